@@ -1,0 +1,57 @@
+// The persistent key-value store: integer and text values by key, on an SQLite database file.
+// Every write is its own transaction, so a crash never leaves half a value.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+class KeyValueStore {
+ public:
+  // Opens (creating when missing) the store file, and its folder. Null with `error` set on failure.
+  static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file, std::string& error);
+  // A store that lives in memory only, for tests.
+  static std::unique_ptr<KeyValueStore> OpenInMemory();
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  bool HasKey(std::string_view key) const;
+  // The stored value, or nullopt when the key is absent or holds the other kind of value.
+  std::optional<int32_t> GetInt(std::string_view key) const;
+  std::optional<std::string> GetString(std::string_view key) const;
+  int32_t GetInt(std::string_view key, int32_t fallback) const { return GetInt(key).value_or(fallback); }
+  std::string GetString(std::string_view key, std::string_view fallback) const {
+    return GetString(key).value_or(std::string(fallback));
+  }
+
+  // Writes report whether the value reached the file; the previous value stays whole when not.
+  [[nodiscard]] bool SetInt(std::string_view key, int32_t value);
+  [[nodiscard]] bool SetString(std::string_view key, std::string_view value);
+  // Writes several text values in one transaction: all of them land, or none.
+  [[nodiscard]] bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
+  [[nodiscard]] bool DeleteKey(std::string_view key);
+
+  // The text of the last failed operation, for the log.
+  const std::string& LastError() const { return lastError; }
+
+ private:
+  explicit KeyValueStore(sqlite3* database) : db(database) {}
+  sqlite3* db;
+  mutable std::string lastError;
+};
+
+namespace Store {
+// The store every caller uses; asserts when none is installed.
+KeyValueStore& Current();
+bool IsInstalled();
+// Installs the store (not owned); nullptr removes it.
+void SetCurrent(KeyValueStore* store);
+}  // namespace Store

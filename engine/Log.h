@@ -1,0 +1,32 @@
+// The host log: information and error lines. The app sends them to standard error; tests capture them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class LogLevel { Information, Error };
+
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void Write(LogLevel level, std::string_view line) = 0;
+};
+
+// Keeps every line, for tests that check what was logged.
+class CapturingLogSink final : public LogSink {
+ public:
+  struct Line {
+    LogLevel level;
+    std::string text;
+  };
+  void Write(LogLevel level, std::string_view line) override { lines.push_back({level, std::string(line)}); }
+  std::vector<Line> lines;
+};
+
+namespace Log {
+void Info(std::string_view line);
+void Error(std::string_view line);
+// Replaces where lines go (not owned); nullptr restores standard error.
+void SetSink(LogSink* sink);
+}  // namespace Log
