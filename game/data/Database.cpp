@@ -1,0 +1,40 @@
+// Constructors of a new player's state.
+#include "game/data/Database.h"
+
+#include <cassert>
+
+#include "engine/Clock.h"
+#include "engine/DateTimeText.h"
+#include "game/data/Configuration.h"
+
+namespace {
+std::string NowText() { return DateTimeText::FormatGeneral(Clock::Now()); }
+}  // namespace
+
+FreeCoinData FreeCoinData::New() {
+  FreeCoinData data;
+  data.lastTimeWatchAd = NowText();
+  data.lastTimeGetFree = NowText();
+  return data;
+}
+
+Restaurant::Restaurant(const Configuration& configuration) : dateTime(NowText()) {
+  barrier.nextBarrierFloor = configuration.kitchen.barrierStep;
+}
+
+Database::Database(const Configuration& configuration) {
+  restaurant.push_back(std::make_unique<Restaurant>(configuration));
+  freeCashData = FreeCoinData::New();
+  cash = configuration.general.startCash;
+  diamond = configuration.general.startDiamond;
+}
+
+Restaurant& Database::Current() {
+  assert(targetRestaurant >= 0 && static_cast<size_t>(targetRestaurant) < restaurant.size());
+  return *restaurant[static_cast<size_t>(targetRestaurant)];
+}
+
+const Restaurant& Database::Current() const {
+  assert(targetRestaurant >= 0 && static_cast<size_t>(targetRestaurant) < restaurant.size());
+  return *restaurant[static_cast<size_t>(targetRestaurant)];
+}
