@@ -1,0 +1,46 @@
+// Reads and writes the saved state's text in the key-value store under one key. Every write is one
+// transaction, and a stored text that is about to be replaced by something other than a newer save
+// of the same game is first kept under a backup key, so the player's only copy is never lost.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/KeyValueStore.h"
+#include "game/data/Database.h"
+
+struct Configuration;
+
+class SaveStore {
+ public:
+  SaveStore(KeyValueStore& store, std::string key) : store(store), key(std::move(key)) {}
+
+  // The stored state; a new one built from `configuration` is stored first when the key is absent.
+  // A stored text that cannot be read is kept under "<key>.unreadable.<time>", an error is logged,
+  // and a new state is stored and returned. The result is always the parsed copy of the stored text.
+  std::unique_ptr<Database> Load(const Configuration& configuration);
+
+  // Stamps the current restaurant's dateTime with now and stores the state's text.
+  [[nodiscard]] bool Save(Database& database);
+
+  // The stored text as it is, or nullopt when nothing is stored.
+  std::optional<std::string> Export() const;
+
+  struct ImportResult {
+    bool imported = false;
+    std::string message;  // what happened, for the player
+  };
+  // Stores `text` when it is a readable state, keeping the current text under "<key>.backup.<time>".
+  // Anything else is refused and nothing changes.
+  ImportResult Import(std::string_view text);
+
+ private:
+  // "<key>.<kind>.<yyyy-MM-dd HH:mm:ss>", with " (n)" added when that key is already taken.
+  std::string FreeBackupKey(std::string_view kind) const;
+  std::optional<std::string> StoredText() const;
+
+  KeyValueStore& store;
+  std::string key;
+};

@@ -1,0 +1,140 @@
+// The saved state's JSON text: shape of a new state, lossless round trips, strict reading.
+#include "game/data/DatabaseJson.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "game/data/Configuration.h"
+
+namespace {
+
+class DatabaseJsonTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Clock::SetCurrent(&clock);
+    Log::SetSink(&log);
+    configuration.general.startCash = 25;
+    configuration.general.startDiamond = 7;
+    configuration.kitchen.barrierStep = 5;
+  }
+  void TearDown() override {
+    Clock::SetCurrent(nullptr);
+    Log::SetSink(nullptr);
+  }
+
+  FakeClock clock{MakeLocalTime(2026, 3, 14, 21, 5, 7)};
+  CapturingLogSink log;
+  Configuration configuration;
+};
+
+TEST_F(DatabaseJsonTest, NewStateHasEveryMemberInDeclarationOrder) {
+  const Database database(configuration);
+  EXPECT_EQ(DatabaseJson::Write(database),
+            R"({"cash":25.0,"diamond":7,"targetRestaurant":0,"item":[],"nonConsume":[],)"
+            R"("freeCashData":{"free":true,"watchAds":0,"lastTimeWatchAd":"3/14/2026 9:05:07 PM",)"
+            R"("lastTimeGetFree":"3/14/2026 9:05:07 PM"},"soundSetting":{"sound":false,"music":false},)"
+            R"("restaurant":[{"idleCash":0.0,"dateTime":"3/14/2026 9:05:07 PM",)"
+            R"("boost":{"boostRemaining":0,"boosts":[]},)"
+            R"("barrier":{"state":0,"unlockRemaining":0,"nextBarrierFloor":5},)"
+            R"("elevator":{"level":1,"cash":0.0},"restaurant":{"level":1},"kitchen":[],"profile":[],)"
+            R"("kitchenRecruitment":0,"elevatorRecruitment":0,"restaurantRecruitment":0}],"tutorialCompleted":[]})");
+}
+
+Database PlayedState(const Configuration& configuration) {
+  Database database(configuration);
+  database.cash = 0.1 + 0.2;  // a double with a long shortest text
+  database.diamond = -3;
+  database.nonConsume = {"starter_pack", "", "ünïcode \"quoted\" \\ text"};
+  database.tutorialCompleted = {3, 1, 2};
+  database.item.push_back(std::make_unique<Item>(Item{1800, 2, 4}));
+  Restaurant& restaurant = database.Current();
+  restaurant.idleCash = 123456789.123456789;
+  restaurant.barrier = {BarrierState::Process, 312, 10};
+  restaurant.boost.boostRemaining = 77;
+  restaurant.boost.boosts.push_back(std::make_unique<Boost>(Boost{3600, 3, 1200}));
+  restaurant.elevator = {57, 1.0e300};
+  restaurant.restaurant.level = 400;
+  for (int32_t floor = 0; floor < 3; ++floor)
+    restaurant.kitchen.push_back(std::make_unique<KitchenData>(KitchenData{10 + floor, floor, 5e-324 * floor}));
+  restaurant.profile.push_back(std::make_unique<ManagerProfile>(ManagerProfile{
+      true, 2250, 2, 45, "3/14/2026 8:00:00 AM", Location::Restaurant, ManagerSkill::LoadExpansion,
+      ManagerState::Cooldown, Experience::Master}));
+  restaurant.kitchenRecruitment = 4;
+  restaurant.elevatorRecruitment = std::numeric_limits<int32_t>::max();
+  restaurant.restaurantRecruitment = std::numeric_limits<int32_t>::min();
+  return database;
+}
+
+TEST_F(DatabaseJsonTest, PlayedStateReadsBackToTheSameText) {
+  const std::string text = DatabaseJson::Write(PlayedState(configuration));
+  const DatabaseReadResult read = DatabaseJson::Read(text);
+  ASSERT_TRUE(read.database) << read.error;
+  EXPECT_EQ(DatabaseJson::Write(*read.database), text);
+  EXPECT_EQ(read.database->cash, 0.1 + 0.2);
+  EXPECT_EQ(read.database->Current().idleCash, 123456789.123456789);
+  EXPECT_EQ(read.database->Current().kitchen[2]->cash, 5e-324 * 2);
+  EXPECT_EQ(read.database->nonConsume[2], "ünïcode \"quoted\" \\ text");
+  EXPECT_EQ(read.database->Current().profile[0]->experience, Experience::Master);
+}
+
+TEST_F(DatabaseJsonTest, NonFiniteCashIsSavedAsTheNearestFiniteValue) {
+  Database database(configuration);
+  database.cash = std::numeric_limits<double>::infinity();
+  database.Current().idleCash = std::nan("");
+  const DatabaseReadResult read = DatabaseJson::Read(DatabaseJson::Write(database));
+  ASSERT_TRUE(read.database) << read.error;
+  EXPECT_EQ(read.database->cash, std::numeric_limits<double>::max());
+  EXPECT_EQ(read.database->Current().idleCash, 0.0);
+  EXPECT_FALSE(log.lines.empty());
+}
+
+TEST_F(DatabaseJsonTest, DamagedTextsAreUnreadableAndNamed) {
+  const auto good = nlohmann::ordered_json::parse(DatabaseJson::Write(PlayedState(configuration)));
+  struct Case {
+    const char* pointer;  // member to change; the value null removes it
+    nlohmann::ordered_json value;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"/diamond", nullptr, "diamond is missing"},
+      {"/cash", "12", "cash must be a number"},
+      {"/diamond", 1.5, "diamond must be an integer"},
+      {"/diamond", 2147483648LL, "diamond is out of the 32-bit range"},
+      {"/soundSetting/music", 0, "soundSetting.music must be true or false"},
+      {"/nonConsume/1", 4, "nonConsume[1] must be a text"},
+      {"/restaurant/0/kitchen/2", "floor", "restaurant[0].kitchen[2] must be an object"},
+      {"/restaurant/0/kitchen/1/level", nullptr, "restaurant[0].kitchen[1].level is missing"},
+      {"/restaurant/0/profile/0/skill", 6, "restaurant[0].profile[0].skill is not a known value"},
+      {"/restaurant/0/barrier/state", -1, "restaurant[0].barrier.state is not a known value"},
+      {"/restaurant/0/boost/boosts", nlohmann::ordered_json::object(), "restaurant[0].boost.boosts must be a list"},
+      {"/restaurant", nlohmann::ordered_json::array(), "restaurant must hold one entry"},
+      {"/targetRestaurant", 1, "targetRestaurant does not name an entry of restaurant"},
+  };
+  for (const Case& c : cases) {
+    auto damaged = good;
+    const nlohmann::ordered_json::json_pointer pointer(c.pointer);
+    if (c.value.is_null()) {
+      damaged[pointer.parent_pointer()].erase(pointer.back());
+    } else {
+      damaged[pointer] = c.value;
+    }
+    const DatabaseReadResult read = DatabaseJson::Read(damaged.dump());
+    EXPECT_FALSE(read.database) << c.pointer;
+    EXPECT_EQ(read.error, c.error) << c.pointer;
+  }
+}
+
+TEST_F(DatabaseJsonTest, TextsThatAreNotAStateAreUnreadable) {
+  for (const char* text : {"", "{", "not json", "[1,2]", "42", "null"}) {
+    const DatabaseReadResult read = DatabaseJson::Read(text);
+    EXPECT_FALSE(read.database) << text;
+    EXPECT_FALSE(read.error.empty()) << text;
+  }
+}
+
+}  // namespace
