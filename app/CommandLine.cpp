@@ -1,0 +1,78 @@
+// Parsing of the game's command line.
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+const char* CommandLine::Usage() {
+  return "Usage: tallorder [options]            play the game\n"
+         "       tallorder [options] export-save   print the saved state's JSON text\n"
+         "       tallorder [options] import-save FILE\n"
+         "                                         replace the saved state with FILE, keeping the old one\n"
+         "Options:\n"
+         "  --data-dir DIR     where the save lives (default $XDG_DATA_HOME/tall-order)\n"
+         "  --content-dir DIR  where the tuning data lives\n"
+         "  --headless         run with no window\n"
+         "  --minutes N        simulated minutes of a headless run (fractions allowed)\n"
+         "  --help             show this text\n"
+         "  --version          show the version\n";
+}
+
+namespace {
+bool ParseMinutes(const std::string& text, double& minutes) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, minutes);
+  return ec == std::errc() && ptr == end && std::isfinite(minutes) && minutes >= 0;
+}
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
+  CommandLine line;
+  bool minutesGiven = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&]() -> const std::string* {
+      if (i + 1 >= arguments.size()) {
+        error = argument + " needs a value";
+        return nullptr;
+      }
+      return &arguments[++i];
+    };
+    if (argument == "--help" || argument == "-h") {
+      line.action = Action::Help;
+      return line;
+    } else if (argument == "--version") {
+      line.action = Action::Version;
+      return line;
+    } else if (argument == "--headless") {
+      line.headless = true;
+    } else if (argument == "--minutes") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      if (!ParseMinutes(*text, line.minutes)) {
+        error = "--minutes needs a number of minutes of 0 or more, not \"" + *text + "\"";
+        return std::nullopt;
+      }
+      minutesGiven = true;
+    } else if (argument == "--data-dir" || argument == "--content-dir") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      (argument == "--data-dir" ? line.dataDir : line.contentDir) = std::filesystem::path(*text);
+    } else if (argument == "export-save") {
+      line.action = Action::ExportSave;
+    } else if (argument == "import-save") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      line.action = Action::ImportSave;
+      line.importFile = *text;
+    } else {
+      error = "unknown argument \"" + argument + "\"";
+      return std::nullopt;
+    }
+  }
+  if (minutesGiven && !line.headless) {
+    error = "--minutes is for a --headless run";
+    return std::nullopt;
+  }
+  return line;
+}

@@ -1,0 +1,22 @@
+// The game's command line: what to do and where the save lives.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  enum class Action { Play, ExportSave, ImportSave, Help, Version };
+
+  Action action = Action::Play;
+  bool headless = false;
+  double minutes = 0;                       // simulated minutes of a headless run
+  std::optional<std::filesystem::path> dataDir;     // where the store lives
+  std::optional<std::filesystem::path> contentDir;  // where the tuning data lives
+  std::filesystem::path importFile;
+
+  // Parses argv; nullopt with `error` set for an unknown flag, a missing or bad value.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);
+  static const char* Usage();
+};
