@@ -1,0 +1,200 @@
+// The key-value store on SQLite: one table of typed entries, every write its own durable transaction.
+#include "engine/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <cassert>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+// What an entry holds; stored in the `kind` column so that a key of one kind never reads as the other.
+enum class Kind : int { Int = 0, Text = 1 };
+
+constexpr const char* createTable =
+    "CREATE TABLE IF NOT EXISTS entries ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL CHECK (kind IN (0, 1)),"
+    " intValue INTEGER,"
+    " textValue TEXT)";
+
+constexpr const char* selectEntry = "SELECT kind, intValue, textValue FROM entries WHERE key = ?1";
+constexpr const char* upsertEntry =
+    "INSERT INTO entries (key, kind, intValue, textValue) VALUES (?1, ?2, ?3, ?4)"
+    " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, intValue = excluded.intValue,"
+    " textValue = excluded.textValue";
+constexpr const char* deleteEntry = "DELETE FROM entries WHERE key = ?1";
+
+// One prepared statement, finalised when it goes out of scope.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { status = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr); }
+  ~Statement() { sqlite3_finalize(statement); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  bool Prepared() const { return status == SQLITE_OK; }
+  sqlite3_stmt* operator*() const { return statement; }
+
+  // Binds a text by length; an empty view may carry no pointer, which SQLite would store as NULL.
+  bool BindText(int index, std::string_view text) {
+    const char* data = text.data() ? text.data() : "";
+    return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+  }
+  bool BindInt(int index, int64_t value) { return sqlite3_bind_int64(statement, index, value) == SQLITE_OK; }
+  bool BindNull(int index) { return sqlite3_bind_null(statement, index) == SQLITE_OK; }
+
+ private:
+  sqlite3_stmt* statement = nullptr;
+  int status;
+};
+
+// Runs one statement that needs no parameters (pragmas, schema, transaction control).
+bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// Applies the durability settings and creates the table; the first statement is also where SQLite
+// finds out that an existing file is not a database.
+bool Prepare(sqlite3* db) {
+  // WAL with a full sync on every commit: a committed write survives a crash or power loss.
+  return Execute(db, "PRAGMA journal_mode = WAL") && Execute(db, "PRAGMA synchronous = FULL") &&
+         Execute(db, createTable);
+}
+
+KeyValueStore* installed = nullptr;
+
+}  // namespace
+
+std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file, std::string& error) {
+  std::error_code folderError;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), folderError);
+  if (folderError) {
+    error = "cannot create the folder " + file.parent_path().string() + ": " + folderError.message();
+    return nullptr;
+  }
+  sqlite3* db = nullptr;
+  const int status = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (status != SQLITE_OK || !Prepare(db)) {
+    error = "cannot open the store " + file.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(status));
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(db));
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
+  sqlite3* db = nullptr;
+  const int status = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const bool ready = status == SQLITE_OK && Execute(db, createTable);
+  // Only running out of memory can stop an in-memory database from opening.
+  assert(ready);
+  (void)ready;
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(db));
+}
+
+KeyValueStore::~KeyValueStore() { sqlite3_close(db); }
+
+namespace {
+
+// The stored entry of a key: its kind and the column of that kind.
+struct Entry {
+  Kind kind;
+  int64_t intValue;
+  std::string textValue;
+};
+
+// Looks a key up; nullopt when absent. A read that fails sets `error` and also gives nullopt.
+std::optional<Entry> Find(sqlite3* db, std::string_view key, std::string& error) {
+  Statement select(db, selectEntry);
+  if (!select.Prepared() || !select.BindText(1, key)) {
+    error = sqlite3_errmsg(db);
+    return std::nullopt;
+  }
+  const int status = sqlite3_step(*select);
+  if (status == SQLITE_DONE) return std::nullopt;
+  if (status != SQLITE_ROW) {
+    error = sqlite3_errmsg(db);
+    return std::nullopt;
+  }
+  Entry entry{static_cast<Kind>(sqlite3_column_int(*select, 0)), sqlite3_column_int64(*select, 1), {}};
+  if (entry.kind == Kind::Text) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(*select, 2));
+    if (text) entry.textValue.assign(text, static_cast<size_t>(sqlite3_column_bytes(*select, 2)));
+  }
+  return entry;
+}
+
+// Writes one entry inside whatever transaction is open (SQLite's own when none is); sets `error` on failure.
+bool Write(sqlite3* db, std::string_view key, Kind kind, int64_t intValue, std::string_view textValue,
+           std::string& error) {
+  Statement upsert(db, upsertEntry);
+  const bool bound = upsert.Prepared() && upsert.BindText(1, key) && upsert.BindInt(2, static_cast<int>(kind)) &&
+                     (kind == Kind::Int ? upsert.BindInt(3, intValue) && upsert.BindNull(4)
+                                        : upsert.BindNull(3) && upsert.BindText(4, textValue));
+  if (bound && sqlite3_step(*upsert) == SQLITE_DONE) return true;
+  error = sqlite3_errmsg(db);
+  return false;
+}
+
+// Runs a transaction-control statement; sets `error` on failure.
+bool Control(sqlite3* db, const char* sql, std::string& error) {
+  if (Execute(db, sql)) return true;
+  error = sqlite3_errmsg(db);
+  return false;
+}
+
+}  // namespace
+
+bool KeyValueStore::HasKey(std::string_view key) const { return Find(db, key, lastError).has_value(); }
+
+std::optional<int32_t> KeyValueStore::GetInt(std::string_view key) const {
+  const auto entry = Find(db, key, lastError);
+  if (!entry || entry->kind != Kind::Int) return std::nullopt;
+  // Only SetInt writes this column, so a value outside 32 bits means the file was changed from outside.
+  if (entry->intValue < std::numeric_limits<int32_t>::min() || entry->intValue > std::numeric_limits<int32_t>::max())
+    return std::nullopt;
+  return static_cast<int32_t>(entry->intValue);
+}
+
+std::optional<std::string> KeyValueStore::GetString(std::string_view key) const {
+  auto entry = Find(db, key, lastError);
+  if (!entry || entry->kind != Kind::Text) return std::nullopt;
+  return std::move(entry->textValue);
+}
+
+bool KeyValueStore::SetInt(std::string_view key, int32_t value) {
+  return Write(db, key, Kind::Int, value, {}, lastError);
+}
+
+bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
+  return Write(db, key, Kind::Text, 0, value, lastError);
+}
+
+bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values) {
+  if (!Control(db, "BEGIN IMMEDIATE", lastError)) return false;
+  for (const auto& [key, value] : values) {
+    if (!Write(db, key, Kind::Text, 0, value, lastError)) {
+      Execute(db, "ROLLBACK");
+      return false;
+    }
+  }
+  if (Control(db, "COMMIT", lastError)) return true;
+  Execute(db, "ROLLBACK");
+  return false;
+}
+
+bool KeyValueStore::DeleteKey(std::string_view key) {
+  Statement remove(db, deleteEntry);
+  if (remove.Prepared() && remove.BindText(1, key) && sqlite3_step(*remove) == SQLITE_DONE) return true;
+  lastError = sqlite3_errmsg(db);
+  return false;
+}
+
+namespace Store {
+KeyValueStore& Current() {
+  assert(installed && "no key-value store is installed");
+  return *installed;
+}
+bool IsInstalled() { return installed != nullptr; }
+void SetCurrent(KeyValueStore* store) { installed = store; }
+}  // namespace Store

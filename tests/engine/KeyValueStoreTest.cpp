@@ -1,0 +1,219 @@
+// The SQLite key-value store: typed round trips, deletion, files that reopen, refused places, atomic batches.
+#include "engine/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test gets a fresh folder of its own under the system's temporary folder.
+class KeyValueStoreFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    folder = fs::temp_directory_path() /
+             ("tallorder-kvs-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::unique_ptr<KeyValueStore> OpenOrFail(const fs::path& file) {
+    std::string error;
+    auto store = KeyValueStore::Open(file, error);
+    EXPECT_NE(store, nullptr) << error;
+    return store;
+  }
+
+  fs::path folder;
+};
+
+TEST(KeyValueStoreTest, IntsRoundTripAcrossTheWholeRange) {
+  auto store = KeyValueStore::OpenInMemory();
+  for (const int32_t value : {0, 1, -1, 42, INT32_MAX, INT32_MIN}) {
+    ASSERT_TRUE(store->SetInt("number", value));
+    EXPECT_EQ(store->GetInt("number"), value);
+  }
+}
+
+TEST(KeyValueStoreTest, TextsRoundTripByteForByte) {
+  auto store = KeyValueStore::OpenInMemory();
+  const std::string texts[] = {
+      "",
+      "plain",
+      "3/14/2026 9:05:07 PM",
+      "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8D\x9C",  // accented letter, euro sign, a bowl emoji
+      std::string("with\0nul", 8),
+      "quote ' and \"; DROP TABLE entries; --",
+      std::string(1 << 20, 'x'),
+  };
+  for (const auto& text : texts) {
+    ASSERT_TRUE(store->SetString("text", text));
+    const auto read = store->GetString("text");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, text);
+  }
+  EXPECT_TRUE(store->HasKey("text"));
+}
+
+TEST(KeyValueStoreTest, KeysAreExactTexts) {
+  auto store = KeyValueStore::OpenInMemory();
+  ASSERT_TRUE(store->SetInt("chest0", 1));
+  ASSERT_TRUE(store->SetInt("Chest0", 2));
+  ASSERT_TRUE(store->SetInt("", 3));
+  ASSERT_TRUE(store->SetInt("' OR 1=1 --", 4));
+  EXPECT_EQ(store->GetInt("chest0"), 1);
+  EXPECT_EQ(store->GetInt("Chest0"), 2);
+  EXPECT_EQ(store->GetInt(""), 3);
+  EXPECT_EQ(store->GetInt("' OR 1=1 --"), 4);
+  EXPECT_FALSE(store->HasKey("chest"));
+}
+
+TEST(KeyValueStoreTest, MissingKeysGiveNothingOrTheFallback) {
+  auto store = KeyValueStore::OpenInMemory();
+  EXPECT_FALSE(store->HasKey("absent"));
+  EXPECT_EQ(store->GetInt("absent"), std::nullopt);
+  EXPECT_EQ(store->GetString("absent"), std::nullopt);
+  EXPECT_EQ(store->GetInt("absent", 7), 7);
+  EXPECT_EQ(store->GetString("absent", "none"), "none");
+}
+
+TEST(KeyValueStoreTest, DeleteRemovesOnlyThatKey) {
+  auto store = KeyValueStore::OpenInMemory();
+  ASSERT_TRUE(store->SetInt("a", 1));
+  ASSERT_TRUE(store->SetString("b", "two"));
+  ASSERT_TRUE(store->DeleteKey("a"));
+  EXPECT_FALSE(store->HasKey("a"));
+  EXPECT_EQ(store->GetInt("a"), std::nullopt);
+  EXPECT_EQ(store->GetString("b"), "two");
+  EXPECT_TRUE(store->DeleteKey("never-written"));
+}
+
+TEST(KeyValueStoreTest, AKeyHoldsOneKindAtATime) {
+  auto store = KeyValueStore::OpenInMemory();
+  ASSERT_TRUE(store->SetString("slot", "12"));
+  EXPECT_TRUE(store->HasKey("slot"));
+  EXPECT_EQ(store->GetInt("slot"), std::nullopt);
+  EXPECT_EQ(store->GetInt("slot", -1), -1);
+
+  ASSERT_TRUE(store->SetInt("slot", 12));
+  EXPECT_EQ(store->GetString("slot"), std::nullopt);
+  EXPECT_EQ(store->GetInt("slot"), 12);
+}
+
+TEST(KeyValueStoreTest, SetStringsWritesEveryPair) {
+  auto store = KeyValueStore::OpenInMemory();
+  ASSERT_TRUE(store->SetInt("b", 5));
+  ASSERT_TRUE(store->SetStrings({{"a", "1"}, {"b", "2"}, {"c", ""}}));
+  EXPECT_EQ(store->GetString("a"), "1");
+  EXPECT_EQ(store->GetString("b"), "2");
+  EXPECT_EQ(store->GetString("c"), "");
+  EXPECT_TRUE(store->SetStrings({}));
+}
+
+TEST_F(KeyValueStoreFileTest, ValuesSurviveReopeningTheFile) {
+  const auto file = folder / "nested" / "save.db";
+  {
+    auto store = OpenOrFail(file);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->SetInt("level", 17));
+    ASSERT_TRUE(store->SetString("save", "{\"cash\":25.0}"));
+    ASSERT_TRUE(store->SetString("gone", "x"));
+    ASSERT_TRUE(store->DeleteKey("gone"));
+  }
+  EXPECT_TRUE(fs::is_regular_file(file));
+  auto store = OpenOrFail(file);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetInt("level"), 17);
+  EXPECT_EQ(store->GetString("save"), "{\"cash\":25.0}");
+  EXPECT_FALSE(store->HasKey("gone"));
+}
+
+TEST_F(KeyValueStoreFileTest, ACommittedWriteSurvivesAProcessThatNeverClosesTheStore) {
+  const auto file = folder / "save.db";
+  // The child writes and then ends at once: no destructor, no checkpoint, no clean close.
+  EXPECT_EXIT(
+      {
+        std::string error;
+        auto store = KeyValueStore::Open(file, error);
+        const bool written = store && store->SetString("save", "after the crash");
+        std::_Exit(written ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  auto store = OpenOrFail(file);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetString("save"), "after the crash");
+}
+
+TEST_F(KeyValueStoreFileTest, PlacesThatCannotHoldAStoreReportAnError) {
+  fs::create_directories(folder);
+  const auto blocker = folder / "blocker";
+  std::ofstream(blocker) << "a plain file where a folder should be";
+  const auto garbage = folder / "garbage.db";
+  {
+    std::ofstream out(garbage, std::ios::binary);
+    for (int i = 0; i < 512; ++i) out << "this is not an SQLite database file. ";
+  }
+  const fs::path places[] = {blocker / "sub" / "save.db", folder, garbage};
+  for (const auto& place : places) {
+    std::string error;
+    EXPECT_EQ(KeyValueStore::Open(place, error), nullptr) << place;
+    EXPECT_FALSE(error.empty()) << place;
+  }
+  // Refusing a file must not clobber it: it may be the player's save from another build.
+  EXPECT_EQ(fs::file_size(garbage), 512u * 37u);
+}
+
+TEST_F(KeyValueStoreFileTest, AFailureMidBatchLeavesThePreviousValues) {
+  const auto file = folder / "save.db";
+  auto store = OpenOrFail(file);
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(store->SetString("first", "old"));
+  ASSERT_TRUE(store->SetString("last", "old"));
+
+  // A second connection plants a trigger that refuses one key, so the batch fails after its first write.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'poison'"
+                         " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+
+  EXPECT_FALSE(store->SetStrings({{"first", "new"}, {"poison", "x"}, {"last", "new"}}));
+  EXPECT_NE(store->LastError().find("refused"), std::string::npos) << store->LastError();
+  EXPECT_EQ(store->GetString("first"), "old");
+  EXPECT_EQ(store->GetString("last"), "old");
+  EXPECT_FALSE(store->HasKey("poison"));
+
+  // The store stays usable after the rolled-back batch.
+  EXPECT_TRUE(store->SetStrings({{"first", "new"}, {"last", "new"}}));
+  EXPECT_EQ(store->GetString("first"), "new");
+}
+
+TEST(StoreTest, InstallsAndRemovesTheCurrentStore) {
+  ASSERT_FALSE(Store::IsInstalled());
+  auto store = KeyValueStore::OpenInMemory();
+  Store::SetCurrent(store.get());
+  EXPECT_TRUE(Store::IsInstalled());
+  EXPECT_EQ(&Store::Current(), store.get());
+  Store::SetCurrent(nullptr);
+  EXPECT_FALSE(Store::IsInstalled());
+}
+
+#ifndef NDEBUG
+TEST(StoreDeathTest, CurrentWithoutAStoreAsserts) {
+  Store::SetCurrent(nullptr);
+  EXPECT_DEATH(Store::Current(), "no key-value store");
+}
+#endif
+
+}  // namespace
