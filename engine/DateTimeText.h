@@ -14,11 +14,12 @@ namespace DateTimeText {
 
 // The general text of a local time, to whole seconds (the fraction is dropped).
 std::string FormatGeneral(LocalTime time);
-// Reads a general text back. Accepts what FormatGeneral writes, with or without the seconds;
-// nullopt when the text is not a valid date and time in that form.
+// Reads a general text back. Accepts what FormatGeneral writes, with or without the seconds, with
+// blanks around it, AM/PM in either case, years 0001 to 9999; nullopt when the text is not a valid
+// date and time in that form (2/30/2026, hour 13, a missing AM/PM, anything after it).
 std::optional<LocalTime> ParseGeneral(std::string_view text);
 
-// "yyyy-MM-dd HH:mm:ss".
+// "yyyy-MM-dd HH:mm:ss". Reading is as lenient as ParseGeneral: blanks around it, seconds optional.
 std::string FormatSortable(LocalTime time);
 std::optional<LocalTime> ParseSortable(std::string_view text);
 
