@@ -1,0 +1,73 @@
+// The base of everything the host calls on an object: the lifecycle calls and the object's routines.
+//
+// Lifecycle, as the host sends it:
+//   Awake        inside GameObject::AddComponent, before it returns (so before the caller sets any
+//                public field: what Awake needs goes through the constructor, the rest into Start)
+//   OnEnable     right after Awake when the object is active in the hierarchy and the component
+//                enabled, and later whenever that becomes true again
+//   Start        once, at the beginning of the first frame in which the component is active and
+//                enabled, before its first Update
+//   Update       every frame while active and enabled
+//   OnDisable    when it stops being active and enabled, and before OnDestroy if it was
+//   OnApplicationPause(true/false), OnApplicationQuit   to every component of the scene
+//   OnDestroy    when its object is destroyed (at the end of the frame) or its scene is torn down
+// An exception escaping any of these is logged as an error naming the object and the call; the
+// frame goes on.
+#pragma once
+
+#include <string_view>
+
+#include "engine/Routine.h"
+
+class GameObject;
+class Scene;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner; }
+  Scene& scene() const;
+
+  bool enabled() const { return enabledFlag; }
+  // Sends OnEnable or OnDisable when this changes whether the component is active and enabled.
+  // A disabled component keeps its routines; only deactivating or destroying the object ends them.
+  void SetEnabled(bool enable);
+  bool isActiveAndEnabled() const;
+
+  // Runs the routine up to its first wait, then once per frame in the routine step. A component whose
+  // object is inactive in the hierarchy cannot start one: the call logs an error and returns an empty
+  // handle.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+ protected:
+  Component() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+  virtual void OnApplicationQuit() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  // Calls one lifecycle function, logging what escapes it.
+  void Send(void (Component::*call)(), std::string_view name);
+  void SendApplicationPause(bool paused);
+  // Sends OnEnable or OnDisable when isActiveAndEnabled() differs from what was last sent.
+  void SyncEnabled();
+
+  GameObject* owner = nullptr;
+  bool enabledFlag = true;
+  bool started = false;
+  bool enableSent = false;  // OnEnable sent and no OnDisable since
+};

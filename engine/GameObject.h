@@ -1,0 +1,111 @@
+// A node of the scene tree: its name, activity, place among its siblings, local transform and components.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Vector.h"
+
+class Scene;
+
+class GameObject {
+ public:
+  std::string name;
+  Vector3 localPosition;
+  Vector3 localScale{1.0f, 1.0f, 1.0f};
+  float localRotation = 0.0f;  // degrees, counter-clockwise about z
+
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  Scene& scene() const { return *owner; }
+
+  // --- Activity. An object is active in the hierarchy when it and all its ancestors are active.
+  bool activeSelf() const { return selfActive; }
+  bool activeInHierarchy() const { return hierarchyActive; }
+  // Sends OnEnable / OnDisable, in hierarchy order, to the components below whose activity changes;
+  // components that become inactive lose their routines (reactivating does not restart them).
+  void SetActive(bool active);
+
+  // --- Hierarchy. Children are ordered; the order is the drawing and update order.
+  GameObject* parent() const { return parentObject; }
+  size_t childCount() const { return children.size(); }
+  GameObject& GetChild(size_t index) const;
+  // Makes this the last child of `newParent` (nullptr: the last root of the scene). With
+  // `worldPositionStays` the local values change so that the world position, rotation and scale stay.
+  void SetParent(GameObject* newParent, bool worldPositionStays = true);
+  size_t GetSiblingIndex() const;
+  // Moves to child position `index` among its siblings (clamped to the last position).
+  void SetSiblingIndex(size_t index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // The descendant at a path of child names ("Panel/Buy"), active or not; nullptr when absent.
+  GameObject* Find(std::string_view path) const;
+  bool IsChildOf(const GameObject& ancestor) const;  // true for itself, too
+
+  // --- World transform: the parent chain applied to the local values (scale, then rotation, then
+  // position, from the object upwards).
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  float rotation() const;     // degrees about z
+  Vector3 lossyScale() const;
+
+  // --- Components. AddComponent constructs T from `args`, attaches it and sends Awake (and OnEnable
+  // when active) before returning.
+  template <class T, class... A>
+  T& AddComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    T& added = *component;
+    Attach(std::move(component));
+    return added;
+  }
+  // The first component of class T (or derived from it) on this object.
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : components)
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    return nullptr;
+  }
+  // The first T on this object or a descendant, in hierarchy order, among objects active in the hierarchy.
+  template <class T>
+  T* GetComponentInChildren() const {
+    if (!hierarchyActive) return nullptr;
+    if (T* found = GetComponent<T>()) return found;
+    for (const auto& child : children)
+      if (T* found = child->GetComponentInChildren<T>()) return found;
+    return nullptr;
+  }
+  size_t componentCount() const { return components.size(); }
+  Component& GetComponentAt(size_t index) const;
+
+  // True between Scene::Destroy and the end of the frame.
+  bool destroyRequested() const { return destroyPending; }
+
+ private:
+  friend class Scene;
+  GameObject(Scene& scene, std::string objectName);
+
+  void Attach(std::unique_ptr<Component> component);
+  std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+  // Recomputes activity below and including this object and sends what changed.
+  void RefreshActivity();
+  // Appends this object's subtree in hierarchy order.
+  void CollectSubtree(std::vector<GameObject*>& out);
+
+  Scene* owner;
+  GameObject* parentObject = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children;
+  std::vector<std::unique_ptr<Component>> components;
+  bool selfActive = true;
+  bool hierarchyActive = true;
+  bool destroyPending = false;
+  bool keptAcrossLoads = false;
+};

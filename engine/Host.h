@@ -1,0 +1,70 @@
+// The host: runs one scene at a time, one frame per RunFrame call. A front end (the SDL window, or the
+// headless runner) only calls RunFrame with the frame's measured seconds and reads the scene to draw.
+//
+// A frame, in this order:
+//   1. Time opens the frame (deltaTime = delta × timeScale, time, frameCount).
+//   2. Start for every active, enabled component not yet started, in hierarchy order.
+//   3. Update for every active, enabled, started component, in hierarchy order. Objects created
+//      during the frame start in the next one.
+//   4. The routine step (see Routine.h).
+//   5. Deferred destroys, in the order they were asked for.
+//   6. A scene load asked for during the frame.
+// While paused, RunFrame does nothing: no Start, Update or routine, and game time stands still.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Scene.h"
+
+class Host {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+
+  Host();
+  // Tears the scene down (OnDisable, OnDestroy) without OnApplicationQuit.
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // The host whose scene is running; nullptr when none.
+  static Host* Current();
+
+  // Replaces the scene: the old one is torn down (objects kept across loads move over), then a new
+  // one is made Scene::Active() and `build` fills it; components get Awake as the builder adds them.
+  // Asked for during a frame, the load happens at the end of that frame.
+  void LoadScene(SceneBuilder build, std::string sceneName = "");
+  // Scenes the game loads by name.
+  void RegisterScene(std::string sceneName, SceneBuilder build);
+  void LoadScene(std::string_view sceneName);
+
+  void RunFrame(float delta);
+
+  // Sends OnApplicationPause(paused) to every component, in hierarchy order, when the state changes.
+  void SetPaused(bool pause);
+  bool paused() const { return isPaused; }
+
+  // Sends OnApplicationQuit to every component, then tears the scene down. Frames after it do nothing.
+  void Quit();
+  bool hasQuit() const { return quit; }
+  // Tears the scene down (OnDisable, OnDestroy) without OnApplicationQuit; the host can load again.
+  void Unload();
+
+  // The running scene; nullptr before the first load and after Quit.
+  Scene* scene() const { return current.get(); }
+  int64_t frameCount() const;
+
+ private:
+  void Replace(SceneBuilder build, std::string sceneName);
+
+  std::unique_ptr<Scene> current;
+  std::map<std::string, SceneBuilder, std::less<>> registered;
+  std::function<void()> pendingLoad;
+  bool inFrame = false;
+  bool isPaused = false;
+  bool quit = false;
+};

@@ -1,0 +1,89 @@
+// A scene: owns its object tree (roots in order), its routines and its templates, and finds
+// components for the one-per-scene accessors.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+class Scene {
+ public:
+  // Builds a copy of a template under `parent` (nullptr: as a root) and returns its top object.
+  using Template = std::function<GameObject&(Scene&, GameObject* parent)>;
+
+  explicit Scene(std::string sceneName = "");
+  // Tears the scene down as Clear() does.
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return sceneName; }
+
+  // The scene the host is running (set before the host builds it); asserts when there is none.
+  static Scene& Active();
+  static bool HasActive();
+
+  // A new active object, last child of `parent` (nullptr: last root).
+  GameObject& CreateObject(std::string objectName, GameObject* parent = nullptr);
+  // Destroys the object and its subtree at the end of the frame: first OnDisable (where OnEnable was
+  // sent), then OnDestroy, each in hierarchy order; their routines end. Until then it stays in place.
+  void Destroy(GameObject& object);
+
+  size_t rootCount() const { return roots.size(); }
+  GameObject& GetRoot(size_t index) const;
+  // The object at a path of names from a root ("Canvas/Panel/Buy"), active or not; nullptr when absent.
+  GameObject* Find(std::string_view path) const;
+
+  // The first T in hierarchy order on an object active in the hierarchy and not being destroyed.
+  template <class T>
+  T* FindObjectOfType() const {
+    return static_cast<T*>(FindFirst([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
+  }
+
+  void RegisterTemplate(std::string templateName, Template build);
+  bool HasTemplate(std::string_view templateName) const;
+  // Runs the named template's builder; asserts when the name is not registered.
+  GameObject& Instantiate(std::string_view templateName, GameObject* parent = nullptr);
+
+  // Marks a root object to move, with its components and routines, into the next scene the host loads.
+  void KeepAcrossLoads(GameObject& root);
+
+  RoutineRunner& routines() { return runner; }
+
+  // Sends OnDisable and OnDestroy to everything (hierarchy order) and removes every object now.
+  void Clear();
+
+ private:
+  friend class GameObject;
+  friend class Host;
+
+  Component* FindFirst(const std::function<bool(Component&)>& match) const;
+  // Every object in hierarchy order.
+  std::vector<GameObject*> AllObjects() const;
+
+  // Frame steps, run by the host in this order.
+  void StartPending();
+  void UpdateAll();
+  void FlushDestroyed();
+
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+  // Tears down the given objects (each with its subtree) and frees them.
+  void DestroyNow(const std::vector<GameObject*>& tops);
+  // Moves the kept roots of `previous` into this scene, ahead of its own roots.
+  void AdoptKept(Scene& previous);
+  static void SetActive(Scene* scene);
+
+  std::string sceneName;
+  std::vector<std::unique_ptr<GameObject>> roots;
+  std::vector<GameObject*> pendingDestroy;
+  std::map<std::string, Template, std::less<>> templates;
+  RoutineRunner runner;  // declared last: routine frames go before the objects they point into
+};

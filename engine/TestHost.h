@@ -1,0 +1,70 @@
+// A headless host for tests of every layer: fixed frame delta, a fake wall clock, a private store and
+// a captured log, all installed for the test host's lifetime and put back afterwards.
+//
+//   TestHost test;
+//   test.Load(BuildShop);
+//   test.Step();
+//   EXPECT_TRUE(test.Tap("Canvas/Shop/Buy"));
+//   EXPECT_EQ(test.Label("Canvas/Shop/Price"), "1.5K");
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Clock.h"
+#include "engine/Host.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+
+class TestHost {
+ public:
+  // 2026-03-14 09:30:00 local time.
+  static LocalTime DefaultStart();
+
+  // With an in-memory store.
+  TestHost();
+  // With the store in `storeFile` (created when missing), so a later test host can reopen it.
+  explicit TestHost(const std::filesystem::path& storeFile);
+  // Tears the scene down (no OnApplicationQuit), then puts back the clock, store and log sink found at
+  // construction (the log goes back to standard error: the sink cannot be read back).
+  ~TestHost();
+  TestHost(const TestHost&) = delete;
+  TestHost& operator=(const TestHost&) = delete;
+
+  Host host;
+  FakeClock clock{DefaultStart()};
+  CapturingLogSink log;
+  float delta = 1.0f / 60.0f;  // seconds per stepped frame
+
+  KeyValueStore& store() { return *ownStore; }
+  Scene& scene();  // asserts that a scene is loaded
+
+  void Load(Host::SceneBuilder build, std::string sceneName = "");
+  // Runs `frames` frames of `delta`. Every frame, paused or not, moves the fake clock on by `delta`
+  // (whole microseconds, without drift: the clock follows the sum of the frames' deltas).
+  void Step(int frames = 1);
+  // Runs round(seconds / delta) frames.
+  void StepSeconds(double seconds);
+  // Moves the wall clock alone, as when the game is closed or in the background.
+  void AdvanceClock(std::chrono::microseconds by) { clock.Advance(by); }
+
+  void Pause() { host.SetPaused(true); }
+  void Resume() { host.SetPaused(false); }
+  void Quit() { host.Quit(); }
+
+  // Clicks the Button on the object at `path`. False, with the reason on standard error, when there is
+  // no such object, it has no Button, or the button refused (inactive, disabled, not interactable).
+  [[nodiscard]] bool Tap(std::string_view path);
+  // The text of the Text at `path`, or "<no Text at PATH>" so a comparison fails with a clear message.
+  std::string Label(std::string_view path);
+
+ private:
+  std::unique_ptr<KeyValueStore> ownStore;
+  const WallClock* previousClock;
+  KeyValueStore* previousStore;
+  double steppedSeconds = 0.0;
+  std::chrono::microseconds clockMoved{0};
+};

@@ -1,0 +1,22 @@
+// A button: click listeners, run in the order they were added when the button is clicked.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+
+class Button : public Component {
+ public:
+  bool interactable = true;
+
+  void AddListener(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
+  void RemoveAllListeners() { listeners.clear(); }
+
+  // Runs the listeners when the button is interactable, enabled and its object active in the hierarchy;
+  // reports whether it did. Listeners added or removed by a listener take effect from the next click.
+  bool Click();
+
+ private:
+  std::vector<std::function<void()>> listeners;
+};
