@@ -1,0 +1,95 @@
+// tallorder: reads the command line, the tuning data and the store, then plays, exports or imports.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/DataDirectory.h"
+#include "app/HeadlessRun.h"
+#include "engine/KeyValueStore.h"
+#include "game/data/ConfigurationLoader.h"
+#include "game/data/SaveStore.h"
+
+namespace {
+
+constexpr const char* storeFileName = "tallorder.db";
+constexpr double defaultHeadlessMinutes = 0.1;
+
+int ExportSave(SaveStore& saves, const std::filesystem::path& storeFile) {
+  const auto text = saves.Export();
+  if (!text) {
+    std::cerr << "tallorder: there is no saved state in " << storeFile.string() << "\n";
+    return 1;
+  }
+  std::cout << *text << "\n";
+  return 0;
+}
+
+int ImportSave(SaveStore& saves, const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in || in.bad()) {
+    std::cerr << "tallorder: could not read " << file.string() << "; nothing was changed\n";
+    return 1;
+  }
+  const SaveStore::ImportResult result = saves.Import(text.str());
+  (result.imported ? std::cout : std::cerr) << "tallorder: " << file.string() << ": " << result.message << "\n";
+  return result.imported ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!line) {
+    std::cerr << "tallorder: " << error << "\n" << CommandLine::Usage();
+    return 2;
+  }
+  if (line->action == CommandLine::Action::Help) {
+    std::cout << CommandLine::Usage();
+    return 0;
+  }
+  if (line->action == CommandLine::Action::Version) {
+    std::cout << "tallorder " << TALLORDER_VERSION << "\n";
+    return 0;
+  }
+
+  // The tuning data is checked before the store is opened, so bad data never touches a save.
+  const std::filesystem::path content = line->contentDir.value_or(TALLORDER_CONTENT_DIR);
+  const ConfigurationResult loaded = ConfigurationLoader::Load(content / "configuration.json");
+  if (!loaded.configuration) {
+    std::cerr << "tallorder: " << loaded.error << "\n";
+    return 1;
+  }
+  const Configuration& configuration = *loaded.configuration;
+
+  const auto dataDir = DataDirectory(line->dataDir, error);
+  if (!dataDir) {
+    std::cerr << "tallorder: " << error << "\n";
+    return 1;
+  }
+  const std::filesystem::path storeFile = *dataDir / storeFileName;
+  const auto store = KeyValueStore::Open(storeFile, error);
+  if (!store) {
+    std::cerr << "tallorder: cannot open the save " << storeFile.string() << ": " << error << "\n";
+    return 1;
+  }
+  Store::SetCurrent(store.get());
+  SaveStore saves(*store, configuration.general.dataName);
+
+  switch (line->action) {
+    case CommandLine::Action::ExportSave:
+      return ExportSave(saves, storeFile);
+    case CommandLine::Action::ImportSave:
+      return ImportSave(saves, line->importFile);
+    default:
+      break;
+  }
+  if (!line->headless)
+    std::cerr << "tallorder: the window is not built yet; running " << defaultHeadlessMinutes
+              << " simulated minutes headless\n";
+  return RunHeadless(line->headless ? line->minutes : defaultHeadlessMinutes, configuration, *store, storeFile,
+                     std::cout);
+}

@@ -1,0 +1,28 @@
+// Loading and saving the run's one state at the moments the game needs it.
+#include "game/data/DataManager.h"
+
+#include "engine/Time.h"
+#include "game/data/Configuration.h"
+
+DataManager::DataManager(const Configuration& configuration, KeyValueStore& store)
+    : configuration(&configuration), saves(store, configuration.general.dataName) {}
+
+void DataManager::Awake() { LoadDatabase(); }
+
+void DataManager::LoadDatabase() { database = saves.Load(*configuration); }
+
+void DataManager::SaveDatabase() {
+  sinceSave = 0.0f;
+  (void)saves.Save(*database);  // a failed write is logged by the store; the game goes on
+}
+
+void DataManager::Update() {
+  sinceSave += Time::deltaTime();
+  if (sinceSave >= autoSaveInterval) SaveDatabase();
+}
+
+void DataManager::OnApplicationPause(bool paused) {
+  if (paused) SaveDatabase();
+}
+
+void DataManager::OnApplicationQuit() { SaveDatabase(); }

@@ -1,0 +1,46 @@
+// One instance per scene of a component class, found on first use and created when missing.
+// The class derives from Singleton<itself>; its destruction forgets the remembered instance, so the
+// next scene finds its own.
+#pragma once
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <typeinfo>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+template <class T>
+class Singleton : public Component {
+ public:
+  static T& Instance() {
+    std::lock_guard<std::mutex> guard(lock);
+    if (!instance) {
+      Scene& scene = Scene::Active();
+      instance = scene.template FindObjectOfType<T>();
+      if (!instance) instance = &scene.CreateObject(TypeName()).template AddComponent<T>();
+    }
+    return *instance;
+  }
+
+  ~Singleton() override {
+    std::lock_guard<std::mutex> guard(lock);
+    if (instance == this) instance = nullptr;
+  }
+
+ private:
+  static std::string TypeName() {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 ? demangled : typeid(T).name();
+    std::free(demangled);
+    return name;
+  }
+
+  static inline T* instance = nullptr;
+  static inline std::mutex lock;
+};
