@@ -28,7 +28,6 @@ bool ParseMinutes(const std::string& text, double& minutes) {
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
   CommandLine line;
-  bool minutesGiven = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&]() -> const std::string* {
@@ -49,11 +48,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (argument == "--minutes") {
       const std::string* text = value();
       if (!text) return std::nullopt;
-      if (!ParseMinutes(*text, line.minutes)) {
+      double minutes = 0;
+      if (!ParseMinutes(*text, minutes)) {
         error = "--minutes needs a number of minutes of 0 or more, not \"" + *text + "\"";
         return std::nullopt;
       }
-      minutesGiven = true;
+      line.minutes = minutes;
     } else if (argument == "--data-dir" || argument == "--content-dir") {
       const std::string* text = value();
       if (!text) return std::nullopt;
@@ -70,7 +70,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
-  if (minutesGiven && !line.headless) {
+  if (line.minutes && !line.headless) {
     error = "--minutes is for a --headless run";
     return std::nullopt;
   }

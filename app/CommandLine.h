@@ -11,7 +11,7 @@ struct CommandLine {
 
   Action action = Action::Play;
   bool headless = false;
-  double minutes = 0;                       // simulated minutes of a headless run
+  std::optional<double> minutes;            // simulated minutes of a headless run
   std::optional<std::filesystem::path> dataDir;     // where the store lives
   std::optional<std::filesystem::path> contentDir;  // where the tuning data lives
   std::filesystem::path importFile;

@@ -28,8 +28,8 @@ int ExportSave(SaveStore& saves, const std::filesystem::path& storeFile) {
 int ImportSave(SaveStore& saves, const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
-  text << in.rdbuf();
-  if (!in || in.bad()) {
+  if (in.is_open()) text << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
     std::cerr << "tallorder: could not read " << file.string() << "; nothing was changed\n";
     return 1;
   }
@@ -90,6 +90,6 @@ int main(int argc, char** argv) {
   if (!line->headless)
     std::cerr << "tallorder: the window is not built yet; running " << defaultHeadlessMinutes
               << " simulated minutes headless\n";
-  return RunHeadless(line->headless ? line->minutes : defaultHeadlessMinutes, configuration, *store, storeFile,
+  return RunHeadless(line->headless ? line->minutes.value_or(defaultHeadlessMinutes) : defaultHeadlessMinutes, configuration, *store, storeFile,
                      std::cout);
 }
