@@ -1,0 +1,180 @@
+// The short money and duration texts and the seconds since a saved stamp.
+#include "game/data/GameUtilities.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/DateTimeText.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using std::chrono::microseconds;
+using std::chrono::seconds;
+
+TEST(GameUtilitiesTest, MoneyTexts) {
+  const struct {
+    double amount;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {0.5, "0"},
+      {1.5, "2"},
+      {2.5, "2"},
+      {999.4, "999"},
+      {999.5, "1000"},  // rounded below 1000, so no suffix
+      {1000, "1K"},
+      {1500, "1.5K"},
+      {10000, "10K"},  // a one-decimal rounding ending in .0 shows no decimal
+      {10049, "10K"},
+      {12345, "12.3K"},
+      {12350, "12.4K"},  // 12.35 * 10 is exactly 123.5 in doubles, which goes up to the even 124
+      {12250, "12.2K"},  // 122.5 goes down to the even 122
+      {99949, "99.9K"},
+      {99960, "100K"},  // 99.96 rounds to 100.0 within the K suffix
+      {100000, "100K"},
+      {123456, "123K"},
+      {999499, "999K"},
+      {999999, "1000K"},  // 999.999 is below 1000, so M is never tried
+      {1e6, "1M"},
+      {2e6, "2M"},
+      {1.25e9, "1.2B"},
+      {1e12, "1T"},
+      {1e15, "1aa"},
+      {4.56e20, "456ab"},
+      {1e90, "1az"},
+      {999e90, "999az"},
+      {-0.4, "0"},
+      {-1.5, "-2"},
+      {-2.5, "-2"},
+      {-999.5, "-1000"},
+      {-5000, "-5000"},
+      {-1234567.8, "-1234568"},
+      {-1e20, "-1E+20"},
+      // From 10^93 no quotient falls below 1000: the bare quotient by 10^90, unrounded.
+      {1e93, "1000.0000000000001"},  // 10^93 / 10^90 in doubles
+      {1.5e93, "1500"},
+      {1.2345e95, "123450"},
+      {1e120, "1E+30"},
+  };
+  for (const auto& [amount, text] : cases) EXPECT_EQ(GameUtilities::Currencies::Convert(amount), text) << amount;
+}
+
+TEST(GameUtilitiesTest, EverySuffixMatchesItsPowerOfAThousand) {
+  ASSERT_EQ(GameUtilities::Currencies::format.size(), 30u);
+  EXPECT_EQ(GameUtilities::Currencies::format.front(), "K");
+  EXPECT_EQ(GameUtilities::Currencies::format[4], "aa");
+  EXPECT_EQ(GameUtilities::Currencies::format.back(), "az");
+  for (size_t i = 0; i < GameUtilities::Currencies::format.size(); ++i) {
+    const double divisor = std::pow(1000.0, static_cast<double>(i + 1));
+    const std::string suffix(GameUtilities::Currencies::format[i]);
+    EXPECT_EQ(GameUtilities::Currencies::Convert(2.5 * divisor), "2.5" + suffix);
+    EXPECT_EQ(GameUtilities::Currencies::Convert(250 * divisor), "250" + suffix);
+  }
+}
+
+TEST(GameUtilitiesTest, DurationTexts) {
+  const struct {
+    int32_t seconds;
+    const char* text;
+  } cases[] = {
+      {0, "0s"},
+      {1, "1s"},
+      {59, "59s"},
+      {60, "1m"},
+      {61, "1m1s"},
+      {125, "2m5s"},
+      {3599, "59m59s"},
+      {3600, "1h"},
+      {3601, "1h"},  // seconds are not shown next to hours
+      {3660, "1h1m"},
+      {7200, "2h"},
+      {86399, "23h59m"},
+      {86400, "1d"},
+      {86400 + 59, "1d"},
+      {86400 + 3599, "1d"},
+      {90061, "1d1h"},
+      {2147483647, "24855d3h"},
+      // Negative counts fall through to the seconds form, with the remainder's sign.
+      {-1, "-1s"},
+      {-75, "-15s"},
+      {-3600, "0s"},
+      {-2147483647 - 1, "-8s"},
+  };
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(GameUtilities::DateTime::Convert(seconds), text) << seconds;
+}
+
+TEST(GameUtilitiesTest, ALabelShowsExactlyTheLastContent) {
+  Text label("old");
+  Text other;
+  const std::string texts[] = {"12.3K", "", "<color=#FFD700FF>1d1h</color>", "12.3K"};
+  for (const auto& content : texts) {
+    GameUtilities::String::ToText(label, content);
+    EXPECT_EQ(label.GetText(), content);
+  }
+  // Nothing of one call is left in the shared builder for the next label.
+  GameUtilities::String::ToText(other, "59s");
+  EXPECT_EQ(other.GetText(), "59s");
+  EXPECT_EQ(label.GetText(), "12.3K");
+}
+
+class OfflineTest : public testing::Test {
+ protected:
+  void SetUp() override { Clock::SetCurrent(&clock); }
+  void TearDown() override { Clock::SetCurrent(nullptr); }
+
+  // 3/14/2026 9:05:07 PM
+  const LocalTime stamped = MakeLocalTime(2026, 3, 14, 21, 5, 7);
+  FakeClock clock{stamped};
+};
+
+TEST_F(OfflineTest, SecondsSinceAStamp) {
+  const struct {
+    std::optional<std::string_view> stamp;
+    microseconds clockAhead;  // how far the clock is past 3/14/2026 9:05:07 PM
+    int32_t seconds;
+  } cases[] = {
+      {"", microseconds{0}, 0},
+      {"", seconds{5000}, 0},
+      {"3/14/2026 9:05:07 PM", microseconds{0}, 0},
+      {"3/14/2026 9:05:07 PM", seconds{90061}, 90061},
+      {"3/14/2026 8:05:07 PM", microseconds{0}, 3600},
+      {"3/14/2026 10:05:07 PM", microseconds{0}, -3600},
+      {"3/14/2026 9:05 PM", microseconds{0}, 7},
+      {" 3/14/2026 9:05:07 PM ", microseconds{0}, 0},
+      // Half seconds go to the even neighbour.
+      {"3/14/2026 9:05:07 PM", microseconds{500000}, 0},
+      {"3/14/2026 9:05:07 PM", microseconds{1500000}, 2},
+      {"3/14/2026 9:05:07 PM", microseconds{2500000}, 2},
+      {"3/14/2026 9:05:07 PM", microseconds{2500001}, 3},
+      {"3/14/2026 9:05:07 PM", microseconds{-500000}, 0},
+      {"3/14/2026 9:05:07 PM", microseconds{-1500000}, -2},
+      // Beyond 32 bits the count saturates at either end.
+      {"1/1/1900 12:00:00 AM", microseconds{0}, 2147483647},
+      {"1/1/2200 12:00:00 AM", microseconds{0}, -2147483647 - 1},
+      // No stamp at all counts from the first day of year one.
+      {std::nullopt, microseconds{0}, 2147483647},
+      // Texts that do not read as a general stamp count as no time away.
+      {"garbage", seconds{5000}, 0},
+      {"2026-03-14 21:05:07", seconds{5000}, 0},
+      {"14.03.2026 21:05:07", seconds{5000}, 0},
+      {"2/30/2026 9:05:07 PM", seconds{5000}, 0},
+  };
+  for (const auto& [stamp, clockAhead, expected] : cases) {
+    clock.Set(stamped + clockAhead);
+    EXPECT_EQ(GameUtilities::DateTime::Offline(stamp), expected)
+        << (stamp ? std::string(*stamp) : "(no stamp)") << " with the clock " << clockAhead.count() << " us ahead";
+  }
+}
+
+TEST_F(OfflineTest, TakesTheStampsAsTheGameStoresThem) {
+  const std::string saved = DateTimeText::FormatGeneral(clock.Now());
+  clock.Advance(seconds{42});
+  EXPECT_EQ(GameUtilities::DateTime::Offline(saved), 42);
+  EXPECT_EQ(GameUtilities::DateTime::Offline("3/14/2026 9:05:00 PM"), 49);
+}
+
+}  // namespace
