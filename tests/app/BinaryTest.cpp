@@ -1,0 +1,129 @@
+// The real binary, run as a player or a support person would: bad tuning data, the headless run,
+// exporting and importing the save.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+  int exitCode = -1;
+  std::string output;  // standard output and standard error together
+};
+
+// Runs the binary with arguments that the tests themselves choose (no outside input).
+Run Tallorder(const std::string& arguments) {
+  const std::string command = std::string(TALLORDER_BINARY) + " " + arguments + " 2>&1";
+  Run run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class BinaryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("tallorder-binary-" + std::to_string(::getpid()) + "-" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root / "content");
+    data = root / "data";
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  std::string DataFlag() const { return "--data-dir '" + data.string() + "'"; }
+  std::string ContentFlag() const { return "--content-dir '" + (root / "content").string() + "'"; }
+  void WriteContent(const std::string& text) const { std::ofstream(root / "content" / "configuration.json") << text; }
+
+  fs::path root;
+  fs::path data;
+};
+
+TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
+  const std::string shipped = ReadFile(fs::path(TALLORDER_CONTENT_DIR) / "configuration.json");
+  std::string brokenRule = shipped;
+  const auto at = brokenRule.find("\"dataName\"");
+  ASSERT_NE(at, std::string::npos);
+  brokenRule.replace(brokenRule.find('"', brokenRule.find(':', at)), 1, "\"\" , \"unused\": \"");
+
+  const struct {
+    const char* what;
+    std::string text;  // empty: no file at all
+    const char* message;
+  } cases[] = {
+      {"missing", "", "configuration.json"},
+      {"not JSON", "{ \"general\": ", "is not JSON"},
+      {"broken rule", brokenRule, "general.dataName"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(root / "content" / "configuration.json");
+    if (!c.text.empty()) WriteContent(c.text);
+    const Run run = Tallorder(ContentFlag() + " " + DataFlag() + " --headless --minutes 0.01");
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.what << ": " << run.output;
+    EXPECT_FALSE(fs::exists(data)) << c.what;
+  }
+}
+
+TEST_F(BinaryTest, HeadlessRunSavesAndReports) {
+  const Run run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("simulated 3 s in 180 frames"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("save: " + (data / "tallorder.db").string()), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("wallet: "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("floors: 0"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::exists(data / "tallorder.db"));
+}
+
+TEST_F(BinaryTest, ExportAndImportMoveASaveAndRefuseDamagedFiles) {
+  EXPECT_EQ(Tallorder(DataFlag() + " export-save").exitCode, 1);  // nothing saved yet
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.01").exitCode, 0);
+  const Run exported = Tallorder(DataFlag() + " export-save");
+  ASSERT_EQ(exported.exitCode, 0) << exported.output;
+  ASSERT_EQ(exported.output.rfind("{\"cash\":", 0), 0u) << exported.output;
+
+  const fs::path bad = root / "bad.json";
+  std::ofstream(bad) << "{\"cash\": 5}";
+  const Run refused = Tallorder(DataFlag() + " import-save '" + bad.string() + "'");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.output.find("nothing was changed"), std::string::npos) << refused.output;
+  EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, exported.output);
+  EXPECT_EQ(Tallorder(DataFlag() + " import-save '" + (root / "absent.json").string() + "'").exitCode, 1);
+
+  std::string richer = exported.output;
+  richer.replace(0, richer.find(','), "{\"cash\":123456.5");
+  const fs::path good = root / "good.json";
+  std::ofstream(good) << richer;
+  const Run imported = Tallorder(DataFlag() + " import-save '" + good.string() + "'");
+  EXPECT_EQ(imported.exitCode, 0) << imported.output;
+  EXPECT_NE(imported.output.find(".backup."), std::string::npos) << imported.output;
+  EXPECT_EQ(Tallorder(DataFlag() + " export-save").output.rfind("{\"cash\":123456.5,", 0), 0u);
+}
+
+TEST_F(BinaryTest, HelpVersionAndUnknownArguments) {
+  EXPECT_EQ(Tallorder("--help").exitCode, 0);
+  EXPECT_NE(Tallorder("--version").output.find("tallorder "), std::string::npos);
+  const Run unknown = Tallorder("--bogus");
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.output.find("unknown argument \"--bogus\""), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Parsing of the game's command line.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::optional<CommandLine> Parse(std::vector<std::string> arguments, std::string& error) {
+  return CommandLine::Parse(arguments, error);
+}
+
+TEST(CommandLineTest, ReadsEveryAction) {
+  std::string error;
+  const auto headless = Parse({"--headless", "--minutes", "2.5", "--data-dir", "/tmp/x"}, error);
+  ASSERT_TRUE(headless) << error;
+  EXPECT_EQ(headless->action, CommandLine::Action::Play);
+  EXPECT_TRUE(headless->headless);
+  EXPECT_EQ(headless->minutes, 2.5);
+  EXPECT_EQ(headless->dataDir, std::filesystem::path("/tmp/x"));
+
+  const auto import = Parse({"import-save", "save.json"}, error);
+  ASSERT_TRUE(import) << error;
+  EXPECT_EQ(import->action, CommandLine::Action::ImportSave);
+  EXPECT_EQ(import->importFile, std::filesystem::path("save.json"));
+
+  EXPECT_EQ(Parse({"export-save"}, error)->action, CommandLine::Action::ExportSave);
+  EXPECT_EQ(Parse({"--version"}, error)->action, CommandLine::Action::Version);
+  EXPECT_EQ(Parse({"--bogus", "--help"}, error).has_value(), false);
+  EXPECT_EQ(Parse({"--help", "--bogus"}, error)->action, CommandLine::Action::Help);
+}
+
+TEST(CommandLineTest, RefusesBadArguments) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } cases[] = {
+      {{"--frobnicate"}, "unknown argument \"--frobnicate\""},
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"import-save"}, "import-save needs a value"},
+      {{"--headless", "--minutes", "ten"}, "--minutes needs a number of minutes of 0 or more, not \"ten\""},
+      {{"--headless", "--minutes", "-1"}, "--minutes needs a number of minutes of 0 or more, not \"-1\""},
+      {{"--headless", "--minutes", "inf"}, "--minutes needs a number of minutes of 0 or more, not \"inf\""},
+      {{"--minutes", "1"}, "--minutes is for a --headless run"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.arguments, error)) << c.arguments[0];
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace
