@@ -40,9 +40,10 @@ void Append(std::string& out, int value, size_t width) {
 // Reads a text left to right; every step either consumes what it expects or reports false.
 class Reader {
  public:
-  explicit Reader(std::string_view text) : rest(text) {
-    const auto first = rest.find_first_not_of(blanks);
-    rest = first == std::string_view::npos ? std::string_view{} : rest.substr(first, rest.find_last_not_of(blanks) - first + 1);
+  // Blanks around the text are allowed and skipped here.
+  explicit Reader(std::string_view text) {
+    const auto first = text.find_first_not_of(blanks);
+    if (first != std::string_view::npos) rest = text.substr(first, text.find_last_not_of(blanks) - first + 1);
   }
 
   // Between `fewest` and `most` decimal digits; further digits are left for the next step to refuse.

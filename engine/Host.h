@@ -44,11 +44,13 @@ class Host {
 
   void RunFrame(float delta);
 
-  // Sends OnApplicationPause(paused) to every component, in hierarchy order, when the state changes.
+  // Sends OnApplicationPause(paused), in hierarchy order, to every component on an object active in the
+  // hierarchy, when the state changes. (OnApplicationQuit goes to the same components.)
   void SetPaused(bool pause);
   bool paused() const { return isPaused; }
 
   // Sends OnApplicationQuit to every component, then tears the scene down. Frames after it do nothing.
+  // Asked for during a frame, it happens at the end of that frame.
   void Quit();
   bool hasQuit() const { return quit; }
   // Tears the scene down (OnDisable, OnDestroy) without OnApplicationQuit; the host can load again.
@@ -65,6 +67,7 @@ class Host {
   std::map<std::string, SceneBuilder, std::less<>> registered;
   std::function<void()> pendingLoad;
   bool inFrame = false;
+  bool quitAsked = false;  // Quit called during a frame
   bool isPaused = false;
   bool quit = false;
 };

@@ -62,6 +62,8 @@ class TestHost {
   std::string Label(std::string_view path);
 
  private:
+  explicit TestHost(std::unique_ptr<KeyValueStore> store);
+
   std::unique_ptr<KeyValueStore> ownStore;
   const WallClock* previousClock;
   KeyValueStore* previousStore;

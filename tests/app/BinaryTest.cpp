@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace {
@@ -58,11 +59,9 @@ class BinaryTest : public testing::Test {
 };
 
 TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
-  const std::string shipped = ReadFile(fs::path(TALLORDER_CONTENT_DIR) / "configuration.json");
-  std::string brokenRule = shipped;
-  const auto at = brokenRule.find("\"dataName\"");
-  ASSERT_NE(at, std::string::npos);
-  brokenRule.replace(brokenRule.find('"', brokenRule.find(':', at)), 1, "\"\" , \"unused\": \"");
+  auto shipped = nlohmann::ordered_json::parse(ReadFile(fs::path(TALLORDER_CONTENT_DIR) / "configuration.json"));
+  shipped["general"]["dataName"] = "";
+  const std::string brokenRule = shipped.dump();
 
   const struct {
     const char* what;
