@@ -61,6 +61,8 @@ class [[nodiscard]] Routine {
   };
   using Handle = std::coroutine_handle<promise_type>;
 
+  // An empty routine, already done.
+  Routine() = default;
   Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
   Routine& operator=(Routine&& other) noexcept;
   Routine(const Routine&) = delete;

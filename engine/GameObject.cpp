@@ -1,0 +1,164 @@
+// The scene tree node: activity propagation, sibling order, the world transform and attaching components.
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Scene.h"
+
+namespace {
+Vector3 RotateZ(Vector3 v, float degrees) {
+  if (degrees == 0.0f) return v;
+  const float radians = degrees * (std::numbers::pi_v<float> / 180.0f);
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float Divide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+
+struct WorldTransform {
+  Vector3 position;
+  float rotation = 0.0f;
+  Vector3 scale{1.0f, 1.0f, 1.0f};
+};
+
+WorldTransform WorldOf(const GameObject* object) {
+  if (!object) return {};
+  const WorldTransform up = WorldOf(object->parent());
+  return {up.position + RotateZ(Scale(up.scale, object->localPosition), up.rotation),
+          up.rotation + object->localRotation, Scale(up.scale, object->localScale)};
+}
+}  // namespace
+
+GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), owner(&scene) {}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::GetChild(size_t index) const {
+  assert(index < children.size());
+  return *children[index];
+}
+
+Component& GameObject::GetComponentAt(size_t index) const {
+  assert(index < components.size());
+  return *components[index];
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& added = *component;
+  added.owner = this;
+  components.push_back(std::move(component));
+  added.Send(&Component::Awake, "Awake");
+  added.SyncEnabled();
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == selfActive) return;
+  selfActive = active;
+  RefreshActivity();
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
+  out.push_back(this);
+  for (const auto& child : children) child->CollectSubtree(out);
+}
+
+void GameObject::RefreshActivity() {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(subtree);
+  std::vector<GameObject*> changed;
+  for (GameObject* object : subtree) {
+    const bool active = object->selfActive && (!object->parentObject || object->parentObject->hierarchyActive);
+    if (active == object->hierarchyActive) continue;
+    object->hierarchyActive = active;
+    changed.push_back(object);
+  }
+  // Callbacks may toggle objects again; each step looks at the state as it is by then.
+  for (GameObject* object : changed) {
+    for (size_t i = 0; i < object->components.size(); ++i) {
+      Component& component = *object->components[i];
+      component.SyncEnabled();
+      if (!object->hierarchyActive) component.StopAllCoroutines();
+    }
+  }
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+  return parentObject ? parentObject->children : owner->roots;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+  assert(!newParent || (&newParent->scene() == owner && !newParent->IsChildOf(*this)));
+  const WorldTransform world = WorldOf(this);
+  auto& from = Siblings();
+  const auto it = std::find_if(from.begin(), from.end(), [&](const auto& sibling) { return sibling.get() == this; });
+  std::unique_ptr<GameObject> self = std::move(*it);
+  from.erase(it);
+  parentObject = newParent;
+  Siblings().push_back(std::move(self));
+  if (worldPositionStays) {
+    const WorldTransform up = WorldOf(newParent);
+    localRotation = world.rotation - up.rotation;
+    localScale = {Divide(world.scale.x, up.scale.x), Divide(world.scale.y, up.scale.y), Divide(world.scale.z, up.scale.z)};
+    SetPosition(world.position);
+  }
+  RefreshActivity();
+}
+
+size_t GameObject::GetSiblingIndex() const {
+  const auto& siblings = Siblings();
+  const auto it =
+      std::find_if(siblings.begin(), siblings.end(), [&](const auto& sibling) { return sibling.get() == this; });
+  return static_cast<size_t>(it - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(size_t index) {
+  auto& siblings = Siblings();
+  const size_t from = GetSiblingIndex();
+  const size_t to = std::min(index, siblings.size() - 1);
+  const auto at = siblings.begin();
+  if (from < to)
+    std::rotate(at + from, at + from + 1, at + to + 1);
+  else if (to < from)
+    std::rotate(at + to, at + from, at + from + 1);
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }
+
+GameObject* GameObject::Find(std::string_view path) const {
+  const GameObject* at = this;
+  while (at && !path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const auto& kids = at->children;
+    const auto it = std::find_if(kids.begin(), kids.end(), [&](const auto& child) { return child->name == step; });
+    at = it == kids.end() ? nullptr : it->get();
+  }
+  return at == this ? nullptr : const_cast<GameObject*>(at);
+}
+
+bool GameObject::IsChildOf(const GameObject& ancestor) const {
+  for (const GameObject* at = this; at; at = at->parentObject)
+    if (at == &ancestor) return true;
+  return false;
+}
+
+Vector3 GameObject::position() const { return WorldOf(this).position; }
+
+float GameObject::rotation() const { return WorldOf(this).rotation; }
+
+Vector3 GameObject::lossyScale() const { return WorldOf(this).scale; }
+
+void GameObject::SetPosition(Vector3 world) {
+  if (!parentObject) {
+    localPosition = world;
+    return;
+  }
+  const WorldTransform up = WorldOf(parentObject);
+  const Vector3 offset = RotateZ(world - up.position, -up.rotation);
+  localPosition = {Divide(offset.x, up.scale.x), Divide(offset.y, up.scale.y), Divide(offset.z, up.scale.z)};
+}

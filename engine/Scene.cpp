@@ -1,0 +1,189 @@
+// The scene: object creation and deferred destruction, lookups, templates and the frame steps.
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+Scene* activeScene = nullptr;
+
+// Appends the components of every object active in the hierarchy, in hierarchy order.
+void CollectLive(const GameObject& object, std::vector<Component*>& out) {
+  if (!object.activeInHierarchy()) return;
+  for (size_t i = 0; i < object.componentCount(); ++i) out.push_back(&object.GetComponentAt(i));
+  for (size_t i = 0; i < object.childCount(); ++i) CollectLive(object.GetChild(i), out);
+}
+}  // namespace
+
+Scene::Scene(std::string name) : sceneName(std::move(name)) {}
+
+Scene::~Scene() {
+  Clear();
+  if (activeScene == this) activeScene = nullptr;
+}
+
+Scene& Scene::Active() {
+  assert(activeScene && "no scene is running");
+  return *activeScene;
+}
+
+bool Scene::HasActive() { return activeScene != nullptr; }
+
+void Scene::SetActive(Scene* scene) { activeScene = scene; }
+
+GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
+  assert(!parent || &parent->scene() == this);
+  std::unique_ptr<GameObject> object(new GameObject(*this, std::move(objectName)));
+  GameObject& created = *object;
+  created.parentObject = parent;
+  created.hierarchyActive = !parent || parent->activeInHierarchy();
+  (parent ? parent->children : roots).push_back(std::move(object));
+  return created;
+}
+
+void Scene::Destroy(GameObject& object) {
+  assert(&object.scene() == this);
+  if (object.destroyPending) return;
+  object.destroyPending = true;
+  pendingDestroy.push_back(&object);
+}
+
+GameObject& Scene::GetRoot(size_t index) const {
+  assert(index < roots.size());
+  return *roots[index];
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  const auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& root) { return root->name == first; });
+  if (it == roots.end()) return nullptr;
+  return slash == std::string_view::npos ? it->get() : (*it)->Find(path.substr(slash + 1));
+}
+
+Component* Scene::FindFirst(const std::function<bool(Component&)>& match) const {
+  std::vector<const GameObject*> stack;
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    const GameObject& object = *stack.back();
+    stack.pop_back();
+    if (!object.activeInHierarchy() || object.destroyRequested()) continue;
+    for (size_t i = 0; i < object.componentCount(); ++i)
+      if (match(object.GetComponentAt(i))) return &object.GetComponentAt(i);
+    for (size_t i = object.childCount(); i-- > 0;) stack.push_back(&object.GetChild(i));
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::AllObjects() const {
+  std::vector<GameObject*> all;
+  for (const auto& root : roots) root->CollectSubtree(all);
+  return all;
+}
+
+void Scene::RegisterTemplate(std::string templateName, Template build) {
+  templates.insert_or_assign(std::move(templateName), std::move(build));
+}
+
+bool Scene::HasTemplate(std::string_view templateName) const { return templates.contains(templateName); }
+
+GameObject& Scene::Instantiate(std::string_view templateName, GameObject* parent) {
+  const auto it = templates.find(templateName);
+  assert(it != templates.end() && "no template of that name");
+  return it->second(*this, parent);
+}
+
+void Scene::KeepAcrossLoads(GameObject& root) {
+  assert(&root.scene() == this && !root.parent());
+  root.keptAcrossLoads = true;
+}
+
+void Scene::StartPending() {
+  std::vector<Component*> live;
+  for (const auto& root : roots) CollectLive(*root, live);
+  for (Component* component : live) {
+    if (component->started || !component->isActiveAndEnabled()) continue;
+    component->started = true;
+    component->Send(&Component::Start, "Start");
+  }
+}
+
+void Scene::UpdateAll() {
+  std::vector<Component*> live;
+  for (const auto& root : roots) CollectLive(*root, live);
+  for (Component* component : live)
+    if (component->started && component->isActiveAndEnabled()) component->Send(&Component::Update, "Update");
+}
+
+void Scene::FlushDestroyed() {
+  // OnDestroy may ask for more destroys; they are done in the same flush.
+  while (!pendingDestroy.empty()) {
+    std::vector<GameObject*> asked = std::move(pendingDestroy);
+    pendingDestroy.clear();
+    // An object under another one being destroyed goes with it.
+    std::erase_if(asked, [](const GameObject* object) {
+      for (const GameObject* up = object->parent(); up; up = up->parent())
+        if (up->destroyRequested()) return true;
+      return false;
+    });
+    DestroyNow(asked);
+  }
+}
+
+void Scene::Clear() {
+  pendingDestroy.clear();
+  std::vector<GameObject*> all;
+  for (const auto& root : roots) all.push_back(root.get());
+  DestroyNow(all);
+  pendingDestroy.clear();
+}
+
+void Scene::DestroyNow(const std::vector<GameObject*>& tops) {
+  for (GameObject* top : tops) {
+    std::vector<GameObject*> subtree;
+    top->CollectSubtree(subtree);
+    for (GameObject* object : subtree) {
+      object->destroyPending = true;
+      object->hierarchyActive = false;
+    }
+    for (GameObject* object : subtree)
+      for (const auto& component : object->components) {
+        component->SyncEnabled();
+        runner.StopAll(component.get());
+      }
+    for (GameObject* object : subtree)
+      for (size_t i = 0; i < object->components.size(); ++i)
+        object->components[i]->Send(&Component::OnDestroy, "OnDestroy");
+    std::erase_if(pendingDestroy, [&](GameObject* asked) {
+      return std::find(subtree.begin(), subtree.end(), asked) != subtree.end();
+    });
+    auto& siblings = top->Siblings();
+    std::erase_if(siblings, [&](const auto& sibling) { return sibling.get() == top; });
+  }
+}
+
+void Scene::SendApplicationPause(bool paused) {
+  std::vector<Component*> live;
+  for (const auto& root : roots) CollectLive(*root, live);
+  for (Component* component : live) component->SendApplicationPause(paused);
+}
+
+void Scene::SendApplicationQuit() {
+  std::vector<Component*> live;
+  for (const auto& root : roots) CollectLive(*root, live);
+  for (Component* component : live) component->Send(&Component::OnApplicationQuit, "OnApplicationQuit");
+}
+
+void Scene::AdoptKept(Scene& previous) {
+  std::vector<std::unique_ptr<GameObject>> kept;
+  for (auto& root : previous.roots)
+    if (root->keptAcrossLoads && !root->destroyPending) kept.push_back(std::move(root));
+  std::erase(previous.roots, nullptr);
+  for (auto& root : kept) {
+    std::vector<GameObject*> subtree;
+    root->CollectSubtree(subtree);
+    for (GameObject* object : subtree) object->owner = this;
+  }
+  roots.insert(roots.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+  runner.TakeFrom(previous.runner, [this](const Component* owner) { return &owner->scene() == this; });
+}

@@ -1,0 +1,95 @@
+// The headless test host: installs its clock, store and log, steps frames and taps buttons by path.
+#include "engine/TestHost.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace {
+std::unique_ptr<KeyValueStore> OpenFileStore(const std::filesystem::path& file) {
+  std::string error;
+  auto store = KeyValueStore::Open(file, error);
+  if (!store) {
+    std::fprintf(stderr, "TestHost: cannot open the store %s: %s\n", file.c_str(), error.c_str());
+    std::abort();
+  }
+  return store;
+}
+}  // namespace
+
+LocalTime TestHost::DefaultStart() { return MakeLocalTime(2026, 3, 14, 9, 30, 0); }
+
+TestHost::TestHost() : TestHost(KeyValueStore::OpenInMemory()) {}
+
+TestHost::TestHost(const std::filesystem::path& storeFile) : TestHost(OpenFileStore(storeFile)) {}
+
+TestHost::TestHost(std::unique_ptr<KeyValueStore> store)
+    : ownStore(std::move(store)),
+      previousClock(&Clock::Current()),
+      previousStore(Store::IsInstalled() ? &Store::Current() : nullptr) {
+  Clock::SetCurrent(&clock);
+  Store::SetCurrent(ownStore.get());
+  Log::SetSink(&log);
+}
+
+TestHost::~TestHost() {
+  // Components may still write or log while the scene goes; restore only afterwards.
+  host.Unload();
+  Log::SetSink(nullptr);
+  Store::SetCurrent(previousStore);
+  Clock::SetCurrent(previousClock);
+}
+
+Scene& TestHost::scene() {
+  assert(host.scene() && "no scene loaded");
+  return *host.scene();
+}
+
+void TestHost::Load(Host::SceneBuilder build, std::string sceneName) { host.LoadScene(std::move(build), std::move(sceneName)); }
+
+void TestHost::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    host.RunFrame(delta);
+    steppedSeconds += delta;
+    const std::chrono::microseconds target{std::llround(steppedSeconds * 1e6)};
+    clock.Advance(target - clockMoved);
+    clockMoved = target;
+  }
+}
+
+void TestHost::StepSeconds(double seconds) { Step(static_cast<int>(std::llround(seconds / delta))); }
+
+bool TestHost::Tap(std::string_view path) {
+  const char* problem = nullptr;
+  GameObject* object = host.scene() ? host.scene()->Find(path) : nullptr;
+  Button* button = object ? object->GetComponent<Button>() : nullptr;
+  if (!host.scene())
+    problem = "no scene is loaded";
+  else if (!object)
+    problem = "no object at that path";
+  else if (!button)
+    problem = "the object has no Button";
+  else if (!object->activeInHierarchy())
+    problem = "the object is inactive";
+  else if (!button->enabled())
+    problem = "the Button is disabled";
+  else if (!button->interactable)
+    problem = "the Button is not interactable";
+  else if (!button->Click())
+    problem = "the Button refused the click";
+  if (problem)
+    std::fprintf(stderr, "Tap(\"%.*s\"): %s\n", static_cast<int>(path.size()), path.data(), problem);
+  return problem == nullptr;
+}
+
+std::string TestHost::Label(std::string_view path) {
+  GameObject* object = host.scene() ? host.scene()->Find(path) : nullptr;
+  Text* text = object ? object->GetComponent<Text>() : nullptr;
+  if (!text) return "<no Text at " + std::string(path) + ">";
+  return text->GetText();
+}
