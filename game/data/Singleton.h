@@ -5,9 +5,11 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/Component.h"
@@ -22,7 +24,17 @@ class Singleton : public Component {
     if (!instance) {
       Scene& scene = Scene::Active();
       instance = scene.template FindObjectOfType<T>();
-      if (!instance) instance = &scene.CreateObject(TypeName()).template AddComponent<T>();
+      if (!instance) {
+        // A component that needs references from the scene cannot be made up here: the scene
+        // builder must have added it.
+        if constexpr (std::is_default_constructible_v<T>) {
+          instance = &scene.CreateObject(TypeName()).template AddComponent<T>();
+        } else {
+          std::fprintf(stderr, "the scene has no %s, and it cannot be made without the scene's references\n",
+                       TypeName().c_str());
+          std::abort();
+        }
+      }
     }
     return *instance;
   }
