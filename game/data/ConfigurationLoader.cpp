@@ -1,0 +1,492 @@
+// Reads configuration.json into Configuration and checks the rules the economy relies on.
+#include "game/data/ConfigurationLoader.h"
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<const char*, 6> kSkillNames{"UpgradeCost",  "WalkingSpeed",  "CookingSpeed",
+                                                 "LoadingSpeed", "MovementSpeed", "LoadExpansion"};
+constexpr std::array<const char*, 4> kExperienceNames{"Junior", "Senior", "Expert", "Master"};
+constexpr std::array<Location, 3> kStations{Location::Kitchen, Location::Elevator, Location::Restaurant};
+constexpr std::array<const char*, 3> kStationNames{"Kitchen", "Elevator", "Restaurant"};
+
+const char* Name(ManagerSkill skill) { return kSkillNames[static_cast<size_t>(skill)]; }
+const char* Name(Experience experience) { return kExperienceNames[static_cast<size_t>(experience)]; }
+
+// A text member that names a sprite, so it must not be empty.
+struct Sprite {
+  std::string& name;
+};
+
+// The members of every record, in declaration order.
+template <class V>
+void Members(V& v, Configuration::General& r) {
+  v("dataName", r.dataName);
+  v("startCash", r.startCash);
+  v("startDiamond", r.startDiamond);
+  v("idleCashRate", r.idleCashRate);
+  v("minOfflineTime", r.minOfflineTime);
+  v("maxOfflineTime", r.maxOfflineTime);
+  v("baseInstantCoin", r.baseInstantCoin);
+  v("instantCoinTime", r.instantCoinTime);
+}
+
+template <class V>
+void Members(V& v, Configuration::Boost& r) {
+  v("boostIncomeDuration", r.boostIncomeDuration);
+  v("boostIncomeEffective", r.boostIncomeEffective);
+  v("boostIncomeMaxDuration", r.boostIncomeMaxDuration);
+  v("onlineBoostEffective", r.onlineBoostEffective);
+  v("offlineBoostEffective", r.offlineBoostEffective);
+}
+
+template <class V>
+void Members(V& v, Configuration::NextBonusLevel& r) {
+  v("level", r.level);
+  v("superCash", r.superCash);
+}
+
+template <class V>
+void Members(V& v, Configuration::Kitchen& r) {
+  v("maxLevel", r.maxLevel);
+  v("maxFloor", r.maxFloor);
+  v("barrierStep", r.barrierStep);
+  v("baseUnlockPrice", r.baseUnlockPrice);
+  v("baseManagerPrice", r.baseManagerPrice);
+  v("minSuperCashUnlock", r.minSuperCashUnlock);
+  v("maxSuperCashUnlock", r.maxSuperCashUnlock);
+  v("baseCookingTime", r.baseCookingTime);
+  v("baseWalkingSpeed", r.baseWalkingSpeed);
+  v("hireManagerFactor", r.hireManagerFactor);
+  v("unlockPriceFactor", r.unlockPriceFactor);
+  v("upgradePriceFactor", r.upgradePriceFactor);
+  v("upgradeBonusFactor", r.upgradeBonusFactor);
+  v("unlockBarrierFactor", r.unlockBarrierFactor);
+  v("transporterCapacityFactor", r.transporterCapacityFactor);
+  v("bonusTransporterLevel", r.bonusTransporterLevel);
+  v("bonus", r.bonus);
+}
+
+template <class V>
+void Members(V& v, Configuration::Elevator& r) {
+  v("maxLevel", r.maxLevel);
+  v("baseManagerPrice", r.baseManagerPrice);
+  v("baseUpgradePrice", r.baseUpgradePrice);
+  v("loadFactor", r.loadFactor);
+  v("baseLoadingTime", r.baseLoadingTime);
+  v("baseMovementSpeed", r.baseMovementSpeed);
+  v("hireManagerFactor", r.hireManagerFactor);
+  v("upgradePriceFactor", r.upgradePriceFactor);
+  v("movementSpeedFactor", r.movementSpeedFactor);
+  v("upgradeLoadBonusFactor", r.upgradeLoadBonusFactor);
+  v("bonus", r.bonus);
+}
+
+template <class V>
+void Members(V& v, Configuration::Restaurant& r) {
+  v("maxLevel", r.maxLevel);
+  v("baseManagerPrice", r.baseManagerPrice);
+  v("baseUpgradePrice", r.baseUpgradePrice);
+  v("baseLoadingTime", r.baseLoadingTime);
+  v("baseWalkingSpeed", r.baseWalkingSpeed);
+  v("loadFactor", r.loadFactor);
+  v("hireManagerFactor", r.hireManagerFactor);
+  v("upgradePriceFactor", r.upgradePriceFactor);
+  v("upgradeLoadBonusFactor", r.upgradeLoadBonusFactor);
+  v("bonusWaiterLevel", r.bonusWaiterLevel);
+  v("bonus", r.bonus);
+}
+
+template <class V>
+void Members(V& v, Configuration::FreeCash& r) {
+  v("diamondBonus", r.diamondBonus);
+  v("watchAdLimited", r.watchAdLimited);
+  v("cooldownPerAds", r.cooldownPerAds);
+}
+
+template <class V>
+void Members(V& v, Configuration::Barrier& r) {
+  v("unlockDuration", r.unlockDuration);
+  v("diamondToUnlock", r.diamondToUnlock);
+  v("reduceProcessTime", r.reduceProcessTime);
+}
+
+template <class V>
+void Members(V& v, Configuration::SkillRate& r) {
+  v("rate", r.rate);
+  v("skill", r.skill);
+  v("enableSprite", Sprite{r.enableSprite});
+  v("disableSprite", Sprite{r.disableSprite});
+}
+
+template <class V>
+void Members(V& v, Configuration::ExperienceRate& r) {
+  v("rate", r.rate);
+  v("avatar", Sprite{r.avatar});
+  v("textColor", r.textColor);
+  v("borderColor", r.borderColor);
+  v("experience", r.experience);
+}
+
+template <class V>
+void Members(V& v, Configuration::SkillEffective& r) {
+  v("effective", r.effective);
+  v("cooldown", r.cooldown);
+  v("remaining", r.remaining);
+  v("skill", r.skill);
+  v("experience", r.experience);
+}
+
+template <class V>
+void Members(V& v, Configuration& r) {
+  v("general", r.general);
+  v("boost", r.boost);
+  v("kitchen", r.kitchen);
+  v("elevator", r.elevator);
+  v("restaurant", r.restaurant);
+  v("freeCash", r.freeCash);
+  v("barrier", r.barrier);
+  v("skillRate", r.skillRate);
+  v("experienceRate", r.experienceRate);
+  v("skillEffective", r.skillEffective);
+}
+
+class Reader;
+
+template <class T>
+concept Record = requires(Reader& reader, T& record) { Members(reader, record); };
+
+// Fills one JSON object's members into a record; after the first failure it reads nothing more.
+class Reader {
+ public:
+  Reader(const Json& object, std::string path, std::string& error)
+      : in(object), where(std::move(path)), failure(error) {}
+
+  template <class T>
+  void operator()(const char* name, T&& value) {
+    if (!failure.empty()) return;
+    const std::string member = where.empty() ? name : where + "." + name;
+    const auto found = in.find(name);
+    if (found == in.end()) return Fail(failure, member, "is missing");
+    Read(*found, member, value, failure);
+  }
+
+  static void Read(const Json& json, const std::string& path, int32_t& value, std::string& error) {
+    if (!json.is_number_integer()) return Fail(error, path, "must be an integer");
+    if (json.is_number_unsigned() ? json.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                                  : (json.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
+                                     json.get<int64_t>() > std::numeric_limits<int32_t>::max()))
+      return Fail(error, path, "is out of the 32-bit range");
+    value = static_cast<int32_t>(json.get<int64_t>());
+  }
+  static void Read(const Json& json, const std::string& path, float& value, std::string& error) {
+    if (!json.is_number()) return Fail(error, path, "must be a number");
+    const double wide = json.get<double>();
+    if (!(std::fabs(wide) <= FLT_MAX)) return Fail(error, path, "is out of the float range");
+    value = static_cast<float>(wide);
+  }
+  static void Read(const Json& json, const std::string& path, double& value, std::string& error) {
+    if (!json.is_number()) return Fail(error, path, "must be a number");
+    value = json.get<double>();  // the parser refuses numbers beyond the double range
+  }
+  static void Read(const Json& json, const std::string& path, std::string& value, std::string& error) {
+    if (!json.is_string()) return Fail(error, path, "must be a text");
+    value = json.get<std::string>();
+  }
+  static void Read(const Json& json, const std::string& path, Sprite sprite, std::string& error) {
+    Read(json, path, sprite.name, error);
+    if (error.empty() && sprite.name.empty()) Fail(error, path, "must name a sprite");
+  }
+  static void Read(const Json& json, const std::string& path, Color& value, std::string& error) {
+    if (!json.is_array() || json.size() != 4) return Fail(error, path, "must be a list of four numbers [r, g, b, a]");
+    std::array<float*, 4> channels{&value.r, &value.g, &value.b, &value.a};
+    for (size_t i = 0; i < channels.size() && error.empty(); ++i) {
+      Read(json[i], path + "[" + std::to_string(i) + "]", *channels[i], error);
+      if (error.empty() && !(*channels[i] >= 0.0f && *channels[i] <= 1.0f))
+        Fail(error, path + "[" + std::to_string(i) + "]", "must lie in 0..1");
+    }
+  }
+  static void Read(const Json& json, const std::string& path, ManagerSkill& value, std::string& error) {
+    ReadEnum(json, path, value, kSkillNames.size(), "is not a known ManagerSkill (0..5)", error);
+  }
+  static void Read(const Json& json, const std::string& path, Experience& value, std::string& error) {
+    ReadEnum(json, path, value, kExperienceNames.size(), "is not a known Experience (0..3)", error);
+  }
+  template <class T>
+  static void Read(const Json& json, const std::string& path, std::vector<T>& list, std::string& error) {
+    if (!json.is_array()) return Fail(error, path, "must be a list");
+    list.clear();
+    for (size_t i = 0; i < json.size() && error.empty(); ++i) {
+      list.emplace_back();
+      Read(json[i], path + "[" + std::to_string(i) + "]", list.back(), error);
+    }
+  }
+  template <Record T>
+  static void Read(const Json& json, const std::string& path, T& record, std::string& error) {
+    if (!json.is_object()) return Fail(error, path, "must be an object");
+    Reader reader(json, path, error);
+    Members(reader, record);
+  }
+
+ private:
+  template <class E>
+  static void ReadEnum(const Json& json, const std::string& path, E& value, size_t count, const char* rule,
+                       std::string& error) {
+    int32_t number = 0;
+    Read(json, path, number, error);
+    if (!error.empty()) return;
+    if (number < 0 || static_cast<size_t>(number) >= count) return Fail(error, path, rule);
+    value = static_cast<E>(number);
+  }
+  static void Fail(std::string& error, const std::string& path, const char* rule) {
+    error = path.empty() ? std::string(rule) : path + " " + rule;
+  }
+
+  const Json& in;
+  std::string where;
+  std::string& failure;
+};
+
+std::vector<int32_t> RatesOf(const auto& table) {
+  std::vector<int32_t> rates;
+  for (const auto& entry : table) rates.push_back(entry.rate);
+  return rates;
+}
+
+// The rules beyond the types. Each check records its message only if no earlier one failed.
+class Rules {
+ public:
+  explicit Rules(const Configuration& configuration) : c(configuration) {}
+
+  std::string FirstBroken() {
+    CheckGeneral();
+    CheckKitchen();
+    CheckElevator();
+    CheckRestaurant();
+    CheckBarrier();
+    CheckSkillRate();
+    CheckExperienceRate();
+    CheckSkillEffective();
+    return failure;
+  }
+
+ private:
+  void Require(bool holds, const std::string& message) {
+    if (failure.empty() && !holds) failure = message;
+  }
+  void NonZero(float value, const std::string& field) { Require(value != 0.0f, field + " must not be 0"); }
+  void Positive(float value, const std::string& field) { Require(value > 0.0f, field + " must be greater than 0"); }
+  void NotNegative(float value, const std::string& field) { Require(value >= 0.0f, field + " must not be negative"); }
+  // The price curves divide by (100 + value) / 100 - 1 in single precision, so that step must not vanish.
+  void PriceGrowth(float value, const std::string& field) {
+    Positive(value, field);
+    Require((value + 100.0f) / 100.0f > 1.0f, field + " is too small to raise the price in single precision");
+  }
+  void Bonus(const std::vector<Configuration::NextBonusLevel>& bonus, const std::string& field) {
+    Require(!bonus.empty(), field + " must not be empty");
+    for (size_t i = 1; i < bonus.size(); ++i)
+      Require(bonus[i - 1].level < bonus[i].level,
+              field + " must be sorted by ascending level (entry " + std::to_string(i) + ")");
+  }
+  void Ascending(const std::vector<int32_t>& levels, const std::string& field) {
+    for (size_t i = 1; i < levels.size(); ++i)
+      Require(levels[i - 1] <= levels[i], field + " must be sorted ascending (entry " + std::to_string(i) + ")");
+  }
+  void Weights(const std::vector<int32_t>& rates, const std::string& field) {
+    int64_t total = 0;
+    for (size_t i = 0; i < rates.size(); ++i) {
+      Require(rates[i] >= 0, field + "[" + std::to_string(i) + "].rate must not be negative");
+      total += rates[i];
+    }
+    Require(total <= std::numeric_limits<int32_t>::max(), field + " rates must add up to at most 2147483647");
+  }
+
+  void CheckGeneral() {
+    const auto& g = c.general;
+    Require(!g.dataName.empty(), "general.dataName must not be empty");
+    Require(g.startCash >= 0, "general.startCash must not be negative");
+    Require(g.minOfflineTime <= g.maxOfflineTime, "general.minOfflineTime must not exceed general.maxOfflineTime");
+  }
+
+  void CheckKitchen() {
+    const auto& k = c.kitchen;
+    Require(k.barrierStep != 0, "kitchen.barrierStep must not be 0");
+    Require(k.minSuperCashUnlock <= k.maxSuperCashUnlock,
+            "kitchen.minSuperCashUnlock must not exceed kitchen.maxSuperCashUnlock");
+    NonZero(k.baseCookingTime, "kitchen.baseCookingTime");
+    NonZero(k.baseWalkingSpeed, "kitchen.baseWalkingSpeed");
+    Positive(k.hireManagerFactor, "kitchen.hireManagerFactor");
+    Positive(k.unlockPriceFactor, "kitchen.unlockPriceFactor");
+    PriceGrowth(k.upgradePriceFactor, "kitchen.upgradePriceFactor");
+    NotNegative(k.upgradeBonusFactor, "kitchen.upgradeBonusFactor");
+    Positive(k.unlockBarrierFactor, "kitchen.unlockBarrierFactor");
+    Positive(k.transporterCapacityFactor, "kitchen.transporterCapacityFactor");
+    Ascending(k.bonusTransporterLevel, "kitchen.bonusTransporterLevel");
+    Bonus(k.bonus, "kitchen.bonus");
+  }
+
+  void CheckElevator() {
+    const auto& e = c.elevator;
+    NotNegative(e.loadFactor, "elevator.loadFactor");
+    NonZero(e.baseLoadingTime, "elevator.baseLoadingTime");
+    NonZero(e.baseMovementSpeed, "elevator.baseMovementSpeed");
+    Positive(e.hireManagerFactor, "elevator.hireManagerFactor");
+    PriceGrowth(e.upgradePriceFactor, "elevator.upgradePriceFactor");
+    NotNegative(e.movementSpeedFactor, "elevator.movementSpeedFactor");
+    NotNegative(e.upgradeLoadBonusFactor, "elevator.upgradeLoadBonusFactor");
+    Bonus(e.bonus, "elevator.bonus");
+  }
+
+  void CheckRestaurant() {
+    const auto& r = c.restaurant;
+    NonZero(r.baseLoadingTime, "restaurant.baseLoadingTime");
+    NonZero(r.baseWalkingSpeed, "restaurant.baseWalkingSpeed");
+    NotNegative(r.loadFactor, "restaurant.loadFactor");
+    Positive(r.hireManagerFactor, "restaurant.hireManagerFactor");
+    PriceGrowth(r.upgradePriceFactor, "restaurant.upgradePriceFactor");
+    NotNegative(r.upgradeLoadBonusFactor, "restaurant.upgradeLoadBonusFactor");
+    Ascending(r.bonusWaiterLevel, "restaurant.bonusWaiterLevel");
+    Bonus(r.bonus, "restaurant.bonus");
+  }
+
+  // Entry n - 1 serves the barrier after n * barrierStep floors.
+  void CheckBarrier() {
+    if (c.kitchen.barrierStep == 0) return;  // already refused
+    const int64_t needed = int64_t{c.kitchen.maxFloor} / c.kitchen.barrierStep;
+    Require(static_cast<int64_t>(c.barrier.size()) >= needed,
+            "barrier must hold at least " + std::to_string(needed) +
+                " entries (kitchen.maxFloor / kitchen.barrierStep)");
+  }
+
+  // The roll draws again until the skill suits the station, so each station needs one it can reach.
+  void CheckSkillRate() {
+    Weights(RatesOf(c.skillRate), "skillRate");
+    for (size_t s = 0; s < kStations.size(); ++s) {
+      bool found = false;
+      for (size_t i = 0; i < c.skillRate.size() && !found; ++i)
+        found = IsSkillAllowedAt(c.skillRate[i].skill, kStations[s]) && IsSkillReachable(c.skillRate, i);
+      Require(found, std::string("skillRate has no reachable skill allowed at the ") + kStationNames[s]);
+    }
+  }
+
+  // The pick that skips juniors starts at the second entry, so that entry must be the Junior one.
+  void CheckExperienceRate() {
+    Weights(RatesOf(c.experienceRate), "experienceRate");
+    Require(!c.experienceRate.empty() && c.experienceRate.front().experience == Experience::Junior,
+            "experienceRate must start with the Junior entry");
+  }
+
+  // Every grade one of the two grade picks can return, with every skill some station's roll can return.
+  void CheckSkillEffective() {
+    const std::vector<int32_t> rates = RatesOf(c.experienceRate);
+    const std::span<const int32_t> all(rates);
+    for (size_t e = 0; e < rates.size(); ++e) {
+      const bool drawn = IsPickReachable(all, e) || (e > 0 && IsPickReachable(all.subspan(1), e - 1));
+      if (drawn) CheckSkillsOf(c.experienceRate[e].experience);
+    }
+  }
+  void CheckSkillsOf(Experience experience) {
+    for (size_t i = 0; i < c.skillRate.size(); ++i) {
+      const ManagerSkill skill = c.skillRate[i].skill;
+      bool allowed = false;
+      for (const Location station : kStations) allowed = allowed || IsSkillAllowedAt(skill, station);
+      if (!allowed || !IsSkillReachable(c.skillRate, i)) continue;
+      bool listed = false;
+      for (const auto& entry : c.skillEffective)
+        listed = listed || (entry.experience == experience && entry.skill == skill);
+      Require(listed, std::string("skillEffective has no entry for experience ") + Name(experience) +
+                          " with skill " + Name(skill));
+    }
+  }
+
+  const Configuration& c;
+  std::string failure;
+};
+
+// nlohmann reports "[json.exception.parse_error.101] parse error at line 4, column 7: ..." or
+// "[json.exception.out_of_range.406] number overflow ..."; keep the position and the reason.
+std::string ParseErrorDetail(const std::exception& error) {
+  const std::string what = error.what();
+  constexpr std::string_view marker = "parse error at ";
+  if (const size_t at = what.find(marker); at != std::string::npos) return what.substr(at + marker.size());
+  if (const size_t end = what.find("] "); end != std::string::npos) return what.substr(end + 2);
+  return what;
+}
+
+ConfigurationResult Refused(std::string_view fileName, const std::string& error) {
+  ConfigurationResult result;
+  result.error = std::string(fileName) + ": " + error;
+  return result;
+}
+
+}  // namespace
+
+ConfigurationResult ConfigurationLoader::Load(const std::filesystem::path& path) {
+  const std::string fileName = path.string();
+  std::error_code code;
+  if (!std::filesystem::is_regular_file(path, code)) return Refused(fileName, "could not be read");
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) return Refused(fileName, "could not be read");
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) return Refused(fileName, "could not be read");
+  return LoadFromText(text, fileName);
+}
+
+ConfigurationResult ConfigurationLoader::LoadFromText(std::string_view text, std::string_view fileName) {
+  try {
+    Json json;
+    try {
+      json = Json::parse(text);
+    } catch (const Json::exception& notJson) {
+      return Refused(fileName, "is not JSON (" + ParseErrorDetail(notJson) + ")");
+    }
+    if (!json.is_object()) return Refused(fileName, "must hold a JSON object");
+    auto configuration = std::make_optional<Configuration>();
+    std::string error;
+    Reader::Read(json, "", *configuration, error);
+    if (error.empty()) error = Rules(*configuration).FirstBroken();
+    if (!error.empty()) return Refused(fileName, error);
+    return ConfigurationResult{std::move(configuration), {}};
+  } catch (const std::exception& failure) {
+    return Refused(fileName, std::string("could not be loaded (") + failure.what() + ")");
+  }
+}
+
+bool IsSkillAllowedAt(ManagerSkill skill, Location location) {
+  switch (location) {
+    case Location::Kitchen:
+      return skill == ManagerSkill::UpgradeCost || skill == ManagerSkill::WalkingSpeed ||
+             skill == ManagerSkill::CookingSpeed;
+    case Location::Elevator:
+      return skill == ManagerSkill::UpgradeCost || skill == ManagerSkill::LoadingSpeed ||
+             skill == ManagerSkill::MovementSpeed || skill == ManagerSkill::LoadExpansion;
+    case Location::Restaurant:
+      return skill == ManagerSkill::UpgradeCost || skill == ManagerSkill::WalkingSpeed ||
+             skill == ManagerSkill::LoadingSpeed || skill == ManagerSkill::LoadExpansion;
+  }
+  return true;
+}
+
+bool IsPickReachable(std::span<const int32_t> rates, size_t index) {
+  if (index >= rates.size()) return false;
+  if (index == 0) return true;
+  int64_t fromHere = 0;
+  for (size_t i = index; i < rates.size(); ++i) fromHere += rates[i];
+  return rates[index] >= 1 && fromHere >= 2;
+}
+
+bool IsSkillReachable(const std::vector<Configuration::SkillRate>& skillRate, size_t index) {
+  const std::vector<int32_t> rates = RatesOf(skillRate);
+  return IsPickReachable(rates, index);
+}
