@@ -87,7 +87,7 @@ TEST_F(SaveStoreTest, ImportKeepsThePreviousStateAndRefusesDamagedFiles) {
 
   const auto refused = saves.Import("{\"cash\": 1}");
   EXPECT_FALSE(refused.imported);
-  EXPECT_NE(refused.message.find("cash"), std::string::npos) << refused.message;
+  EXPECT_EQ(refused.message, "not a readable saved state: diamond is missing; nothing was changed");
   EXPECT_EQ(saves.Export(), before);
 
   Database other(configuration);
