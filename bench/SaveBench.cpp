@@ -1,0 +1,79 @@
+// The cost of the money text, and of saving and loading a late-game state (30 floors, 100 managers,
+// 20 items): serialise and commit to an SQLite file, read and parse.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/KeyValueStore.h"
+#include "game/data/Configuration.h"
+#include "game/data/DatabaseJson.h"
+#include "game/data/GameUtilities.h"
+#include "game/data/SaveStore.h"
+
+namespace {
+
+std::unique_ptr<Database> LateGameState() {
+  Configuration configuration;
+  configuration.kitchen.barrierStep = 5;
+  auto database = std::make_unique<Database>(configuration);
+  database->cash = 1.234567890123e45;
+  Restaurant& restaurant = database->Current();
+  for (int32_t floor = 0; floor < 30; ++floor)
+    restaurant.kitchen.push_back(std::make_unique<KitchenData>(KitchenData{350 + floor, floor, 9.87654321e30 * floor}));
+  for (int32_t i = 0; i < 100; ++i)
+    restaurant.profile.push_back(std::make_unique<ManagerProfile>(ManagerProfile{
+        i < 32, 1.5e20 * i, i % 30, 120 + i, "12/23/2026 9:17:22 AM", static_cast<Location>(i % 3),
+        static_cast<ManagerSkill>(i % 6), static_cast<ManagerState>(i % 3), static_cast<Experience>(i % 4)}));
+  for (int32_t i = 0; i < 20; ++i) database->item.push_back(std::make_unique<Item>(Item{600 * (i + 1), 2 + i % 3, i}));
+  return database;
+}
+
+void MoneyText(benchmark::State& state) {
+  const double amounts[] = {0, 999.5, 12345, 99960, 1.5e9, 7.77e33, 1e90, 5e95};
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(GameUtilities::Currencies::Convert(amounts[i++ % std::size(amounts)]));
+}
+BENCHMARK(MoneyText);
+
+class SaveFile : public benchmark::Fixture {
+ public:
+  void SetUp(benchmark::State&) override {
+    file = std::filesystem::temp_directory_path() / ("tallorder-bench-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(file);
+    std::string error;
+    store = KeyValueStore::Open(file, error);
+    database = LateGameState();
+  }
+  void TearDown(benchmark::State&) override {
+    store.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  }
+
+  std::filesystem::path file;
+  std::unique_ptr<KeyValueStore> store;
+  std::unique_ptr<Database> database;
+};
+
+BENCHMARK_F(SaveFile, SerialiseAndCommit)(benchmark::State& state) {
+  SaveStore saves(*store, "BenchSave");
+  for (auto _ : state)
+    if (!saves.Save(*database)) state.SkipWithError("the store refused the save");
+  state.counters["bytes"] = static_cast<double>(DatabaseJson::Write(*database).size());
+}
+
+BENCHMARK_F(SaveFile, ReadAndParse)(benchmark::State& state) {
+  if (!store->SetString("BenchSave", DatabaseJson::Write(*database))) state.SkipWithError("the store refused the save");
+  for (auto _ : state) {
+    const auto text = store->GetString("BenchSave");
+    benchmark::DoNotOptimize(DatabaseJson::Read(*text).database);
+  }
+}
+
+void SerialiseOnly(benchmark::State& state) {
+  const auto database = LateGameState();
+  for (auto _ : state) benchmark::DoNotOptimize(DatabaseJson::Write(*database));
+}
+BENCHMARK(SerialiseOnly);
+
+}  // namespace
