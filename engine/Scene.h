@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -44,7 +45,12 @@ class Scene {
   // The first T in hierarchy order on an object active in the hierarchy and not being destroyed.
   template <class T>
   T* FindObjectOfType() const {
-    return static_cast<T*>(FindFirst([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
+    return static_cast<T*>(FindFirst([](Component& c) {
+      if constexpr (std::is_same_v<T, Component>)
+        return true;
+      else
+        return dynamic_cast<T*>(&c) != nullptr;
+    }));
   }
 
   void RegisterTemplate(std::string templateName, Template build);

@@ -1,0 +1,297 @@
+// Tests of the scene tree: sibling order, parenting, world transform, activity, lookups, widgets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/Recorder.h"
+
+namespace {
+
+std::string ChildNames(const GameObject& parent) {
+  std::string names;
+  for (size_t i = 0; i < parent.childCount(); ++i) names += parent.GetChild(i).name;
+  return names;
+}
+
+struct SiblingCase {
+  const char* name;
+  const char* move;
+  void (*apply)(GameObject&);
+  const char* expected;
+};
+
+TEST(GameObjectTest, SiblingOrderMoves) {
+  const SiblingCase cases[] = {
+      {"index 1", "D", [](GameObject& o) { o.SetSiblingIndex(1); }, "ADBC"},
+      {"index forward", "A", [](GameObject& o) { o.SetSiblingIndex(2); }, "BCAD"},
+      {"first", "C", [](GameObject& o) { o.SetAsFirstSibling(); }, "CABD"},
+      {"last", "A", [](GameObject& o) { o.SetAsLastSibling(); }, "BCDA"},
+      {"past the end", "B", [](GameObject& o) { o.SetSiblingIndex(99); }, "ACDB"},
+      {"same place", "C", [](GameObject& o) { o.SetSiblingIndex(2); }, "ABCD"},
+  };
+  for (const auto& c : cases) {
+    Scene scene;
+    GameObject& parent = scene.CreateObject("P");
+    for (const char* name : {"A", "B", "C", "D"}) scene.CreateObject(name, &parent);
+    c.apply(*parent.Find(c.move));
+    EXPECT_EQ(ChildNames(parent), c.expected) << c.name;
+    EXPECT_EQ(parent.Find(c.move)->GetSiblingIndex(), ChildNames(parent).find(c.move)) << c.name;
+  }
+}
+
+TEST(GameObjectTest, RootsHaveASiblingOrderToo) {
+  Scene scene;
+  scene.CreateObject("A");
+  scene.CreateObject("B");
+  scene.CreateObject("C").SetAsFirstSibling();
+  ASSERT_EQ(scene.rootCount(), 3u);
+  EXPECT_EQ(scene.GetRoot(0).name + scene.GetRoot(1).name + scene.GetRoot(2).name, "CAB");
+}
+
+TEST(GameObjectTest, SetParentAppendsAndKeepsTheWorldPositionUnlessAskedNot) {
+  Scene scene;
+  GameObject& left = scene.CreateObject("Left");
+  left.localPosition = {100.0f, 0.0f, 0.0f};
+  GameObject& right = scene.CreateObject("Right");
+  right.localPosition = {0.0f, 50.0f, 0.0f};
+  right.localScale = {2.0f, 2.0f, 1.0f};
+  scene.CreateObject("Existing", &right);
+  GameObject& item = scene.CreateObject("Item", &left);
+  item.localPosition = {10.0f, 10.0f, 0.0f};
+
+  item.SetParent(&right);
+  EXPECT_EQ(item.parent(), &right);
+  EXPECT_EQ(item.GetSiblingIndex(), 1u);
+  EXPECT_EQ(left.childCount(), 0u);
+  EXPECT_TRUE(item.position() == (Vector3{110.0f, 10.0f, 0.0f}));
+  EXPECT_FLOAT_EQ(item.localPosition.x, 55.0f);
+  EXPECT_FLOAT_EQ(item.localScale.x, 0.5f);
+
+  item.SetParent(&left, false);
+  EXPECT_FLOAT_EQ(item.localPosition.x, 55.0f);
+  EXPECT_TRUE(item.position() == (Vector3{155.0f, -20.0f, 0.0f}));
+
+  item.SetParent(nullptr);
+  EXPECT_EQ(item.parent(), nullptr);
+  EXPECT_EQ(&scene.GetRoot(scene.rootCount() - 1), &item);
+  EXPECT_TRUE(item.position() == (Vector3{155.0f, -20.0f, 0.0f}));
+}
+
+TEST(GameObjectTest, WorldPositionAppliesScaleThenRotationThenPositionUpTheChain) {
+  Scene scene;
+  GameObject& root = scene.CreateObject("Root");
+  root.localPosition = {10.0f, 20.0f, 0.0f};
+  root.localScale = {2.0f, 3.0f, 1.0f};
+  GameObject& arm = scene.CreateObject("Arm", &root);
+  arm.localPosition = {1.0f, 1.0f, 0.0f};
+  arm.localRotation = 90.0f;
+  GameObject& hand = scene.CreateObject("Hand", &arm);
+  hand.localPosition = {1.0f, 0.0f, 0.0f};
+
+  EXPECT_TRUE(arm.position() == (Vector3{12.0f, 23.0f, 0.0f}));
+  // The arm's frame is turned a quarter and scaled (2, 3): its x axis points along world y, 2 long.
+  EXPECT_TRUE(hand.position() == (Vector3{12.0f, 25.0f, 0.0f}));
+  EXPECT_FLOAT_EQ(hand.rotation(), 90.0f);
+
+  hand.SetPosition({0.0f, 0.0f, 0.0f});
+  EXPECT_TRUE(hand.position() == (Vector3{0.0f, 0.0f, 0.0f}));
+}
+
+TEST(GameObjectTest, AwakeAndOnEnableRunInsideAddComponentOnlyEnableWaitsForActivity) {
+  Journal journal;  // outlives the scene, which writes to it as it goes
+  Scene scene;
+  GameObject& shown = scene.CreateObject("Shown");
+  shown.AddComponent<Recorder>(journal, "shown");
+  EXPECT_EQ(journal, (Journal{"shown:Awake", "shown:OnEnable"}));
+
+  journal.clear();
+  GameObject& hidden = scene.CreateObject("Hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Recorder>(journal, "hidden");
+  EXPECT_EQ(journal, (Journal{"hidden:Awake"}));
+  hidden.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"hidden:Awake", "hidden:OnEnable"}));
+}
+
+TEST(GameObjectTest, SetActiveNotifiesOnlyComponentsWhoseHierarchyActivityChanges) {
+  Journal journal;  // outlives the scene, which writes to it as it goes
+  Scene scene;
+  GameObject& panel = scene.CreateObject("Panel");
+  GameObject& row = scene.CreateObject("Row", &panel);
+  GameObject& hiddenRow = scene.CreateObject("HiddenRow", &panel);
+  panel.AddComponent<Recorder>(journal, "panel");
+  row.AddComponent<Recorder>(journal, "row");
+  hiddenRow.AddComponent<Recorder>(journal, "hiddenRow");
+  hiddenRow.SetActive(false);
+  journal.clear();
+
+  panel.SetActive(false);
+  EXPECT_EQ(journal, (Journal{"panel:OnDisable", "row:OnDisable"}));
+  EXPECT_FALSE(row.activeInHierarchy());
+  EXPECT_TRUE(row.activeSelf());
+
+  journal.clear();
+  panel.SetActive(false);
+  EXPECT_TRUE(journal.empty());
+  panel.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"panel:OnEnable", "row:OnEnable"}));
+  EXPECT_FALSE(hiddenRow.activeInHierarchy());
+
+  // Moving under an inactive parent deactivates too.
+  journal.clear();
+  GameObject& shelf = scene.CreateObject("Shelf");
+  shelf.SetActive(false);
+  row.SetParent(&shelf);
+  EXPECT_EQ(journal, (Journal{"row:OnDisable"}));
+}
+
+TEST(GameObjectTest, SetEnabledNotifiesAndIsActiveAndEnabledNeedsBoth) {
+  Journal journal;  // outlives the scene, which writes to it as it goes
+  Scene scene;
+  GameObject& object = scene.CreateObject("O");
+  Recorder& recorder = object.AddComponent<Recorder>(journal, "o");
+  journal.clear();
+  recorder.SetEnabled(false);
+  object.SetActive(false);
+  recorder.SetEnabled(true);
+  EXPECT_FALSE(recorder.isActiveAndEnabled());
+  EXPECT_EQ(journal, (Journal{"o:OnDisable"}));
+  object.SetActive(true);
+  EXPECT_TRUE(recorder.isActiveAndEnabled());
+  EXPECT_EQ(journal, (Journal{"o:OnDisable", "o:OnEnable"}));
+}
+
+TEST(GameObjectTest, FindWalksChildNamesAndSeesInactiveObjects) {
+  Scene scene;
+  GameObject& canvas = scene.CreateObject("Canvas");
+  GameObject& panel = scene.CreateObject("Panel", &canvas);
+  GameObject& buy = scene.CreateObject("Buy", &panel);
+  panel.SetActive(false);
+  EXPECT_EQ(scene.Find("Canvas/Panel/Buy"), &buy);
+  EXPECT_EQ(canvas.Find("Panel/Buy"), &buy);
+  EXPECT_EQ(scene.Find("Canvas"), &canvas);
+  EXPECT_EQ(scene.Find("Canvas/Buy"), nullptr);
+  EXPECT_EQ(scene.Find("Canvas/Panel/Buy/More"), nullptr);
+  EXPECT_EQ(scene.Find("Nothing"), nullptr);
+  EXPECT_EQ(canvas.Find(""), nullptr);
+}
+
+TEST(GameObjectTest, ComponentLookupsSkipInactiveAndDestroyedObjects) {
+  Scene scene;
+  GameObject& first = scene.CreateObject("First");
+  GameObject& firstChild = scene.CreateObject("FirstChild", &first);
+  GameObject& second = scene.CreateObject("Second");
+  Text& hiddenText = firstChild.AddComponent<Text>();
+  Text& secondText = second.AddComponent<Text>();
+  EXPECT_EQ(first.GetComponent<Text>(), nullptr);
+  EXPECT_EQ(first.GetComponentInChildren<Text>(), &hiddenText);
+  EXPECT_EQ(scene.FindObjectOfType<Text>(), &hiddenText);
+  EXPECT_EQ(scene.FindObjectOfType<Component>(), &hiddenText);
+
+  firstChild.SetActive(false);
+  EXPECT_EQ(first.GetComponentInChildren<Text>(), nullptr);
+  EXPECT_EQ(scene.FindObjectOfType<Text>(), &secondText);
+  EXPECT_EQ(firstChild.GetComponent<Text>(), &hiddenText);
+
+  scene.Destroy(second);
+  EXPECT_EQ(scene.FindObjectOfType<Text>(), nullptr);
+  EXPECT_EQ(scene.FindObjectOfType<Image>(), nullptr);
+}
+
+TEST(GameObjectTest, InstantiateRunsTheNamedBuilderUnderTheParent) {
+  Scene scene;
+  GameObject& list = scene.CreateObject("List");
+  scene.RegisterTemplate("Row", [](Scene& s, GameObject* parent) -> GameObject& {
+    GameObject& row = s.CreateObject("Row", parent);
+    s.CreateObject("Label", &row).AddComponent<Text>("row");
+    return row;
+  });
+  EXPECT_TRUE(scene.HasTemplate("Row"));
+  EXPECT_FALSE(scene.HasTemplate("Coin"));
+  GameObject& a = scene.Instantiate("Row", &list);
+  GameObject& b = scene.Instantiate("Row", &list);
+  EXPECT_NE(&a, &b);
+  EXPECT_EQ(list.childCount(), 2u);
+  EXPECT_EQ(b.parent(), &list);
+  EXPECT_EQ(b.Find("Label")->GetComponent<Text>()->GetText(), "row");
+}
+
+TEST(WidgetTest, TextRevisionCountsRealChanges) {
+  Scene scene;
+  Text& text = scene.CreateObject("T").AddComponent<Text>();
+  const uint64_t start = text.revision();
+  text.SetText("<color=#FF0000FF>12</color>");
+  text.SetText("<color=#FF0000FF>12</color>");
+  EXPECT_EQ(text.revision(), start + 1);
+  EXPECT_EQ(text.GetText(), "<color=#FF0000FF>12</color>");
+  text.SetText("13");
+  EXPECT_EQ(text.revision(), start + 2);
+}
+
+TEST(WidgetTest, ImageFillAmountIsClamped) {
+  const struct {
+    float given;
+    float kept;
+  } cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {1.0f, 1.0f}, {3.0f, 1.0f},
+               {std::numeric_limits<float>::quiet_NaN(), 0.0f}, {std::numeric_limits<float>::infinity(), 1.0f}};
+  Image image;
+  for (const auto& c : cases) {
+    image.SetFillAmount(c.given);
+    EXPECT_EQ(image.fillAmount(), c.kept) << c.given;
+  }
+}
+
+TEST(WidgetTest, ButtonRunsListenersInOrderOnlyWhenItCanBeClicked) {
+  Scene scene;
+  GameObject& object = scene.CreateObject("Buy");
+  Button& button = object.AddComponent<Button>();
+  std::string clicks;
+  button.AddListener([&] { clicks += "a"; });
+  button.AddListener([&] {
+    clicks += "b";
+    button.AddListener([&] { clicks += "late"; });
+  });
+
+  EXPECT_TRUE(button.Click());
+  EXPECT_EQ(clicks, "ab");
+
+  button.interactable = false;
+  EXPECT_FALSE(button.Click());
+  button.interactable = true;
+  button.SetEnabled(false);
+  EXPECT_FALSE(button.Click());
+  button.SetEnabled(true);
+  object.SetActive(false);
+  EXPECT_FALSE(button.Click());
+  EXPECT_EQ(clicks, "ab");
+
+  object.SetActive(true);
+  button.RemoveAllListeners();
+  EXPECT_TRUE(button.Click());
+  EXPECT_EQ(clicks, "ab");
+}
+
+TEST(VectorTest, MoveTowardsNeverOvershootsAndSamePointHasATolerance) {
+  const Vector3 from{0.0f, 0.0f, 0.0f};
+  const Vector3 to{3.0f, 4.0f, 0.0f};
+  const Vector3 step = MoveTowards(from, to, 1.0f);
+  EXPECT_FLOAT_EQ(step.x, 0.6f);
+  EXPECT_FLOAT_EQ(step.y, 0.8f);
+  const Vector3 arrived = MoveTowards(from, to, 5.0f);
+  EXPECT_EQ(arrived.x, 3.0f);
+  EXPECT_EQ(arrived.y, 4.0f);
+  EXPECT_TRUE(MoveTowards(to, to, 1.0f) == to);
+
+  EXPECT_TRUE((Vector3{1.0f, 0.0f, 0.0f}) == (Vector3{1.000009f, 0.0f, 0.0f}));
+  EXPECT_FALSE((Vector3{1.0f, 0.0f, 0.0f}) == (Vector3{1.00002f, 0.0f, 0.0f}));
+}
+
+}  // namespace

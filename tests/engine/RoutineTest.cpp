@@ -1,0 +1,288 @@
+// Tests of routines: waits and their frame boundaries, stopping, nesting, deactivation, failures, order.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/TestHost.h"
+#include "engine/Time.h"
+#include "tests/engine/Recorder.h"
+
+namespace {
+
+class Owner : public Component {};
+
+// A test host with one object carrying an Owner, already past its first frame.
+struct RoutineFixture : ::testing::Test {
+  void SetUp() override {
+    test.Load([this](Scene& scene) { owner = &scene.CreateObject("Object").AddComponent<Owner>(); });
+    test.Step();
+  }
+  GameObject& object() { return owner->gameObject(); }
+  TestHost test;
+  Owner* owner = nullptr;
+};
+
+// Sets `flag` when the routine frame holding it is destroyed.
+struct DestroyedFlag {
+  bool& flag;
+  ~DestroyedFlag() { flag = true; }
+};
+
+Routine Mark(Journal& journal, std::string tag, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    journal.push_back(tag + std::to_string(Time::frameCount()));
+    co_await NextFrame{};
+  }
+  journal.push_back(tag + "end");
+}
+
+Routine WaitSeconds(float seconds, int64_t& resumedAt) {
+  co_await WaitForSeconds{seconds};
+  resumedAt = Time::frameCount();
+}
+
+Routine Forever(bool& destroyed) {
+  DestroyedFlag guard{destroyed};
+  while (true) co_await NextFrame{};
+}
+
+using RoutineTest = RoutineFixture;
+
+TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitThenOncePerFrame) {
+  Journal journal;
+  const int64_t start = Time::frameCount();
+  const RoutineHandle handle = owner->StartCoroutine(Mark(journal, "f", 2));
+  EXPECT_EQ(journal, (Journal{"f" + std::to_string(start)}));
+  EXPECT_TRUE(owner->scene().routines().IsRunning(handle));
+  test.Step();
+  test.Step();
+  EXPECT_EQ(journal, (Journal{"f" + std::to_string(start), "f" + std::to_string(start + 1), "fend"}));
+  EXPECT_FALSE(owner->scene().routines().IsRunning(handle));
+}
+
+TEST(WaitForSecondsTest, ResumesOnTheFirstFrameAtWhichTheTimeHasPassed) {
+  const struct {
+    float delta;
+    float seconds;
+    float timeScale;
+    int frames;
+  } cases[] = {
+      {0.25f, 1.0f, 1.0f, 4},    {1.0f / 60.0f, 1.0f, 1.0f, 60}, {0.02f, 1.0f, 1.0f, 50},
+      {0.1f, 1.0f, 1.0f, 10},    {0.25f, 0.3f, 1.0f, 2},         {1.0f / 30.0f, 2.5f, 1.0f, 75},
+      {1.0f / 60.0f, 0.0f, 1.0f, 1}, {0.25f, 1.0f, 0.5f, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "delta " << c.delta << " wait " << c.seconds << " scale " << c.timeScale);
+    TestHost test;
+    test.delta = c.delta;
+    Owner* owner = nullptr;
+    test.Load([&](Scene& scene) { owner = &scene.CreateObject("O").AddComponent<Owner>(); });
+    test.Step();
+    Time::SetTimeScale(c.timeScale);
+    int64_t resumedAt = -1;
+    const int64_t began = Time::frameCount();
+    owner->StartCoroutine(WaitSeconds(c.seconds, resumedAt));
+    test.Step(c.frames - 1);
+    EXPECT_EQ(resumedAt, -1);
+    test.Step();
+    EXPECT_EQ(resumedAt, began + c.frames);
+  }
+}
+
+TEST_F(RoutineTest, StopCoroutineEndsOnlyThatRoutineOfThatOwner) {
+  Journal journal;
+  bool destroyed = false;
+  const RoutineHandle forever = owner->StartCoroutine(Forever(destroyed));
+  owner->StartCoroutine(Mark(journal, "m", 3));
+  Owner& other = object().AddComponent<Owner>();
+
+  other.StopCoroutine(forever);
+  EXPECT_FALSE(destroyed);
+  owner->StopCoroutine(forever);
+  EXPECT_TRUE(destroyed);
+  EXPECT_FALSE(owner->scene().routines().IsRunning(forever));
+  test.Step(3);
+  EXPECT_EQ(journal.back(), "mend");
+}
+
+Routine StopsItself(Owner& owner, Journal& journal) {
+  journal.push_back("before");
+  co_await NextFrame{};
+  owner.StopAllCoroutines();
+  journal.push_back("same step");
+  co_await NextFrame{};
+  journal.push_back("never");
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
+  Journal journal;
+  owner->StartCoroutine(StopsItself(*owner, journal));
+  test.Step(3);
+  EXPECT_EQ(journal, (Journal{"before", "same step"}));
+  EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, DeactivatingAnAncestorEndsRoutinesAndReactivatingDoesNotRestartThem) {
+  GameObject& child = owner->scene().CreateObject("Child", &object());
+  Owner& childOwner = child.AddComponent<Owner>();
+  Journal journal;
+  childOwner.StartCoroutine(Mark(journal, "c", 100));
+  bool destroyed = false;
+  owner->StartCoroutine(Forever(destroyed));
+
+  object().SetActive(false);
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
+  object().SetActive(true);
+  test.Step(2);
+  EXPECT_EQ(journal.size(), 1u);
+  EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, AnInactiveObjectCannotStartARoutine) {
+  object().SetActive(false);
+  Journal journal;
+  const RoutineHandle handle = owner->StartCoroutine(Mark(journal, "x", 1));
+  EXPECT_FALSE(handle);
+  EXPECT_TRUE(journal.empty());
+  ASSERT_EQ(test.log.lines.size(), 1u);
+  EXPECT_EQ(test.log.lines[0].level, LogLevel::Error);
+}
+
+TEST_F(RoutineTest, DestroyingTheObjectEndsItsRoutinesAtTheEndOfTheFrame) {
+  bool destroyed = false;
+  owner->StartCoroutine(Forever(destroyed));
+  owner->scene().Destroy(object());
+  EXPECT_FALSE(destroyed);
+  test.Step();
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(test.scene().routines().runningCount(), 0u);
+}
+
+Routine Inner(Journal& journal, bool& innerDestroyed) {
+  DestroyedFlag guard{innerDestroyed};
+  journal.push_back("inner begin " + std::to_string(Time::frameCount()));
+  co_await NextFrame{};
+  co_await NextFrame{};
+  journal.push_back("inner end " + std::to_string(Time::frameCount()));
+}
+
+Routine Outer(Journal& journal, bool& innerDestroyed) {
+  journal.push_back("outer begin");
+  co_await Inner(journal, innerDestroyed);
+  journal.push_back("outer end " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(RoutineTest, AnAwaitedRoutineRunsInsideAndTheOuterResumesInTheSameFrame) {
+  Journal journal;
+  bool innerDestroyed = false;
+  const int64_t start = Time::frameCount();
+  owner->StartCoroutine(Outer(journal, innerDestroyed));
+  EXPECT_EQ(journal, (Journal{"outer begin", "inner begin " + std::to_string(start)}));
+  test.Step(2);
+  EXPECT_EQ(journal.at(2), "inner end " + std::to_string(start + 2));
+  EXPECT_EQ(journal.at(3), "outer end " + std::to_string(start + 2));
+  EXPECT_TRUE(innerDestroyed);
+}
+
+TEST_F(RoutineTest, StoppingTheOuterRoutineDestroysTheInnerOne) {
+  Journal journal;
+  bool innerDestroyed = false;
+  const RoutineHandle handle = owner->StartCoroutine(Outer(journal, innerDestroyed));
+  test.Step();
+  owner->StopCoroutine(handle);
+  EXPECT_TRUE(innerDestroyed);
+  test.Step(3);
+  EXPECT_EQ(journal.size(), 2u);
+}
+
+Routine WaitFor(const bool& condition, int64_t& resumedAt) {
+  co_await WaitUntil{[&] { return condition; }};
+  resumedAt = Time::frameCount();
+}
+
+TEST_F(RoutineTest, WaitUntilResumesInTheFirstLaterFrameWhoseCheckHolds) {
+  bool condition = true;
+  int64_t resumedAt = -1;
+  const int64_t start = Time::frameCount();
+  owner->StartCoroutine(WaitFor(condition, resumedAt));
+  EXPECT_EQ(resumedAt, -1);  // a condition already true still waits for the next frame
+  test.Step();
+  EXPECT_EQ(resumedAt, start + 1);
+
+  condition = false;
+  resumedAt = -1;
+  owner->StartCoroutine(WaitFor(condition, resumedAt));
+  test.Step(5);
+  EXPECT_EQ(resumedAt, -1);
+  condition = true;
+  test.Step();
+  EXPECT_EQ(resumedAt, start + 7);
+}
+
+Routine Throws() {
+  co_await NextFrame{};
+  throw std::runtime_error("broken oven");
+}
+
+Routine Catches(Journal& journal) {
+  try {
+    co_await Throws();
+  } catch (const std::runtime_error& error) {
+    journal.push_back(std::string("caught ") + error.what());
+  }
+}
+
+TEST_F(RoutineTest, AnEscapingExceptionIsLoggedAndEndsOnlyThatRoutine) {
+  Journal journal;
+  owner->StartCoroutine(Throws());
+  owner->StartCoroutine(Mark(journal, "m", 2));
+  owner->StartCoroutine(Catches(journal));
+  test.Step(2);
+  ASSERT_EQ(test.log.lines.size(), 1u);
+  EXPECT_EQ(test.log.lines[0].level, LogLevel::Error);
+  EXPECT_NE(test.log.lines[0].text.find("broken oven"), std::string::npos);
+  EXPECT_EQ(journal.back(), "mend");
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "caught broken oven"), journal.end());
+  EXPECT_EQ(test.scene().routines().runningCount(), 0u);
+}
+
+TEST(RoutineOrderTest, RoutinesResumeAfterEveryUpdateInStartOrder) {
+  Journal journal;  // outlives the test host, which writes to it as it goes
+  TestHost test;
+  Recorder* first = nullptr;
+  test.Load([&](Scene& scene) {
+    first = &scene.CreateObject("First").AddComponent<Recorder>(journal, "first");
+    scene.CreateObject("Second").AddComponent<Recorder>(journal, "second");
+  });
+  test.Step();
+  first->StartCoroutine(Mark(journal, "a", 3));
+  first->StartCoroutine(Mark(journal, "b", 3));
+  journal.clear();
+  test.Step();
+  const std::string frame = std::to_string(Time::frameCount());
+  EXPECT_EQ(journal, (Journal{"first:Update", "second:Update", "a" + frame, "b" + frame}));
+}
+
+TEST_F(RoutineTest, PausedFramesNeitherAdvanceWaitsNorGameTime) {
+  test.delta = 0.25f;
+  int64_t resumedAt = -1;
+  owner->StartCoroutine(WaitSeconds(1.0f, resumedAt));
+  test.Step(2);
+  const double time = Time::time();
+  test.Pause();
+  test.Step(10);
+  EXPECT_EQ(Time::time(), time);
+  EXPECT_EQ(resumedAt, -1);
+  test.Resume();
+  test.Step();
+  EXPECT_EQ(resumedAt, -1);
+  test.Step();
+  EXPECT_EQ(resumedAt, Time::frameCount());
+}
+
+}  // namespace
