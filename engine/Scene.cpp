@@ -139,27 +139,22 @@ void Scene::Clear() {
 }
 
 void Scene::DestroyNow(const std::vector<GameObject*>& tops) {
-  for (GameObject* top : tops) {
-    std::vector<GameObject*> subtree;
-    top->CollectSubtree(subtree);
-    for (GameObject* object : subtree) {
-      object->destroyPending = true;
-      object->hierarchyActive = false;
-    }
-    for (GameObject* object : subtree)
-      for (const auto& component : object->components) {
-        component->SyncEnabled();
-        runner.StopAll(component.get());
-      }
-    for (GameObject* object : subtree)
-      for (size_t i = 0; i < object->components.size(); ++i)
-        object->components[i]->Send(&Component::OnDestroy, "OnDestroy");
-    std::erase_if(pendingDestroy, [&](GameObject* asked) {
-      return std::find(subtree.begin(), subtree.end(), asked) != subtree.end();
-    });
-    auto& siblings = top->Siblings();
-    std::erase_if(siblings, [&](const auto& sibling) { return sibling.get() == top; });
+  std::vector<GameObject*> going;
+  for (GameObject* top : tops) top->CollectSubtree(going);
+  for (GameObject* object : going) {
+    object->destroyPending = true;
+    object->hierarchyActive = false;
   }
+  for (GameObject* object : going)
+    for (size_t i = 0; i < object->components.size(); ++i) {
+      object->components[i]->SyncEnabled();
+      runner.StopAll(object->components[i].get());
+    }
+  for (GameObject* object : going)
+    for (size_t i = 0; i < object->components.size(); ++i)
+      object->components[i]->Send(&Component::OnDestroy, "OnDestroy");
+  std::erase_if(pendingDestroy, [&](GameObject* asked) { return std::find(going.begin(), going.end(), asked) != going.end(); });
+  for (GameObject* top : tops) std::erase_if(top->Siblings(), [&](const auto& sibling) { return sibling.get() == top; });
 }
 
 void Scene::SendApplicationPause(bool paused) {

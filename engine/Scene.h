@@ -81,7 +81,7 @@ class Scene {
 
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
-  // Tears down the given objects (each with its subtree) and frees them.
+  // Tears down the given objects with their subtrees: OnDisable for all, then OnDestroy for all; frees them.
   void DestroyNow(const std::vector<GameObject*>& tops);
   // Moves the kept roots of `previous` into this scene, ahead of its own roots.
   void AdoptKept(Scene& previous);

@@ -54,9 +54,14 @@ void TestHost::Load(Host::SceneBuilder build, std::string sceneName) { host.Load
 
 void TestHost::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    host.RunFrame(delta);
-    steppedSeconds += delta;
-    const std::chrono::microseconds target{std::llround(steppedSeconds * 1e6)};
+    host.RunFrame(static_cast<float>(delta));
+    if (delta != steppedDelta) {
+      steppedDelta = delta;
+      steppedFrames = 0;
+      movedBefore = clockMoved;
+    }
+    ++steppedFrames;
+    const auto target = movedBefore + std::chrono::microseconds{std::llround(static_cast<double>(steppedFrames) * delta * 1e6)};
     clock.Advance(target - clockMoved);
     clockMoved = target;
   }

@@ -37,14 +37,14 @@ class TestHost {
   Host host;
   FakeClock clock{DefaultStart()};
   CapturingLogSink log;
-  float delta = 1.0f / 60.0f;  // seconds per stepped frame
+  double delta = 1.0 / 60.0;  // seconds per stepped frame (the host gets it as a float)
 
   KeyValueStore& store() { return *ownStore; }
   Scene& scene();  // asserts that a scene is loaded
 
   void Load(Host::SceneBuilder build, std::string sceneName = "");
   // Runs `frames` frames of `delta`. Every frame, paused or not, moves the fake clock on by `delta`
-  // (whole microseconds, without drift: the clock follows the sum of the frames' deltas).
+  // (in whole microseconds, without drift: after n frames the clock has moved n × delta, rounded).
   void Step(int frames = 1);
   // Runs round(seconds / delta) frames.
   void StepSeconds(double seconds);
@@ -67,6 +67,9 @@ class TestHost {
   std::unique_ptr<KeyValueStore> ownStore;
   const WallClock* previousClock;
   KeyValueStore* previousStore;
-  double steppedSeconds = 0.0;
+  // Frames stepped since `delta` last changed, and how far the clock had moved by then and has now.
+  int64_t steppedFrames = 0;
+  double steppedDelta = 0.0;
+  std::chrono::microseconds movedBefore{0};
   std::chrono::microseconds clockMoved{0};
 };

@@ -1,0 +1,241 @@
+// Tests of the frame loop: lifecycle order, deferred destroys, pause, quit, scene loads and the test host.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/TestHost.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/Recorder.h"
+
+namespace {
+
+// A test host whose scene has Parent (with Child under it) and Sibling, each with a Recorder.
+struct HostFixture : ::testing::Test {
+  void SetUp() override {
+    test.Load([this](Scene& scene) {
+      GameObject& parentObject = scene.CreateObject("Parent");
+      parent = &parentObject.AddComponent<Recorder>(journal, "parent");
+      child = &scene.CreateObject("Child", &parentObject).AddComponent<Recorder>(journal, "child");
+      sibling = &scene.CreateObject("Sibling").AddComponent<Recorder>(journal, "sibling");
+    });
+  }
+  Journal journal;  // outlives the test host, which writes to it as it goes
+  TestHost test;
+  Recorder* parent = nullptr;
+  Recorder* child = nullptr;
+  Recorder* sibling = nullptr;
+};
+
+using HostTest = HostFixture;
+
+TEST_F(HostTest, AwakeAtCreationThenStartBeforeTheFirstUpdateInHierarchyOrder) {
+  EXPECT_EQ(journal, (Journal{"parent:Awake", "parent:OnEnable", "child:Awake", "child:OnEnable", "sibling:Awake",
+                              "sibling:OnEnable"}));
+  journal.clear();
+  test.Step();
+  EXPECT_EQ(journal, (Journal{"parent:Start", "child:Start", "sibling:Start", "parent:Update", "child:Update",
+                              "sibling:Update"}));
+  journal.clear();
+  test.Step();
+  EXPECT_EQ(journal, (Journal{"parent:Update", "child:Update", "sibling:Update"}));
+}
+
+TEST_F(HostTest, AnObjectCreatedDuringUpdateStartsInTheNextFrame) {
+  test.Step();
+  parent->onUpdate = [&] {
+    parent->onUpdate = nullptr;
+    test.scene().CreateObject("Late").AddComponent<Recorder>(journal, "late");
+  };
+  journal.clear();
+  test.Step();
+  EXPECT_EQ(journal, (Journal{"parent:Update", "late:Awake", "late:OnEnable", "child:Update", "sibling:Update"}));
+  journal.clear();
+  test.Step();
+  EXPECT_EQ(journal, (Journal{"late:Start", "parent:Update", "child:Update", "sibling:Update", "late:Update"}));
+}
+
+TEST_F(HostTest, StartWaitsUntilTheComponentIsActiveAndEnabled) {
+  child->gameObject().SetActive(false);
+  sibling->SetEnabled(false);
+  test.Step(2);
+  journal.clear();
+  child->gameObject().SetActive(true);
+  sibling->SetEnabled(true);
+  test.Step();
+  EXPECT_EQ(journal, (Journal{"child:OnEnable", "sibling:OnEnable", "child:Start", "sibling:Start", "parent:Update",
+                              "child:Update", "sibling:Update"}));
+}
+
+TEST_F(HostTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
+  test.Step();
+  sibling->onUpdate = [&] { test.scene().Destroy(parent->gameObject()); };
+  parent->onUpdate = [&] { test.scene().Destroy(child->gameObject()); };
+  journal.clear();
+  test.Step();
+  EXPECT_EQ(journal, (Journal{"parent:Update", "child:Update", "sibling:Update", "parent:OnDisable", "child:OnDisable",
+                              "parent:OnDestroy", "child:OnDestroy"}));
+  EXPECT_EQ(test.scene().Find("Parent"), nullptr);
+  EXPECT_EQ(test.scene().rootCount(), 1u);
+}
+
+TEST_F(HostTest, AnExceptionFromUpdateIsLoggedAndTheFrameGoesOn) {
+  parent->onUpdate = [] { throw std::runtime_error("no stock"); };
+  test.Step();
+  ASSERT_EQ(test.log.lines.size(), 1u);
+  EXPECT_EQ(test.log.lines[0].level, LogLevel::Error);
+  EXPECT_NE(test.log.lines[0].text.find("Parent"), std::string::npos);
+  EXPECT_NE(test.log.lines[0].text.find("no stock"), std::string::npos);
+  EXPECT_EQ(journal.back(), "sibling:Update");
+}
+
+TEST_F(HostTest, PauseStopsUpdatesAndGameTimeUntilResumed) {
+  test.Step();
+  const double time = Time::time();
+  const int64_t frames = test.host.frameCount();
+  journal.clear();
+  test.Pause();
+  test.Pause();
+  test.Step(5);
+  EXPECT_EQ(journal, (Journal{"parent:Pause", "child:Pause", "sibling:Pause"}));
+  EXPECT_EQ(Time::time(), time);
+  EXPECT_EQ(test.host.frameCount(), frames);
+  journal.clear();
+  test.Resume();
+  test.Step();
+  EXPECT_EQ(journal, (Journal{"parent:Resume", "child:Resume", "sibling:Resume", "parent:Update", "child:Update",
+                              "sibling:Update"}));
+}
+
+TEST_F(HostTest, QuitSendsQuitToAllThenTearsTheSceneDown) {
+  test.Step();
+  child->gameObject().SetActive(false);
+  journal.clear();
+  test.Quit();
+  EXPECT_EQ(journal, (Journal{"parent:Quit", "sibling:Quit", "parent:OnDisable", "sibling:OnDisable",
+                              "parent:OnDestroy", "child:OnDestroy", "sibling:OnDestroy"}));
+  EXPECT_TRUE(test.host.hasQuit());
+  EXPECT_EQ(test.host.scene(), nullptr);
+  journal.clear();
+  test.Step();
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(HostTest, QuitAskedDuringAFrameHappensAtItsEnd) {
+  parent->onUpdate = [&] { test.Quit(); };
+  test.Step();
+  const Journal expectedStart{"parent:Update", "child:Update", "sibling:Update", "parent:Quit", "child:Quit",
+                              "sibling:Quit"};
+  ASSERT_GE(journal.size(), 6u + expectedStart.size());
+  EXPECT_EQ(Journal(journal.begin() + 9, journal.begin() + 15), expectedStart);
+  EXPECT_EQ(test.host.scene(), nullptr);
+}
+
+class Keeper : public Component {};
+
+Routine CountFrames(int& frames) {
+  while (true) {
+    co_await NextFrame{};
+    ++frames;
+  }
+}
+
+TEST_F(HostTest, ALoadAskedDuringAFrameReplacesTheSceneAtItsEndAndKeptObjectsMoveOver) {
+  int keptFrames = 0;
+  Keeper* keeper = nullptr;
+  test.scene().KeepAcrossLoads([&]() -> GameObject& {
+    GameObject& kept = test.scene().CreateObject("Ads");
+    keeper = &kept.AddComponent<Keeper>();
+    return kept;
+  }());
+  keeper->StartCoroutine(CountFrames(keptFrames));
+  test.host.RegisterScene("Game", [&](Scene& scene) {
+    EXPECT_EQ(&Scene::Active(), &scene);
+    scene.CreateObject("Hub").AddComponent<Recorder>(journal, "hub");
+  });
+  test.Step();
+  parent->onUpdate = [&] { test.host.LoadScene("Game"); };
+  journal.clear();
+  test.Step();
+  EXPECT_EQ(journal, (Journal{"parent:Update", "child:Update", "sibling:Update", "parent:OnDisable", "child:OnDisable",
+                              "sibling:OnDisable", "parent:OnDestroy", "child:OnDestroy", "sibling:OnDestroy",
+                              "hub:Awake", "hub:OnEnable"}));
+  Scene& game = test.scene();
+  EXPECT_EQ(game.name(), "Game");
+  EXPECT_EQ(&Scene::Active(), &game);
+  ASSERT_EQ(game.Find("Ads"), &keeper->gameObject());
+  EXPECT_EQ(&keeper->scene(), &game);
+  EXPECT_EQ(game.GetRoot(0).name, "Ads");
+  const int before = keptFrames;
+  test.Step(3);
+  EXPECT_EQ(keptFrames, before + 3);
+}
+
+TEST(TestHostTest, TapClicksOnlyAButtonThatCanBeClicked) {
+  TestHost test;
+  int clicks = 0;
+  test.Load([&](Scene& scene) {
+    GameObject& canvas = scene.CreateObject("Canvas");
+    GameObject& panel = scene.CreateObject("Panel", &canvas);
+    scene.CreateObject("Buy", &panel).AddComponent<Button>().AddListener([&] { ++clicks; });
+    scene.CreateObject("Locked", &panel).AddComponent<Button>().interactable = false;
+    scene.CreateObject("Hidden", &panel).AddComponent<Button>();
+    scene.Find("Canvas/Panel/Hidden")->SetActive(false);
+    scene.CreateObject("Title", &panel).AddComponent<Text>("Shop");
+  });
+  EXPECT_TRUE(test.Tap("Canvas/Panel/Buy"));
+  EXPECT_EQ(clicks, 1);
+  for (const char* refused : {"Canvas/Panel/Locked", "Canvas/Panel/Hidden", "Canvas/Panel/Title", "Canvas/Nope"})
+    EXPECT_FALSE(test.Tap(refused)) << refused;
+  EXPECT_EQ(test.Label("Canvas/Panel/Title"), "Shop");
+  EXPECT_EQ(test.Label("Canvas/Panel/Buy"), "<no Text at Canvas/Panel/Buy>");
+}
+
+TEST(TestHostTest, TheClockFollowsSteppedFramesWithoutDrift) {
+  TestHost test;
+  test.Load([](Scene&) {});
+  EXPECT_EQ(Clock::Now(), TestHost::DefaultStart());
+  test.StepSeconds(1.0);
+  EXPECT_EQ(test.host.frameCount(), 60);
+  EXPECT_EQ(Clock::Now(), TestHost::DefaultStart() + std::chrono::seconds(1));
+  test.Step(60 * 59);
+  test.AdvanceClock(std::chrono::hours(1));
+  EXPECT_EQ(Clock::Now(), TestHost::DefaultStart() + std::chrono::hours(1) + std::chrono::minutes(1));
+  test.delta = 0.02;
+  test.Step(3000);
+  EXPECT_EQ(Clock::Now(), TestHost::DefaultStart() + std::chrono::hours(1) + std::chrono::minutes(2));
+}
+
+TEST(TestHostTest, InstallsItsClockStoreAndLogAndPutsBackTheOnesBefore) {
+  TestHost outer;
+  outer.AdvanceClock(std::chrono::minutes(5));
+  {
+    TestHost inner;
+    EXPECT_EQ(&Store::Current(), &inner.store());
+    EXPECT_EQ(Clock::Now(), TestHost::DefaultStart());
+    Log::Info("inside");
+    EXPECT_EQ(inner.log.lines.size(), 1u);
+  }
+  EXPECT_EQ(&Store::Current(), &outer.store());
+  EXPECT_EQ(Clock::Now(), TestHost::DefaultStart() + std::chrono::minutes(5));
+  EXPECT_TRUE(outer.log.lines.empty());
+}
+
+TEST(TestHostTest, AStoreFileCanBeReopenedByALaterTestHost) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "testhost_store.db";
+  std::filesystem::remove(file);
+  {
+    TestHost first(file);
+    ASSERT_TRUE(first.store().SetInt("first_session", 1));
+  }
+  TestHost second(file);
+  EXPECT_EQ(second.store().GetInt("first_session"), 1);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
