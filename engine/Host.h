@@ -8,7 +8,7 @@
 //      during the frame start in the next one.
 //   4. The routine step (see Routine.h).
 //   5. Deferred destroys, in the order they were asked for.
-//   6. A scene load asked for during the frame.
+//   6. A quit, or else a scene load, asked for during the frame.
 // While paused, RunFrame does nothing: no Start, Update or routine, and game time stands still.
 #pragma once
 

@@ -135,7 +135,8 @@ class RoutineRunner {
 
   // Runs `routine` up to its first wait; keeps it when it did not end there.
   RoutineHandle Start(Routine routine, const Component* owner);
-  // Ends the routine if it is still running and belongs to `owner`. A routine may end itself.
+  // Ends the routine if it is still running and belongs to `owner`. A routine that ends itself runs on
+  // to its next wait and is destroyed there.
   void Stop(RoutineHandle handle, const Component* owner);
   void StopAll(const Component* owner);
   bool IsRunning(RoutineHandle handle) const;
