@@ -15,18 +15,18 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/Component.h"
 #include "engine/Random.h"
 #include "game/data/Configuration.h"
 #include "game/data/Database.h"
 #include "game/data/SavedEnums.h"
+#include "game/data/Singleton.h"
 #include "game/economy/ElevatorProperties.h"
 #include "game/economy/KitchenProperties.h"
 #include "game/economy/RestaurantProperties.h"
 
-// One per scene. Pure logic apart from the scene: set `configuration` (and, in tests, `random`)
-// and call; no lifecycle call is needed.
-class GameProcess : public Component {
+// One per scene, found through Instance(). The rules need no scene: set `configuration` (and, in
+// tests, `random`) on a plain instance and call; no lifecycle call is involved.
+class GameProcess : public Singleton<GameProcess> {
  public:
   // Returned by GetNextBonusAtLevel when no bonus level lies ahead.
   static constexpr int32_t noNextBonus = std::numeric_limits<int32_t>::max();
