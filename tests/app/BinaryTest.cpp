@@ -14,15 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct Outcome {
   int exitCode = -1;
   std::string output;  // standard output and standard error together
 };
 
 // Runs the binary with arguments that the tests themselves choose (no outside input).
-Run Tallorder(const std::string& arguments) {
+Outcome Tallorder(const std::string& arguments) {
   const std::string command = std::string(TALLORDER_BINARY) + " " + arguments + " 2>&1";
-  Run run;
+  Outcome run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
@@ -75,7 +75,7 @@ TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
   for (const auto& c : cases) {
     fs::remove(root / "content" / "configuration.json");
     if (!c.text.empty()) WriteContent(c.text);
-    const Run run = Tallorder(ContentFlag() + " " + DataFlag() + " --headless --minutes 0.01");
+    const Outcome run = Tallorder(ContentFlag() + " " + DataFlag() + " --headless --minutes 0.01");
     EXPECT_EQ(run.exitCode, 1) << c.what;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.what << ": " << run.output;
     EXPECT_FALSE(fs::exists(data)) << c.what;
@@ -83,7 +83,7 @@ TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
 }
 
 TEST_F(BinaryTest, HeadlessRunSavesAndReports) {
-  const Run run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("simulated 3 s in 180 frames"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("save: " + (data / "tallorder.db").string()), std::string::npos) << run.output;
@@ -95,13 +95,13 @@ TEST_F(BinaryTest, HeadlessRunSavesAndReports) {
 TEST_F(BinaryTest, ExportAndImportMoveASaveAndRefuseDamagedFiles) {
   EXPECT_EQ(Tallorder(DataFlag() + " export-save").exitCode, 1);  // nothing saved yet
   ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.01").exitCode, 0);
-  const Run exported = Tallorder(DataFlag() + " export-save");
+  const Outcome exported = Tallorder(DataFlag() + " export-save");
   ASSERT_EQ(exported.exitCode, 0) << exported.output;
   ASSERT_EQ(exported.output.rfind("{\"cash\":", 0), 0u) << exported.output;
 
   const fs::path bad = root / "bad.json";
   std::ofstream(bad) << "{\"cash\": 5}";
-  const Run refused = Tallorder(DataFlag() + " import-save '" + bad.string() + "'");
+  const Outcome refused = Tallorder(DataFlag() + " import-save '" + bad.string() + "'");
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_NE(refused.output.find("nothing was changed"), std::string::npos) << refused.output;
   EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, exported.output);
@@ -111,7 +111,7 @@ TEST_F(BinaryTest, ExportAndImportMoveASaveAndRefuseDamagedFiles) {
   richer.replace(0, richer.find(','), "{\"cash\":123456.5");
   const fs::path good = root / "good.json";
   std::ofstream(good) << richer;
-  const Run imported = Tallorder(DataFlag() + " import-save '" + good.string() + "'");
+  const Outcome imported = Tallorder(DataFlag() + " import-save '" + good.string() + "'");
   EXPECT_EQ(imported.exitCode, 0) << imported.output;
   EXPECT_NE(imported.output.find(".backup."), std::string::npos) << imported.output;
   EXPECT_EQ(Tallorder(DataFlag() + " export-save").output.rfind("{\"cash\":123456.5,", 0), 0u);
@@ -120,7 +120,7 @@ TEST_F(BinaryTest, ExportAndImportMoveASaveAndRefuseDamagedFiles) {
 TEST_F(BinaryTest, HelpVersionAndUnknownArguments) {
   EXPECT_EQ(Tallorder("--help").exitCode, 0);
   EXPECT_NE(Tallorder("--version").output.find("tallorder "), std::string::npos);
-  const Run unknown = Tallorder("--bogus");
+  const Outcome unknown = Tallorder("--bogus");
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_NE(unknown.output.find("unknown argument \"--bogus\""), std::string::npos);
 }
