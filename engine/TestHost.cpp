@@ -54,7 +54,7 @@ void TestHost::Load(Host::SceneBuilder build, std::string sceneName) { host.Load
 
 void TestHost::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    host.RunFrame(static_cast<float>(delta));
+    // As in a real loop, a frame's delta has passed on the wall clock when the frame runs.
     if (delta != steppedDelta) {
       steppedDelta = delta;
       steppedFrames = 0;
@@ -64,6 +64,7 @@ void TestHost::Step(int frames) {
     const auto target = movedBefore + std::chrono::microseconds{std::llround(static_cast<double>(steppedFrames) * delta * 1e6)};
     clock.Advance(target - clockMoved);
     clockMoved = target;
+    host.RunFrame(static_cast<float>(delta));
   }
 }
 

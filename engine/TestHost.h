@@ -43,8 +43,9 @@ class TestHost {
   Scene& scene();  // asserts that a scene is loaded
 
   void Load(Host::SceneBuilder build, std::string sceneName = "");
-  // Runs `frames` frames of `delta`. Every frame, paused or not, moves the fake clock on by `delta`
-  // (in whole microseconds, without drift: after n frames the clock has moved n × delta, rounded).
+  // Runs `frames` frames of `delta`. Every frame, paused or not, first moves the fake clock on by
+  // `delta`, as a real frame runs once its delta has passed (in whole microseconds, without drift:
+  // after n frames the clock has moved n × delta, rounded).
   void Step(int frames = 1);
   // Runs round(seconds / delta) frames.
   void StepSeconds(double seconds);
