@@ -59,8 +59,9 @@ class GameProcess : public Singleton<GameProcess> {
   double GetUpgradePrice(int32_t level, int32_t step, int32_t reduce, Location location,
                          int32_t floor) const;
   // Number of levels `cash` buys from `level` by the closed form of the geometric price series,
-  // capped by the levels left below maxLevel. It works from the rounded single price, so at exact
-  // boundaries it may differ by one level from summing GetUpgradePrice (see the tests).
+  // capped by the levels left below maxLevel. It works from the rounded single price and does not
+  // round the sum, so for a wallet within a fraction of a percent of a summed price it may be one
+  // level off what summing GetUpgradePrice gives (see the tests).
   int32_t GetMaxUpgradeLevel(double cash, int32_t reduce, int32_t level, Location location,
                              int32_t floor) const;
   int32_t GetMaxLevel(Location location) const;

@@ -202,10 +202,16 @@ TEST_F(GameProcessManager, SkillRedrawTakesOneNumberPerAttemptAndKeepsTheGrade) 
 
 // Configurations the start-up check refuses; the roll still ends, with a documented skill.
 TEST_F(GameProcessManager, SkillFallbackWhenNoAllowedSkillCanBeDrawn) {
-  struct Case { const char* what; std::vector<Configuration::SkillRate> table; ManagerSkill expected; int32_t skillDraws; };
+  struct Case {
+    const char* what;
+    std::vector<Configuration::SkillRate> table;
+    ManagerSkill expected;
+    int32_t skillDraws;
+  };
   const std::vector<Case> cases = {
       {"allowed skill with weight 0 in the middle",
-       {Skill(ManagerSkill::LoadingSpeed, 5), Skill(ManagerSkill::CookingSpeed, 0), Skill(ManagerSkill::MovementSpeed, 5)},
+       {Skill(ManagerSkill::LoadingSpeed, 5), Skill(ManagerSkill::CookingSpeed, 0),
+        Skill(ManagerSkill::MovementSpeed, 5)},
        ManagerSkill::CookingSpeed, GameProcess::maxSkillDraws},
       {"allowed skill last with weight 1 (the last entry loses one value)",
        {Skill(ManagerSkill::LoadingSpeed, 5), Skill(ManagerSkill::WalkingSpeed, 1)}, ManagerSkill::WalkingSpeed,

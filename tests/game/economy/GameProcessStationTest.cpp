@@ -228,14 +228,15 @@ TEST_F(GameProcessStation, MaxUpgradeLevelAgreesWithUpgradePriceBetweenBoundarie
   }
 }
 
-// At a boundary the two can differ: the summed price is rounded to a whole number once, while the
+// Near a boundary the two can differ: the summed price is rounded to a whole number once, while the
 // closed form multiplies the rounded single price by the unrounded series and never rounds. They
 // never differ by more than one level.
 TEST_F(GameProcessStation, MaxUpgradeLevelIsWithinOneLevelOfUpgradePriceAtBoundaries) {
   for (const Station& s : sweepStations) {
     for (int32_t n = 1; n <= 30; ++n) {
       const double boundary = rules.GetUpgradePrice(s.level, n, s.reduce, s.location, s.floor);
-      for (const double cash : {std::nextafter(boundary, 0.0), boundary, boundary + 0.5}) {
+      for (const double cash : {boundary * 0.998, std::nextafter(boundary, 0.0), boundary, boundary + 0.5,
+                                boundary * 1.002}) {
         const int32_t closedForm = rules.GetMaxUpgradeLevel(cash, s.reduce, s.level, s.location, s.floor);
         const int32_t summed = AffordableBySumming(rules, cash, s.reduce, s.level, s.location, s.floor);
         EXPECT_LE(std::abs(closedForm - summed), 1) << static_cast<int>(s.location) << " level " << s.level
@@ -245,9 +246,16 @@ TEST_F(GameProcessStation, MaxUpgradeLevelIsWithinOneLevelOfUpgradePriceAtBounda
   }
 }
 
-// Boundary cases where the closed form and the summed prices disagree, kept as they are.
+// Cases near a boundary where the closed form and the summed prices disagree, kept as they are.
 TEST_F(GameProcessStation, MaxUpgradeLevelDisagreementsAtBoundaries) {
-  struct Case { const char* why; double cash; int32_t level; Location location; int32_t closedForm; int32_t summed; };
+  struct Case {
+    const char* why;
+    double cash;
+    int32_t level;
+    Location location;
+    int32_t closedForm;
+    int32_t summed;
+  };
   const std::vector<Case> cases = {
       // Two kitchen levels sum to 247.2499 and round down to 247; the closed form wants 247.2499.
       {"summed price rounded down", 247, 1, Location::Kitchen, 1, 2},
@@ -274,8 +282,9 @@ TEST_F(GameProcessStation, MaxLevelPerLocation) {
 TEST_F(GameProcessStation, BonusLevelsAroundTheKitchenTable) {
   // Kitchen bonus levels 10 (5 diamonds), 25 (10), 50 (20).
   struct Case { int32_t level; int32_t next; int32_t last; };
+  constexpr int32_t none = GameProcess::noNextBonus;
   for (const Case& c : std::vector<Case>{{1, 10, 0}, {9, 10, 0}, {10, 25, 10}, {24, 25, 10}, {25, 50, 25},
-                                         {49, 50, 25}, {50, GameProcess::noNextBonus, 0}, {800, GameProcess::noNextBonus, 0}}) {
+                                         {49, 50, 25}, {50, none, 0}, {800, none, 0}}) {
     EXPECT_EQ(rules.GetNextBonusAtLevel(c.level, Location::Kitchen), c.next) << c.level;
     EXPECT_EQ(rules.GetLastBonusAtLevel(c.level, Location::Kitchen), c.last) << c.level;
   }
