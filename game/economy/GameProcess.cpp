@@ -240,17 +240,15 @@ double GameProcess::GetInstantCash(double idleCash) const {
 
 double GameProcess::GetManagerPrice(int32_t count, Location position) const {
   const Configuration& config = Config();
-  int32_t base = 0;
-  float factor = 0;
+  const auto price = [count](int32_t base, float factor) {
+    return Number::RoundHalfEven(base * std::pow(static_cast<double>(factor), count));
+  };
   switch (position) {
-    case Location::Kitchen: base = config.kitchen.baseManagerPrice, factor = config.kitchen.hireManagerFactor; break;
-    case Location::Elevator: base = config.elevator.baseManagerPrice, factor = config.elevator.hireManagerFactor; break;
-    case Location::Restaurant:
-      base = config.restaurant.baseManagerPrice, factor = config.restaurant.hireManagerFactor;
-      break;
-    default: return 0;
+    case Location::Kitchen: return price(config.kitchen.baseManagerPrice, config.kitchen.hireManagerFactor);
+    case Location::Elevator: return price(config.elevator.baseManagerPrice, config.elevator.hireManagerFactor);
+    case Location::Restaurant: return price(config.restaurant.baseManagerPrice, config.restaurant.hireManagerFactor);
   }
-  return Number::RoundHalfEven(base * std::pow(static_cast<double>(factor), count));
+  return 0;
 }
 
 ManagerProfile GameProcess::GetManagerProfile(Location location, double price, bool noJunior) const {
