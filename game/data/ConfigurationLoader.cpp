@@ -1,6 +1,8 @@
 // Reads configuration.json into Configuration and checks the rules the economy relies on.
 #include "game/data/ConfigurationLoader.h"
 
+#include "game/data/AllowedSkills.h"
+
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -461,21 +463,6 @@ ConfigurationResult ConfigurationLoader::LoadFromText(std::string_view text, std
   } catch (const std::exception& failure) {
     return Refused(fileName, std::string("could not be loaded (") + failure.what() + ")");
   }
-}
-
-bool IsSkillAllowedAt(ManagerSkill skill, Location location) {
-  switch (location) {
-    case Location::Kitchen:
-      return skill == ManagerSkill::UpgradeCost || skill == ManagerSkill::WalkingSpeed ||
-             skill == ManagerSkill::CookingSpeed;
-    case Location::Elevator:
-      return skill == ManagerSkill::UpgradeCost || skill == ManagerSkill::LoadingSpeed ||
-             skill == ManagerSkill::MovementSpeed || skill == ManagerSkill::LoadExpansion;
-    case Location::Restaurant:
-      return skill == ManagerSkill::UpgradeCost || skill == ManagerSkill::WalkingSpeed ||
-             skill == ManagerSkill::LoadingSpeed || skill == ManagerSkill::LoadExpansion;
-  }
-  return true;
 }
 
 bool IsPickReachable(std::span<const int32_t> rates, size_t index) {

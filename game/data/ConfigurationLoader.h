@@ -39,10 +39,6 @@ class ConfigurationLoader {
   [[nodiscard]] static ConfigurationResult LoadFromText(std::string_view text, std::string_view fileName);
 };
 
-// Whether a manager of this station may have this skill (a location other than the three stations
-// allows every skill).
-bool IsSkillAllowedAt(ManagerSkill skill, Location location);
-
 // Whether the weighted pick over `rates` can return entry `index`. The pick draws r in [0, total)
 // and takes the first entry with r <= its rate, subtracting the rates it passes. So the first entry
 // is always reachable (r = 0, also when every rate is 0); a later one needs a rate >= 1 and its rate

@@ -1,6 +1,8 @@
 // The economy rules: station properties, upgrade prices, bonus levels and the manager tables.
 #include "game/economy/GameProcess.h"
 
+#include "game/data/AllowedSkills.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cfloat>
@@ -48,15 +50,6 @@ std::optional<size_t> WeightedPick(const std::vector<Entry>& table, size_t first
   return std::nullopt;
 }
 
-constexpr ManagerSkill kitchenSkills[] = {ManagerSkill::UpgradeCost, ManagerSkill::WalkingSpeed,
-                                          ManagerSkill::CookingSpeed};
-constexpr ManagerSkill elevatorSkills[] = {ManagerSkill::UpgradeCost, ManagerSkill::LoadingSpeed,
-                                           ManagerSkill::MovementSpeed, ManagerSkill::LoadExpansion};
-constexpr ManagerSkill restaurantSkills[] = {ManagerSkill::UpgradeCost, ManagerSkill::WalkingSpeed,
-                                             ManagerSkill::LoadingSpeed, ManagerSkill::LoadExpansion};
-constexpr ManagerSkill allSkills[] = {ManagerSkill::UpgradeCost,   ManagerSkill::WalkingSpeed,
-                                      ManagerSkill::CookingSpeed,  ManagerSkill::LoadingSpeed,
-                                      ManagerSkill::MovementSpeed, ManagerSkill::LoadExpansion};
 
 template <class Entry, class Match>
 const Entry* FindFirst(const std::vector<Entry>& table, Match match) {
@@ -263,11 +256,11 @@ ManagerProfile GameProcess::GetManagerProfile(Location location, double price, b
 
   const auto& skills = config.skillRate;
   const auto fallback = std::find_if(skills.begin(), skills.end(), [location](const Configuration::SkillRate& entry) {
-    return IsSkillAllowed(location, entry.skill);
+    return IsSkillAllowedAt(entry.skill, location);
   });
   for (int32_t draw = 0; draw < maxSkillDraws; ++draw) {
     const auto pick = WeightedPick(skills, 0, source);
-    if (pick && IsSkillAllowed(location, skills[*pick].skill)) {
+    if (pick && IsSkillAllowedAt(skills[*pick].skill, location)) {
       profile.skill = skills[*pick].skill;
       return profile;
     }
@@ -323,18 +316,4 @@ Color GameProcess::GetManagerTextColor(Experience experience) const {
 Color GameProcess::GetManagerBorderColor(Experience experience) const {
   const auto* entry = GradeEntry(experience);
   return entry ? entry->borderColor : Color{};
-}
-
-std::span<const ManagerSkill> GameProcess::AllowedSkills(Location location) {
-  switch (location) {
-    case Location::Kitchen: return kitchenSkills;
-    case Location::Elevator: return elevatorSkills;
-    case Location::Restaurant: return restaurantSkills;
-  }
-  return allSkills;
-}
-
-bool GameProcess::IsSkillAllowed(Location location, ManagerSkill skill) {
-  const auto allowed = AllowedSkills(location);
-  return std::find(allowed.begin(), allowed.end(), skill) != allowed.end();
 }

@@ -100,10 +100,6 @@ class GameProcess : public Singleton<GameProcess> {
   Color GetManagerTextColor(Experience experience) const;
   Color GetManagerBorderColor(Experience experience) const;
 
-  // Skills a manager may have at a location, in table order (all skills for an unknown location).
-  static std::span<const ManagerSkill> AllowedSkills(Location location);
-  static bool IsSkillAllowed(Location location, ManagerSkill skill);
-
  private:
   // Upgrade price curve of a location; all zero (station false) for an unknown one.
   struct UpgradeCurve {

@@ -1,5 +1,6 @@
 // Tests of the tuning data loader: the shipped file, every member and rule, and the pick's reach.
 #include "game/data/ConfigurationLoader.h"
+#include "game/data/AllowedSkills.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 
 #include "engine/Random.h"
 #include "game/economy/GameProcess.h"
+#include "game/data/AllowedSkills.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(GameProcessManager, SkillChancesPerLocationOverEveryDraw) {
       random.Expect(100, r);   // first skill draw
       random.Expect(100, 0);   // a re-draw, if one is needed
       const ManagerSkill skill = rules.GetManagerProfile(c.location, 0, false).skill;
-      EXPECT_TRUE(GameProcess::IsSkillAllowed(c.location, skill));
+      EXPECT_TRUE(IsSkillAllowedAt(skill, c.location));
       if (random.draws == 2) {
         ++direct[skill];
         random.Range(0, 100);  // take the unused re-draw off the script
