@@ -1,39 +1,39 @@
 // Reads configuration.json into Configuration and checks the rules the economy relies on.
 #include "game/data/ConfigurationLoader.h"
 
-#include "game/data/AllowedSkills.h"
-
 #include <array>
 #include <cfloat>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 
+#include "game/data/AllowedSkills.h"
+#include "game/data/JsonRecordReader.h"
+
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-constexpr std::array<const char*, 6> kSkillNames{"UpgradeCost",  "WalkingSpeed",  "CookingSpeed",
-                                                 "LoadingSpeed", "MovementSpeed", "LoadExpansion"};
-constexpr std::array<const char*, 4> kExperienceNames{"Junior", "Senior", "Expert", "Master"};
-constexpr std::array<Location, 3> kStations{Location::Kitchen, Location::Elevator, Location::Restaurant};
-constexpr std::array<const char*, 3> kStationNames{"Kitchen", "Elevator", "Restaurant"};
-
-const char* Name(ManagerSkill skill) { return kSkillNames[static_cast<size_t>(skill)]; }
-const char* Name(Experience experience) { return kExperienceNames[static_cast<size_t>(experience)]; }
+using Json = JsonRecord::Json;
 
 // A text member that names a sprite, so it must not be empty.
 struct Sprite {
   std::string& name;
 };
 
-// The members of every record, in declaration order.
+void Read(const JsonRecord::Json& json, const std::string& path, Sprite sprite, std::string& error) {
+  JsonRecord::Read(json, path, sprite.name, error);
+  if (error.empty() && sprite.name.empty()) JsonRecord::Fail(error, path, "must name a sprite");
+}
+
+constexpr std::array<Location, 3> kStations{Location::Kitchen, Location::Elevator, Location::Restaurant};
+
+}  // namespace
+
+// The members of every record, in declaration order; global so that the record reader finds them.
 template <class V>
-void Members(V& v, Configuration::General& r) {
+void Fields(V& v, Configuration::General& r) {
   v("dataName", r.dataName);
   v("startCash", r.startCash);
   v("startDiamond", r.startDiamond);
@@ -45,7 +45,7 @@ void Members(V& v, Configuration::General& r) {
 }
 
 template <class V>
-void Members(V& v, Configuration::Boost& r) {
+void Fields(V& v, Configuration::Boost& r) {
   v("boostIncomeDuration", r.boostIncomeDuration);
   v("boostIncomeEffective", r.boostIncomeEffective);
   v("boostIncomeMaxDuration", r.boostIncomeMaxDuration);
@@ -54,13 +54,13 @@ void Members(V& v, Configuration::Boost& r) {
 }
 
 template <class V>
-void Members(V& v, Configuration::NextBonusLevel& r) {
+void Fields(V& v, Configuration::NextBonusLevel& r) {
   v("level", r.level);
   v("superCash", r.superCash);
 }
 
 template <class V>
-void Members(V& v, Configuration::Kitchen& r) {
+void Fields(V& v, Configuration::Kitchen& r) {
   v("maxLevel", r.maxLevel);
   v("maxFloor", r.maxFloor);
   v("barrierStep", r.barrierStep);
@@ -81,7 +81,7 @@ void Members(V& v, Configuration::Kitchen& r) {
 }
 
 template <class V>
-void Members(V& v, Configuration::Elevator& r) {
+void Fields(V& v, Configuration::Elevator& r) {
   v("maxLevel", r.maxLevel);
   v("baseManagerPrice", r.baseManagerPrice);
   v("baseUpgradePrice", r.baseUpgradePrice);
@@ -96,7 +96,7 @@ void Members(V& v, Configuration::Elevator& r) {
 }
 
 template <class V>
-void Members(V& v, Configuration::Restaurant& r) {
+void Fields(V& v, Configuration::Restaurant& r) {
   v("maxLevel", r.maxLevel);
   v("baseManagerPrice", r.baseManagerPrice);
   v("baseUpgradePrice", r.baseUpgradePrice);
@@ -111,21 +111,21 @@ void Members(V& v, Configuration::Restaurant& r) {
 }
 
 template <class V>
-void Members(V& v, Configuration::FreeCash& r) {
+void Fields(V& v, Configuration::FreeCash& r) {
   v("diamondBonus", r.diamondBonus);
   v("watchAdLimited", r.watchAdLimited);
   v("cooldownPerAds", r.cooldownPerAds);
 }
 
 template <class V>
-void Members(V& v, Configuration::Barrier& r) {
+void Fields(V& v, Configuration::Barrier& r) {
   v("unlockDuration", r.unlockDuration);
   v("diamondToUnlock", r.diamondToUnlock);
   v("reduceProcessTime", r.reduceProcessTime);
 }
 
 template <class V>
-void Members(V& v, Configuration::SkillRate& r) {
+void Fields(V& v, Configuration::SkillRate& r) {
   v("rate", r.rate);
   v("skill", r.skill);
   v("enableSprite", Sprite{r.enableSprite});
@@ -133,7 +133,7 @@ void Members(V& v, Configuration::SkillRate& r) {
 }
 
 template <class V>
-void Members(V& v, Configuration::ExperienceRate& r) {
+void Fields(V& v, Configuration::ExperienceRate& r) {
   v("rate", r.rate);
   v("avatar", Sprite{r.avatar});
   v("textColor", r.textColor);
@@ -142,7 +142,7 @@ void Members(V& v, Configuration::ExperienceRate& r) {
 }
 
 template <class V>
-void Members(V& v, Configuration::SkillEffective& r) {
+void Fields(V& v, Configuration::SkillEffective& r) {
   v("effective", r.effective);
   v("cooldown", r.cooldown);
   v("remaining", r.remaining);
@@ -151,7 +151,7 @@ void Members(V& v, Configuration::SkillEffective& r) {
 }
 
 template <class V>
-void Members(V& v, Configuration& r) {
+void Fields(V& v, Configuration& r) {
   v("general", r.general);
   v("boost", r.boost);
   v("kitchen", r.kitchen);
@@ -164,101 +164,7 @@ void Members(V& v, Configuration& r) {
   v("skillEffective", r.skillEffective);
 }
 
-class Reader;
-
-template <class T>
-concept Record = requires(Reader& reader, T& record) { Members(reader, record); };
-
-// Fills one JSON object's members into a record; after the first failure it reads nothing more.
-class Reader {
- public:
-  Reader(const Json& object, std::string path, std::string& error)
-      : in(object), where(std::move(path)), failure(error) {}
-
-  template <class T>
-  void operator()(const char* name, T&& value) {
-    if (!failure.empty()) return;
-    const std::string member = where.empty() ? name : where + "." + name;
-    const auto found = in.find(name);
-    if (found == in.end()) return Fail(failure, member, "is missing");
-    Read(*found, member, value, failure);
-  }
-
-  static void Read(const Json& json, const std::string& path, int32_t& value, std::string& error) {
-    if (!json.is_number_integer()) return Fail(error, path, "must be an integer");
-    if (json.is_number_unsigned() ? json.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-                                  : (json.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-                                     json.get<int64_t>() > std::numeric_limits<int32_t>::max()))
-      return Fail(error, path, "is out of the 32-bit range");
-    value = static_cast<int32_t>(json.get<int64_t>());
-  }
-  static void Read(const Json& json, const std::string& path, float& value, std::string& error) {
-    if (!json.is_number()) return Fail(error, path, "must be a number");
-    const double wide = json.get<double>();
-    if (!(std::fabs(wide) <= FLT_MAX)) return Fail(error, path, "is out of the float range");
-    value = static_cast<float>(wide);
-  }
-  static void Read(const Json& json, const std::string& path, double& value, std::string& error) {
-    if (!json.is_number()) return Fail(error, path, "must be a number");
-    value = json.get<double>();  // the parser refuses numbers beyond the double range
-  }
-  static void Read(const Json& json, const std::string& path, std::string& value, std::string& error) {
-    if (!json.is_string()) return Fail(error, path, "must be a text");
-    value = json.get<std::string>();
-  }
-  static void Read(const Json& json, const std::string& path, Sprite sprite, std::string& error) {
-    Read(json, path, sprite.name, error);
-    if (error.empty() && sprite.name.empty()) Fail(error, path, "must name a sprite");
-  }
-  static void Read(const Json& json, const std::string& path, Color& value, std::string& error) {
-    if (!json.is_array() || json.size() != 4) return Fail(error, path, "must be a list of four numbers [r, g, b, a]");
-    std::array<float*, 4> channels{&value.r, &value.g, &value.b, &value.a};
-    for (size_t i = 0; i < channels.size() && error.empty(); ++i) {
-      Read(json[i], path + "[" + std::to_string(i) + "]", *channels[i], error);
-      if (error.empty() && !(*channels[i] >= 0.0f && *channels[i] <= 1.0f))
-        Fail(error, path + "[" + std::to_string(i) + "]", "must lie in 0..1");
-    }
-  }
-  static void Read(const Json& json, const std::string& path, ManagerSkill& value, std::string& error) {
-    ReadEnum(json, path, value, kSkillNames.size(), "is not a known ManagerSkill (0..5)", error);
-  }
-  static void Read(const Json& json, const std::string& path, Experience& value, std::string& error) {
-    ReadEnum(json, path, value, kExperienceNames.size(), "is not a known Experience (0..3)", error);
-  }
-  template <class T>
-  static void Read(const Json& json, const std::string& path, std::vector<T>& list, std::string& error) {
-    if (!json.is_array()) return Fail(error, path, "must be a list");
-    list.clear();
-    for (size_t i = 0; i < json.size() && error.empty(); ++i) {
-      list.emplace_back();
-      Read(json[i], path + "[" + std::to_string(i) + "]", list.back(), error);
-    }
-  }
-  template <Record T>
-  static void Read(const Json& json, const std::string& path, T& record, std::string& error) {
-    if (!json.is_object()) return Fail(error, path, "must be an object");
-    Reader reader(json, path, error);
-    Members(reader, record);
-  }
-
- private:
-  template <class E>
-  static void ReadEnum(const Json& json, const std::string& path, E& value, size_t count, const char* rule,
-                       std::string& error) {
-    int32_t number = 0;
-    Read(json, path, number, error);
-    if (!error.empty()) return;
-    if (number < 0 || static_cast<size_t>(number) >= count) return Fail(error, path, rule);
-    value = static_cast<E>(number);
-  }
-  static void Fail(std::string& error, const std::string& path, const char* rule) {
-    error = path.empty() ? std::string(rule) : path + " " + rule;
-  }
-
-  const Json& in;
-  std::string where;
-  std::string& failure;
-};
+namespace {
 
 std::vector<int32_t> RatesOf(const auto& table) {
   std::vector<int32_t> rates;
@@ -378,7 +284,7 @@ class Rules {
       bool found = false;
       for (size_t i = 0; i < c.skillRate.size() && !found; ++i)
         found = IsSkillAllowedAt(c.skillRate[i].skill, kStations[s]) && IsSkillReachable(c.skillRate, i);
-      Require(found, std::string("skillRate has no reachable skill allowed at the ") + kStationNames[s]);
+      Require(found, std::string("skillRate has no reachable skill allowed at the ") + NameOf(kStations[s]));
     }
   }
 
@@ -407,8 +313,8 @@ class Rules {
       bool listed = false;
       for (const auto& entry : c.skillEffective)
         listed = listed || (entry.experience == experience && entry.skill == skill);
-      Require(listed, std::string("skillEffective has no entry for experience ") + Name(experience) +
-                          " with skill " + Name(skill));
+      Require(listed, std::string("skillEffective has no entry for experience ") + NameOf(experience) +
+                          " with skill " + NameOf(skill));
     }
   }
 
@@ -456,7 +362,7 @@ ConfigurationResult ConfigurationLoader::LoadFromText(std::string_view text, std
     if (!json.is_object()) return Refused(fileName, "must hold a JSON object");
     auto configuration = std::make_optional<Configuration>();
     std::string error;
-    Reader::Read(json, "", *configuration, error);
+    JsonRecord::Read(json, "", *configuration, error);
     if (error.empty()) error = Rules(*configuration).FirstBroken();
     if (!error.empty()) return Refused(fileName, error);
     return ConfigurationResult{std::move(configuration), {}};

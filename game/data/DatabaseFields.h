@@ -103,10 +103,3 @@ void Fields(V& v, Database& r) {
   v("restaurant", r.restaurant);
   v("tutorialCompleted", r.tutorialCompleted);
 }
-
-// Highest stored number of each enumeration, for the reader's range check.
-constexpr int32_t MaxStoredValue(Location) { return 2; }
-constexpr int32_t MaxStoredValue(ManagerSkill) { return 5; }
-constexpr int32_t MaxStoredValue(ManagerState) { return 2; }
-constexpr int32_t MaxStoredValue(Experience) { return 3; }
-constexpr int32_t MaxStoredValue(BarrierState) { return 2; }

@@ -1,8 +1,6 @@
 // The economy rules: station properties, upgrade prices, bonus levels and the manager tables.
 #include "game/economy/GameProcess.h"
 
-#include "game/data/AllowedSkills.h"
-
 #include <algorithm>
 #include <cassert>
 #include <cfloat>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "engine/Number.h"
+#include "game/data/AllowedSkills.h"
 
 // The single-precision steps below must really be evaluated in float, not in a wider type.
 static_assert(FLT_EVAL_METHOD == 0, "float expressions must be evaluated in float");

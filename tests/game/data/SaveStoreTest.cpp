@@ -60,7 +60,7 @@ TEST_F(SaveStoreTest, SaveStampsTheMomentAndLoadReadsItBack) {
 }
 
 TEST_F(SaveStoreTest, UnreadableTextIsKeptAndANewGameStarts) {
-  for (const std::string damaged : {std::string("{\"cash\": oops"), std::string(R"({"cash":"many"})")}) {
+  for (const char* damaged : {"{\"cash\": oops", R"({"cash":"many"})"}) {
     ASSERT_TRUE(kv->SetString(key, damaged));
     log.lines.clear();
     const auto database = saves.Load(configuration);
