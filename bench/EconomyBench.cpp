@@ -1,38 +1,29 @@
 // The cost of the economy rules a station calls when its level changes or the wallet moves: kitchen
-// properties, an upgrade price and the count of affordable levels, under a realistic tuning.
+// properties, an upgrade price and the count of affordable levels, under the shipped tuning.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
+#include "game/data/ConfigurationLoader.h"
 #include "game/economy/GameProcess.h"
 
 namespace {
 
-Configuration TuningConfiguration() {
-  Configuration c;
-  auto& k = c.kitchen;
-  k.maxLevel = 800;
-  k.maxFloor = 30;
-  k.barrierStep = 5;
-  k.baseUnlockPrice = 100;
-  k.baseCookingTime = 2;
-  k.baseWalkingSpeed = 1.5f;
-  k.unlockPriceFactor = 1.5f;
-  k.upgradePriceFactor = 15;
-  k.upgradeBonusFactor = 10;
-  k.unlockBarrierFactor = 2;
-  k.transporterCapacityFactor = 1.2f;
-  k.bonusTransporterLevel = {10, 25, 50, 100, 200, 400};
-  auto& e = c.elevator;
-  e.maxLevel = 2400;
-  e.baseUpgradePrice = 100;
-  e.upgradePriceFactor = 10;
-  return c;
+// The shipped tuning; a benchmark of a refused file measures nothing, so it stops at once.
+Configuration ShippedConfiguration() {
+  ConfigurationResult loaded = ConfigurationLoader::Load(TALLORDER_CONTENT_DIR "/configuration.json");
+  if (!loaded.configuration) {
+    std::fprintf(stderr, "%s\n", loaded.error.c_str());
+    std::exit(1);
+  }
+  return *loaded.configuration;
 }
 
 struct Rules {
   Rules() { process.configuration = &configuration; }
-  Configuration configuration = TuningConfiguration();
+  Configuration configuration = ShippedConfiguration();
   GameProcess process;
 };
 
@@ -43,7 +34,7 @@ void BM_GetKitchenProperties(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(rules.process.GetKitchenProperties(2.0f, floor, level, 1.0f));
     floor = (floor + 1) % 30;
-    level = level % 800 + 7;
+    level = level % 390 + 7;
   }
 }
 BENCHMARK(BM_GetKitchenProperties);
@@ -55,7 +46,7 @@ void BM_GetUpgradePrice(benchmark::State& state) {
   int32_t level = 1;
   for (auto _ : state) {
     benchmark::DoNotOptimize(rules.process.GetUpgradePrice(level, step, 20, Location::Kitchen, 12));
-    level = level % 700 + 3;
+    level = level % 390 + 3;
   }
 }
 BENCHMARK(BM_GetUpgradePrice)->Arg(1)->Arg(10);
