@@ -2,8 +2,13 @@
 #include "engine/DateTimeText.h"
 
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <locale>
 #include <string>
 
@@ -154,12 +159,31 @@ TEST(DateTimeTextTest, TheGlobalCppLocaleChangesNothing) {
   std::locale::global(previous);
 }
 
+// Compiles a German locale into a private folder when the machine has the sources but no compiled
+// locale, so the check below runs on a fresh machine too.
+const char* CompiledGermanLocale() {
+  static const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tallorder-locales";
+  if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return nullptr;
+  std::filesystem::create_directories(folder);
+  const std::string target = (folder / "de_DE.UTF-8").string();
+  char* const arguments[] = {const_cast<char*>("localedef"), const_cast<char*>("-i"), const_cast<char*>("de_DE"),
+                             const_cast<char*>("-f"),        const_cast<char*>("UTF-8"), const_cast<char*>(target.c_str()),
+                             nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, "localedef", nullptr, nullptr, arguments, environ) != 0) return nullptr;
+  int status = 0;
+  waitpid(child, &status, 0);
+  setenv("LOCPATH", folder.c_str(), 1);
+  return std::setlocale(LC_ALL, "de_DE.UTF-8") ? "de_DE.UTF-8" : nullptr;
+}
+
 TEST(DateTimeTextTest, TheMachinesCLocaleChangesNothing) {
   const std::string previous = std::setlocale(LC_ALL, nullptr);
   const char* installed = nullptr;
   for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8"})
     if (!installed && std::setlocale(LC_ALL, name)) installed = name;
-  if (!installed) GTEST_SKIP() << "no German or French locale is installed on this machine";
+  if (!installed) installed = CompiledGermanLocale();
+  if (!installed) GTEST_SKIP() << "no German or French locale is installed or can be compiled on this machine";
   ExpectTheEnUsTexts();
   std::setlocale(LC_ALL, previous.c_str());
 }
