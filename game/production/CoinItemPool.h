@@ -1,0 +1,35 @@
+// A burst of coins from one place on screen to the wallet: each coin pays its share of the payout
+// when it arrives. The shares add up to the payout rounded to a whole number.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+class GameObject;
+
+class CoinItemPool : public Component {
+ public:
+  // Scene.
+  int32_t itemCount = 0;        // coins per payout
+  float randomRadius = 0.0f;    // half the side of the square the coins first scatter to
+  float spawnDeltaTime = 0.0f;  // seconds between two coins
+  GameObject* coinParent = nullptr;
+  std::string coinTemplate;
+  WaitForSeconds waitForSeconds;  // spawnDeltaTime, made at start
+
+  // Sends `cash` (rounded to a whole number) to the wallet as coins flying to `target`.
+  void Pool(GameObject& target, double cash);
+  // Pays at once what this pool still owes: the coins in flight and those not yet launched.
+  // Run before the state is saved, so no earned cash is lost to a pause or a quit.
+  void Settle();
+
+ protected:
+  void Start() override;
+
+ private:
+  Routine Spawn(GameObject& target, double payout);
+  double unlaunched = 0;  // of the running payouts, what no coin carries yet
+};

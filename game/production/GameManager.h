@@ -1,0 +1,79 @@
+// The hub of the production chain: builds the stations from the saved state at start, and is the
+// one place where the wallet changes. Also computes the idle cash rate, adds kitchen floors and
+// keeps the tutorial progress.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/data/Singleton.h"
+#include "game/production/Subscribers.h"
+
+class BarrierController;
+class BoostManager;
+class ElevatorController;
+class GameObject;
+class KitchenController;
+class RestaurantController;
+class Text;
+struct Configuration;
+struct Database;
+struct Restaurant;
+
+class GameManager : public Singleton<GameManager> {
+ public:
+  // Set by the scene.
+  Text* idleCashText = nullptr;
+  Text* mainScreenCash = nullptr;
+  Text* shopScreenCash = nullptr;
+  Text* mainScreenDiamond = nullptr;
+  Text* shopScreenDiamond = nullptr;
+  std::string floorTemplate;  // name of the template a kitchen floor is copied from
+  GameObject* kitchenContent = nullptr;
+  BarrierController* barrier = nullptr;
+  BoostManager* boostManager = nullptr;
+  const Configuration* configuration = nullptr;
+  float floorDistance = 0.0f;  // world units between two floors
+  ElevatorController* elevator = nullptr;
+  RestaurantController* restaurant = nullptr;
+
+  // Taken from DataManager at start.
+  Database* database = nullptr;
+  // Entry i is floor i. The elevator keeps a pointer to this very list, so it sees new floors at once.
+  std::vector<KitchenController*> kitchenController;
+  Subscribers<double> onCashChange;      // the new wallet cash
+  Subscribers<double> onIdleCashChange;  // the new idle cash rate
+
+  // Adds `amount` rounded down to a whole number (negative: a payment). A gain passes through the
+  // active hero's bonus. Raises onCashChange with the new cash.
+  void SetCash(double amount);
+  // Adds `amount` (negative: a payment); a gain passes through the active hero's bonus.
+  void SetDiamond(int32_t amount);
+  // Idle cash per second: a share of the slowest stage, when the elevator and the restaurant are
+  // both managed; counted over the managed floors only. Stored in the save and raised.
+  void IdleCashCompute();
+  // One more kitchen floor at level 1, at the end of the list.
+  void UnlockKitchen();
+
+  bool IsDoneTutorial(int32_t index) const;
+  void TutorialDone(int32_t index);
+
+  // Start-up steps.
+  void InitKitchen();
+  void InitElevator();
+  void InitRestaurant();
+  void InitManager();
+
+  Restaurant& CurrentRestaurant() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  // Copies the floor template into kitchenContent as its second child and returns its floor.
+  KitchenController& CreateFloor();
+  void ShowCash();
+  void ShowDiamond();
+};
