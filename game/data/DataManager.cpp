@@ -22,7 +22,12 @@ void DataManager::Update() {
 }
 
 void DataManager::OnApplicationPause(bool paused) {
-  if (paused) SaveDatabase();
+  if (paused) SettleAndSave();
 }
 
-void DataManager::OnApplicationQuit() { SaveDatabase(); }
+void DataManager::OnApplicationQuit() { SettleAndSave(); }
+
+void DataManager::SettleAndSave() {
+  if (beforeSave) beforeSave();
+  SaveDatabase();
+}

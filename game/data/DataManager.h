@@ -3,6 +3,7 @@
 // game time, so a crash loses at most half a minute.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,9 @@ class DataManager : public Singleton<DataManager> {
 
   std::unique_ptr<Database> database;
   const Configuration* configuration;
+  // Run on pause and on quit just before the state is written, so that what still holds earned
+  // value (coins in flight) pays it into the state first. Set by the scene; may be empty.
+  std::function<void()> beforeSave;
 
   void LoadDatabase();
   void SaveDatabase();
@@ -32,6 +36,8 @@ class DataManager : public Singleton<DataManager> {
   void OnApplicationQuit() override;
 
  private:
+  void SettleAndSave();
+
   SaveStore saves;
   float sinceSave = 0.0f;
 };
