@@ -1,0 +1,76 @@
+// Every layout number of the game scene: where the stations, their points and the labels sit.
+//
+// World units: one unit is 100 canvas units of the 540 x 960 portrait canvas. The world origin is
+// the canvas's top-left corner, x grows to the right and y upwards, so the screen shows y from 0
+// down to -9.6 before the kitchen stack scrolls. The restaurant sits at the top, the elevator's
+// shaft on the left, and the kitchen floors stack downwards under the restaurant, 2.0 units apart.
+#pragma once
+
+#include "engine/Vector.h"
+
+namespace Layout {
+
+inline constexpr float pixelsPerUnit = 100.0f;
+inline constexpr float canvasWidth = 540.0f;
+inline constexpr float canvasHeight = 960.0f;
+
+// --- The stack ------------------------------------------------------------------------------
+inline constexpr float floorDistance = 2.0f;       // between two kitchen floors
+inline constexpr float shaftX = 0.7f;              // the elevator's shaft
+inline constexpr float restaurantY = -2.6f;        // the restaurant's floor line, the elevator's top stop
+inline constexpr Vector3 kitchenContentPosition{0.0f, restaurantY - floorDistance, 0.0f};  // floor 0
+
+// --- A kitchen floor, in the floor's own space (its origin on the shaft wall line) -----------------
+inline constexpr Vector3 kitchenGatheringPoint{1.5f, 0.0f, 0.0f};  // beside the shaft
+inline constexpr Vector3 kitchenExploitedPoint{4.4f, 0.0f, 0.0f};  // the stove
+inline constexpr Vector3 kitchenFloorText{0.25f, 0.7f, 0.0f};
+inline constexpr Vector3 kitchenCashText{1.5f, 0.6f, 0.0f};
+inline constexpr Vector3 kitchenLevelText{4.9f, 1.3f, 0.0f};
+inline constexpr Vector3 kitchenUpgradeButton{4.9f, 0.9f, 0.0f};
+inline constexpr Vector3 kitchenManagerSlot{2.8f, 1.3f, 0.0f};
+inline constexpr Vector3 kitchenLevelUp{5.2f, 1.3f, 0.0f};  // the first of three indicators
+inline constexpr float levelUpSpacing = 0.15f;              // between the three indicators
+inline constexpr Vector3 kitchenChef{3.6f, 0.0f, 0.0f};
+inline constexpr Vector3 kitchenTutorialHint{3.0f, 0.5f, 0.0f};
+inline constexpr Vector3 kitchenManagerHint{2.8f, 1.0f, 0.0f};
+inline constexpr float workerSpacing = 0.2f;  // resting spots, to the right of the gathering point
+
+// --- The elevator, in world space --------------------------------------------------------------
+inline constexpr Vector3 cabinPoint{shaftX, restaurantY, 0.0f};
+inline constexpr Vector3 elevatorCashText{shaftX, restaurantY + 1.2f, 0.0f};
+inline constexpr Vector3 elevatorLevelText{shaftX - 0.4f, restaurantY + 1.6f, 0.0f};
+inline constexpr Vector3 elevatorManagerSlot{shaftX, restaurantY + 1.6f, 0.0f};
+inline constexpr Vector3 elevatorTutorialHint{shaftX + 0.5f, restaurantY + 0.6f, 0.0f};
+inline constexpr Vector3 cabinText{0.0f, 0.5f, 0.0f};      // on the cabin
+inline constexpr Vector3 progressBar{0.0f, 0.9f, 0.0f};    // on the cabin
+inline constexpr Vector2 productFillSize{60.0f, 0.0f};     // canvas units; the height shows the fill
+
+// --- The restaurant, in its own space (its origin at the shaft wall on its floor line) -------------
+inline constexpr Vector3 restaurantPosition{0.0f, restaurantY, 0.0f};
+inline constexpr Vector3 restaurantGatheringPoint{4.6f, 0.0f, 0.0f};  // the counter
+inline constexpr Vector3 restaurantExploitedPoint{1.5f, 0.0f, 0.0f};  // the pick-up at the elevator
+inline constexpr Vector3 jumpCashPosition{4.6f, 1.0f, 0.0f};
+inline constexpr Vector3 restaurantLevelText{4.9f, 1.6f, 0.0f};
+inline constexpr Vector3 restaurantUpgradeButton{4.9f, 1.2f, 0.0f};
+inline constexpr Vector3 restaurantManagerSlot{3.0f, 1.6f, 0.0f};
+inline constexpr Vector3 restaurantLevelUp{5.2f, 1.6f, 0.0f};
+inline constexpr Vector3 restaurantTutorialHint{3.0f, 0.6f, 0.0f};
+inline constexpr float waiterSpacing = 0.3f;  // resting spots, to the left of the counter
+inline constexpr Vector3 waiterCashText{0.0f, 0.8f, 0.0f};  // over a waiter
+
+// --- The screen's top bar and the barrier, in world space --------------------------------------
+inline constexpr Vector3 mainScreenCash{1.6f, -0.4f, 0.0f};
+inline constexpr Vector3 mainScreenDiamond{3.8f, -0.4f, 0.0f};
+inline constexpr Vector3 idleCashText{1.6f, -0.8f, 0.0f};
+inline constexpr Vector3 barrierOffset{0.0f, -floorDistance, 0.0f};  // under the deepest floor
+
+// --- Cash effects ------------------------------------------------------------------------------
+inline constexpr float jumpCashClipLength = 1.0f;  // seconds the floating label rises and fades
+inline constexpr int coinsPerPayout = 10;
+inline constexpr float coinScatterRadius = 0.5f;
+inline constexpr float coinSpawnDeltaTime = 0.05f;
+inline constexpr float coinMovementSpeed = 6.0f;
+inline constexpr Vector3 coinPoolPosition{2.7f, -4.8f, 0.0f};  // centre of the screen
+inline constexpr int chefChangeTime = 4;                       // seconds per cooking animation
+
+}  // namespace Layout
