@@ -44,6 +44,8 @@ inline constexpr Vector3 elevatorTutorialHint{shaftX + 0.5f, restaurantY + 0.6f,
 inline constexpr Vector3 cabinText{0.0f, 0.5f, 0.0f};      // on the cabin
 inline constexpr Vector3 progressBar{0.0f, 0.9f, 0.0f};    // on the cabin
 inline constexpr Vector2 productFillSize{60.0f, 0.0f};     // canvas units; the height shows the fill
+inline constexpr float productFillHeight = 116.0f;        // gauge of a full cabin, canvas units
+inline constexpr float productFillMinHeight = 30.0f;      // smallest gauge of a cabin not empty
 
 // --- The restaurant, in its own space (its origin at the shaft wall on its floor line) -------------
 inline constexpr Vector3 restaurantPosition{0.0f, restaurantY, 0.0f};

@@ -72,7 +72,7 @@ class GameManager : public Singleton<GameManager> {
   void Start() override;
 
  private:
-  // Copies the floor template into kitchenContent as its second child and returns its floor.
+  // Copies the floor template into kitchenContent as its second child, placed as the next floor.
   KitchenController& CreateFloor();
   void ShowCash();
   void ShowDiamond();

@@ -1,0 +1,184 @@
+// The hub's start-up order, the wallet, the idle rate, new floors and the tutorial flags.
+#include "game/production/GameManager.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Number.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "game/data/Configuration.h"
+#include "game/data/DataManager.h"
+#include "game/data/Database.h"
+#include "game/data/GameUtilities.h"
+#include "game/growth/BarrierController.h"
+#include "game/growth/BoostManager.h"
+#include "game/managers/ManagerController.h"
+#include "game/meta/HeroCardManager.h"
+#include "game/production/ElevatorController.h"
+#include "game/production/KitchenController.h"
+#include "game/production/RestaurantController.h"
+#include "game/shell/Logs.h"
+
+namespace {
+constexpr int targetFrameRate = 60;
+
+void Show(Text* label, std::string_view text) {
+  if (label) GameUtilities::String::ToText(*label, text);
+}
+
+// The whole part of a cash change, with the hero's bonus on a gain. Inside the 32-bit range this is
+// the int32 rule exactly; beyond it (late-game deliveries) the whole part stays a double.
+double WholeCashChange(double amount) {
+  const double whole = std::floor(amount);
+  if (std::isnan(whole)) return 0;  // as the int32 conversion reads NaN
+  const bool inRange = whole >= std::numeric_limits<int32_t>::min() && whole <= std::numeric_limits<int32_t>::max();
+  if (!inRange && !std::isfinite(whole)) {
+    Logs::ShowGameError("a cash change of unbounded size was ignored");
+    return 0;
+  }
+  const double n = inRange ? static_cast<double>(Number::ToInt32(whole)) : whole;
+  if (n <= 0) return n;
+  return HeroCardManager::Instance ? HeroCardManager::Instance->GetCashAfterAdd(n) : n;
+}
+}  // namespace
+
+void GameManager::Awake() { Application::targetFrameRate = targetFrameRate; }
+
+void GameManager::Start() {
+  database = DataManager::Instance().database.get();
+  assert(database && configuration && kitchenContent && elevator && restaurant && barrier && boostManager);
+  ShowDiamond();
+  ShowCash();
+  Show(idleCashText, GameUtilities::Currencies::Convert(CurrentRestaurant().idleCash) + "/s");
+  InitKitchen();
+  InitElevator();
+  InitRestaurant();
+  InitManager();
+  barrier->Initialize();
+  boostManager->Initialize();
+  onCashChange.Raise(database->cash);
+}
+
+Restaurant& GameManager::CurrentRestaurant() const { return database->Current(); }
+
+KitchenController& GameManager::CreateFloor() {
+  GameObject& floor = scene().Instantiate(floorTemplate, kitchenContent);
+  floor.SetSiblingIndex(1);
+  // Floor i stands i spacings under the container's origin, whatever its place among the children.
+  floor.localPosition = {0.0f, -floorDistance * static_cast<float>(kitchenController.size()), 0.0f};
+  KitchenController* kitchen = floor.GetComponent<KitchenController>();
+  assert(kitchen && "the floor template carries a KitchenController on its top object");
+  return *kitchen;
+}
+
+void GameManager::InitKitchen() {
+  kitchenController.clear();
+  for (const auto& data : CurrentRestaurant().kitchen) {
+    KitchenController& kitchen = CreateFloor();
+    kitchen.kitchenData = data.get();
+    kitchen.Initialize();
+    kitchenController.push_back(&kitchen);
+  }
+}
+
+void GameManager::InitElevator() {
+  elevator->elevatorData = &CurrentRestaurant().elevator;
+  elevator->kitchenController = &kitchenController;
+  elevator->Initialize();
+}
+
+void GameManager::InitRestaurant() {
+  restaurant->restaurantData = &CurrentRestaurant().restaurant;
+  restaurant->Initialize();
+}
+
+void GameManager::InitManager() {
+  for (const auto& profile : CurrentRestaurant().profile) {
+    if (!profile->assign) continue;
+    ManagerController* slot = nullptr;
+    switch (profile->location) {
+      case Location::Restaurant:
+        slot = restaurant->managerController;
+        break;
+      case Location::Elevator:
+        slot = elevator->managerController;
+        break;
+      case Location::Kitchen:
+        if (profile->kitchenFloor >= 0 && profile->kitchenFloor < static_cast<int32_t>(kitchenController.size()))
+          slot = kitchenController[profile->kitchenFloor]->managerController;
+        else
+          Logs::ShowGameError("a saved manager works on floor " + Number::ToText(profile->kitchenFloor) +
+                              ", which does not exist; left unassigned");
+        break;
+    }
+    if (!slot) continue;
+    slot->managerProfile = profile.get();
+    slot->ManagerAssign();
+  }
+}
+
+void GameManager::SetCash(double amount) {
+  database->cash += WholeCashChange(amount);
+  ShowCash();
+  onCashChange.Raise(database->cash);
+}
+
+void GameManager::SetDiamond(int32_t amount) {
+  const int32_t change =
+      amount > 0 && HeroCardManager::Instance ? HeroCardManager::Instance->GetDiamondAfterAdd(amount) : amount;
+  database->diamond += change;
+  ShowDiamond();
+}
+
+void GameManager::IdleCashCompute() {
+  double rate = 0;
+  if (elevator->managerController->hasManager && restaurant->managerController->hasManager) {
+    double managedOutput = 0;
+    for (const KitchenController* kitchen : kitchenController)
+      if (kitchen->managerController->hasManager) managedOutput += kitchen->kitchenProperties.totalExtraction;
+    double bottleneck = std::min(managedOutput, elevator->elevatorProperties.transportation);
+    bottleneck = std::min(bottleneck, restaurant->restaurantProperties.transportation);
+    rate = Number::RoundHalfEven(bottleneck / 100.0 * configuration->general.idleCashRate);
+  }
+  CurrentRestaurant().idleCash = rate;
+  onIdleCashChange.Raise(rate);
+  Show(idleCashText, GameUtilities::Currencies::Convert(rate) + "/s");
+}
+
+void GameManager::UnlockKitchen() {
+  KitchenController& kitchen = CreateFloor();
+  auto data = std::make_unique<KitchenData>();
+  data->level = 1;
+  data->floor = static_cast<int32_t>(kitchenController.size());
+  data->cash = 0;
+  kitchen.kitchenData = data.get();
+  kitchen.Initialize();
+  CurrentRestaurant().kitchen.push_back(std::move(data));
+  kitchenController.push_back(&kitchen);
+  barrier->Refresh();
+  if (kitchenController.size() == 1 && elevator->managerController->hasManager) elevator->StartTransport();
+}
+
+bool GameManager::IsDoneTutorial(int32_t index) const {
+  return std::ranges::find(database->tutorialCompleted, index) != database->tutorialCompleted.end();
+}
+
+void GameManager::TutorialDone(int32_t index) {
+  if (!IsDoneTutorial(index)) database->tutorialCompleted.push_back(index);
+}
+
+void GameManager::ShowCash() {
+  const std::string text = GameUtilities::Currencies::Convert(database->cash);
+  Show(mainScreenCash, text);
+  Show(shopScreenCash, text);
+}
+
+void GameManager::ShowDiamond() {
+  const std::string text = Number::ToText(database->diamond);
+  Show(mainScreenDiamond, text);
+  Show(shopScreenDiamond, text);
+}
