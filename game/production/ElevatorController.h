@@ -75,6 +75,10 @@ class ElevatorController : public Component {
   Routine Transporting();
 
  private:
+  // A loading or unloading: the progress bar fills for `duration` seconds of frames.
   Routine Transfer(float duration);
-  float FloorCount() const;
+  // How much of `stock` still fits into the cabin.
+  double Fitting(double stock) const;
+  // The distance term of the numbers: 2 units per floor, at least one floor.
+  float TripDistance() const;
 };

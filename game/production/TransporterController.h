@@ -45,7 +45,4 @@ class TransporterController : public Component {
  protected:
   // The worker's children (its figure) exist before this component is added.
   void Awake() override;
-
- private:
-  Routine WalkTo(Vector3 target);
 };

@@ -52,7 +52,4 @@ class WaiterController : public Component {
  protected:
   // The waiter's children (its figure, its label) exist before this component is added.
   void Awake() override;
-
- private:
-  Routine WalkTo(Vector3 target);
 };

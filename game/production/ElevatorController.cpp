@@ -1,0 +1,156 @@
+// The elevator: trips down the floors that loads their stock, up to the top stop, and the stock
+// waiting there for the waiters.
+#include "game/production/ElevatorController.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/Constant.h"
+#include "game/data/Database.h"
+#include "game/data/GameUtilities.h"
+#include "game/economy/GameProcess.h"
+#include "game/managers/ManagerController.h"
+#include "game/production/BoostController.h"
+#include "game/production/GameManager.h"
+#include "game/production/KitchenController.h"
+#include "game/production/StationLabels.h"
+#include "game/production/StationTutorial.h"
+
+void ElevatorController::Initialize() {
+  assert(elevatorData && kitchenController && "the hub gives the elevator its record and floors first");
+  managerController->managerAssign = [this] { StartTransport(); };
+  GameManager::Instance().onCashChange.Subscribe([this](double cash) { OnCashChange(cash); });
+  elevatorProperties = GameProcess::Instance().GetElevatorProperties(TripDistance(), elevatorData->level);
+  GameUtilities::String::ToText(*cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
+  StationLabels::ShowLevel(*levelText, elevatorData->level);
+  boostController->Refresh();
+  FillProduct(0.0f);
+  tutorial_3->SetActive(StationTutorial::IsOpen(3) && !StationTutorial::IsOpen(2));
+  tutorial_4->SetActive(StationTutorial::IsOpen(4) && !StationTutorial::IsOpen(3));
+}
+
+float ElevatorController::TripDistance() const {
+  const auto floors = static_cast<float>(std::max<size_t>(1, kitchenController->size()));
+  return Constant::kitchenDistance * floors;
+}
+
+void ElevatorController::Upgrade() {
+  elevatorProperties = GameProcess::Instance().GetElevatorProperties(TripDistance(), elevatorData->level);
+  StationLabels::ShowLevel(*levelText, elevatorData->level);
+}
+
+void ElevatorController::StartTransport() {
+  if (kitchenController->empty() || transporting) return;
+  transporting = true;
+  StartCoroutine(Transporting());
+  if (StationTutorial::IsOpen(3) && !StationTutorial::IsOpen(2)) StationTutorial::Finish(3, *tutorial_3);
+}
+
+void ElevatorController::SetCash(double amount) {
+  elevatorData->cash += amount;
+  GameUtilities::String::ToText(*cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
+  if (amount > 0 && StationTutorial::IsOpen(4)) StationTutorial::Start(4, *tutorial_4);
+}
+
+void ElevatorController::Process(int32_t value) {
+  processCount = std::max(0, processCount + value);
+  productFX->SetActive(processCount > 0);
+}
+
+void ElevatorController::Tutorial_3() { tutorial_3->SetActive(true); }
+
+void ElevatorController::FillProduct(float value) {
+  float height = value * productFillHeight;
+  if (height > 0.0f) height = std::clamp(height, productFillMinHeight, productFillHeight);
+  productFill->sizeDelta.y = height;
+}
+
+void ElevatorController::RefreshTransportData() {
+  cashAfterTransfer = 0;
+  cashBeforeTransfer = 0;
+  totalCashTransport = 0;
+  FillProduct(0.0f);
+  GameUtilities::String::ToText(*cabinText, "0");
+}
+
+void ElevatorController::OnCashChange(double cash) {
+  const int32_t levels = GameProcess::Instance().GetMaxUpgradeLevel(cash, boostController->upgradeCostReduced,
+                                                                    elevatorData->level, Location::Elevator, 0);
+  StationLabels::ShowAffordable(levelUp, levels);
+}
+
+double ElevatorController::Capacity() const { return elevatorProperties.load * boostController->loadExpansionBoost; }
+
+double ElevatorController::Fitting(double stock) const {
+  return stock + totalCashTransport > Capacity() ? Capacity() - totalCashTransport : stock;
+}
+
+Routine ElevatorController::Transfer(float duration) {
+  float timer = 0.0f;
+  progress->SetActive(true);
+  while (timer < duration) {
+    processFill->SetFillAmount(timer / duration);
+    timer += Time::deltaTime();
+    co_await NextFrame{};
+  }
+  progress->SetActive(false);
+}
+
+Routine ElevatorController::Transporting() {
+  // Boosts are read at every step, so a skill that starts or ends during a trip counts from the
+  // next step on; the capacity is computed afresh at each use for the same reason.
+  const BoostController& boost = *boostController;
+  RefreshTransportData();
+  movementSpeed = elevatorProperties.movementSpeed * boost.movementSpeedBoost;
+
+  // The floor list is the hub's own, so a floor unlocked during the descent is visited too.
+  for (size_t i = 0; i < kitchenController->size(); ++i) {
+    KitchenController& floor = *(*kitchenController)[i];
+    // The cabin stops at the floor's exact height; the shaft is vertical, so x and z stay.
+    while (targetCabin->position().y != floor.gameObject().position().y) {
+      const Vector3 cabin = targetCabin->position();
+      const Vector3 stop{cabin.x, floor.gameObject().position().y, cabin.z};
+      targetCabin->SetPosition(MoveTowards(cabin, stop, Time::deltaTime() * movementSpeed));
+      co_await NextFrame{};
+    }
+
+    cashBeforeTransfer = floor.kitchenData->cash;
+    if (cashBeforeTransfer == 0) continue;
+    transferDuration =
+        static_cast<float>(Fitting(cashBeforeTransfer) / (elevatorProperties.loadingSpeed * boost.loadingSpeedBoost));
+    co_await Transfer(transferDuration);
+
+    // Workers may have dropped more during the wait; only what is there now is taken.
+    cashAfterTransfer = floor.kitchenData->cash;
+    floor.SetCash(-Fitting(cashAfterTransfer));
+    totalCashTransport = std::min(cashAfterTransfer + totalCashTransport, Capacity());
+    FillProduct(static_cast<float>(totalCashTransport / Capacity()));
+    GameUtilities::String::ToText(*cabinText, GameUtilities::Currencies::Convert(totalCashTransport));
+    if (totalCashTransport == Capacity()) break;
+  }
+
+  movementSpeed = elevatorProperties.movementSpeed * boost.movementSpeedBoost;
+  while (!(targetCabin->position() == cabinPoint->position())) {
+    targetCabin->SetPosition(
+        MoveTowards(targetCabin->position(), cabinPoint->position(), Time::deltaTime() * movementSpeed));
+    co_await NextFrame{};
+  }
+
+  if (totalCashTransport > 0) {
+    transferDuration =
+        static_cast<float>(totalCashTransport / (elevatorProperties.loadingSpeed * boost.loadingSpeedBoost));
+    co_await Transfer(transferDuration);
+    SetCash(totalCashTransport);
+    RefreshTransportData();
+  }
+
+  if (managerController->hasManager)
+    StartCoroutine(Transporting());
+  else
+    transporting = false;
+}
