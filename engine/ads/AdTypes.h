@@ -1,0 +1,52 @@
+// The plain values of the advertising layer: formats, banner positions and sizes, requests, errors,
+// paid values and rewards, and the provider's sample unit ids and test keyword.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
+
+// Where a banner sits on the screen, in the provider's own numbering.
+enum class AdPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+
+// A banner's size in screen pixels.
+struct AdSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const AdSize&, const AdSize&) = default;
+
+  static constexpr AdSize Banner() { return {320, 50}; }
+  static constexpr AdSize MediumRectangle() { return {300, 250}; }
+  // As wide as the screen; the height follows the width and the orientation.
+  static AdSize AnchoredAdaptive(int screenWidth, bool portrait);
+};
+
+struct AdRequest {
+  std::vector<std::string> keywords;
+  bool HasKeyword(std::string_view keyword) const;
+};
+
+struct AdError {
+  std::string message;
+};
+
+// What an impression earned: micro-units of the currency.
+struct AdValue {
+  int64_t value = 0;
+  std::string currencyCode;
+};
+
+struct AdReward {
+  std::string type;
+  double amount = 0.0;
+};
+
+namespace AdSamples {
+// A request carrying this keyword gets test ads, marked as such on the card.
+inline constexpr std::string_view testKeyword = "local-test-ad";
+// Unit ids that always serve, for development and tests.
+std::string_view UnitId(AdFormat format);
+}  // namespace AdSamples

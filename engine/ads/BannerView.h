@@ -1,0 +1,68 @@
+// A banner of the local provider: a strip at a screen position that loads after the provider's delay
+// and then shows while it is visible. The front end draws the views LocalAdSdk::banners() lists and
+// calls Click() when the player taps one. Notifications arrive on the frame loop.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ads/AdTypes.h"
+
+class LocalAdSdk;
+
+class BannerView : public std::enable_shared_from_this<BannerView> {
+ public:
+  // Made by LocalAdSdk::CreateBanner.
+  BannerView(LocalAdSdk& sdk, std::string unitId, AdSize size, AdPosition position);
+
+  const std::string& unitId() const { return unit; }
+  AdSize size() const { return bannerSize; }
+  AdPosition position() const { return place; }
+  bool loaded() const { return hasAd; }
+  bool visible() const { return shown; }
+  bool testAd() const { return test; }
+  bool destroyed() const { return gone; }
+  // On screen: loaded, visible and not destroyed.
+  bool onScreen() const { return hasAd && shown && !gone; }
+
+  // Asks for an ad; the result comes after the provider's load delay.
+  void LoadAd(const AdRequest& request);
+  void Show();
+  void Hide();
+  // Takes the view off the screen for good and drops every handler.
+  void Destroy();
+  // The player tapped the banner.
+  void Click();
+
+  std::function<void()> OnBannerAdLoaded;
+  std::function<void(const AdError&)> OnBannerAdLoadFailed;
+  std::function<void(const AdValue&)> OnAdPaid;
+  std::function<void()> OnAdImpressionRecorded;
+  std::function<void()> OnAdClicked;
+  std::function<void()> OnAdFullScreenContentOpened;
+  std::function<void()> OnAdFullScreenContentClosed;
+
+  std::string responseInfo() const;
+
+ private:
+  friend class LocalAdSdk;
+  void LoadFinished(bool succeeded, const std::string& error);
+  // Records the impression the first time the loaded ad is on screen.
+  void CountImpression();
+  template <class F, class... A>
+  void Notify(const F& handler, const A&... args) {
+    const auto keep = shared_from_this();
+    if (F call = handler) call(args...);
+  }
+
+  LocalAdSdk* sdk;  // nullptr once the provider is gone
+  std::string unit;
+  AdSize bannerSize;
+  AdPosition place;
+  bool hasAd = false;
+  bool shown = true;  // a new view shows as soon as it has loaded
+  bool test = false;
+  bool gone = false;
+  bool impressionCounted = false;
+};

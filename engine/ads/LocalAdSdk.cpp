@@ -1,0 +1,85 @@
+// Timed delivery of the local provider's results, and the bookkeeping of what it handed out.
+#include "engine/ads/LocalAdSdk.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/ads/SponsorCard.h"
+
+namespace {
+// Absorbs the float rounding of decimal frame deltas (sixty frames of 1/60 s add up to just under 1).
+constexpr float dueAllowance = 1e-5f;
+}  // namespace
+
+LocalAdSdk::~LocalAdSdk() {
+  for (const auto& weak : issuedAds)
+    if (const auto ad = weak.lock()) ad->sdk = nullptr;
+  for (const auto& weak : issuedBanners)
+    if (const auto view = weak.lock()) view->sdk = nullptr;
+  if (showing) showing->sdk = nullptr;
+}
+
+void LocalAdSdk::Initialize(std::function<void()> onInitialized) {
+  After(initializeSeconds, [this, onInitialized = std::move(onInitialized)] {
+    ready = true;
+    if (onInitialized) onInitialized();
+  });
+}
+
+void LocalAdSdk::Load(AdFormat format, std::string unitId, const AdRequest& request, LoadCallback done) {
+  const bool test = request.HasKeyword(AdSamples::testKeyword);
+  After(loadSeconds, [this, format, unitId = std::move(unitId), test, done = std::move(done)] {
+    if (unitId.empty()) return done(nullptr, AdError{emptyUnitMessage});
+    if (failLoads) return done(nullptr, AdError{noFillMessage});
+    auto ad = std::make_shared<FullScreenAd>(*this, format, unitId, test);
+    std::erase_if(issuedAds, [](const auto& weak) { return weak.expired(); });
+    issuedAds.push_back(ad);
+    done(std::move(ad), std::nullopt);
+  });
+}
+
+std::shared_ptr<BannerView> LocalAdSdk::CreateBanner(std::string unitId, AdSize size, AdPosition position) {
+  auto view = std::make_shared<BannerView>(*this, std::move(unitId), size, position);
+  std::erase_if(issuedBanners, [](const auto& weak) { return weak.expired(); });
+  issuedBanners.push_back(view);
+  return view;
+}
+
+std::vector<std::shared_ptr<BannerView>> LocalAdSdk::banners() const {
+  std::vector<std::shared_ptr<BannerView>> live;
+  for (const auto& weak : issuedBanners)
+    if (auto view = weak.lock(); view && !view->destroyed()) live.push_back(std::move(view));
+  return live;
+}
+
+void LocalAdSdk::LoadBanner(const std::shared_ptr<BannerView>& view) {
+  After(loadSeconds, [this, weak = std::weak_ptr<BannerView>(view)] {
+    if (const auto live = weak.lock()) live->LoadFinished(!failLoads, noFillMessage);
+  });
+}
+
+void LocalAdSdk::ShowCard(std::shared_ptr<FullScreenAd> ad, std::function<void(const AdReward&)> onReward) {
+  showing = &SponsorCard::Build(scene(), *this, std::move(ad), std::move(onReward), cardSeconds);
+}
+
+void LocalAdSdk::CardGone(SponsorCard& card) {
+  if (showing == &card) showing = nullptr;
+}
+
+void LocalAdSdk::After(float seconds, std::function<void()> deliver) {
+  deliveries.push_back({seconds, std::move(deliver)});
+}
+
+void LocalAdSdk::Update() {
+  const float delta = Time::unscaledDeltaTime();
+  std::vector<std::function<void()>> due;
+  for (auto& delivery : deliveries) {
+    delivery.remaining -= delta;
+    if (delivery.remaining <= dueAllowance) due.push_back(std::move(delivery.deliver));
+  }
+  std::erase_if(deliveries, [](const Delivery& delivery) { return delivery.remaining <= dueAllowance; });
+  // What a delivery asks for in turn waits for a later frame.
+  for (auto& deliver : due) deliver();
+}
