@@ -1,0 +1,183 @@
+// The three kinds of station as scene content: the kitchen floor template with its worker, the
+// elevator, and the restaurant with its waiter template.
+#include "scenes/StationTemplates.h"
+
+#include <array>
+#include <cassert>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/managers/ManagerController.h"
+#include "game/production/BoostController.h"
+#include "game/production/ElevatorController.h"
+#include "game/production/KitchenController.h"
+#include "game/production/RandomChef.h"
+#include "game/production/RestaurantController.h"
+#include "game/production/TransporterController.h"
+#include "game/production/WaiterController.h"
+#include "scenes/Layout.h"
+#include "scenes/StationLayout.h"
+
+namespace {
+
+GameObject& Child(Scene& scene, std::string_view name, GameObject& parent, Vector3 position) {
+  GameObject& object = scene.CreateObject(std::string(name), &parent);
+  object.localPosition = position;
+  return object;
+}
+
+Text& Label(Scene& scene, std::string_view name, GameObject& parent, Vector3 position) {
+  return Child(scene, name, parent, position).AddComponent<Text>();
+}
+
+// A hidden picture: an indicator or a tutorial hint, shown by its station.
+GameObject& Marker(Scene& scene, std::string_view name, GameObject& parent, Vector3 position, std::string_view sprite) {
+  GameObject& object = Child(scene, name, parent, position);
+  object.AddComponent<Image>(std::string(sprite));
+  object.SetActive(false);
+  return object;
+}
+
+std::array<GameObject*, 3> LevelUp(Scene& scene, GameObject& parent, Vector3 first) {
+  constexpr std::array<std::string_view, 3> names{"LevelUp1", "LevelUp10", "LevelUp50"};
+  std::array<GameObject*, 3> indicators{};
+  for (size_t i = 0; i < names.size(); ++i)
+    indicators[i] = &Marker(scene, names[i], parent, first + Vector3{Layout::levelUpSpacing * static_cast<float>(i), 0.0f, 0.0f},
+                            "LevelUp");
+  return indicators;
+}
+
+// The station's button: its tap area on the station's origin line.
+Button& TapArea(Scene& scene, GameObject& parent, Vector3 position, Vector2 size) {
+  GameObject& object = Child(scene, "Tap", parent, position);
+  object.AddComponent<RectTransform>().sizeDelta = size;
+  return object.AddComponent<Button>();
+}
+
+ManagerController& ManagerSlot(Scene& scene, GameObject& parent, Vector3 position, BoostController& boost) {
+  ManagerController& slot = Child(scene, "ManagerSlot", parent, position).AddComponent<ManagerController>();
+  slot.boostController = &boost;
+  return slot;
+}
+
+// A walking figure's skeleton, the first child of a worker or waiter.
+void Figure(Scene& scene, GameObject& parent, std::string_view skin) {
+  SkeletonAnimation& figure = Child(scene, "Figure", parent, {}).AddComponent<SkeletonAnimation>();
+  figure.skin = skin;
+  figure.SetAnimation(0, TransporterController::idleClip, true);
+}
+
+GameObject& BuildWorker(Scene& scene, GameObject* parent) {
+  GameObject& root = scene.CreateObject(workerTemplateName, parent);
+  Figure(scene, root, "Cook");
+  root.AddComponent<TransporterController>().movement = 1.0f;
+  return root;
+}
+
+GameObject& BuildWaiter(Scene& scene, GameObject* parent) {
+  GameObject& root = scene.CreateObject(waiterTemplateName, parent);
+  Figure(scene, root, "Waiter");
+  Text& carried = Label(scene, "CashText", root, Layout::waiterCashText);
+  carried.SetEnabled(false);
+  WaiterController& waiter = root.AddComponent<WaiterController>();
+  waiter.cashText = &carried;
+  waiter.movement = 1.0f;
+  return root;
+}
+
+GameObject& BuildFloor(Scene& scene, GameObject* parent) {
+  GameObject& root = scene.CreateObject(floorTemplateName, parent);
+  KitchenController& kitchen = root.AddComponent<KitchenController>();
+  kitchen.boostController = &root.AddComponent<BoostController>();
+  TapArea(scene, root, {Layout::canvasWidth / Layout::pixelsPerUnit / 2.0f, Layout::floorDistance / 2.0f, 0.0f},
+          StationLayout::floorTapSize)
+      .AddListener([&kitchen] { kitchen.StartWorking(); });
+  kitchen.floorText = &Label(scene, "FloorText", root, Layout::kitchenFloorText);
+  kitchen.cashText = &Label(scene, "CashText", root, Layout::kitchenCashText);
+  kitchen.levelText = &Label(scene, "LevelText", root, Layout::kitchenLevelText);
+  kitchen.levelUp = LevelUp(scene, root, Layout::kitchenLevelUp);
+  kitchen.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::kitchenGatheringPoint);
+  kitchen.exploitedPoint = &Child(scene, "ExploitedPoint", root, Layout::kitchenExploitedPoint);
+
+  GameObject& chef = Child(scene, "Chef", root, Layout::kitchenChef);
+  chef.AddComponent<SkeletonAnimation>().skin = "Chef";
+  chef.AddComponent<RandomChef>().changeTime = Layout::chefChangeTime;
+
+  // The workers' parent sits at the floor's origin, so their positions and the points' share a space.
+  kitchen.kitchenGroup = &Child(scene, "KitchenGroup", root, {});
+  kitchen.transporterTemplate = workerTemplateName;
+  kitchen.transporterSpacing = Layout::workerSpacing;
+  kitchen.managerController = &ManagerSlot(scene, root, Layout::kitchenManagerSlot, *kitchen.boostController);
+  kitchen.tutorial_2 = &Marker(scene, "Tutorial2", root, Layout::kitchenTutorialHint, "TutorialHand");
+  kitchen.tutorial_5 = &Marker(scene, "Tutorial5", root, Layout::kitchenManagerHint, "TutorialHand");
+  return root;
+}
+
+}  // namespace
+
+void RegisterStationTemplates(Scene& scene) {
+  scene.RegisterTemplate(floorTemplateName, BuildFloor);
+  scene.RegisterTemplate(workerTemplateName, BuildWorker);
+  scene.RegisterTemplate(waiterTemplateName, BuildWaiter);
+}
+
+RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent) {
+  GameObject& root = scene.CreateObject("Restaurant", parent);
+  RestaurantController& restaurant = root.AddComponent<RestaurantController>();
+  restaurant.boostController = &root.AddComponent<BoostController>();
+  TapArea(scene, root, Layout::restaurantGatheringPoint - Vector3{1.5f, 0.0f, 0.0f}, StationLayout::restaurantTapSize)
+      .AddListener([&restaurant] { restaurant.StartTransport(); });
+  restaurant.levelText = &Label(scene, "LevelText", root, Layout::restaurantLevelText);
+  restaurant.levelUp = LevelUp(scene, root, Layout::restaurantLevelUp);
+  restaurant.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::restaurantGatheringPoint);
+  restaurant.exploitedPoint = &Child(scene, "ExploitedPoint", root, Layout::restaurantExploitedPoint);
+  // The waiters' parent sits at the restaurant's origin, so their positions and the points' share a space.
+  restaurant.restaurantGroup = &Child(scene, "RestaurantGroup", root, {});
+  restaurant.waiterTemplate = waiterTemplateName;
+  restaurant.waiterSpacing = Layout::waiterSpacing;
+  restaurant.jumpCashPosition = &Child(scene, "JumpCashPosition", root, Layout::jumpCashPosition);
+  restaurant.managerController = &ManagerSlot(scene, root, Layout::restaurantManagerSlot, *restaurant.boostController);
+  restaurant.tutorial_4 = &Marker(scene, "Tutorial4", root, Layout::restaurantTutorialHint, "TutorialHand");
+  return restaurant;
+}
+
+ElevatorController& BuildElevator(Scene& scene, GameObject* parent) {
+  auto* restaurant = scene.FindObjectOfType<RestaurantController>();
+  assert(restaurant && "the restaurant is built before the elevator");
+  GameObject& root = scene.CreateObject("Elevator", parent);
+  ElevatorController& elevator = root.AddComponent<ElevatorController>();
+  elevator.boostController = &root.AddComponent<BoostController>();
+  TapArea(scene, root, Layout::cabinPoint, StationLayout::shaftTapSize).AddListener([&elevator] {
+    elevator.StartTransport();
+  });
+  elevator.cashText = &Label(scene, "CashText", root, Layout::elevatorCashText);
+  elevator.levelText = &Label(scene, "LevelText", root, Layout::elevatorLevelText);
+  elevator.levelUp = LevelUp(scene, root, StationLayout::elevatorLevelUp);
+  elevator.cabinPoint = &Child(scene, "CabinPoint", root, Layout::cabinPoint);
+  elevator.productFX = &Marker(scene, "ProductFX", root, Layout::cabinPoint, "Sparkle");
+  elevator.tutorial_3 = &Marker(scene, "Tutorial3", root, Layout::elevatorTutorialHint, "TutorialHand");
+  elevator.tutorial_4 = restaurant->tutorial_4;
+  elevator.managerController = &ManagerSlot(scene, root, Layout::elevatorManagerSlot, *elevator.boostController);
+
+  GameObject& cabin = Child(scene, "Cabin", root, Layout::cabinPoint);
+  elevator.targetCabin = &cabin;
+  elevator.cabinText = &Label(scene, "CabinText", cabin, Layout::cabinText);
+  GameObject& bar = Child(scene, "Progress", cabin, Layout::progressBar);
+  elevator.processFill = &Child(scene, "Fill", bar, {}).AddComponent<Image>("ProgressFill");
+  bar.SetActive(false);
+  elevator.progress = &bar;
+  GameObject& gauge = Child(scene, "ProductFill", cabin, {});
+  gauge.AddComponent<Image>("ProductFill");
+  elevator.productFill = &gauge.AddComponent<RectTransform>();
+  elevator.productFill->sizeDelta = Layout::productFillSize;
+  elevator.productFillHeight = Layout::productFillHeight;
+  elevator.productFillMinHeight = Layout::productFillMinHeight;
+  return elevator;
+}
