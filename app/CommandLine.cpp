@@ -2,7 +2,6 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
-#include <cmath>
 
 const char* CommandLine::Usage() {
   return "Usage: tallorder [options]            play the game\n"
@@ -19,10 +18,13 @@ const char* CommandLine::Usage() {
 }
 
 namespace {
+// A year of simulated play; far more than any run needs, and its frame count fits 64 bits.
+constexpr double maxMinutes = 365.0 * 24 * 60;
+
 bool ParseMinutes(const std::string& text, double& minutes) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, minutes);
-  return ec == std::errc() && ptr == end && std::isfinite(minutes) && minutes >= 0;
+  return ec == std::errc() && ptr == end && minutes >= 0 && minutes <= maxMinutes;
 }
 }  // namespace
 
@@ -50,7 +52,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!text) return std::nullopt;
       double minutes = 0;
       if (!ParseMinutes(*text, minutes)) {
-        error = "--minutes needs a number of minutes of 0 or more, not \"" + *text + "\"";
+        error = "--minutes needs a number of minutes from 0 to 525600, not \"" + *text + "\"";
         return std::nullopt;
       }
       line.minutes = minutes;

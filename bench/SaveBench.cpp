@@ -38,11 +38,12 @@ BENCHMARK(MoneyText);
 
 class SaveFile : public benchmark::Fixture {
  public:
-  void SetUp(benchmark::State&) override {
+  void SetUp(benchmark::State& state) override {
     file = std::filesystem::temp_directory_path() / ("tallorder-bench-" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(file);
     std::string error;
     store = KeyValueStore::Open(file, error);
+    if (!store) state.SkipWithError(error.c_str());
     database = LateGameState();
   }
   void TearDown(benchmark::State&) override {
@@ -56,6 +57,7 @@ class SaveFile : public benchmark::Fixture {
 };
 
 BENCHMARK_F(SaveFile, SerialiseAndCommit)(benchmark::State& state) {
+  if (!store) return;
   SaveStore saves(*store, "BenchSave");
   for (auto _ : state)
     if (!saves.Save(*database)) state.SkipWithError("the store refused the save");
@@ -63,7 +65,10 @@ BENCHMARK_F(SaveFile, SerialiseAndCommit)(benchmark::State& state) {
 }
 
 BENCHMARK_F(SaveFile, ReadAndParse)(benchmark::State& state) {
-  if (!store->SetString("BenchSave", DatabaseJson::Write(*database))) state.SkipWithError("the store refused the save");
+  if (!store || !store->SetString("BenchSave", DatabaseJson::Write(*database))) {
+    state.SkipWithError("the store refused the save");
+    return;
+  }
   for (auto _ : state) {
     const auto text = store->GetString("BenchSave");
     benchmark::DoNotOptimize(DatabaseJson::Read(*text).database);

@@ -63,6 +63,8 @@ bool Prepare(sqlite3* db) {
 
 KeyValueStore* installed = nullptr;
 
+constexpr int busyTimeoutMilliseconds = 2000;
+
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file, std::string& error) {
@@ -74,6 +76,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
   }
   sqlite3* db = nullptr;
   const int status = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Another process (the game, an import) may hold the write lock for a moment.
+  if (status == SQLITE_OK) sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
   if (status != SQLITE_OK || !Prepare(db)) {
     error = "cannot open the store " + file.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(status));
     sqlite3_close(db);
@@ -104,7 +108,7 @@ struct Entry {
 };
 
 // Looks a key up; nullopt when absent. A read that fails sets `error` and also gives nullopt.
-std::optional<Entry> Find(sqlite3* db, std::string_view key, std::string& error) {
+std::optional<Entry> FindEntry(sqlite3* db, std::string_view key, std::string& error) {
   Statement select(db, selectEntry);
   if (!select.Prepared() || !select.BindText(1, key)) {
     error = sqlite3_errmsg(db);
@@ -145,21 +149,42 @@ bool Control(sqlite3* db, const char* sql, std::string& error) {
 
 }  // namespace
 
-bool KeyValueStore::HasKey(std::string_view key) const { return Find(db, key, lastError).has_value(); }
+KeyValueStore::Lookup KeyValueStore::Find(std::string_view key) const {
+  lastError.clear();
+  auto entry = FindEntry(db, key, lastError);
+  Lookup lookup;
+  if (!entry) {
+    lookup.status = lastError.empty() ? Lookup::Status::Absent : Lookup::Status::Failed;
+  } else if (entry->kind == Kind::Text) {
+    lookup.status = Lookup::Status::Text;
+    lookup.textValue = std::move(entry->textValue);
+  } else if (entry->intValue < std::numeric_limits<int32_t>::min() ||
+             entry->intValue > std::numeric_limits<int32_t>::max()) {
+    // Only SetInt writes this column, so a value outside 32 bits means the file was changed from outside.
+    lookup.status = Lookup::Status::Failed;
+    lastError = "the value of the key is outside the 32-bit range";
+  } else {
+    lookup.status = Lookup::Status::Int;
+    lookup.intValue = static_cast<int32_t>(entry->intValue);
+  }
+  return lookup;
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+  const Lookup::Status status = Find(key).status;
+  return status == Lookup::Status::Int || status == Lookup::Status::Text;
+}
 
 std::optional<int32_t> KeyValueStore::GetInt(std::string_view key) const {
-  const auto entry = Find(db, key, lastError);
-  if (!entry || entry->kind != Kind::Int) return std::nullopt;
-  // Only SetInt writes this column, so a value outside 32 bits means the file was changed from outside.
-  if (entry->intValue < std::numeric_limits<int32_t>::min() || entry->intValue > std::numeric_limits<int32_t>::max())
-    return std::nullopt;
-  return static_cast<int32_t>(entry->intValue);
+  const Lookup lookup = Find(key);
+  if (lookup.status != Lookup::Status::Int) return std::nullopt;
+  return lookup.intValue;
 }
 
 std::optional<std::string> KeyValueStore::GetString(std::string_view key) const {
-  auto entry = Find(db, key, lastError);
-  if (!entry || entry->kind != Kind::Text) return std::nullopt;
-  return std::move(entry->textValue);
+  Lookup lookup = Find(key);
+  if (lookup.status != Lookup::Status::Text) return std::nullopt;
+  return std::move(lookup.textValue);
 }
 
 bool KeyValueStore::SetInt(std::string_view key, int32_t value) {

@@ -23,6 +23,16 @@ class KeyValueStore {
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
+  // What a key holds, telling an absent key from one that could not be read.
+  struct Lookup {
+    enum class Status { Absent, Int, Text, Failed };
+    Status status = Status::Absent;
+    int32_t intValue = 0;
+    std::string textValue;
+  };
+  Lookup Find(std::string_view key) const;
+
+  // False also when the key could not be read; callers that must tell the two apart use Find.
   bool HasKey(std::string_view key) const;
   // The stored value, or nullopt when the key is absent or holds the other kind of value.
   std::optional<int32_t> GetInt(std::string_view key) const;

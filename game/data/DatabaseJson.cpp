@@ -62,7 +62,10 @@ class Writer {
 
 }  // namespace
 
-std::string DatabaseJson::Write(const Database& database) { return Writer::ToJson(database).dump(); }
+// A text that is not valid UTF-8 is written with replacement characters rather than refused.
+std::string DatabaseJson::Write(const Database& database) {
+  return Writer::ToJson(database).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 DatabaseReadResult DatabaseJson::Read(std::string_view text) {
   DatabaseReadResult result;

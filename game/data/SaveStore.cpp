@@ -8,10 +8,12 @@
 #include "game/shell/Logs.h"
 
 std::optional<std::string> SaveStore::StoredText() const {
-  if (auto text = store.GetString(key)) return text;
-  // A key that holds an integer is no state either; keep its value as text.
-  if (auto number = store.GetInt(key)) return Number::ToText(*number);
-  return std::nullopt;
+  KeyValueStore::Lookup lookup = store.Find(key);
+  switch (lookup.status) {
+    case KeyValueStore::Lookup::Status::Text: return std::move(lookup.textValue);
+    case KeyValueStore::Lookup::Status::Int: return Number::ToText(lookup.intValue);
+    default: return std::nullopt;
+  }
 }
 
 std::string SaveStore::FreeBackupKey(std::string_view kind) const {
@@ -23,30 +25,48 @@ std::string SaveStore::FreeBackupKey(std::string_view kind) const {
 
 std::unique_ptr<Database> SaveStore::Load(const Configuration& configuration) {
   const std::string fresh = DatabaseJson::Write(Database(configuration));
-  const std::optional<std::string> stored = StoredText();
-  if (!stored) {
+  const KeyValueStore::Lookup lookup = store.Find(key);
+  if (lookup.status == KeyValueStore::Lookup::Status::Failed) {
+    guarded = true;
+    Logs::ShowGameError("the saved state could not be read from the store (" + store.LastError() +
+                        "); a new game starts, and the stored state is kept before anything is saved");
+    return DatabaseJson::Read(fresh).database;
+  }
+  if (lookup.status == KeyValueStore::Lookup::Status::Absent) {
     if (!store.SetString(key, fresh)) Logs::ShowGameError("could not store the new state: " + store.LastError());
     return DatabaseJson::Read(fresh).database;
   }
 
-  DatabaseReadResult read = DatabaseJson::Read(*stored);
+  const std::string stored = *StoredText();
+  DatabaseReadResult read = DatabaseJson::Read(stored);
   if (read.database) return std::move(read.database);
 
-  const std::string backup = FreeBackupKey("unreadable");
-  if (store.SetStrings({{backup, *stored}, {key, fresh}})) {
-    Logs::ShowGameError("the saved state could not be read (" + read.error + "); it is kept under \"" + backup +
-                        "\" and a new game starts");
+  guarded = true;
+  if (WriteGuarded(fresh)) {
+    Logs::ShowGameError("the saved state could not be read (" + read.error + "); it is kept under a backup key and a new game starts");
   } else {
-    // The unreadable text stays where it was; this run plays a new state without overwriting it.
-    Logs::ShowGameError("the saved state could not be read (" + read.error +
-                        ") and the store refused the backup: " + store.LastError());
+    Logs::ShowGameError("the saved state could not be read (" + read.error + ") and its backup failed (" +
+                        store.LastError() + "); it stays in place until a save can back it up");
   }
   return DatabaseJson::Read(fresh).database;
 }
 
+bool SaveStore::WriteGuarded(const std::string& text) {
+  if (!guarded) return store.SetString(key, text);
+  const KeyValueStore::Lookup lookup = store.Find(key);
+  if (lookup.status == KeyValueStore::Lookup::Status::Failed) return false;  // never write over what cannot be seen
+  std::vector<std::pair<std::string, std::string>> writes;
+  if (const std::optional<std::string> current = StoredText()) writes.emplace_back(FreeBackupKey("unreadable"), *current);
+  writes.emplace_back(key, text);
+  if (!store.SetStrings(writes)) return false;
+  guarded = false;
+  if (writes.size() == 2) Logs::ShowGameLog("the earlier saved state is kept under \"" + writes.front().first + "\"");
+  return true;
+}
+
 bool SaveStore::Save(Database& database) {
   database.Current().dateTime = DateTimeText::FormatGeneral(Clock::Now());
-  if (store.SetString(key, DatabaseJson::Write(database))) return true;
+  if (WriteGuarded(DatabaseJson::Write(database))) return true;
   Logs::ShowGameError("saving the state failed: " + store.LastError());
   return false;
 }

@@ -18,11 +18,14 @@ class SaveStore {
   SaveStore(KeyValueStore& store, std::string key) : store(store), key(std::move(key)) {}
 
   // The stored state; a new one built from `configuration` is stored first when the key is absent.
-  // A stored text that cannot be read is kept under "<key>.unreadable.<time>", an error is logged,
-  // and a new state is stored and returned. The result is always the parsed copy of the stored text.
+  // A stored text that is no readable state is kept under "<key>.unreadable.<time>", an error is
+  // logged, and a new state is stored and returned. The result is always the parsed copy of a text.
+  // When the backup cannot be written, or the key cannot be read at all, the stored text stays
+  // where it is and is guarded: no later save replaces it before it has been backed up.
   std::unique_ptr<Database> Load(const Configuration& configuration);
 
-  // Stamps the current restaurant's dateTime with now and stores the state's text.
+  // Stamps the current restaurant's dateTime with now and stores the state's text. While a stored
+  // text is guarded, the save writes its backup in the same transaction, or writes nothing.
   [[nodiscard]] bool Save(Database& database);
 
   // The stored text as it is, or nullopt when nothing is stored.
@@ -39,8 +42,12 @@ class SaveStore {
  private:
   // "<key>.<kind>.<yyyy-MM-dd HH:mm:ss>", with " (n)" added when that key is already taken.
   std::string FreeBackupKey(std::string_view kind) const;
+  // The stored text (an integer under the key as its decimal text); nullopt when absent or unreadable.
   std::optional<std::string> StoredText() const;
+  // Writes `text` under the key, with the guarded text's backup in the same transaction.
+  bool WriteGuarded(const std::string& text);
 
   KeyValueStore& store;
   std::string key;
+  bool guarded = false;  // the stored text is not ours to replace until it has a backup
 };

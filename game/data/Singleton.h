@@ -20,7 +20,7 @@ template <class T>
 class Singleton : public Component {
  public:
   static T& Instance() {
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard guard(lock);
     if (!instance) {
       Scene& scene = Scene::Active();
       instance = scene.template FindObjectOfType<T>();
@@ -40,7 +40,7 @@ class Singleton : public Component {
   }
 
   ~Singleton() override {
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard guard(lock);
     if (instance == this) instance = nullptr;
   }
 
@@ -54,5 +54,5 @@ class Singleton : public Component {
   }
 
   static inline T* instance = nullptr;
-  static inline std::mutex lock;
+  static inline std::recursive_mutex lock;
 };

@@ -37,9 +37,10 @@ TEST(CommandLineTest, RefusesBadArguments) {
       {{"--frobnicate"}, "unknown argument \"--frobnicate\""},
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"import-save"}, "import-save needs a value"},
-      {{"--headless", "--minutes", "ten"}, "--minutes needs a number of minutes of 0 or more, not \"ten\""},
-      {{"--headless", "--minutes", "-1"}, "--minutes needs a number of minutes of 0 or more, not \"-1\""},
-      {{"--headless", "--minutes", "inf"}, "--minutes needs a number of minutes of 0 or more, not \"inf\""},
+      {{"--headless", "--minutes", "ten"}, "--minutes needs a number of minutes from 0 to 525600, not \"ten\""},
+      {{"--headless", "--minutes", "-1"}, "--minutes needs a number of minutes from 0 to 525600, not \"-1\""},
+      {{"--headless", "--minutes", "inf"}, "--minutes needs a number of minutes from 0 to 525600, not \"inf\""},
+      {{"--headless", "--minutes", "1e300"}, "--minutes needs a number of minutes from 0 to 525600, not \"1e300\""},
       {{"--minutes", "1"}, "--minutes is for a --headless run"},
   };
   for (const auto& c : cases) {

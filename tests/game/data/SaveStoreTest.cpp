@@ -2,6 +2,10 @@
 #include "game/data/SaveStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -72,6 +76,38 @@ TEST_F(SaveStoreTest, UnreadableTextIsKeptAndANewGameStarts) {
   // Both damaged texts survive, the second under a key of its own although the clock did not move.
   EXPECT_EQ(kv->GetString("TestSave.unreadable.2026-12-23 09:30:00"), "{\"cash\": oops");
   EXPECT_EQ(kv->GetString("TestSave.unreadable.2026-12-23 09:30:00 (2)"), R"({"cash":"many"})");
+}
+
+TEST_F(SaveStoreTest, AnUnreadableTextIsNeverReplacedBeforeItsBackupLands) {
+  const auto file = std::filesystem::temp_directory_path() / ("tallorder-guard-" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(file);
+  std::string error;
+  auto fileStore = KeyValueStore::Open(file, error);
+  ASSERT_TRUE(fileStore) << error;
+  ASSERT_TRUE(fileStore->SetString(key, "damaged"));
+
+  // A second connection makes the store refuse every backup, as a full disk would refuse the write.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  auto run = [&](const char* sql) { ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; };
+  run("CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key LIKE '%.unreadable.%' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+  SaveStore guardedSaves(*fileStore, key);
+  auto database = guardedSaves.Load(configuration);
+  ASSERT_TRUE(database);
+  EXPECT_FALSE(guardedSaves.Save(*database));
+  EXPECT_EQ(fileStore->GetString(key), "damaged");
+
+  run("DROP TRIGGER refuse");
+  database->cash = 321;
+  EXPECT_TRUE(guardedSaves.Save(*database));
+  EXPECT_EQ(fileStore->GetString("TestSave.unreadable.2026-12-23 09:30:00"), "damaged");
+  EXPECT_EQ(guardedSaves.Load(configuration)->cash, 321);
+
+  sqlite3_close(other);
+  fileStore.reset();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 
 TEST_F(SaveStoreTest, AnIntegerUnderTheKeyIsUnreadableToo) {
