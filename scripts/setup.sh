@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential make cmake ninja-build
   libsqlite3-dev nlohmann-json3-dev locales
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev
