@@ -1,14 +1,145 @@
-// The game scene's objects and their references.
+// The game scene's objects, its templates and the references between them.
 #include "scenes/GameScene.h"
+
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/economy/GameProcess.h"
+#include "game/growth/BarrierController.h"
+#include "game/growth/BoostManager.h"
+#include "game/meta/HeroCardManager.h"
+#include "game/production/CoinItem.h"
+#include "game/production/CoinItemPool.h"
+#include "game/production/ElevatorController.h"
+#include "game/production/GameManager.h"
+#include "game/production/JumpCash.h"
+#include "game/production/ObjectPool.h"
+#include "game/production/RandomChef.h"
+#include "game/production/RestaurantController.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/Tracking.h"
+#include "scenes/Layout.h"
+#include "scenes/StationTemplates.h"
+
+namespace {
+
+Text& Label(Scene& scene, std::string_view name, GameObject* parent, Vector3 position) {
+  GameObject& object = scene.CreateObject(std::string(name), parent);
+  object.localPosition = position;
+  return object.AddComponent<Text>();
+}
+
+// The floating amount over the counter.
+GameObject& BuildJumpCash(Scene& scene, GameObject* parent) {
+  GameObject& root = scene.CreateObject(jumpCashTemplateName, parent);
+  JumpCash& jump = root.AddComponent<JumpCash>();
+  jump.cashText = &root.AddComponent<Text>();
+  jump.clipLength = Layout::jumpCashClipLength;
+  return root;
+}
+
+GameObject& BuildCoin(Scene& scene, GameObject* parent) {
+  GameObject& root = scene.CreateObject(coinTemplateName, parent);
+  root.AddComponent<Image>("Coin");
+  root.AddComponent<CoinItem>().movementSpeed = Layout::coinMovementSpeed;
+  return root;
+}
+
+struct Hud {
+  Text* mainScreenCash;
+  Text* mainScreenDiamond;
+  Text* idleCashText;
+  Text* shopScreenCash;
+  Text* shopScreenDiamond;
+  CoinItemPool* coinPool;
+};
+
+Hud BuildCanvas(Scene& scene) {
+  GameObject& canvas = scene.CreateObject("Canvas");
+  GameObject& topBar = scene.CreateObject("TopBar", &canvas);
+  Hud hud{};
+  hud.mainScreenCash = &Label(scene, "Cash", &topBar, Layout::mainScreenCash);
+  hud.mainScreenDiamond = &Label(scene, "Diamond", &topBar, Layout::mainScreenDiamond);
+  hud.idleCashText = &Label(scene, "IdleCash", &topBar, Layout::idleCashText);
+
+  GameObject& shop = scene.CreateObject("Shop", &canvas);
+  hud.shopScreenCash = &Label(scene, "Cash", &shop, Layout::mainScreenCash);
+  hud.shopScreenDiamond = &Label(scene, "Diamond", &shop, Layout::mainScreenDiamond);
+  shop.SetActive(false);
+
+  // The coins fly over everything else, so their parent is the canvas's last child.
+  GameObject& poolObject = scene.CreateObject("CoinPool", &canvas);
+  poolObject.localPosition = Layout::coinPoolPosition;
+  GameObject& coins = scene.CreateObject("Coins", &canvas);
+  CoinItemPool& pool = poolObject.AddComponent<CoinItemPool>();
+  pool.itemCount = Layout::coinsPerPayout;
+  pool.randomRadius = Layout::coinScatterRadius;
+  pool.spawnDeltaTime = Layout::coinSpawnDeltaTime;
+  pool.coinParent = &coins;
+  pool.coinTemplate = coinTemplateName;
+  hud.coinPool = &pool;
+  return hud;
+}
+
+}  // namespace
 
 void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueStore& store) {
-  scene.CreateObject("DataManager").AddComponent<DataManager>(configuration, store);
+  DataManager& data = scene.CreateObject("DataManager").AddComponent<DataManager>(configuration, store);
   scene.CreateObject("GameProcess").AddComponent<GameProcess>().configuration = &configuration;
   scene.CreateObject("Tracking").AddComponent<Tracking>(store);
+  scene.CreateObject("SoundManager").AddComponent<SoundManager>();
+  scene.CreateObject("HeroCardManager").AddComponent<HeroCardManager>();
+  scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
+  BoostManager& boosts = scene.CreateObject("BoostManager").AddComponent<BoostManager>();
+  boosts.configuration = &configuration;
+  GameManager& hub = scene.CreateObject("GameManager").AddComponent<GameManager>();
+
+  scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
+  scene.RegisterTemplate(coinTemplateName, BuildCoin);
+  RegisterStationTemplates(scene);
+
+  GameObject& world = scene.CreateObject("World");
+  RestaurantController& restaurant = BuildRestaurant(scene, &world);
+  restaurant.gameObject().localPosition = Layout::restaurantPosition;
+  ElevatorController& elevator = BuildElevator(scene, &world);
+  restaurant.elevatorController = &elevator;
+  restaurant.gameManager = &hub;
+  restaurant.boostManager = &boosts;
+  restaurant.jumpCashTemplate = jumpCashTemplateName;
+  GameObject& chef = scene.CreateObject("Chef", &restaurant.gameObject());
+  chef.localPosition = Layout::restaurantChef;
+  chef.AddComponent<SkeletonAnimation>();
+  chef.AddComponent<RandomChef>().changeTime = Layout::chefChangeTime;
+
+  GameObject& kitchenContent = scene.CreateObject("KitchenContent", &world);
+  kitchenContent.localPosition = Layout::kitchenContentPosition;
+  // The barrier stays the container's first child; every floor is inserted right after it.
+  BarrierController& barrier = scene.CreateObject("Barrier", &kitchenContent).AddComponent<BarrierController>();
+  GameObject& firstHint = scene.CreateObject("tutorial_1", &barrier.gameObject());
+  barrier.tutorial_1 = &firstHint;
+
+  const Hud hud = BuildCanvas(scene);
+
+  hub.idleCashText = hud.idleCashText;
+  hub.mainScreenCash = hud.mainScreenCash;
+  hub.shopScreenCash = hud.shopScreenCash;
+  hub.mainScreenDiamond = hud.mainScreenDiamond;
+  hub.shopScreenDiamond = hud.shopScreenDiamond;
+  hub.floorTemplate = floorTemplateName;
+  hub.kitchenContent = &kitchenContent;
+  hub.barrier = &barrier;
+  hub.boostManager = &boosts;
+  hub.configuration = &configuration;
+  hub.floorDistance = Layout::floorDistance;
+  hub.elevator = &elevator;
+  hub.restaurant = &restaurant;
+
+  // Coins in flight carry earned cash: they pay it in before the state is written.
+  CoinItemPool* coinPool = hud.coinPool;
+  data.beforeSave = [coinPool] { coinPool->Settle(); };
 }

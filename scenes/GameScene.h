@@ -1,4 +1,10 @@
 // Builds the scene named "Game": what an editor's scene file would hold, as code.
+//
+// Roots, in hierarchy order (which is also the order of Start, Update and the pause and quit calls):
+//   DataManager, GameProcess, Tracking, SoundManager, HeroCardManager, ObjectPool, BoostManager,
+//   GameManager    the services and the hub
+//   World          Restaurant (with its Chef), Elevator, KitchenContent (Barrier first, then the floors, newest first)
+//   Canvas         TopBar (cash, diamonds, idle rate), Shop (its wallet labels), CoinPool, Coins
 #pragma once
 
 class Scene;
@@ -6,6 +12,10 @@ class KeyValueStore;
 struct Configuration;
 
 inline constexpr const char* gameSceneName = "Game";
+
+// Template names: copies keep them, and the object pool keys on them.
+inline constexpr const char* jumpCashTemplateName = "JumpCash";
+inline constexpr const char* coinTemplateName = "Coin";
 
 // The save owner comes first, so the state is loaded before anything else is created; the
 // configuration and the store must outlive the scene.

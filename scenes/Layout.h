@@ -57,6 +57,7 @@ inline constexpr Vector3 restaurantUpgradeButton{4.9f, 1.2f, 0.0f};
 inline constexpr Vector3 restaurantManagerSlot{3.0f, 1.6f, 0.0f};
 inline constexpr Vector3 restaurantLevelUp{5.2f, 1.6f, 0.0f};
 inline constexpr Vector3 restaurantTutorialHint{3.0f, 0.6f, 0.0f};
+inline constexpr Vector3 restaurantChef{5.1f, 0.0f, 0.0f};  // behind the counter
 inline constexpr float waiterSpacing = 0.3f;  // resting spots, to the left of the counter
 inline constexpr Vector3 waiterCashText{0.0f, 0.8f, 0.0f};  // over a waiter
 

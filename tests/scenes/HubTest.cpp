@@ -1,0 +1,228 @@
+// The hub as the game scene starts it and as the other components call it: the start order, the
+// wallet, the idle rate, new floors and the tutorial flags.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Number.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameUtilities.h"
+#include "game/economy/GameProcess.h"
+#include "game/managers/ManagerController.h"
+#include "game/production/ElevatorController.h"
+#include "game/production/GameManager.h"
+#include "game/production/KitchenController.h"
+#include "game/production/RestaurantController.h"
+#include "game/production/TransporterController.h"
+#include "game/production/WaiterController.h"
+#include "scenes/Layout.h"
+#include "tests/scenes/GameStart.h"
+
+namespace {
+
+using GameStart::Save;
+
+Database& Live() { return *DataManager::Instance().database; }
+GameManager& Hub() { return GameManager::Instance(); }
+
+TEST(HubStartTest, BuildsOneFloorPerSavedFloorNewestFirstAndShowsTheSavedNumbers) {
+  TestHost test;
+  Save save;
+  save.floorLevels = {1, 3, 7};
+  save.cash = 12345;
+  save.idleCash = 1500;
+  save.managedFloors = save.managedElevator = save.managedRestaurant = true;
+  GameStart::Load(test, save);
+
+  GameManager& hub = Hub();
+  ASSERT_EQ(hub.kitchenController.size(), 3u);
+  GameObject& content = *test.scene().Find("World/KitchenContent");
+  ASSERT_EQ(content.childCount(), 4u);
+  EXPECT_EQ(content.GetChild(0).name, "Barrier");
+  for (size_t i = 0; i < 3; ++i) {
+    KitchenController& floor = *hub.kitchenController[i];
+    EXPECT_EQ(&floor.gameObject(), &content.GetChild(3 - i)) << "floor " << i;
+    EXPECT_EQ(floor.kitchenData, Live().Current().kitchen[i].get());
+    EXPECT_FLOAT_EQ(floor.gameObject().position().y, Layout::restaurantY - Layout::floorDistance * (1 + i));
+  }
+  EXPECT_EQ(hub.elevator->kitchenController, &hub.kitchenController);
+  EXPECT_EQ(hub.elevator->elevatorData, &Live().Current().elevator);
+  EXPECT_EQ(hub.restaurant->restaurantData, &Live().Current().restaurant);
+
+  EXPECT_EQ(test.Label("Canvas/TopBar/Cash"), "12.3K");
+  EXPECT_EQ(test.Label("Canvas/Shop/Cash"), "12.3K");
+  EXPECT_EQ(test.Label("Canvas/TopBar/Diamond"), "30");
+  EXPECT_EQ(test.Label("Canvas/Shop/Diamond"), "30");
+  // The saved rate stands at start even though the managers would give another.
+  EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), "1.5K/s");
+  EXPECT_EQ(Live().Current().idleCash, 1500);
+}
+
+TEST(HubStartTest, SavedManagersStartTheirStationsAtStart) {
+  for (const bool managed : {false, true}) {
+    TestHost test;
+    Save save;
+    save.floorLevels = {1, 1};
+    save.managedFloors = save.managedElevator = save.managedRestaurant = managed;
+    GameStart::Load(test, save);
+    for (const KitchenController* floor : Hub().kitchenController) {
+      EXPECT_EQ(floor->managerController->hasManager, managed);
+      for (const TransporterController* worker : floor->transporterController) EXPECT_EQ(worker->isIdle, !managed);
+    }
+    EXPECT_EQ(Hub().elevator->transporting, managed);
+    for (const WaiterController* waiter : Hub().restaurant->waiterController) EXPECT_EQ(waiter->isIdle, !managed);
+  }
+}
+
+TEST(HubWalletTest, SetCashAddsTheWholePartAndTellsEverySubscriberInOrder) {
+  constexpr double start = 1000;
+  const struct {
+    double amount;
+    double change;
+  } cases[] = {
+      {12.9, 12},
+      {-12.9, -13},
+      {0.5, 0},
+      {-0.5, -1},
+      {2147483647.9, 2147483647},
+      {-2147483648.0, -2147483648.0},
+      // Beyond 32 bits the whole part is added in double precision.
+      {3e12 + 0.75, 3e12},
+      {-5e9 - 0.25, -5e9 - 1},
+      {1e300, 1e300},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+      {std::numeric_limits<double>::infinity(), 0},
+  };
+  for (const auto& c : cases) {
+    TestHost test;
+    Save save;
+    save.cash = start;
+    GameStart::Load(test, save);
+    std::vector<std::pair<int, double>> heard;
+    Hub().onCashChange.Subscribe([&](double cash) { heard.emplace_back(1, cash); });
+    Hub().onCashChange.Subscribe([&](double cash) { heard.emplace_back(2, cash); });
+    Hub().SetCash(c.amount);
+    const double expected = start + c.change;
+    EXPECT_EQ(Live().cash, expected) << c.amount;
+    const std::vector<std::pair<int, double>> inOrder = {{1, expected}, {2, expected}};
+    EXPECT_EQ(heard, inOrder) << c.amount;
+    EXPECT_EQ(test.Label("Canvas/TopBar/Cash"), GameUtilities::Currencies::Convert(expected));
+  }
+}
+
+TEST(HubWalletTest, SetDiamondAddsAndShowsThePlainNumber) {
+  TestHost test;
+  GameStart::Load(test);
+  Hub().SetDiamond(1234);
+  Hub().SetDiamond(-4);
+  EXPECT_EQ(Live().diamond, 30 + 1230);
+  EXPECT_EQ(test.Label("Canvas/TopBar/Diamond"), "1260");
+  EXPECT_EQ(test.Label("Canvas/Shop/Diamond"), "1260");
+}
+
+// The idle rate from the stations' own numbers: a share of the slowest stage, counted over the
+// managed floors, and only when the elevator and the restaurant are both managed.
+TEST(HubIdleRateTest, FollowsTheSlowestManagedStage) {
+  const struct {
+    const char* name;
+    std::vector<int32_t> floors;
+    bool floorsManaged, elevatorManaged, restaurantManaged;
+    int32_t elevatorLevel, restaurantLevel;
+    enum { Zero, Kitchen, Elevator, Restaurant } bound;
+  } cases[] = {
+      {"no elevator manager", {1, 1}, true, false, true, 1, 1, decltype(cases[0].bound)::Zero},
+      {"no restaurant manager", {1, 1}, true, true, false, 1, 1, decltype(cases[0].bound)::Zero},
+      {"no managed floor", {1, 1}, false, true, true, 1, 1, decltype(cases[0].bound)::Zero},
+      {"kitchen slowest", {1}, true, true, true, 200, 200, decltype(cases[0].bound)::Kitchen},
+      {"elevator slowest", {300, 300, 300}, true, true, true, 1, 400, decltype(cases[0].bound)::Elevator},
+      {"restaurant slowest", {300, 300, 300}, true, true, true, 400, 1, decltype(cases[0].bound)::Restaurant},
+  };
+  for (const auto& c : cases) {
+    TestHost test;
+    Save save;
+    save.floorLevels = c.floors;
+    save.managedFloors = c.floorsManaged;
+    save.managedElevator = c.elevatorManaged;
+    save.managedRestaurant = c.restaurantManaged;
+    save.elevatorLevel = c.elevatorLevel;
+    save.restaurantLevel = c.restaurantLevel;
+    GameStart::Load(test, save);
+    double heard = -1;
+    Hub().onIdleCashChange.Subscribe([&](double rate) { heard = rate; });
+    Hub().IdleCashCompute();
+
+    double kitchen = 0;
+    for (const KitchenController* floor : Hub().kitchenController) kitchen += floor->kitchenProperties.totalExtraction;
+    const double elevator = Hub().elevator->elevatorProperties.transportation;
+    const double restaurant = Hub().restaurant->restaurantProperties.transportation;
+    double bottleneck = 0;
+    switch (c.bound) {
+      case decltype(c.bound)::Zero: break;
+      case decltype(c.bound)::Kitchen: bottleneck = kitchen; EXPECT_LT(kitchen, std::min(elevator, restaurant)); break;
+      case decltype(c.bound)::Elevator: bottleneck = elevator; EXPECT_LT(elevator, std::min(kitchen, restaurant)); break;
+      case decltype(c.bound)::Restaurant: bottleneck = restaurant; EXPECT_LT(restaurant, std::min(kitchen, elevator)); break;
+    }
+    const double rate = Number::RoundHalfEven(bottleneck / 100.0 * GameStart::Shipped().general.idleCashRate);
+    EXPECT_EQ(Live().Current().idleCash, rate) << c.name;
+    EXPECT_EQ(heard, rate) << c.name;
+    EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), GameUtilities::Currencies::Convert(rate) + "/s") << c.name;
+    if (c.bound != decltype(c.bound)::Zero) EXPECT_GT(rate, 0) << c.name;
+  }
+}
+
+TEST(HubUnlockTest, AddsALevelOneFloorAtTheEndAndStartsAManagedElevatorOnlyForTheFirst) {
+  for (const bool elevatorManaged : {false, true}) {
+    TestHost test;
+    Save save;
+    save.managedElevator = elevatorManaged;
+    save.idleCash = 42;
+    GameStart::Load(test, save);
+    ASSERT_FALSE(Hub().elevator->transporting);
+
+    Hub().UnlockKitchen();
+    EXPECT_EQ(Hub().elevator->transporting, elevatorManaged);
+    test.Step();
+    Hub().UnlockKitchen();
+
+    const auto& kitchen = Live().Current().kitchen;
+    ASSERT_EQ(kitchen.size(), 2u);
+    for (int32_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(kitchen[i]->level, 1);
+      EXPECT_EQ(kitchen[i]->floor, i);
+      EXPECT_EQ(kitchen[i]->cash, 0);
+      EXPECT_EQ(Hub().kitchenController[i]->kitchenData, kitchen[i].get());
+    }
+    EXPECT_EQ(test.scene().Find("World/KitchenContent")->GetChild(1).GetComponent<KitchenController>(),
+              Hub().kitchenController[1]);
+    // A new floor is no reason to recompute the idle rate.
+    EXPECT_EQ(Live().Current().idleCash, 42);
+    EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), "42/s");
+  }
+}
+
+TEST(HubTutorialTest, AStepFinishedTwiceIsRecordedOnce) {
+  TestHost test;
+  GameStart::Load(test);
+  EXPECT_FALSE(Hub().IsDoneTutorial(3));
+  Hub().TutorialDone(3);
+  Hub().TutorialDone(3);
+  Hub().TutorialDone(1);
+  EXPECT_TRUE(Hub().IsDoneTutorial(3));
+  EXPECT_TRUE(Hub().IsDoneTutorial(1));
+  EXPECT_FALSE(Hub().IsDoneTutorial(2));
+  EXPECT_EQ(Live().tutorialCompleted, (std::vector<int32_t>{3, 1}));
+}
+
+TEST(HubTutorialTest, TheFirstHintShowsWhileItsStepIsOpen) {
+  for (const bool done : {false, true}) {
+    TestHost test;
+    Save save;
+    if (done) save.tutorialCompleted = {1};
+    GameStart::Load(test, save);
+    EXPECT_EQ(test.scene().Find("World/KitchenContent/Barrier/tutorial_1")->activeSelf(), !done);
+  }
+}
+
+}  // namespace
