@@ -1,0 +1,47 @@
+// The notice and confirm dialogs.
+#include "game/shell/Notification.h"
+
+#include <cassert>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/data/GameUtilities.h"
+#include "game/shell/SoundManager.h"
+
+Notification::~Notification() {
+  if (instance == this) instance = nullptr;
+}
+
+void Notification::Awake() {
+  if (instance && instance != this) {
+    scene().Destroy(gameObject());
+    return;
+  }
+  instance = this;
+}
+
+void Notification::Warning(std::string_view text) {
+  warningPopup->SetActive(false);
+  GameUtilities::String::ToText(*warning, text);
+  warningPopup->SetActive(true);
+}
+
+void Notification::Confirm(std::function<void()> action, std::string_view text) {
+  assert(action && "a confirmation needs an action");
+  done = std::move(action);
+  GameUtilities::String::ToText(*confirm, text);
+  SoundManager::Instance().Play("Popup");
+  confirmPopup->SetActive(true);
+}
+
+void Notification::Apply() {
+  // A copy: the action may ask for a new confirmation, which replaces the held one.
+  if (const std::function<void()> action = done) action();
+  Cancel();
+}
+
+void Notification::Cancel() {
+  done = nullptr;
+  confirmPopup->SetActive(false);
+}
