@@ -1,0 +1,42 @@
+// Builds the shell into a scene: the ads controller, the sound manager with its synthesised clips,
+// and, inside the safe area, the settings button and panel, the rating panel, the confirm dialog and
+// the notice. Object paths, for buttons and tests:
+//   AdsController                       LocalAdSdk + AdsController (kept across scene loads)
+//   SoundManager, SoundManager/Music, SoundManager/Sound
+//   Shell                               Notification
+//   Shell/SafeArea                      SafeAreaDetection
+//   Shell/SafeArea/SettingsButton       opens the settings
+//   Shell/SafeArea/Settings             SettingPopup; Music, Sound (switches, each with Icon and
+//                                       Label), Close
+//   Shell/SafeArea/Rating               Rating; Text, Rate, Close
+//   Shell/SafeArea/Confirm              Text, Apply, Cancel
+//   Shell/SafeArea/Notice               Text; closes itself after noticeSeconds or when tapped
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "game/shell/SoundManager.h"
+
+class Scene;
+
+// Deployment settings of the shell.
+struct ShellSettings {
+  std::string marketURL = "https://play.google.com/store/apps/details?id=com.velloran.tallorder";
+  std::string moreAppsLink = "https://play.google.com/store/apps/developer?id=Velloran";
+  bool adsTestMode = false;
+  bool adsFailLoads = false;  // every ad load fails: the "no video" paths can be played
+  float loadingTime = 2.0f;   // seconds of the loading bar
+};
+
+inline constexpr float noticeSeconds = 2.5f;
+
+// The effects every part of the game plays by name, and the music, synthesised once per run.
+const std::vector<Audio>& ShellSoundtrack();
+ClipHandle ShellMusic();
+
+// The ads controller on its own root object; a second one (in a later scene) destroys itself.
+void AddAdsController(Scene& scene, const ShellSettings& settings);
+// Everything listed above. Call it last, so the dialogs are drawn over the rest of the scene.
+void AddShellObjects(Scene& scene, const ShellSettings& settings = {});
