@@ -1,0 +1,194 @@
+// The cash effects in the game scene: the object pool, the floating delivery label, the coin
+// payout (whole amounts, side by side, settled before a save) and the chef's animations.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/SkeletonAnimation.h"
+#include "game/data/DataManager.h"
+#include "game/data/DatabaseJson.h"
+#include "game/production/CoinItem.h"
+#include "game/production/CoinItemPool.h"
+#include "game/production/JumpCash.h"
+#include "game/production/ObjectPool.h"
+#include "game/production/RandomChef.h"
+#include "scenes/Layout.h"
+#include "tests/scenes/GameStart.h"
+
+namespace {
+
+using GameStart::Save;
+
+Database& Live() { return *DataManager::Instance().database; }
+CoinItemPool& Coins(TestHost& test) { return *test.scene().Find("Canvas/CoinPool")->GetComponent<CoinItemPool>(); }
+GameObject& WalletLabel(TestHost& test) { return *test.scene().Find("Canvas/TopBar/Cash"); }
+
+double StoredCash(TestHost& test) {
+  const auto text = test.store().GetString(GameStart::Shipped().general.dataName);
+  DatabaseReadResult read = DatabaseJson::Read(text.value_or(""));
+  EXPECT_TRUE(read.database) << read.error;
+  return read.database ? read.database->cash : -1;
+}
+
+TEST(ObjectPoolTest, ReusesCopiesFirstInFirstOutUnderTheTemplatesName) {
+  TestHost test;
+  GameStart::Load(test);
+  GameObject& a = ObjectPool::Spawn(coinTemplateName, {1, 2, 0});
+  GameObject& b = ObjectPool::Spawn(coinTemplateName, {3, 4, 0});
+  EXPECT_NE(&a, &b);
+  EXPECT_EQ(a.name, coinTemplateName);
+  ObjectPool::Despawn(a);
+  ObjectPool::Despawn(b);
+  EXPECT_FALSE(a.activeSelf());
+  EXPECT_EQ(ObjectPool::Instance().Waiting(coinTemplateName), 2u);
+  GameObject& first = ObjectPool::Spawn(coinTemplateName, {5, 6, 0});
+  EXPECT_EQ(&first, &a);
+  EXPECT_TRUE(a.activeSelf());
+  EXPECT_FLOAT_EQ(a.position().x, 5);
+  EXPECT_EQ(&ObjectPool::Spawn(coinTemplateName, {}), &b);
+  // Warming up fills a new queue once and leaves an existing one alone.
+  ObjectPool::Prespawn(jumpCashTemplateName, 3);
+  ObjectPool::Prespawn(jumpCashTemplateName, 5);
+  ObjectPool::Prespawn(coinTemplateName, 5);
+  EXPECT_EQ(ObjectPool::Instance().Waiting(jumpCashTemplateName), 3u);
+  EXPECT_EQ(ObjectPool::Instance().Waiting(coinTemplateName), 0u);
+}
+
+TEST(JumpCashTest, ShowsTheAmountAndGoesBackAfterItsClip) {
+  const struct {
+    float clip;
+    int framesShown;  // frames after Init during which the label is still out
+    } cases[] = {{0.0f, 0}, {0.05f, 3},
+                // Sixty float frames of 1/60 s leave a sliver of a second: a 61st frame takes it.
+                {1.0f, 61}};
+  for (const auto& c : cases) {
+    TestHost test;
+    GameStart::Load(test);
+    GameObject& label = ObjectPool::Spawn(jumpCashTemplateName, {});
+    JumpCash& jump = *label.GetComponent<JumpCash>();
+    jump.clipLength = c.clip;
+    jump.Init(1500);
+    EXPECT_EQ(test.Label(jumpCashTemplateName), "1.5K");
+    int shown = 0;
+    while (label.activeSelf() && shown < 1000) {
+      test.Step();
+      ++shown;
+    }
+    EXPECT_EQ(shown, c.framesShown) << c.clip;
+    EXPECT_EQ(ObjectPool::Instance().Waiting(jumpCashTemplateName), 1u);
+  }
+}
+
+// The coins add up to the payout rounded to a whole number: every coin but the last carries the
+// rounded share, the last the rest, and no coin carries more than is left.
+TEST(CoinPayoutTest, PaysExactlyTheRoundedPayout) {
+  const struct {
+    double payout;
+    int32_t coins;
+    double paid;
+    std::vector<double> shares;
+  } cases[] = {
+      {12, 5, 12, {2, 2, 2, 2, 4}},
+      {10, 3, 10, {3, 3, 4}},
+      {14, 5, 14, {3, 3, 3, 3, 2}},
+      {7, 10, 7, {1, 1, 1, 1, 1, 1, 1, 0, 0, 0}},
+      {12.5, 1, 12, {12}},
+      {2.5e12 + 0.4, 4, 2.5e12, {6.25e11, 6.25e11, 6.25e11, 6.25e11}},
+      {-50, 2, 0, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    TestHost test;
+    Save save;
+    save.cash = 1000;
+    GameStart::Load(test, save);
+    CoinItemPool& pool = Coins(test);
+    pool.itemCount = c.coins;
+    std::vector<double> shares;
+    pool.Pool(WalletLabel(test), c.payout);
+    for (int frame = 0; frame < 600; ++frame) {
+      test.Step();
+      GameObject& coins = *test.scene().Find("Canvas/Coins");
+      for (size_t i = shares.size(); i < coins.childCount(); ++i) shares.push_back(coins.GetChild(i).GetComponent<CoinItem>()->cash);
+    }
+    EXPECT_EQ(Live().cash, 1000 + c.paid) << c.payout;
+    EXPECT_EQ(shares, c.shares) << c.payout;
+    EXPECT_EQ(ObjectPool::Instance().Waiting(coinTemplateName), static_cast<size_t>(c.coins)) << c.payout;
+  }
+}
+
+TEST(CoinPayoutTest, TwoPayoutsSideBySideBothPayInFull) {
+  TestHost test;
+  Save save;
+  save.cash = 0;
+  GameStart::Load(test, save);
+  Coins(test).Pool(WalletLabel(test), 1001);
+  test.Step(2);
+  Coins(test).Pool(WalletLabel(test), 333);
+  test.StepSeconds(10);
+  EXPECT_EQ(Live().cash, 1334);
+}
+
+// Coins in flight and coins not yet launched pay at once when the game pauses or quits, before the
+// state is written; nothing is paid twice afterwards.
+TEST(CoinPayoutTest, WhatIsStillOwedIsPaidBeforeTheSave) {
+  for (const bool quit : {false, true}) {
+    TestHost test;
+    Save save;
+    save.cash = 500;
+    GameStart::Load(test, save);
+    Coins(test).Pool(WalletLabel(test), 12345.6);
+    test.Step(3);  // a few coins out, none arrived yet
+    ASSERT_LT(Live().cash, 500 + 12346);
+    if (quit) {
+      test.Quit();
+      EXPECT_EQ(StoredCash(test), 500 + 12346);
+      continue;
+    }
+    test.Pause();
+    EXPECT_EQ(StoredCash(test), 500 + 12346);
+    test.Resume();
+    test.StepSeconds(10);
+    EXPECT_EQ(Live().cash, 500 + 12346);
+  }
+}
+
+TEST(RandomChefTest, NeverStartsWithTheFirstNameNorRepeatsOne) {
+  TestHost test;
+  GameStart::Load(test);
+  const SkeletonAnimation& figure = *test.scene().Find("World/Restaurant/Chef")->GetComponent<SkeletonAnimation>();
+  // One sample in the middle of every period of the chef's change time.
+  const int period = 60 * Layout::chefChangeTime;
+  std::vector<std::string> played;
+  test.Step(period / 2);
+  for (int sample = 0; sample < 100; ++sample) {
+    const auto* current = figure.GetCurrent(0);
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->loop);
+    played.push_back(current->animation);
+    test.Step(period);
+  }
+  ASSERT_FALSE(played.empty());
+  EXPECT_NE(played.front(), "Making_01");
+  for (size_t i = 1; i < played.size(); ++i) EXPECT_NE(played[i], played[i - 1]);
+  EXPECT_EQ(std::set<std::string>(played.begin(), played.end()).size(), 4u);
+}
+
+TEST(RandomChefTest, ASingleNameKeepsPlaying) {
+  TestHost test;
+  GameStart::Load(test);
+  GameObject& object = test.scene().CreateObject("LoneChef");
+  SkeletonAnimation& figure = object.AddComponent<SkeletonAnimation>();
+  RandomChef& chef = object.AddComponent<RandomChef>();
+  chef.animations = {"Making_02"};
+  chef.changeTime = 1;
+  test.StepSeconds(5);
+  ASSERT_NE(figure.GetCurrent(0), nullptr);
+  EXPECT_EQ(figure.GetCurrent(0)->animation, "Making_02");
+  chef.SetSpeed(3);
+  EXPECT_EQ(figure.timeScale, 3.0f);
+}
+
+}  // namespace

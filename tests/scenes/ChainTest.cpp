@@ -1,0 +1,137 @@
+// The production chain played end to end in the real game scene: by taps, and by itself under
+// managers, where the wallet grows at the rate of the slowest stage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/GameObject.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameUtilities.h"
+#include "game/growth/BoostManager.h"
+#include "game/production/ElevatorController.h"
+#include "game/production/GameManager.h"
+#include "game/production/KitchenController.h"
+#include "game/production/RestaurantController.h"
+#include "scenes/Layout.h"
+#include "tests/scenes/GameStart.h"
+
+namespace {
+
+using GameStart::Save;
+
+Database& Live() { return *DataManager::Instance().database; }
+
+// Steps frames until `done` holds; false after `limit` seconds.
+bool StepUntil(TestHost& test, const std::function<bool()>& done, double limit = 120) {
+  for (double t = 0; t < limit; t += test.delta) {
+    if (done()) return true;
+    test.Step();
+  }
+  return done();
+}
+
+TEST(ChainTest, TapsMoveOneLoadFromTheStoveToTheWallet) {
+  TestHost test;
+  GameStart::Load(test);
+  GameManager& hub = GameManager::Instance();
+  hub.UnlockKitchen();
+  test.Step();
+  KitchenData& floor = *Live().Current().kitchen[0];
+  const double start = Live().cash;
+
+  ASSERT_TRUE(test.Tap("World/KitchenContent/KitchenFloor/Tap"));
+  ASSERT_TRUE(StepUntil(test, [&] { return floor.cash > 0; }));
+  const double cooked = floor.cash;
+  EXPECT_EQ(cooked, hub.kitchenController[0]->kitchenProperties.transporterCapacity);
+  EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/CashText"), GameUtilities::Currencies::Convert(cooked));
+  EXPECT_EQ(Live().cash, start);
+
+  ASSERT_TRUE(test.Tap("World/Elevator/Tap"));
+  ASSERT_TRUE(StepUntil(test, [&] { return Live().Current().elevator.cash > 0; }));
+  EXPECT_EQ(Live().Current().elevator.cash, cooked);
+  EXPECT_EQ(floor.cash, 0);
+
+  ASSERT_TRUE(test.Tap("World/Restaurant/Tap"));
+  ASSERT_TRUE(StepUntil(test, [&] { return Live().cash > start; }));
+  const double paid = std::floor(cooked) * BoostManager::instance->totalEffective;
+  EXPECT_EQ(Live().cash, start + paid);
+  EXPECT_EQ(test.Label("Canvas/TopBar/Cash"), GameUtilities::Currencies::Convert(start + paid));
+  GameObject* jump = test.scene().Find("World/Restaurant/JumpCashPosition/JumpCash");
+  ASSERT_NE(jump, nullptr);
+  EXPECT_TRUE(jump->activeSelf());
+  EXPECT_EQ(test.Label("World/Restaurant/JumpCashPosition/JumpCash"), GameUtilities::Currencies::Convert(paid));
+  test.StepSeconds(Layout::jumpCashClipLength + 0.1);
+  EXPECT_FALSE(jump->activeSelf());
+
+  // Without managers nothing moves again by itself.
+  test.StepSeconds(30);
+  EXPECT_EQ(Live().cash, start + paid);
+  EXPECT_EQ(floor.cash, 0);
+}
+
+// With a manager everywhere the chain runs by itself. Over ten minutes (after a warm-up that fills
+// the chain) the wallet grows at the slowest stage's rate, each stage's rate taken from its
+// properties. What the frames explain: every walk, ride and wait ends on a frame boundary, so a
+// cycle may run a few frames long; and the window's two ends may each cut one load of the slowest
+// stage.
+TEST(ChainTest, UnderManagersTheWalletGrowsAtTheSlowestStage) {
+  const struct {
+    const char* name;
+    std::vector<int32_t> floors;
+    int32_t elevatorLevel, restaurantLevel;
+  } cases[] = {
+      {"kitchen slowest", {1}, 60, 60},
+      {"kitchen slowest, three floors", {5, 3, 1}, 80, 80},
+      {"elevator slowest", {80}, 1, 120},
+      {"restaurant slowest", {60, 60, 60}, 120, 1},
+  };
+  for (const auto& c : cases) {
+    TestHost test;
+    Save save;
+    save.floorLevels = c.floors;
+    save.elevatorLevel = c.elevatorLevel;
+    save.restaurantLevel = c.restaurantLevel;
+    save.managedFloors = save.managedElevator = save.managedRestaurant = true;
+    GameStart::Load(test, save);
+    const GameManager& hub = GameManager::Instance();
+
+    double kitchen = 0;
+    for (const KitchenController* floor : hub.kitchenController)
+      kitchen += floor->kitchenProperties.totalExtraction * floor->kitchenProperties.transporter;
+    const ElevatorProperties& elevator = hub.elevator->elevatorProperties;
+    const RestaurantProperties& restaurant = hub.restaurant->restaurantProperties;
+    const double waiters = restaurant.transportation * restaurant.waiter;
+    // A trip unloads at the top as long as it loaded below: one loading period more than the
+    // elevator's transportation counts.
+    const double trip = elevator.load / elevator.transportation + elevator.load / elevator.loadingSpeed;
+    const double lift = elevator.load / trip;
+    const double slowest = std::min({kitchen, lift, waiters});
+    const int32_t multiplier = BoostManager::instance->totalEffective;
+
+    test.StepSeconds(120);
+    const double before = Live().cash;
+    constexpr double window = 600;
+    test.StepSeconds(window);
+    const double earned = (Live().cash - before) / multiplier;
+
+    const double ideal = slowest * window;
+    // One cycle of the slowest stage moves `load` in `cycle` seconds.
+    double load = elevator.load;
+    if (slowest == kitchen) {
+      load = 0;
+      for (const KitchenController* floor : hub.kitchenController)
+        load += floor->kitchenProperties.transporterCapacity * floor->kitchenProperties.transporter;
+    } else if (slowest == waiters) {
+      load = restaurant.loadPerWaiter * restaurant.waiter;
+    }
+    const double cycle = load / slowest;
+    // Each of a cycle's (at most six) walks, rides and waits may end up to one frame late.
+    const double frameShare = 6 * test.delta / cycle;
+    EXPECT_LE(earned, ideal + 2 * load) << c.name;
+    EXPECT_GE(earned, ideal * (1 - frameShare) - 2 * load) << c.name;
+    EXPECT_GT(earned, 0) << c.name;
+  }
+}
+
+}  // namespace
