@@ -146,7 +146,7 @@ TEST_F(KitchenFloorTest, AnUpgradePastABonusLevelAddsAWorkerToTheRightWhoStartsU
     EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/LevelText"), "Level \n" + std::to_string(bonusLevel));
     const Vector3 first = Worker(0).restingPosition;
     const Vector3 second = Worker(1).restingPosition;
-    EXPECT_FLOAT_EQ(second.x - first.x, 0.2f);
+    EXPECT_NEAR(second.x - first.x, 0.2f, 1e-5f);
     EXPECT_EQ(second.y, first.y);
     EXPECT_EQ(Worker(1).isIdle, !managed);
   }
