@@ -140,15 +140,18 @@ GameObject& Popup(Scene& scene, GameObject& parent, const char* name, Vector2 pa
   return popup;
 }
 
+// Completes the scene's sound manager when the builder already made one (so there is only ever one),
+// else makes it.
 SoundManager& AddSoundManager(Scene& scene) {
-  GameObject& root = scene.CreateObject("SoundManager");
+  SoundManager* existing = scene.FindObjectOfType<SoundManager>();
+  GameObject& root = existing ? existing->gameObject() : scene.CreateObject("SoundManager");
   AudioSource& music = scene.CreateObject("Music", &root).AddComponent<AudioSource>();
   music.clip = ShellMusic();
   music.loop = true;
   music.playOnAwake = true;
   music.volume = 0.5f;
   AudioSource& sound = scene.CreateObject("Sound", &root).AddComponent<AudioSource>();
-  SoundManager& manager = root.AddComponent<SoundManager>();
+  SoundManager& manager = existing ? *existing : root.AddComponent<SoundManager>();
   manager.musicSource = &music;
   manager.soundSource = &sound;
   manager.soundtrack = ShellSoundtrack();

@@ -2,7 +2,8 @@
 // and, inside the safe area, the settings button and panel, the rating panel, the confirm dialog and
 // the notice. Object paths, for buttons and tests:
 //   AdsController                       LocalAdSdk + AdsController (kept across scene loads)
-//   SoundManager, SoundManager/Music, SoundManager/Sound
+//   SoundManager, SoundManager/Music, SoundManager/Sound   (the scene's SoundManager is completed
+//                                       when the builder already made one)
 //   Shell                               Notification
 //   Shell/SafeArea                      SafeAreaDetection
 //   Shell/SafeArea/SettingsButton       opens the settings
