@@ -1,0 +1,279 @@
+// The ads controller over the local provider: start-up, the banner position table, the
+// rewarded-video contract, banners, interstitial and app-open cycles, and the store pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "engine/Screen.h"
+#include "engine/TestHost.h"
+#include "engine/WebOpener.h"
+#include "engine/ads/BannerView.h"
+#include "engine/ads/LocalAdSdk.h"
+#include "engine/ads/SponsorCard.h"
+#include "game/shell/AdsController.h"
+
+namespace {
+
+class AdsControllerTest : public testing::Test {
+ protected:
+  void SetUp() override { Web::SetOpener(&opener); }
+  void TearDown() override { Web::SetOpener(nullptr); }
+
+  // A scene with just the controller; `setup` runs before its first frame.
+  void Start(const std::function<void(AdsController&, LocalAdSdk&)>& setup = {}, bool ready = true) {
+    test.Load([&](Scene& scene) {
+      GameObject& root = scene.CreateObject("AdsController");
+      LocalAdSdk& provider = root.AddComponent<LocalAdSdk>();
+      AdsController& controller = root.AddComponent<AdsController>(provider);
+      sdk = &provider;
+      if (setup) setup(controller, provider);
+    });
+    if (ready) test.StepSeconds(1.2);  // initialised, and every format loaded
+  }
+  AdsController& Ads() { return *AdsController::Instance; }
+  std::vector<std::string> AdLines() {
+    std::vector<std::string> lines;
+    for (const auto& line : test.log.lines)
+      lines.push_back((line.level == LogLevel::Error ? "E " : "I ") + line.text.substr(19));
+    return lines;
+  }
+  bool Logged(const std::string& line) {
+    const auto lines = AdLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+  void WatchToTheEnd() { test.StepSeconds(sdk->cardSeconds + 0.1); }
+
+  RecordingWebOpener opener;
+  LocalAdSdk* sdk = nullptr;
+  TestHost test;
+};
+
+TEST_F(AdsControllerTest, StartUpLoadsEveryFormatOnceTheProviderIsReady) {
+  Start({}, false);
+  test.Step();
+  EXPECT_FALSE(sdk->initialized());
+  test.StepSeconds(1.2);
+  const auto lines = AdLines();
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+            (std::vector<std::string>{"I Loading the interstitial ad.", "I Loading the rewarded ad.",
+                                      "I Loading the app open ad.", "I ## Mobile Ads Initialized Properly"}));
+  EXPECT_TRUE(Logged("I Rewarded ad loaded with response : local sponsor card for local-sample/rewarded"));
+  EXPECT_TRUE(Ads().GetRewardAvailable());
+  EXPECT_TRUE(Ads().hasInterstitial());
+  EXPECT_TRUE(Ads().IsAppOpenAdAvailable());
+}
+
+TEST_F(AdsControllerTest, BannerPositionsGoThroughTheLookupTable) {
+  struct Case {
+    int setting;
+    AdPosition expected;
+  };
+  const Case cases[] = {{0, AdPosition::Bottom},   {1, AdPosition::BottomLeft}, {2, AdPosition::BottomRight},
+                        {3, AdPosition::Center},   {4, AdPosition::Top},        {5, AdPosition::TopLeft},
+                        {6, AdPosition::TopRight}, {7, AdPosition::Top},        {-1, AdPosition::Top}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    TestHost host;
+    GameObject* root = nullptr;
+    host.Load([&](Scene& scene) {
+      root = &scene.CreateObject("AdsController");
+      AdsController& ads = root->AddComponent<AdsController>(root->AddComponent<LocalAdSdk>());
+      ads.BannerAdPosition = static_cast<BannerAdPos>(c.setting);
+      ads.LargeBannerAdPosition = static_cast<LargeBannerAdPos>(c.setting);
+      ads.AdaptiveBannerAdPosition = static_cast<AdaptiveBannerAdPos>(c.setting);
+    });
+    AdsController& ads = *AdsController::Instance;
+    EXPECT_EQ(ads.bannerPosition, AdPosition::Top) << "until the provider is ready";
+    host.StepSeconds(0.5);
+    EXPECT_EQ(ads.bannerPosition, c.expected);
+    EXPECT_EQ(ads.largeBannerPosition, c.expected);
+    EXPECT_EQ(ads.adaptiveBannerPosition, c.expected);
+    ads.showBannerAd();
+    EXPECT_EQ(ads.bannerView()->position(), c.expected);
+  }
+}
+
+TEST_F(AdsControllerTest, OnlyTheLastRegisteredActionRunsAndEachVideoPaysItsOwnActionOnce) {
+  Start();
+  int first = 0, second = 0, third = 0;
+  Ads().GiveThisReward([&] { ++first; });
+  Ads().GiveThisReward([&] { ++second; });
+  Ads().ShowRewardedVideoAd();
+  WatchToTheEnd();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+
+  test.StepSeconds(1.1);
+  Ads().GiveThisReward([&] { ++third; });
+  Ads().ShowRewardedVideoAd();
+  WatchToTheEnd();
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(third, 1);
+  ASSERT_EQ(Ads().CallBackEvent.size(), 1u) << "the action stays registered";
+  Ads().GiveRewards();
+  EXPECT_EQ(third, 2);
+}
+
+TEST_F(AdsControllerTest, NoRewardAvailableFromTheCloseUntilTheNextLoad) {
+  Start();
+  Ads().GiveThisReward([] {});
+  Ads().ShowRewardedVideoAd();
+  EXPECT_TRUE(Ads().GetRewardAvailable()) << "held while on screen";
+  while (sdk->card()) test.Step();  // the frame the card closes itself
+  EXPECT_FALSE(Ads().GetRewardAvailable());
+  int framesWithout = 0;
+  while (!Ads().GetRewardAvailable() && framesWithout < 200) {
+    test.Step();
+    ++framesWithout;
+  }
+  EXPECT_GE(framesWithout, 59);  // the provider's one-second load
+  EXPECT_LE(framesWithout, 61);
+  EXPECT_FALSE(Ads().showAppOpenAdNow);
+  test.StepSeconds(1.1);
+  EXPECT_TRUE(Ads().showAppOpenAdNow) << "two seconds after the close";
+}
+
+TEST_F(AdsControllerTest, ShowingWithNoVideoReloadsAndNeverRunsTheAction) {
+  Start([](AdsController&, LocalAdSdk& provider) { provider.failLoads = true; });
+  EXPECT_FALSE(Ads().GetRewardAvailable());
+  int rewards = 0;
+  Ads().GiveThisReward([&] { ++rewards; });
+  test.log.lines.clear();
+  sdk->failLoads = false;
+  Ads().ShowRewardedVideoAd();
+  EXPECT_EQ(AdLines(), (std::vector<std::string>{"I Loading the rewarded ad.", "E Rewarded ad is not ready yet."}));
+  EXPECT_FALSE(Ads().GetRewardAvailable());
+  test.StepSeconds(1.1);
+  EXPECT_TRUE(Ads().GetRewardAvailable());
+  EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(AdsControllerTest, AppOpenAdExpiresFourHoursAfterItLoaded) {
+  Start();
+  ASSERT_TRUE(Ads().hasAppOpenAd());
+  test.AdvanceClock(std::chrono::hours(4) - std::chrono::seconds(1));
+  EXPECT_TRUE(Ads().IsAppOpenAdAvailable());
+  test.AdvanceClock(std::chrono::seconds(1));
+  EXPECT_FALSE(Ads().IsAppOpenAdAvailable());
+  Ads().ShowAppOpenAd();  // showing does not look at the expiry
+  EXPECT_TRUE(Logged("I Showing app open ad."));
+  EXPECT_NE(sdk->card(), nullptr);
+  EXPECT_FALSE(Ads().IsAppOpenAdAvailable());
+  WatchToTheEnd();
+  EXPECT_FALSE(Ads().hasAppOpenAd()) << "reloading after the close";
+  const auto lines = AdLines();
+  const auto closed = std::find(lines.begin(), lines.end(), "I App open ad full screen content closed.");
+  ASSERT_NE(closed, lines.end());
+  EXPECT_EQ(*(closed - 1), "I Loading the app open ad.") << "the reload comes before the closed line";
+}
+
+TEST_F(AdsControllerTest, InterstitialShowsWhenHeldAndReloadsAfterItCloses) {
+  Start();
+  Ads().showInterstitialAd();
+  EXPECT_TRUE(Logged("I Showing interstitial ad."));
+  EXPECT_TRUE(Logged("I Interstitial ad full screen content opened."));
+  EXPECT_TRUE(Logged("I Interstitial ad recorded an impression."));
+  EXPECT_TRUE(Logged("I Interstitial ad paid 0 USD."));
+  ASSERT_TRUE(test.Tap("SponsorCard/Body"));
+  EXPECT_TRUE(Logged("I Interstitial ad was clicked."));
+  ASSERT_TRUE(test.Tap("SponsorCard/Close"));
+  EXPECT_TRUE(Logged("I Interstitial ad full screen content closed."));
+  EXPECT_FALSE(Ads().hasInterstitial());
+  test.log.lines.clear();
+  Ads().showInterstitialAd();
+  EXPECT_EQ(AdLines(), (std::vector<std::string>{"I Loading the interstitial ad.", "E Interstitial ad is not ready yet."}));
+}
+
+TEST_F(AdsControllerTest, SecondControllerDestroysItselfAndTheFirstKeepsItsAds) {
+  Start();
+  AdsController* first = AdsController::Instance;
+  GameObject& other = test.scene().CreateObject("AdsController2");
+  other.AddComponent<AdsController>(other.AddComponent<LocalAdSdk>());
+  test.Step();
+  EXPECT_EQ(test.scene().Find("AdsController2"), nullptr);
+  EXPECT_EQ(AdsController::Instance, first);
+  EXPECT_TRUE(first->GetRewardAvailable());
+  EXPECT_TRUE(first->hasInterstitial());
+}
+
+TEST_F(AdsControllerTest, BannerLifecycle) {
+  Start();
+  test.log.lines.clear();
+  Ads().HideBannerAd();  // never shown: nothing happens, nothing is logged
+  EXPECT_TRUE(AdLines().empty());
+
+  Ads().showBannerAd();
+  const BannerView* firstView = Ads().bannerView();
+  Ads().showBannerAd();  // before the first load finished: a new view
+  EXPECT_TRUE(firstView != Ads().bannerView());
+  EXPECT_EQ(AdLines(), (std::vector<std::string>{"I #### Banner : False", "I Loading banner ad.",
+                                                 "I #### Banner : False", "I Loading banner ad."}));
+  test.StepSeconds(1.1);
+  EXPECT_TRUE(Ads().isBannerLoaded);
+  EXPECT_TRUE(Logged("I Banner view loaded an ad with response : local banner for local-sample/banner"));
+  EXPECT_TRUE(Logged("I Banner view recorded an impression."));
+  EXPECT_EQ(sdk->banners().size(), 1u);
+  EXPECT_EQ(Ads().bannerView()->size(), AdSize::Banner());
+
+  const BannerView* loadedView = Ads().bannerView();
+  Ads().HideBannerAd();
+  EXPECT_FALSE(loadedView->visible());
+  EXPECT_TRUE(Ads().isBannerLoaded);
+  Ads().showBannerAd();  // re-shows the same view
+  EXPECT_EQ(Ads().bannerView(), loadedView);
+  EXPECT_TRUE(loadedView->onScreen());
+
+  Ads().showLargeBannerAd();
+  Ads().showAdaptiveBannerAd();
+  test.StepSeconds(1.1);
+  EXPECT_EQ(Ads().largeBannerView()->size(), AdSize::MediumRectangle());
+  EXPECT_EQ(Ads().adaptiveBannerView()->size().width, 540);
+  EXPECT_TRUE(Ads().isLargeBannerAdLoaded);
+  EXPECT_TRUE(Ads().isAdaptiveBannerAdLoaded);
+}
+
+TEST_F(AdsControllerTest, FailedBannerLoadClearsTheFlagAndABadUnitIdIsCaught) {
+  Start([](AdsController& ads, LocalAdSdk&) { ads.LargeBannerAdID = ""; });
+  sdk->failLoads = true;
+  Ads().showBannerAd();
+  test.StepSeconds(1.1);
+  EXPECT_FALSE(Ads().isBannerLoaded);
+  EXPECT_TRUE(Logged("E Banner view failed to load an ad with error : No fill."));
+  test.log.lines.clear();
+  Ads().showLargeBannerAd();
+  EXPECT_EQ(AdLines(), (std::vector<std::string>{"I #### Large Banner : False", "E ### :  Ad unit id is empty."}));
+}
+
+TEST_F(AdsControllerTest, TestModeAsksForTestAdsWithTheSampleUnits) {
+  Start([](AdsController& ads, LocalAdSdk&) {
+    ads.TestMode = true;
+    ads.RewardedAdID = "deployed/rewarded";
+  });
+  EXPECT_EQ(Ads().RewardedAdID, AdSamples::UnitId(AdFormat::Rewarded));
+  Ads().GiveThisReward([] {});
+  Ads().ShowRewardedVideoAd();
+  EXPECT_EQ(test.Label("SponsorCard/Title"), "Test ad");
+}
+
+TEST_F(AdsControllerTest, StorePagesAreOpenedWithAnEncodedQuery) {
+  Start();
+  Application::SetIdentifier("com.velloran.tallorder");
+  Ads().RateMyGame();
+  EXPECT_EQ(Ads().Android_Package_Name, "com.velloran.tallorder");
+  Ads().Android_Package_Name = "odd id&x=1";
+  Ads().RateMyGame();
+  Ads().More_Apps_Link_Android = "https://example.com/dev?id=Velloran";
+  Ads().MoreApps();
+  Ads().More_Apps_Link_Android = "file:///etc/passwd";
+  Ads().MoreApps();
+  EXPECT_EQ(opener.opened, (std::vector<std::string>{
+                               "https://play.google.com/store/apps/details?id=com.velloran.tallorder&hl=en",
+                               "https://play.google.com/store/apps/details?id=odd%20id%26x%3D1&hl=en",
+                               "https://example.com/dev?id=Velloran"}));
+  EXPECT_TRUE(Logged("E could not open the developer page: not an http or https address: \"file:///etc/passwd\""));
+}
+
+}  // namespace
