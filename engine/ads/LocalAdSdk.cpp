@@ -14,9 +14,9 @@ constexpr float dueAllowance = 1e-5f;
 }  // namespace
 
 LocalAdSdk::~LocalAdSdk() {
-  for (const auto& weak : issuedAds)
+  for (const auto& weak : handedOutAds)
     if (const auto ad = weak.lock()) ad->sdk = nullptr;
-  for (const auto& weak : issuedBanners)
+  for (const auto& weak : handedOutBanners)
     if (const auto view = weak.lock()) view->sdk = nullptr;
   if (showing) showing->sdk = nullptr;
 }
@@ -34,22 +34,22 @@ void LocalAdSdk::Load(AdFormat format, std::string unitId, const AdRequest& requ
     if (unitId.empty()) return done(nullptr, AdError{emptyUnitMessage});
     if (failLoads) return done(nullptr, AdError{noFillMessage});
     auto ad = std::make_shared<FullScreenAd>(*this, format, unitId, test);
-    std::erase_if(issuedAds, [](const auto& weak) { return weak.expired(); });
-    issuedAds.push_back(ad);
+    std::erase_if(handedOutAds, [](const auto& weak) { return weak.expired(); });
+    handedOutAds.push_back(ad);
     done(std::move(ad), std::nullopt);
   });
 }
 
 std::shared_ptr<BannerView> LocalAdSdk::CreateBanner(std::string unitId, AdSize size, AdPosition position) {
   auto view = std::make_shared<BannerView>(*this, std::move(unitId), size, position);
-  std::erase_if(issuedBanners, [](const auto& weak) { return weak.expired(); });
-  issuedBanners.push_back(view);
+  std::erase_if(handedOutBanners, [](const auto& weak) { return weak.expired(); });
+  handedOutBanners.push_back(view);
   return view;
 }
 
 std::vector<std::shared_ptr<BannerView>> LocalAdSdk::banners() const {
   std::vector<std::shared_ptr<BannerView>> live;
-  for (const auto& weak : issuedBanners)
+  for (const auto& weak : handedOutBanners)
     if (auto view = weak.lock(); view && !view->destroyed()) live.push_back(std::move(view));
   return live;
 }

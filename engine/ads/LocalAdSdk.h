@@ -62,8 +62,8 @@ class LocalAdSdk : public Component {
   void CardGone(SponsorCard& card);
 
   std::vector<Delivery> deliveries;
-  std::vector<std::weak_ptr<FullScreenAd>> issuedAds;
-  std::vector<std::weak_ptr<BannerView>> issuedBanners;
+  std::vector<std::weak_ptr<FullScreenAd>> handedOutAds;
+  std::vector<std::weak_ptr<BannerView>> handedOutBanners;
   SponsorCard* showing = nullptr;
   bool ready = false;
 };

@@ -1,6 +1,7 @@
 // Playing named effects and applying the saved mute switches.
 #include "game/shell/SoundManager.h"
 
+#include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "game/data/DataManager.h"
 #include "game/shell/SettingPopup.h"
@@ -11,6 +12,8 @@ SoundSetting& SoundManager::Setting() {
 }
 
 void SoundManager::Start() {
+  // A scene without saved state (a test of some other part) has no switches to apply.
+  if (!soundSetting && !scene().FindObjectOfType<DataManager>()) return;
   const SoundSetting& saved = Setting();
   if (musicSource) musicSource->mute = saved.music;
   if (soundSource) soundSource->mute = saved.sound;
