@@ -12,6 +12,7 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR     where the save lives (default $XDG_DATA_HOME/tall-order)\n"
          "  --content-dir DIR  where the tuning data lives\n"
          "  --headless         run with no window\n"
+         "  --ads-fail-loads   make every advertising load fail\n"
          "  --minutes N        simulated minutes of a headless run (fractions allowed)\n"
          "  --help             show this text\n"
          "  --version          show the version\n";
@@ -47,6 +48,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return line;
     } else if (argument == "--headless") {
       line.headless = true;
+    } else if (argument == "--ads-fail-loads") {
+      line.adsFailLoads = true;
     } else if (argument == "--minutes") {
       const std::string* text = value();
       if (!text) return std::nullopt;

@@ -11,6 +11,7 @@ struct CommandLine {
 
   Action action = Action::Play;
   bool headless = false;
+  bool adsFailLoads = false;                // every advertising load fails, to play the "no video" paths
   std::optional<double> minutes;            // simulated minutes of a headless run
   std::optional<std::filesystem::path> dataDir;     // where the store lives
   std::optional<std::filesystem::path> contentDir;  // where the tuning data lives

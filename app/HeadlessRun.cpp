@@ -12,20 +12,22 @@
 #include "game/data/DatabaseJson.h"
 #include "game/data/GameUtilities.h"
 #include "game/data/SaveStore.h"
-#include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/Scenes.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 }  // namespace
 
-int RunHeadless(double minutes, const Configuration& configuration, KeyValueStore& store,
+int RunHeadless(double minutes, const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell,
                 const std::filesystem::path& storeFile, std::ostream& report) {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
   Host host;
-  host.LoadScene([&](Scene& scene) { BuildGameScene(scene, configuration, store); }, gameSceneName);
+  RegisterScenes(host, configuration, store, shell);
+  host.LoadScene(loadingSceneName);
   const float delta = 1.0f / static_cast<float>(Application::targetFrameRate);
   const auto frames = static_cast<int64_t>(std::llround(minutes * 60.0 * Application::targetFrameRate));
   int64_t run = 0;
@@ -37,7 +39,11 @@ int RunHeadless(double minutes, const Configuration& configuration, KeyValueStor
          << run << " frames" << (stopRequested ? " (stopped early)" : "") << "\n";
   report << "save: " << storeFile.string() << " (key \"" << configuration.general.dataName << "\")\n";
   const auto text = SaveStore(store, configuration.general.dataName).Export();
-  const DatabaseReadResult read = text ? DatabaseJson::Read(*text) : DatabaseReadResult{nullptr, "nothing was saved"};
+  if (!text) {
+    report << "nothing is saved yet: the run ended on the loading screen\n";
+    return 0;
+  }
+  const DatabaseReadResult read = DatabaseJson::Read(*text);
   if (!read.database) {
     report << "the saved state could not be read back: " << read.error << "\n";
     return 1;

@@ -7,7 +7,9 @@
 
 class KeyValueStore;
 struct Configuration;
+struct ShellSettings;
 
-// Returns the process exit code. SIGINT and SIGTERM end the run early through the same quit path.
-int RunHeadless(double minutes, const Configuration& configuration, KeyValueStore& store,
+// Starts with the loading scene, as the game does, so the minutes include the loading bar. Returns
+// the process exit code. SIGINT and SIGTERM end the run early through the same quit path.
+int RunHeadless(double minutes, const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell,
                 const std::filesystem::path& storeFile, std::ostream& report);

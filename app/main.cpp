@@ -9,11 +9,12 @@
 #include "engine/KeyValueStore.h"
 #include "game/data/ConfigurationLoader.h"
 #include "game/data/SaveStore.h"
+#include "scenes/ShellObjects.h"
 
 namespace {
 
 constexpr const char* storeFileName = "tallorder.db";
-constexpr double defaultHeadlessMinutes = 0.1;
+constexpr double defaultHeadlessMinutes = 0.1;  // the loading bar and a few seconds of the game
 
 int ExportSave(SaveStore& saves, const std::filesystem::path& storeFile) {
   const auto text = saves.Export();
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
   if (!line->headless)
     std::cerr << "tallorder: the window is not built yet; running " << defaultHeadlessMinutes
               << " simulated minutes headless\n";
-  return RunHeadless(line->headless ? line->minutes.value_or(defaultHeadlessMinutes) : defaultHeadlessMinutes, configuration, *store, storeFile,
-                     std::cout);
+  ShellSettings shell;
+  shell.adsFailLoads = line->adsFailLoads;
+  const double minutes = line->headless ? line->minutes.value_or(defaultHeadlessMinutes) : defaultHeadlessMinutes;
+  return RunHeadless(minutes, configuration, *store, shell, storeFile, std::cout);
 }

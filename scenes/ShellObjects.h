@@ -24,8 +24,8 @@ class Scene;
 
 // Deployment settings of the shell.
 struct ShellSettings {
-  std::string marketURL = "https://play.google.com/store/apps/details?id=com.velloran.tallorder";
-  std::string moreAppsLink = "https://play.google.com/store/apps/developer?id=Velloran";
+  std::string marketURL = "https://store.example.com/store/apps/details?id=com.velloran.tallorder";
+  std::string moreAppsLink = "https://store.example.com/store/apps/developer?id=Velloran";
   bool adsTestMode = false;
   bool adsFailLoads = false;  // every ad load fails: the "no video" paths can be played
   float loadingTime = 2.0f;   // seconds of the loading bar

@@ -62,7 +62,7 @@ class AdsController : public Component {
   LargeBannerAdPos LargeBannerAdPosition = LargeBannerAdPos::Bottom;
   std::string Android_Package_Name;  // empty: the running app's identifier
   std::string More_Apps_Link_Android;
-  std::string storeAddress = "https://play.google.com";  // the app store whose details page RateMyGame opens
+  std::string storeAddress = "https://store.example.com";  // the app store whose details page RateMyGame opens
   std::vector<std::function<void()>> CallBackEvent;
 
   // --- Run-time state.

@@ -82,6 +82,12 @@ TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
   }
 }
 
+TEST_F(BinaryTest, AHeadlessRunThatEndsWhileLoadingSavesNothing) {
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.01");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("nothing is saved yet"), std::string::npos) << run.output;
+}
+
 TEST_F(BinaryTest, HeadlessRunSavesAndReports) {
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -94,7 +100,7 @@ TEST_F(BinaryTest, HeadlessRunSavesAndReports) {
 
 TEST_F(BinaryTest, ExportAndImportMoveASaveAndRefuseDamagedFiles) {
   EXPECT_EQ(Tallorder(DataFlag() + " export-save").exitCode, 1);  // nothing saved yet
-  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.01").exitCode, 0);
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
   const Outcome exported = Tallorder(DataFlag() + " export-save");
   ASSERT_EQ(exported.exitCode, 0) << exported.output;
   ASSERT_EQ(exported.output.rfind("{\"cash\":", 0), 0u) << exported.output;

@@ -270,8 +270,8 @@ TEST_F(AdsControllerTest, StorePagesAreOpenedWithAnEncodedQuery) {
   Ads().More_Apps_Link_Android = "file:///etc/passwd";
   Ads().MoreApps();
   EXPECT_EQ(opener.opened, (std::vector<std::string>{
-                               "https://play.google.com/store/apps/details?id=com.velloran.tallorder&hl=en",
-                               "https://play.google.com/store/apps/details?id=odd%20id%26x%3D1&hl=en",
+                               "https://store.example.com/store/apps/details?id=com.velloran.tallorder&hl=en",
+                               "https://store.example.com/store/apps/details?id=odd%20id%26x%3D1&hl=en",
                                "https://example.com/dev?id=Velloran"}));
   EXPECT_TRUE(Logged("E could not open the developer page: not an http or https address: \"file:///etc/passwd\""));
 }
