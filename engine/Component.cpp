@@ -15,6 +15,8 @@ void Component::SetEnabled(bool enable) {
   if (owner) SyncEnabled();
 }
 
+void Component::Update() { updateInherited = true; }
+
 bool Component::isActiveAndEnabled() const { return enabledFlag && owner && owner->activeInHierarchy(); }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

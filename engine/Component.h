@@ -7,7 +7,8 @@
 //                enabled, and later whenever that becomes true again
 //   Start        once, at the beginning of the first frame in which the component is active and
 //                enabled, before its first Update
-//   Update       every frame while active and enabled
+//   Update       every frame while active and enabled (a class that does not override it costs the
+//                frame loop nothing after its first frame: see below)
 //   OnDisable    when it stops being active and enabled, and before OnDestroy if it was
 //   OnApplicationPause(true/false), OnApplicationQuit   to every component of the scene
 //   OnDestroy    when its object is destroyed (at the end of the frame) or its scene is torn down
@@ -50,7 +51,6 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnApplicationPause(bool paused) { (void)paused; }
   virtual void OnApplicationQuit() {}
@@ -60,14 +60,21 @@ class Component {
   friend class GameObject;
   friend class Scene;
 
+  // Private, so that no override can call it: when this body runs, no class on the way down from
+  // Component overrides Update, and the scene stops sending it to this component.
+  virtual void Update();
+
   // Calls one lifecycle function, logging what escapes it.
   void Send(void (Component::*call)(), std::string_view name);
   void SendApplicationPause(bool paused);
   // Sends OnEnable or OnDisable when isActiveAndEnabled() differs from what was last sent.
   void SyncEnabled();
+  // Whether the scene's Start and Update lists hold this component while its object is active.
+  bool inFrameLists() const { return !started || !updateInherited; }
 
   GameObject* owner = nullptr;
   bool enabledFlag = true;
   bool started = false;
   bool enableSent = false;  // OnEnable sent and no OnDisable since
+  bool updateInherited = false;  // the default Update ran: the class does not override it
 };

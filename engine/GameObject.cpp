@@ -37,20 +37,11 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
 
 GameObject::~GameObject() = default;
 
-GameObject& GameObject::GetChild(size_t index) const {
-  assert(index < children.size());
-  return *children[index];
-}
-
-Component& GameObject::GetComponentAt(size_t index) const {
-  assert(index < components.size());
-  return *components[index];
-}
-
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   added.owner = this;
   components.push_back(std::move(component));
+  owner->MarkTreeChanged();
   added.Send(&Component::Awake, "Awake");
   added.SyncEnabled();
 }
@@ -70,12 +61,17 @@ void GameObject::RefreshActivity() {
   std::vector<GameObject*> subtree;
   CollectSubtree(subtree);
   std::vector<GameObject*> changed;
+  bool listed = false;
   for (GameObject* object : subtree) {
     const bool active = object->selfActive && (!object->parentObject || object->parentObject->hierarchyActive);
     if (active == object->hierarchyActive) continue;
     object->hierarchyActive = active;
     changed.push_back(object);
+    for (const auto& component : object->components) listed = listed || component->inFrameLists();
   }
+  // Showing or hiding only started components without an Update of their own (a progress bar's
+  // images) leaves the scene's frame lists as they are.
+  if (listed) owner->MarkTreeChanged();
   // Callbacks may toggle objects again; each step looks at the state as it is by then.
   for (GameObject* object : changed) {
     for (size_t i = 0; i < object->components.size(); ++i) {
@@ -99,6 +95,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   from.erase(it);
   parentObject = newParent;
   Siblings().push_back(std::move(self));
+  owner->MarkTreeChanged();
   if (worldPositionStays) {
     const WorldTransform up = WorldOf(newParent);
     localRotation = world.rotation - up.rotation;
@@ -124,6 +121,7 @@ void GameObject::SetSiblingIndex(size_t index) {
     std::rotate(at + from, at + from + 1, at + to + 1);
   else if (to < from)
     std::rotate(at + to, at + from, at + from + 1);
+  if (from != to) owner->MarkTreeChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }

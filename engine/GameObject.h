@@ -1,6 +1,7 @@
 // A node of the scene tree: its name, activity, place among its siblings, local transform and components.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -37,7 +38,10 @@ class GameObject {
   // --- Hierarchy. Children are ordered; the order is the drawing and update order.
   GameObject* parent() const { return parentObject; }
   size_t childCount() const { return children.size(); }
-  GameObject& GetChild(size_t index) const;
+  GameObject& GetChild(size_t index) const {
+    assert(index < children.size());
+    return *children[index];
+  }
   // Makes this the last child of `newParent` (nullptr: the last root of the scene). With
   // `worldPositionStays` the local values change so that the world position, rotation and scale stay.
   void SetParent(GameObject* newParent, bool worldPositionStays = true);
@@ -84,7 +88,10 @@ class GameObject {
     return nullptr;
   }
   size_t componentCount() const { return components.size(); }
-  Component& GetComponentAt(size_t index) const;
+  Component& GetComponentAt(size_t index) const {
+    assert(index < components.size());
+    return *components[index];
+  }
 
   // True between Scene::Destroy and the end of the frame.
   bool destroyRequested() const { return destroyPending; }

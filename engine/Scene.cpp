@@ -7,12 +7,15 @@
 namespace {
 Scene* activeScene = nullptr;
 
-// Appends the components of every object active in the hierarchy, in hierarchy order.
-void CollectLive(const GameObject& object, std::vector<Component*>& out) {
+// Calls `visit` with the components of every object active in the hierarchy, in hierarchy order.
+template <class Visit>
+void VisitLive(const GameObject& object, const Visit& visit) {
   if (!object.activeInHierarchy()) return;
-  for (size_t i = 0; i < object.componentCount(); ++i) out.push_back(&object.GetComponentAt(i));
-  for (size_t i = 0; i < object.childCount(); ++i) CollectLive(object.GetChild(i), out);
+  for (size_t i = 0; i < object.componentCount(); ++i) visit(object.GetComponentAt(i));
+  for (size_t i = 0; i < object.childCount(); ++i) VisitLive(object.GetChild(i), visit);
 }
+
+bool IsLive(const Component& component) { return component.enabled() && component.gameObject().activeInHierarchy(); }
 }  // namespace
 
 Scene::Scene(std::string name) : sceneName(std::move(name)) {}
@@ -98,21 +101,42 @@ void Scene::KeepAcrossLoads(GameObject& root) {
   root.keptAcrossLoads = true;
 }
 
+void Scene::RefreshFrameLists() {
+  if (!treeChanged) return;
+  treeChanged = false;
+  toStart.clear();
+  toUpdate.clear();
+  const auto sort = [this](Component& component) {
+    if (!component.started) toStart.push_back(&component);
+    if (!component.updateInherited) toUpdate.push_back(&component);
+  };
+  for (const auto& root : roots) VisitLive(*root, sort);
+}
+
+// Both steps walk their list by index: the calls they make only mark the tree changed, so the list
+// stays as the step found it (objects made during the step wait for the next one), and destroys wait
+// for the end of the frame, so every entry stays valid.
 void Scene::StartPending() {
-  std::vector<Component*> live;
-  for (const auto& root : roots) CollectLive(*root, live);
-  for (Component* component : live) {
-    if (component->started || !component->isActiveAndEnabled()) continue;
-    component->started = true;
-    component->Send(&Component::Start, "Start");
+  RefreshFrameLists();
+  for (size_t i = 0; i < toStart.size(); ++i) {
+    Component& component = *toStart[i];
+    if (component.started || !IsLive(component)) continue;
+    component.started = true;
+    component.Send(&Component::Start, "Start");
   }
+  std::erase_if(toStart, [](const Component* component) { return component->started; });
 }
 
 void Scene::UpdateAll() {
-  std::vector<Component*> live;
-  for (const auto& root : roots) CollectLive(*root, live);
-  for (Component* component : live)
-    if (component->started && component->isActiveAndEnabled()) component->Send(&Component::Update, "Update");
+  RefreshFrameLists();
+  bool inheritedFound = false;
+  for (size_t i = 0; i < toUpdate.size(); ++i) {
+    Component& component = *toUpdate[i];
+    if (!component.started || !IsLive(component)) continue;
+    component.Send(&Component::Update, "Update");
+    inheritedFound = inheritedFound || component.updateInherited;
+  }
+  if (inheritedFound) std::erase_if(toUpdate, [](const Component* component) { return component->updateInherited; });
 }
 
 void Scene::FlushDestroyed() {
@@ -139,6 +163,7 @@ void Scene::Clear() {
 }
 
 void Scene::DestroyNow(const std::vector<GameObject*>& tops) {
+  MarkTreeChanged();
   std::vector<GameObject*> going;
   for (GameObject* top : tops) top->CollectSubtree(going);
   for (GameObject* object : going) {
@@ -157,15 +182,16 @@ void Scene::DestroyNow(const std::vector<GameObject*>& tops) {
   for (GameObject* top : tops) std::erase_if(top->Siblings(), [&](const auto& sibling) { return sibling.get() == top; });
 }
 
+// Pause and quit go to the components found when the call begins; the frame lists may be mid-step.
 void Scene::SendApplicationPause(bool paused) {
   std::vector<Component*> live;
-  for (const auto& root : roots) CollectLive(*root, live);
+  for (const auto& root : roots) VisitLive(*root, [&](Component& component) { live.push_back(&component); });
   for (Component* component : live) component->SendApplicationPause(paused);
 }
 
 void Scene::SendApplicationQuit() {
   std::vector<Component*> live;
-  for (const auto& root : roots) CollectLive(*root, live);
+  for (const auto& root : roots) VisitLive(*root, [&](Component& component) { live.push_back(&component); });
   for (Component* component : live) component->Send(&Component::OnApplicationQuit, "OnApplicationQuit");
 }
 
@@ -180,5 +206,7 @@ void Scene::AdoptKept(Scene& previous) {
     for (GameObject* object : subtree) object->owner = this;
   }
   roots.insert(roots.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+  MarkTreeChanged();
+  previous.MarkTreeChanged();
   runner.TakeFrom(previous.runner, [this](const Component* owner) { return &owner->scene() == this; });
 }

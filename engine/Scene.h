@@ -79,6 +79,12 @@ class Scene {
   void UpdateAll();
   void FlushDestroyed();
 
+  // Called by every change that can add, remove or reorder entries of the frame lists: new components,
+  // activity, parents, sibling order, destroys, adoption. (A new object has no components yet.)
+  void MarkTreeChanged() { treeChanged = true; }
+  // Rebuilds the frame lists after a tree change.
+  void RefreshFrameLists();
+
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
   // Tears down the given objects with their subtrees: OnDisable for all, then OnDestroy for all; frees them.
@@ -91,5 +97,12 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> roots;
   std::vector<GameObject*> pendingDestroy;
   std::map<std::string, Template, std::less<>> templates;
+  // What the Start and Update steps walk, in hierarchy order, taken from the components on objects
+  // active in the hierarchy when the step begins (disabled ones included: enabling is checked at each
+  // call, so one enabled by an earlier Update of the same frame still gets its call). Kept between
+  // frames and rebuilt only after a tree change, so a frame with none walks no tree.
+  std::vector<Component*> toStart;   // not started yet
+  std::vector<Component*> toUpdate;  // not known to inherit the default Update
+  bool treeChanged = true;
   RoutineRunner runner;  // declared last: routine frames go before the objects they point into
 };
