@@ -37,11 +37,12 @@ struct RoutineTask {
     sinceTime = Time::time();
   }
 
-  bool Due() const {
-    if (Time::frameCount() <= sinceFrame) return false;
+  // `frame` and `time` are the frame's Time::frameCount() and Time::time().
+  bool Due(int64_t frame, double time) const {
+    if (frame <= sinceFrame) return false;
     switch (wait) {
       case Wait::Frame: return true;
-      case Wait::Seconds: return Time::time() - sinceTime >= seconds - kWaitAllowanceSeconds;
+      case Wait::Seconds: return time - sinceTime >= seconds - kWaitAllowanceSeconds;
       case Wait::Condition: return condition();
       case Wait::Nothing: break;
     }
@@ -117,6 +118,7 @@ void RoutineRunner::Resume(RoutineTask& task) {
   }
   if (!task.routine.done()) return;
   task.ended = true;
+  sweepDue = true;
   if (const std::exception_ptr failure = task.routine.handle.promise().failure) {
     try {
       std::rethrow_exception(failure);
@@ -129,14 +131,13 @@ void RoutineRunner::Resume(RoutineTask& task) {
   task.routine = Routine{};
 }
 
-namespace {
-void End(RoutineTask& task) {
+void RoutineRunner::End(RoutineTask& task) {
   if (task.ended) return;
   task.ended = true;
+  sweepDue = true;
   // A running routine is destroyed once it suspends (see Resume).
   if (!task.running) task.routine = Routine{};
 }
-}  // namespace
 
 void RoutineRunner::Stop(RoutineHandle handle, const Component* owner) {
   for (auto& task : tasks)
@@ -159,12 +160,14 @@ size_t RoutineRunner::runningCount() const {
 void RoutineRunner::ResumeDue() {
   // Routines started during this step land past `count` and wait for the next frame anyway.
   const size_t count = tasks.size();
+  const int64_t frame = Time::frameCount();
+  const double time = Time::time();
   for (size_t i = 0; i < count; ++i) {
     RoutineTask& task = *tasks[i];
     if (task.ended || task.running) continue;
     bool due = false;
     try {
-      due = task.Due();
+      due = task.Due(frame, time);
     } catch (const std::exception& error) {
       Log::Error(std::string("A routine's wait condition threw: ") + error.what());
       End(task);
@@ -178,7 +181,13 @@ void RoutineRunner::ResumeDue() {
 }
 
 void RoutineRunner::Sweep() {
-  std::erase_if(tasks, [](const auto& task) { return task->ended && !task->running; });
+  if (!sweepDue) return;
+  sweepDue = false;
+  std::erase_if(tasks, [this](const auto& task) {
+    if (!task->ended) return false;
+    sweepDue = sweepDue || task->running;  // goes at a later sweep, once it has suspended
+    return !task->running;
+  });
 }
 
 void RoutineRunner::TakeFrom(RoutineRunner& other, const std::function<bool(const Component*)>& belongs) {

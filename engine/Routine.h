@@ -149,7 +149,10 @@ class RoutineRunner {
 
  private:
   void Resume(RoutineTask& task);
+  void End(RoutineTask& task);
+  // Frees the ended routines, when any ended since the last sweep.
   void Sweep();
   std::vector<std::unique_ptr<RoutineTask>> tasks;
   uint64_t nextId = 1;
+  bool sweepDue = false;
 };
