@@ -211,6 +211,24 @@ TEST(TestHostTest, TheClockFollowsSteppedFramesWithoutDrift) {
   EXPECT_EQ(Clock::Now(), TestHost::DefaultStart() + std::chrono::hours(1) + std::chrono::minutes(2));
 }
 
+TEST(TestHostTest, EveryHostStartsGameTimeFromZero) {
+  {
+    TestHost earlier;
+    earlier.Load([](Scene&) {});
+    Time::SetTimeScale(2.0f);
+    earlier.Step(90);
+    ASSERT_EQ(Time::frameCount(), 90);
+  }
+  TestHost test;
+  EXPECT_EQ(Time::frameCount(), 0);
+  EXPECT_EQ(Time::time(), 0.0);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  test.Load([](Scene&) {});
+  test.Step(60);
+  EXPECT_EQ(test.host.frameCount(), 60);
+  EXPECT_NEAR(Time::time(), 1.0, 1e-6);
+}
+
 TEST(TestHostTest, InstallsItsClockStoreAndLogAndPutsBackTheOnesBefore) {
   TestHost outer;
   outer.AdvanceClock(std::chrono::minutes(5));

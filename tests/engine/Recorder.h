@@ -13,12 +13,16 @@ class Recorder : public Component {
  public:
   Recorder(Journal& journal, std::string tag) : journal(journal), tag(std::move(tag)) {}
 
+  std::function<void()> onStart;   // runs after the Start line is written
   std::function<void()> onUpdate;  // runs after the Update line is written
 
  protected:
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start"); }
+  void Start() override {
+    Note("Start");
+    if (onStart) onStart();
+  }
   void Update() override {
     Note("Update");
     if (onUpdate) onUpdate();
