@@ -12,6 +12,7 @@
 #include "game/economy/GameProcess.h"
 #include "game/growth/BarrierController.h"
 #include "game/growth/BoostManager.h"
+#include "game/managers/ManagerPopup.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/production/CoinItem.h"
 #include "game/production/CoinItemPool.h"
@@ -23,6 +24,9 @@
 #include "game/production/RestaurantController.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tracking.h"
+#include "game/upgrades/ElevatorPopup.h"
+#include "game/upgrades/KitchenPopup.h"
+#include "game/upgrades/RestaurantPopup.h"
 #include "scenes/Layout.h"
 #include "scenes/StationTemplates.h"
 
@@ -39,7 +43,7 @@ GameObject& BuildJumpCash(Scene& scene, GameObject* parent) {
   GameObject& root = scene.CreateObject(jumpCashTemplateName, parent);
   JumpCash& jump = root.AddComponent<JumpCash>();
   jump.cashText = &root.AddComponent<Text>();
-  jump.clipLength = Layout::jumpCashClipLength;
+  jump.anim = Layout::jumpCashClipLength;
   return root;
 }
 
@@ -50,13 +54,25 @@ GameObject& BuildCoin(Scene& scene, GameObject* parent) {
   return root;
 }
 
+// A panel: its component on an object of its name, and under it the hidden root it shows.
+template <class Panel>
+Panel& BuildPanel(Scene& scene, std::string_view name, GameObject& canvas, GameObject* Panel::*root) {
+  GameObject& object = scene.CreateObject(std::string(name), &canvas);
+  Panel& panel = object.AddComponent<Panel>();
+  GameObject& shown = scene.CreateObject("Popup", &object);
+  shown.SetActive(false);
+  panel.*root = &shown;
+  return panel;
+}
+
 struct Hud {
   Text* mainScreenCash;
   Text* mainScreenDiamond;
   Text* idleCashText;
   Text* shopScreenCash;
   Text* shopScreenDiamond;
-  CoinItemPool* coinPool;
+  ElevatorPopup* elevatorPopup;
+  RestaurantPopup* restaurantPopup;
 };
 
 Hud BuildCanvas(Scene& scene) {
@@ -72,6 +88,12 @@ Hud BuildCanvas(Scene& scene) {
   hud.shopScreenDiamond = &Label(scene, "Diamond", &shop, Layout::mainScreenDiamond);
   shop.SetActive(false);
 
+  // The panels open over the stations and the top bar.
+  BuildPanel(scene, "KitchenPopup", canvas, &KitchenPopup::popup);
+  hud.elevatorPopup = &BuildPanel(scene, "ElevatorPopup", canvas, &ElevatorPopup::popup);
+  hud.restaurantPopup = &BuildPanel(scene, "RestaurantPopup", canvas, &RestaurantPopup::popup);
+  BuildPanel(scene, "ManagerPopup", canvas, &ManagerPopup::targetPopup);
+
   // The coins fly over everything else, so their parent is the canvas's last child.
   GameObject& poolObject = scene.CreateObject("CoinPool", &canvas);
   poolObject.localPosition = Layout::coinPoolPosition;
@@ -82,14 +104,13 @@ Hud BuildCanvas(Scene& scene) {
   pool.spawnDeltaTime = Layout::coinSpawnDeltaTime;
   pool.coinParent = &coins;
   pool.coinTemplate = coinTemplateName;
-  hud.coinPool = &pool;
   return hud;
 }
 
 }  // namespace
 
 void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueStore& store) {
-  DataManager& data = scene.CreateObject("DataManager").AddComponent<DataManager>(configuration, store);
+  scene.CreateObject("DataManager").AddComponent<DataManager>(configuration, store);
   scene.CreateObject("GameProcess").AddComponent<GameProcess>().configuration = &configuration;
   scene.CreateObject("Tracking").AddComponent<Tracking>(store);
   scene.CreateObject("SoundManager").AddComponent<SoundManager>();
@@ -139,7 +160,8 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   hub.elevator = &elevator;
   hub.restaurant = &restaurant;
 
-  // Coins in flight carry earned cash: they pay it in before the state is written.
-  CoinItemPool* coinPool = hud.coinPool;
-  data.beforeSave = [coinPool] { coinPool->Settle(); };
+  hud.elevatorPopup->elevatorController = &elevator;
+  elevator.elevatorPopup = hud.elevatorPopup;
+  hud.restaurantPopup->restaurantController = &restaurant;
+  restaurant.restaurantPopup = hud.restaurantPopup;
 }

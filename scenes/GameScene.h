@@ -4,7 +4,9 @@
 //   DataManager, GameProcess, Tracking, SoundManager, HeroCardManager, ObjectPool, BoostManager,
 //   GameManager    the services and the hub
 //   World          Restaurant (with its Chef), Elevator, KitchenContent (Barrier first, then the floors, newest first)
-//   Canvas         TopBar (cash, diamonds, idle rate), Shop (its wallet labels), CoinPool, Coins
+//   Canvas         TopBar (cash, diamonds, idle rate), Shop (its wallet labels), KitchenPopup,
+//                  ElevatorPopup, RestaurantPopup, ManagerPopup (each with its hidden Popup root),
+//                  CoinPool, Coins
 #pragma once
 
 class Scene;

@@ -27,19 +27,25 @@ inline constexpr Vector3 kitchenFloorText{0.25f, 0.7f, 0.0f};
 inline constexpr Vector3 kitchenCashText{1.5f, 0.6f, 0.0f};
 inline constexpr Vector3 kitchenLevelText{4.9f, 1.3f, 0.0f};
 inline constexpr Vector3 kitchenUpgradeButton{4.9f, 0.9f, 0.0f};
-inline constexpr Vector3 kitchenManagerSlot{2.8f, 1.3f, 0.0f};
+inline constexpr Vector3 kitchenManagerSlot{2.8f, 1.3f, 0.0f};  // also the floor's manager button
 inline constexpr Vector3 kitchenLevelUp{5.2f, 1.3f, 0.0f};  // the first of three indicators
 inline constexpr float levelUpSpacing = 0.15f;              // between the three indicators
 inline constexpr Vector3 kitchenChef{3.6f, 0.0f, 0.0f};
 inline constexpr Vector3 kitchenTutorialHint{3.0f, 0.5f, 0.0f};
 inline constexpr Vector3 kitchenManagerHint{2.8f, 1.0f, 0.0f};
 inline constexpr float workerSpacing = 0.2f;  // resting spots, to the right of the gathering point
+// The floor's tap area covers the floor's whole band of the canvas.
+inline constexpr Vector3 floorTapCentre{canvasWidth / pixelsPerUnit / 2.0f, floorDistance / 2.0f, 0.0f};
+inline constexpr Vector2 floorTapSize{canvasWidth, floorDistance * pixelsPerUnit};  // canvas units
 
 // --- The elevator, in world space --------------------------------------------------------------
 inline constexpr Vector3 cabinPoint{shaftX, restaurantY, 0.0f};
 inline constexpr Vector3 elevatorCashText{shaftX, restaurantY + 1.2f, 0.0f};
 inline constexpr Vector3 elevatorLevelText{shaftX - 0.4f, restaurantY + 1.6f, 0.0f};
-inline constexpr Vector3 elevatorManagerSlot{shaftX, restaurantY + 1.6f, 0.0f};
+inline constexpr Vector3 elevatorLevelUp{shaftX + 0.1f, restaurantY + 1.6f, 0.0f};  // the first of three
+inline constexpr Vector3 elevatorUpgradeButton{shaftX - 0.4f, restaurantY + 1.2f, 0.0f};
+inline constexpr Vector3 elevatorManagerSlot{shaftX, restaurantY + 1.6f, 0.0f};  // also its manager button
+inline constexpr Vector2 shaftTapSize{120.0f, 160.0f};  // canvas units, centred on the top stop
 inline constexpr Vector3 elevatorTutorialHint{shaftX + 0.5f, restaurantY + 0.6f, 0.0f};
 inline constexpr Vector3 cabinText{0.0f, 0.5f, 0.0f};      // on the cabin
 inline constexpr Vector3 progressBar{0.0f, 0.9f, 0.0f};    // on the cabin
@@ -54,18 +60,23 @@ inline constexpr Vector3 restaurantExploitedPoint{1.5f, 0.0f, 0.0f};  // the pic
 inline constexpr Vector3 jumpCashPosition{4.6f, 1.0f, 0.0f};
 inline constexpr Vector3 restaurantLevelText{4.9f, 1.6f, 0.0f};
 inline constexpr Vector3 restaurantUpgradeButton{4.9f, 1.2f, 0.0f};
-inline constexpr Vector3 restaurantManagerSlot{3.0f, 1.6f, 0.0f};
+inline constexpr Vector3 restaurantManagerSlot{3.0f, 1.6f, 0.0f};  // also its manager button
 inline constexpr Vector3 restaurantLevelUp{5.2f, 1.6f, 0.0f};
 inline constexpr Vector3 restaurantTutorialHint{3.0f, 0.6f, 0.0f};
 inline constexpr Vector3 restaurantChef{5.1f, 0.0f, 0.0f};  // behind the counter
 inline constexpr float waiterSpacing = 0.3f;  // resting spots, to the left of the counter
 inline constexpr Vector3 waiterCashText{0.0f, 0.8f, 0.0f};  // over a waiter
+inline constexpr Vector3 restaurantTapCentre{restaurantGatheringPoint.x - 1.5f, 0.0f, 0.0f};  // before the counter
+inline constexpr Vector2 restaurantTapSize{400.0f, 160.0f};  // canvas units
 
-// --- The screen's top bar and the barrier, in world space --------------------------------------
+// --- Station buttons ---------------------------------------------------------------------------
+inline constexpr Vector2 upgradeButtonSize{60.0f, 30.0f};  // canvas units
+inline constexpr Vector2 managerButtonSize{60.0f, 60.0f};  // canvas units
+
+// --- The screen's top bar, in world space ------------------------------------------------------
 inline constexpr Vector3 mainScreenCash{1.6f, -0.4f, 0.0f};
 inline constexpr Vector3 mainScreenDiamond{3.8f, -0.4f, 0.0f};
 inline constexpr Vector3 idleCashText{1.6f, -0.8f, 0.0f};
-inline constexpr Vector3 barrierOffset{0.0f, -floorDistance, 0.0f};  // under the deepest floor
 
 // --- Cash effects ------------------------------------------------------------------------------
 inline constexpr float jumpCashClipLength = 1.0f;  // seconds the floating label rises and fades
@@ -73,7 +84,8 @@ inline constexpr int coinsPerPayout = 10;
 inline constexpr float coinScatterRadius = 0.5f;
 inline constexpr float coinSpawnDeltaTime = 0.05f;
 inline constexpr float coinMovementSpeed = 6.0f;
-inline constexpr Vector3 coinPoolPosition{2.7f, -4.8f, 0.0f};  // centre of the screen
+// The centre of the screen.
+inline constexpr Vector3 coinPoolPosition{canvasWidth / pixelsPerUnit / 2.0f, -canvasHeight / pixelsPerUnit / 2.0f, 0.0f};
 inline constexpr int chefChangeTime = 4;                       // seconds per cooking animation
 
 }  // namespace Layout

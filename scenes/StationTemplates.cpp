@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cassert>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -23,7 +25,6 @@
 #include "game/production/TransporterController.h"
 #include "game/production/WaiterController.h"
 #include "scenes/Layout.h"
-#include "scenes/StationLayout.h"
 
 namespace {
 
@@ -54,16 +55,25 @@ std::array<GameObject*, 3> LevelUp(Scene& scene, GameObject& parent, Vector3 fir
   return indicators;
 }
 
-// The station's button: its tap area on the station's origin line.
-Button& TapArea(Scene& scene, GameObject& parent, Vector3 position, Vector2 size) {
-  GameObject& object = Child(scene, "Tap", parent, position);
+// Makes `object` a button of `size` canvas units that runs `onTap`.
+void MakeButton(GameObject& object, Vector2 size, std::function<void()> onTap) {
   object.AddComponent<RectTransform>().sizeDelta = size;
-  return object.AddComponent<Button>();
+  object.AddComponent<Button>().AddListener(std::move(onTap));
 }
 
-ManagerController& ManagerSlot(Scene& scene, GameObject& parent, Vector3 position, BoostController& boost) {
-  ManagerController& slot = Child(scene, "ManagerSlot", parent, position).AddComponent<ManagerController>();
+// A station's button: "Tap" (the station's work), "UpgradeButton" (its upgrade panel).
+void StationButton(Scene& scene, std::string_view name, GameObject& parent, Vector3 position, Vector2 size,
+                   std::function<void()> onTap) {
+  MakeButton(Child(scene, name, parent, position), size, std::move(onTap));
+}
+
+// The slot is where the station's manager stands; tapping it opens the manager panel.
+ManagerController& ManagerSlot(Scene& scene, GameObject& parent, Vector3 position, BoostController& boost,
+                               std::function<void()> showManagerProfile) {
+  GameObject& object = Child(scene, "ManagerSlot", parent, position);
+  ManagerController& slot = object.AddComponent<ManagerController>();
   slot.boostController = &boost;
+  MakeButton(object, Layout::managerButtonSize, std::move(showManagerProfile));
   return slot;
 }
 
@@ -96,9 +106,9 @@ GameObject& BuildFloor(Scene& scene, GameObject* parent) {
   GameObject& root = scene.CreateObject(floorTemplateName, parent);
   KitchenController& kitchen = root.AddComponent<KitchenController>();
   kitchen.boostController = &root.AddComponent<BoostController>();
-  TapArea(scene, root, {Layout::canvasWidth / Layout::pixelsPerUnit / 2.0f, Layout::floorDistance / 2.0f, 0.0f},
-          StationLayout::floorTapSize)
-      .AddListener([&kitchen] { kitchen.StartWorking(); });
+  StationButton(scene, "Tap", root, Layout::floorTapCentre, Layout::floorTapSize, [&kitchen] { kitchen.StartWorking(); });
+  StationButton(scene, "UpgradeButton", root, Layout::kitchenUpgradeButton, Layout::upgradeButtonSize,
+                [&kitchen] { kitchen.ShowKitchenProperties(); });
   kitchen.floorText = &Label(scene, "FloorText", root, Layout::kitchenFloorText);
   kitchen.cashText = &Label(scene, "CashText", root, Layout::kitchenCashText);
   kitchen.levelText = &Label(scene, "LevelText", root, Layout::kitchenLevelText);
@@ -114,7 +124,8 @@ GameObject& BuildFloor(Scene& scene, GameObject* parent) {
   kitchen.kitchenGroup = &Child(scene, "KitchenGroup", root, {});
   kitchen.transporterTemplate = workerTemplateName;
   kitchen.transporterSpacing = Layout::workerSpacing;
-  kitchen.managerController = &ManagerSlot(scene, root, Layout::kitchenManagerSlot, *kitchen.boostController);
+  kitchen.managerController = &ManagerSlot(scene, root, Layout::kitchenManagerSlot, *kitchen.boostController,
+                                           [&kitchen] { kitchen.ShowManagerProfile(); });
   kitchen.tutorial_2 = &Marker(scene, "Tutorial2", root, Layout::kitchenTutorialHint, "TutorialHand");
   kitchen.tutorial_5 = &Marker(scene, "Tutorial5", root, Layout::kitchenManagerHint, "TutorialHand");
   return root;
@@ -132,8 +143,10 @@ RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent) {
   GameObject& root = scene.CreateObject("Restaurant", parent);
   RestaurantController& restaurant = root.AddComponent<RestaurantController>();
   restaurant.boostController = &root.AddComponent<BoostController>();
-  TapArea(scene, root, Layout::restaurantGatheringPoint - Vector3{1.5f, 0.0f, 0.0f}, StationLayout::restaurantTapSize)
-      .AddListener([&restaurant] { restaurant.StartTransport(); });
+  StationButton(scene, "Tap", root, Layout::restaurantTapCentre, Layout::restaurantTapSize,
+                [&restaurant] { restaurant.StartTransport(); });
+  StationButton(scene, "UpgradeButton", root, Layout::restaurantUpgradeButton, Layout::upgradeButtonSize,
+                [&restaurant] { restaurant.ShowRestaurantProperties(); });
   restaurant.levelText = &Label(scene, "LevelText", root, Layout::restaurantLevelText);
   restaurant.levelUp = LevelUp(scene, root, Layout::restaurantLevelUp);
   restaurant.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::restaurantGatheringPoint);
@@ -143,7 +156,8 @@ RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent) {
   restaurant.waiterTemplate = waiterTemplateName;
   restaurant.waiterSpacing = Layout::waiterSpacing;
   restaurant.jumpCashPosition = &Child(scene, "JumpCashPosition", root, Layout::jumpCashPosition);
-  restaurant.managerController = &ManagerSlot(scene, root, Layout::restaurantManagerSlot, *restaurant.boostController);
+  restaurant.managerController = &ManagerSlot(scene, root, Layout::restaurantManagerSlot, *restaurant.boostController,
+                                              [&restaurant] { restaurant.ShowManagerProfile(); });
   restaurant.tutorial_4 = &Marker(scene, "Tutorial4", root, Layout::restaurantTutorialHint, "TutorialHand");
   return restaurant;
 }
@@ -154,17 +168,18 @@ ElevatorController& BuildElevator(Scene& scene, GameObject* parent) {
   GameObject& root = scene.CreateObject("Elevator", parent);
   ElevatorController& elevator = root.AddComponent<ElevatorController>();
   elevator.boostController = &root.AddComponent<BoostController>();
-  TapArea(scene, root, Layout::cabinPoint, StationLayout::shaftTapSize).AddListener([&elevator] {
-    elevator.StartTransport();
-  });
+  StationButton(scene, "Tap", root, Layout::cabinPoint, Layout::shaftTapSize, [&elevator] { elevator.StartTransport(); });
+  StationButton(scene, "UpgradeButton", root, Layout::elevatorUpgradeButton, Layout::upgradeButtonSize,
+                [&elevator] { elevator.ShowElevatorProperties(); });
   elevator.cashText = &Label(scene, "CashText", root, Layout::elevatorCashText);
   elevator.levelText = &Label(scene, "LevelText", root, Layout::elevatorLevelText);
-  elevator.levelUp = LevelUp(scene, root, StationLayout::elevatorLevelUp);
+  elevator.levelUp = LevelUp(scene, root, Layout::elevatorLevelUp);
   elevator.cabinPoint = &Child(scene, "CabinPoint", root, Layout::cabinPoint);
   elevator.productFX = &Marker(scene, "ProductFX", root, Layout::cabinPoint, "Sparkle");
   elevator.tutorial_3 = &Marker(scene, "Tutorial3", root, Layout::elevatorTutorialHint, "TutorialHand");
   elevator.tutorial_4 = restaurant->tutorial_4;
-  elevator.managerController = &ManagerSlot(scene, root, Layout::elevatorManagerSlot, *elevator.boostController);
+  elevator.managerController = &ManagerSlot(scene, root, Layout::elevatorManagerSlot, *elevator.boostController,
+                                            [&elevator] { elevator.ShowManagerProfile(); });
 
   GameObject& cabin = Child(scene, "Cabin", root, Layout::cabinPoint);
   elevator.targetCabin = &cabin;

@@ -28,6 +28,6 @@ void DataManager::OnApplicationPause(bool paused) {
 void DataManager::OnApplicationQuit() { SettleAndSave(); }
 
 void DataManager::SettleAndSave() {
-  if (beforeSave) beforeSave();
+  beforeSave.Raise();
   SaveDatabase();
 }

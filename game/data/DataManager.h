@@ -3,13 +3,13 @@
 // game time, so a crash loses at most half a minute.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "game/data/Database.h"
 #include "game/data/SaveStore.h"
 #include "game/data/Singleton.h"
+#include "game/data/Subscribers.h"
 
 struct Configuration;
 
@@ -22,9 +22,9 @@ class DataManager : public Singleton<DataManager> {
 
   std::unique_ptr<Database> database;
   const Configuration* configuration;
-  // Run on pause and on quit just before the state is written, so that what still holds earned
-  // value (coins in flight) pays it into the state first. Set by the scene; may be empty.
-  std::function<void()> beforeSave;
+  // Raised on pause and on quit just before the state is written, so that what still holds earned
+  // value (coins in flight) pays it into the state first. Every such holder subscribes itself.
+  Subscribers<> beforeSave;
 
   void LoadDatabase();
   void SaveDatabase();

@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Number.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
+#include "game/data/DataManager.h"
 #include "game/production/CoinItem.h"
 #include "game/production/GameManager.h"
 #include "game/production/ObjectPool.h"
@@ -21,13 +23,28 @@ float RandomBetween(float low, float high) {
 }
 }  // namespace
 
-void CoinItemPool::Start() { waitForSeconds = WaitForSeconds{spawnDeltaTime}; }
+void CoinItemPool::Start() {
+  waitForSeconds = WaitForSeconds{spawnDeltaTime};
+  saveOwner = scene().FindObjectOfType<DataManager>();
+  if (saveOwner) settleBeforeSave = saveOwner->beforeSave.Subscribe([this] { Settle(); });
+}
+
+// The save owner is torn down with the scene after every OnDestroy, so it is still there.
+void CoinItemPool::OnDestroy() {
+  if (saveOwner) saveOwner->beforeSave.Unsubscribe(settleBeforeSave);
+}
 
 void CoinItemPool::Pool(GameObject& target, double cash) {
   assert(itemCount > 0 && "a coin pool needs at least one coin per payout");
   SoundManager::Instance().Play("Collect");
   double payout = Number::RoundHalfEven(cash);
   if (!(payout > 0)) payout = 0;  // rewards only; nothing negative or undefined is paid as coins
+  // No routine runs on an object that is not on screen: no coin could fly, so the wallet is paid now.
+  if (!gameObject().activeInHierarchy()) {
+    GameManager::Instance().SetCash(payout);
+    return;
+  }
+  // Counted before the start, because the routine launches its first coin inside StartCoroutine.
   unlaunched += payout;
   StartCoroutine(Spawn(target, payout));
 }

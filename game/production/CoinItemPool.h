@@ -7,7 +7,9 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "game/data/Subscribers.h"
 
+class DataManager;
 class GameObject;
 
 class CoinItemPool : public Component {
@@ -20,16 +22,21 @@ class CoinItemPool : public Component {
   std::string coinTemplate;
   WaitForSeconds waitForSeconds;  // spawnDeltaTime, made at start
 
-  // Sends `cash` (rounded to a whole number) to the wallet as coins flying to `target`.
+  // Sends `cash` (rounded to a whole number) to the wallet as coins flying to `target`. A pool that
+  // is not on screen launches no coins: it pays the whole payout at once.
   void Pool(GameObject& target, double cash);
   // Pays at once what this pool still owes: the coins in flight and those not yet launched.
-  // Run before the state is saved, so no earned cash is lost to a pause or a quit.
+  // Run by the save owner before the state is saved, so no earned cash is lost to a pause or a quit.
   void Settle();
 
  protected:
+  // Subscribes Settle to the scene's save owner, when there is one.
   void Start() override;
+  void OnDestroy() override;
 
  private:
   Routine Spawn(GameObject& target, double payout);
   double unlaunched = 0;  // of the running payouts, what no coin carries yet
+  DataManager* saveOwner = nullptr;
+  Subscribers<>::Id settleBeforeSave = 0;
 };

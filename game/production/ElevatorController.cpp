@@ -15,11 +15,13 @@
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
 #include "game/managers/ManagerController.h"
+#include "game/managers/ManagerPopup.h"
 #include "game/production/BoostController.h"
 #include "game/production/GameManager.h"
 #include "game/production/KitchenController.h"
 #include "game/production/StationLabels.h"
 #include "game/production/StationTutorial.h"
+#include "game/upgrades/ElevatorPopup.h"
 
 void ElevatorController::Initialize() {
   assert(elevatorData && kitchenController && "the hub gives the elevator its record and floors first");
@@ -30,8 +32,8 @@ void ElevatorController::Initialize() {
   StationLabels::ShowLevel(*levelText, elevatorData->level);
   boostController->Refresh();
   FillProduct(0.0f);
-  tutorial_3->SetActive(StationTutorial::IsOpen(3) && !StationTutorial::IsOpen(2));
-  tutorial_4->SetActive(StationTutorial::IsOpen(4) && !StationTutorial::IsOpen(3));
+  StationTutorial::ShowWhile(3, *tutorial_3, StationTutorial::IsOpen(3) && !StationTutorial::IsOpen(2));
+  StationTutorial::ShowWhile(4, *tutorial_4, StationTutorial::IsOpen(4) && !StationTutorial::IsOpen(3));
 }
 
 float ElevatorController::TripDistance() const {
@@ -62,7 +64,11 @@ void ElevatorController::Process(int32_t value) {
   productFX->SetActive(processCount > 0);
 }
 
-void ElevatorController::Tutorial_3() { tutorial_3->SetActive(true); }
+void ElevatorController::Tutorial_3() { StationTutorial::Start(3, *tutorial_3); }
+
+void ElevatorController::ShowElevatorProperties() { elevatorPopup->Show(); }
+
+void ElevatorController::ShowManagerProfile() { ManagerPopup::Instance().Show(*this); }
 
 void ElevatorController::FillProduct(float value) {
   float height = value * productFillHeight;

@@ -11,6 +11,7 @@
 #include "game/economy/ElevatorProperties.h"
 
 class BoostController;
+class ElevatorPopup;
 class GameObject;
 class Image;
 class KitchenController;
@@ -34,6 +35,7 @@ class ElevatorController : public Component {
   RectTransform* productFill = nullptr;  // its height shows how full the cabin is
   float productFillHeight = 0.0f;        // gauge height of a full cabin
   float productFillMinHeight = 0.0f;     // smallest height of a cabin that is not empty
+  ElevatorPopup* elevatorPopup = nullptr;  // the upgrade panel
   BoostController* boostController = nullptr;
   ManagerController* managerController = nullptr;
   GameObject* tutorial_3 = nullptr;
@@ -67,6 +69,9 @@ class ElevatorController : public Component {
   void FillProduct(float value);
   // Empties the cabin's counters and gauges.
   void RefreshTransportData();
+  // Open the upgrade panel and the manager panel (the elevator's two buttons).
+  void ShowElevatorProperties();
+  void ShowManagerProfile();
   // Shows how many levels the wallet can buy.
   void OnCashChange(double cash);
   // What the cabin holds, with the load boost read now.

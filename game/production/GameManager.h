@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/data/Singleton.h"
-#include "game/production/Subscribers.h"
+#include "game/data/Subscribers.h"
 
 class BarrierController;
 class BoostManager;

@@ -9,7 +9,7 @@
 
 void JumpCash::Init(double cash) {
   GameUtilities::String::ToText(*cashText, GameUtilities::Currencies::Convert(cash));
-  StartCoroutine(DestroySelf(clipLength));
+  StartCoroutine(DestroySelf(anim));
 }
 
 Routine JumpCash::DestroySelf(float time) {

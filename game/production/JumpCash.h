@@ -10,7 +10,9 @@ class Text;
 class JumpCash : public Component {
  public:
   Text* cashText = nullptr;  // scene
-  float clipLength = 0.0f;   // seconds of the label's rise-and-fade animation (scene)
+  // The label's rise-and-fade animation, of which only the clip's length matters here: it is held
+  // as that length, in seconds (scene).
+  float anim = 0.0f;
 
   // Shows `cash` in the short money text and starts the removal sequence.
   void Init(double cash);

@@ -11,12 +11,14 @@
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
 #include "game/managers/ManagerController.h"
+#include "game/managers/ManagerPopup.h"
 #include "game/production/BoostController.h"
 #include "game/production/ElevatorController.h"
 #include "game/production/GameManager.h"
 #include "game/production/StationLabels.h"
 #include "game/production/StationTutorial.h"
 #include "game/production/TransporterController.h"
+#include "game/upgrades/KitchenPopup.h"
 
 void KitchenController::Initialize() {
   assert(kitchenData && "the hub gives the floor its record before Initialize");
@@ -32,12 +34,11 @@ void KitchenController::Initialize() {
   boostController->Refresh();
   SetTransporter(kitchenProperties.transporter);
 
-  if (StationTutorial::IsOpen(2))
-    StationTutorial::Start(2, *tutorial_2);
-  else
-    tutorial_2->SetActive(false);
-  tutorial_5->SetActive(StationTutorial::IsOpen(5) && !StationTutorial::IsOpen(4));
+  StationTutorial::ShowWhile(2, *tutorial_2, StationTutorial::IsOpen(2));
+  StationTutorial::ShowWhile(5, *tutorial_5, ManagerStepOpen());
 }
+
+bool KitchenController::ManagerStepOpen() { return StationTutorial::IsOpen(5) && !StationTutorial::IsOpen(4); }
 
 void KitchenController::SetTransporter(int32_t count) {
   for (auto i = static_cast<int32_t>(transporterController.size()); i < count; ++i) {
@@ -71,7 +72,14 @@ void KitchenController::Upgrade() {
   StationLabels::ShowLevel(*levelText, kitchenData->level);
 }
 
-void KitchenController::Tutorial_5() { tutorial_5->SetActive(true); }
+void KitchenController::ShowKitchenProperties() { KitchenPopup::Instance().Show(*this); }
+
+void KitchenController::ShowManagerProfile() {
+  if (ManagerStepOpen()) StationTutorial::Finish(5, *tutorial_5);
+  ManagerPopup::Instance().Show(*this);
+}
+
+void KitchenController::Tutorial_5() { StationTutorial::Start(5, *tutorial_5); }
 
 void KitchenController::OnCashChange(double cash) {
   const int32_t levels = GameProcess::Instance().GetMaxUpgradeLevel(cash, boostController->upgradeCostReduced,

@@ -51,8 +51,17 @@ class KitchenController : public Component {
   void Upgrade();
   // Creates workers until there are `count`; under a manager they start at once.
   void SetTransporter(int32_t count);
+  // Opens the upgrade panel for this floor (the floor's upgrade button).
+  void ShowKitchenProperties();
+  // Opens the manager panel for this floor (the floor's manager button); while the manager
+  // tutorial step is open after the restaurant's, this finishes it.
+  void ShowManagerProfile();
   // Shows the manager hint (asked by the restaurant while that tutorial step is open).
   void Tutorial_5();
   // Shows how many levels the wallet can buy.
   void OnCashChange(double cash);
+
+ private:
+  // The manager step is open and the one before it, the restaurant's, is done.
+  static bool ManagerStepOpen();
 };

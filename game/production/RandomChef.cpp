@@ -8,21 +8,23 @@
 void RandomChef::Start() {
   animator = gameObject().GetComponent<SkeletonAnimation>();
   waitForSeconds = WaitForSeconds{static_cast<float>(changeTime)};
-  if (animator && !animations.empty()) StartCoroutine(PlayAnimation());
+  if (!animator || animations.empty()) return;
+  // With a single name there is nothing different to draw: it is started once and keeps playing.
+  if (animations.size() < 2)
+    animator->SetAnimation(0, animations.front(), true);
+  else
+    StartCoroutine(PlayAnimation());
 }
 
 void RandomChef::SetSpeed(int32_t value) {
   if (animator) animator->timeScale = static_cast<float>(value);
 }
 
-// With a single name there is nothing different to draw: it keeps playing that one.
 Routine RandomChef::PlayAnimation() {
-  const int32_t count = static_cast<int32_t>(animations.size());
+  const auto count = static_cast<int32_t>(animations.size());
   while (true) {
-    int32_t index = 0;
-    if (count >= 2) do
-        index = Random::Shared().Range(0, count);
-      while (index == lastIndex);
+    int32_t index = lastIndex;
+    while (index == lastIndex) index = Random::Shared().Range(0, count);
     lastIndex = index;
     animator->SetAnimation(0, animations[index], true);
     co_await waitForSeconds;

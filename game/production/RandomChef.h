@@ -24,5 +24,6 @@ class RandomChef : public Component {
   void Start() override;
 
  private:
+  // Plays a name other than the last for changeTime seconds, then the next; needs two names or more.
   Routine PlayAnimation();
 };

@@ -11,6 +11,7 @@
 #include "game/economy/GameProcess.h"
 #include "game/growth/BoostManager.h"
 #include "game/managers/ManagerController.h"
+#include "game/managers/ManagerPopup.h"
 #include "game/production/BoostController.h"
 #include "game/production/GameManager.h"
 #include "game/production/JumpCash.h"
@@ -19,6 +20,7 @@
 #include "game/production/StationLabels.h"
 #include "game/production/StationTutorial.h"
 #include "game/production/WaiterController.h"
+#include "game/upgrades/RestaurantPopup.h"
 
 void RestaurantController::Initialize() {
   assert(restaurantData && "the hub gives the restaurant its record before Initialize");
@@ -72,6 +74,10 @@ void RestaurantController::Upgrade() {
     SetWaiter(restaurantProperties.waiter);
   StationLabels::ShowLevel(*levelText, restaurantData->level);
 }
+
+void RestaurantController::ShowRestaurantProperties() { restaurantPopup->Show(); }
+
+void RestaurantController::ShowManagerProfile() { ManagerPopup::Instance().Show(*this); }
 
 void RestaurantController::OnCashChange(double cash) {
   const int32_t levels = GameProcess::Instance().GetMaxUpgradeLevel(cash, boostController->upgradeCostReduced,

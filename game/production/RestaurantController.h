@@ -16,6 +16,7 @@ class ElevatorController;
 class GameManager;
 class GameObject;
 class ManagerController;
+class RestaurantPopup;
 class Text;
 class WaiterController;
 struct RestaurantData;
@@ -37,6 +38,7 @@ class RestaurantController : public Component {
   BoostController* boostController = nullptr;
   ManagerController* managerController = nullptr;
   ElevatorController* elevatorController = nullptr;
+  RestaurantPopup* restaurantPopup = nullptr;  // the upgrade panel
   GameObject* tutorial_4 = nullptr;
 
   // Given by the hub before Initialize.
@@ -55,6 +57,9 @@ class RestaurantController : public Component {
   void Upgrade();
   // Creates waiters until there are `count`; under a manager they start at once.
   void SetWaiter(int32_t count);
+  // Open the upgrade panel and the manager panel (the restaurant's two buttons).
+  void ShowRestaurantProperties();
+  void ShowManagerProfile();
   // Shows how many levels the wallet can buy.
   void OnCashChange(double cash);
   // What one waiter carries, with the load boost read now.

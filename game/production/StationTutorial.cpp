@@ -19,6 +19,13 @@ void Start(int32_t step, GameObject& hint) {
   if (Tracking::instance) Tracking::instance->Tutorial_Start(StepName(step));
 }
 
+void ShowWhile(int32_t step, GameObject& hint, bool show) {
+  if (show)
+    Start(step, hint);
+  else
+    hint.SetActive(false);
+}
+
 void Finish(int32_t step, GameObject& hint) {
   GameManager::Instance().TutorialDone(step);
   hint.SetActive(false);

@@ -8,34 +8,33 @@
 
 #include "engine/GameObject.h"
 #include "engine/SkeletonAnimation.h"
-#include "game/data/DataManager.h"
-#include "game/data/DatabaseJson.h"
 #include "game/production/CoinItem.h"
 #include "game/production/CoinItemPool.h"
 #include "game/production/JumpCash.h"
 #include "game/production/ObjectPool.h"
 #include "game/production/RandomChef.h"
 #include "scenes/Layout.h"
-#include "tests/scenes/GameStart.h"
+#include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-using GameStart::Save;
+class CashEffectsTest : public GameSceneTest {
+ protected:
+  CoinItemPool& Coins() { return *test.scene().Find("Canvas/CoinPool")->GetComponent<CoinItemPool>(); }
+  GameObject& WalletLabel() { return *test.scene().Find(walletLabel); }
+  double StoredCash() {
+    const auto stored = Stored();
+    return stored ? stored->cash : -1;
+  }
+};
 
-Database& Live() { return *DataManager::Instance().database; }
-CoinItemPool& Coins(TestHost& test) { return *test.scene().Find("Canvas/CoinPool")->GetComponent<CoinItemPool>(); }
-GameObject& WalletLabel(TestHost& test) { return *test.scene().Find("Canvas/TopBar/Cash"); }
+using ObjectPoolTest = CashEffectsTest;
+using JumpCashTest = CashEffectsTest;
+using CoinPayoutTest = CashEffectsTest;
+using RandomChefTest = CashEffectsTest;
 
-double StoredCash(TestHost& test) {
-  const auto text = test.store().GetString(GameStart::Shipped().general.dataName);
-  DatabaseReadResult read = DatabaseJson::Read(text.value_or(""));
-  EXPECT_TRUE(read.database) << read.error;
-  return read.database ? read.database->cash : -1;
-}
-
-TEST(ObjectPoolTest, ReusesCopiesFirstInFirstOutUnderTheTemplatesName) {
-  TestHost test;
-  GameStart::Load(test);
+TEST_F(ObjectPoolTest, ReusesCopiesFirstInFirstOutUnderTheTemplatesName) {
+  Start();
   GameObject& a = ObjectPool::Spawn(coinTemplateName, {1, 2, 0});
   GameObject& b = ObjectPool::Spawn(coinTemplateName, {3, 4, 0});
   EXPECT_NE(&a, &b);
@@ -57,7 +56,7 @@ TEST(ObjectPoolTest, ReusesCopiesFirstInFirstOutUnderTheTemplatesName) {
   EXPECT_EQ(ObjectPool::Instance().Waiting(coinTemplateName), 0u);
 }
 
-TEST(JumpCashTest, ShowsTheAmountAndGoesBackAfterItsClip) {
+TEST_F(JumpCashTest, ShowsTheAmountAndGoesBackAfterItsClip) {
   const struct {
     float clip;
     int framesShown;  // frames after Init during which the label is still out
@@ -65,11 +64,10 @@ TEST(JumpCashTest, ShowsTheAmountAndGoesBackAfterItsClip) {
                 // Sixty float frames of 1/60 s leave a sliver of a second: a 61st frame takes it.
                 {1.0f, 61}};
   for (const auto& c : cases) {
-    TestHost test;
-    GameStart::Load(test);
+    Start();
     GameObject& label = ObjectPool::Spawn(jumpCashTemplateName, {});
     JumpCash& jump = *label.GetComponent<JumpCash>();
-    jump.clipLength = c.clip;
+    jump.anim = c.clip;
     jump.Init(1500);
     EXPECT_EQ(test.Label(jumpCashTemplateName), "1.5K");
     int shown = 0;
@@ -84,7 +82,7 @@ TEST(JumpCashTest, ShowsTheAmountAndGoesBackAfterItsClip) {
 
 // The coins add up to the payout rounded to a whole number: every coin but the last carries the
 // rounded share, the last the rest, and no coin carries more than is left.
-TEST(CoinPayoutTest, PaysExactlyTheRoundedPayout) {
+TEST_F(CoinPayoutTest, PaysExactlyTheRoundedPayout) {
   const struct {
     double payout;
     int32_t coins;
@@ -99,15 +97,13 @@ TEST(CoinPayoutTest, PaysExactlyTheRoundedPayout) {
       {2.5e12 + 0.4, 4, 2.5e12, {6.25e11, 6.25e11, 6.25e11, 6.25e11}},
       {-50, 2, 0, {0, 0}},
   };
+  saved.cash = 1000;
   for (const auto& c : cases) {
-    TestHost test;
-    Save save;
-    save.cash = 1000;
-    GameStart::Load(test, save);
-    CoinItemPool& pool = Coins(test);
+    Start();
+    CoinItemPool& pool = Coins();
     pool.itemCount = c.coins;
     std::vector<double> shares;
-    pool.Pool(WalletLabel(test), c.payout);
+    pool.Pool(WalletLabel(), c.payout);
     for (int frame = 0; frame < 600; ++frame) {
       test.Step();
       GameObject& coins = *test.scene().Find("Canvas/Coins");
@@ -119,45 +115,40 @@ TEST(CoinPayoutTest, PaysExactlyTheRoundedPayout) {
   }
 }
 
-TEST(CoinPayoutTest, TwoPayoutsSideBySideBothPayInFull) {
-  TestHost test;
-  Save save;
-  save.cash = 0;
-  GameStart::Load(test, save);
-  Coins(test).Pool(WalletLabel(test), 1001);
+TEST_F(CoinPayoutTest, TwoPayoutsSideBySideBothPayInFull) {
+  saved.cash = 0;
+  Start();
+  Coins().Pool(WalletLabel(), 1001);
   test.Step(2);
-  Coins(test).Pool(WalletLabel(test), 333);
+  Coins().Pool(WalletLabel(), 333);
   test.StepSeconds(10);
   EXPECT_EQ(Live().cash, 1334);
 }
 
 // Coins in flight and coins not yet launched pay at once when the game pauses or quits, before the
 // state is written; nothing is paid twice afterwards.
-TEST(CoinPayoutTest, WhatIsStillOwedIsPaidBeforeTheSave) {
+TEST_F(CoinPayoutTest, WhatIsStillOwedIsPaidBeforeTheSave) {
+  saved.cash = 500;
   for (const bool quit : {false, true}) {
-    TestHost test;
-    Save save;
-    save.cash = 500;
-    GameStart::Load(test, save);
-    Coins(test).Pool(WalletLabel(test), 12345.6);
+    Start();
+    Coins().Pool(WalletLabel(), 12345.6);
     test.Step(3);  // a few coins out, none arrived yet
     ASSERT_LT(Live().cash, 500 + 12346);
     if (quit) {
       test.Quit();
-      EXPECT_EQ(StoredCash(test), 500 + 12346);
+      EXPECT_EQ(StoredCash(), 500 + 12346);
       continue;
     }
     test.Pause();
-    EXPECT_EQ(StoredCash(test), 500 + 12346);
+    EXPECT_EQ(StoredCash(), 500 + 12346);
     test.Resume();
     test.StepSeconds(10);
     EXPECT_EQ(Live().cash, 500 + 12346);
   }
 }
 
-TEST(RandomChefTest, NeverStartsWithTheFirstNameNorRepeatsOne) {
-  TestHost test;
-  GameStart::Load(test);
+TEST_F(RandomChefTest, NeverStartsWithTheFirstNameNorRepeatsOne) {
+  Start();
   const SkeletonAnimation& figure = *test.scene().Find("World/Restaurant/Chef")->GetComponent<SkeletonAnimation>();
   // One sample in the middle of every period of the chef's change time.
   const int period = 60 * Layout::chefChangeTime;
@@ -176,17 +167,22 @@ TEST(RandomChefTest, NeverStartsWithTheFirstNameNorRepeatsOne) {
   EXPECT_EQ(std::set<std::string>(played.begin(), played.end()).size(), 4u);
 }
 
-TEST(RandomChefTest, ASingleNameKeepsPlaying) {
-  TestHost test;
-  GameStart::Load(test);
+// The one name is started once and left playing: a chef that started it again every period
+// would bring it back over the marker put on the track after the first frame.
+TEST_F(RandomChefTest, ASingleNameKeepsPlaying) {
+  Start();
   GameObject& object = test.scene().CreateObject("LoneChef");
   SkeletonAnimation& figure = object.AddComponent<SkeletonAnimation>();
   RandomChef& chef = object.AddComponent<RandomChef>();
   chef.animations = {"Making_02"};
   chef.changeTime = 1;
-  test.StepSeconds(5);
+  test.Step();
   ASSERT_NE(figure.GetCurrent(0), nullptr);
   EXPECT_EQ(figure.GetCurrent(0)->animation, "Making_02");
+  EXPECT_TRUE(figure.GetCurrent(0)->loop);
+  figure.SetAnimation(0, "Marker", false);
+  test.StepSeconds(5);
+  EXPECT_EQ(figure.GetCurrent(0)->animation, "Marker");
   chef.SetSpeed(3);
   EXPECT_EQ(figure.timeScale, 3.0f);
 }

@@ -3,60 +3,53 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
+#include <cmath>
+#include <string>
 
 #include "engine/GameObject.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameUtilities.h"
 #include "game/growth/BoostManager.h"
-#include "game/production/ElevatorController.h"
-#include "game/production/GameManager.h"
-#include "game/production/KitchenController.h"
-#include "game/production/RestaurantController.h"
 #include "scenes/Layout.h"
-#include "tests/scenes/GameStart.h"
+#include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-using GameStart::Save;
+using ChainTest = GameSceneTest;
 
-Database& Live() { return *DataManager::Instance().database; }
-
-// Steps frames until `done` holds; false after `limit` seconds.
-bool StepUntil(TestHost& test, const std::function<bool()>& done, double limit = 120) {
-  for (double t = 0; t < limit; t += test.delta) {
-    if (done()) return true;
-    test.Step();
-  }
-  return done();
-}
-
-TEST(ChainTest, TapsMoveOneLoadFromTheStoveToTheWallet) {
-  TestHost test;
-  GameStart::Load(test);
-  GameManager& hub = GameManager::Instance();
+// A floor unlocked in a new game, then one tap on each station in turn: every label on the way
+// shows where the value is.
+TEST_F(ChainTest, TapsMoveOneLoadFromTheStoveToTheWallet) {
+  Start();
+  GameManager& hub = Hub();
   hub.UnlockKitchen();
   test.Step();
   KitchenData& floor = *Live().Current().kitchen[0];
   const double start = Live().cash;
 
-  ASSERT_TRUE(test.Tap("World/KitchenContent/KitchenFloor/Tap"));
-  ASSERT_TRUE(StepUntil(test, [&] { return floor.cash > 0; }));
+  ASSERT_TRUE(test.Tap(floorTap));
+  ASSERT_TRUE(StepUntil([&] { return floor.cash > 0; }));
   const double cooked = floor.cash;
+  const std::string cookedText = GameUtilities::Currencies::Convert(cooked);
   EXPECT_EQ(cooked, hub.kitchenController[0]->kitchenProperties.transporterCapacity);
-  EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/CashText"), GameUtilities::Currencies::Convert(cooked));
+  ASSERT_LE(cooked, hub.elevator->elevatorProperties.load) << "one trip lifts it";
+  ASSERT_LE(cooked, hub.restaurant->restaurantProperties.loadPerWaiter) << "one waiter carries it";
+  EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/CashText"), cookedText);
   EXPECT_EQ(Live().cash, start);
 
-  ASSERT_TRUE(test.Tap("World/Elevator/Tap"));
-  ASSERT_TRUE(StepUntil(test, [&] { return Live().Current().elevator.cash > 0; }));
-  EXPECT_EQ(Live().Current().elevator.cash, cooked);
+  ASSERT_TRUE(test.Tap(elevatorTap));
+  ASSERT_TRUE(StepUntil([&] { return ElevatorStock() > 0; }));
+  EXPECT_EQ(ElevatorStock(), cooked);
   EXPECT_EQ(floor.cash, 0);
+  EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/CashText"), "0");
+  EXPECT_EQ(test.Label("World/Elevator/CashText"), cookedText);
 
-  ASSERT_TRUE(test.Tap("World/Restaurant/Tap"));
-  ASSERT_TRUE(StepUntil(test, [&] { return Live().cash > start; }));
+  ASSERT_TRUE(test.Tap(restaurantTap));
+  ASSERT_TRUE(StepUntil([&] { return Live().cash > start; }));
   const double paid = std::floor(cooked) * BoostManager::instance->totalEffective;
   EXPECT_EQ(Live().cash, start + paid);
-  EXPECT_EQ(test.Label("Canvas/TopBar/Cash"), GameUtilities::Currencies::Convert(start + paid));
+  EXPECT_EQ(ElevatorStock(), 0);
+  EXPECT_EQ(test.Label("World/Elevator/CashText"), "0");
+  EXPECT_EQ(test.Label(walletLabel), GameUtilities::Currencies::Convert(start + paid));
   GameObject* jump = test.scene().Find("World/Restaurant/JumpCashPosition/JumpCash");
   ASSERT_NE(jump, nullptr);
   EXPECT_TRUE(jump->activeSelf());
@@ -75,7 +68,7 @@ TEST(ChainTest, TapsMoveOneLoadFromTheStoveToTheWallet) {
 // properties. What the frames explain: every walk, ride and wait ends on a frame boundary, so a
 // cycle may run a few frames long; and the window's two ends may each cut one load of the slowest
 // stage.
-TEST(ChainTest, UnderManagersTheWalletGrowsAtTheSlowestStage) {
+TEST_F(ChainTest, UnderManagersTheWalletGrowsAtTheSlowestStage) {
   const struct {
     const char* name;
     std::vector<int32_t> floors;
@@ -87,14 +80,13 @@ TEST(ChainTest, UnderManagersTheWalletGrowsAtTheSlowestStage) {
       {"restaurant slowest", {60, 60, 60}, 120, 1},
   };
   for (const auto& c : cases) {
-    TestHost test;
-    Save save;
-    save.floorLevels = c.floors;
-    save.elevatorLevel = c.elevatorLevel;
-    save.restaurantLevel = c.restaurantLevel;
-    save.managedFloors = save.managedElevator = save.managedRestaurant = true;
-    GameStart::Load(test, save);
-    const GameManager& hub = GameManager::Instance();
+    NewSave();
+    for (const int32_t level : c.floors) AddFloor(level);
+    saved.Current().elevator.level = c.elevatorLevel;
+    saved.Current().restaurant.level = c.restaurantLevel;
+    ManageEverything();
+    Start();
+    const GameManager& hub = Hub();
 
     double kitchen = 0;
     for (const KitchenController* floor : hub.kitchenController)

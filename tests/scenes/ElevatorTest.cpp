@@ -11,11 +11,11 @@
 #include "game/data/GameUtilities.h"
 #include "game/managers/ManagerController.h"
 #include "game/production/BoostController.h"
-#include "tests/scenes/StationScene.h"
+#include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-class ElevatorTest : public StationScene {
+class ElevatorTest : public StationTest {
  protected:
   float Top() { return Elevator().cabinPoint->position().y; }
   float FloorHeight(size_t index) { return Floor(index).gameObject().position().y; }
@@ -31,28 +31,31 @@ class ElevatorTest : public StationScene {
 TEST_F(ElevatorTest, ATapRunsOneTripThatLoadsWhatFitsAndUnloadsItAtTheTop) {
   struct Case {
     const char* name;
-    double stock;
+    double stock;  // in cabins of the neutral level-1 elevator
     float loadExpansion;
     float loading;
-    double taken;  // in capacities: 0.5 means half of the neutral cabin
+    double taken;  // in the same cabins
   };
-  const double load = ShippedConfiguration().elevator.baseUpgradePrice * 1.5;  // level 1: a cabin of 90
   const Case cases[] = {
-      {"all of a small stock", 70, 1.0f, 1.0f, 70},
-      {"a full cabin, the rest stays", 200, 1.0f, 1.0f, load},
-      {"load expansion 2 holds twice as much", 200, 2.0f, 1.0f, 2 * load},
-      {"loading boost 2 halves both waits", 70, 1.0f, 2.0f, 70},
+      {"all of a small stock", 0.75, 1.0f, 1.0f, 0.75},
+      {"a full cabin, the rest stays", 2.5, 1.0f, 1.0f, 1},
+      {"load expansion 2 holds twice as much", 2.5, 2.0f, 1.0f, 2},
+      {"loading boost 2 halves both waits", 0.75, 1.0f, 2.0f, 0.75},
   };
   KitchenData& floor = AddFloor();
+  Start();
+  const double cabin = Capacity();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    floor.cash = c.stock;
+    const double stock = c.stock * cabin;
+    const double taken = c.taken * cabin;
+    floor.cash = stock;
     Start();
-    ASSERT_EQ(Capacity(), load);
     Elevator().boostController->loadExpansionBoost = c.loadExpansion;
     Elevator().boostController->loadingSpeedBoost = c.loading;
+    ASSERT_EQ(Elevator().Capacity(), c.loadExpansion * cabin);
     const int down = Ride(Top(), FloorHeight(0));
-    const int transfer = Transfer(c.taken, c.loading);
+    const int transfer = Transfer(taken, c.loading);
 
     ASSERT_TRUE(test.Tap(elevatorTap));
     EXPECT_TRUE(Elevator().transporting);
@@ -60,18 +63,18 @@ TEST_F(ElevatorTest, ATapRunsOneTripThatLoadsWhatFitsAndUnloadsItAtTheTop) {
     EXPECT_EQ(Cabin(), FloorHeight(0));
     EXPECT_TRUE(Elevator().progress->activeSelf());
     EXPECT_GT(Elevator().processFill->fillAmount(), 0.9f);
-    EXPECT_EQ(FloorStock(), c.stock) << "taken at the end of the wait";
+    EXPECT_EQ(FloorStock(), stock) << "taken at the end of the wait";
     test.Step();
     EXPECT_FALSE(Elevator().progress->activeSelf());
-    EXPECT_EQ(FloorStock(), c.stock - c.taken);
-    EXPECT_EQ(Elevator().totalCashTransport, c.taken);
-    EXPECT_EQ(test.Label("World/Elevator/Cabin/CabinText"), GameUtilities::Currencies::Convert(c.taken));
+    EXPECT_EQ(FloorStock(), stock - taken);
+    EXPECT_EQ(Elevator().totalCashTransport, taken);
+    EXPECT_EQ(test.Label("World/Elevator/Cabin/CabinText"), GameUtilities::Currencies::Convert(taken));
 
     test.Step(down + transfer - 1);
     EXPECT_EQ(ElevatorStock(), 0);
     test.Step();
-    EXPECT_EQ(ElevatorStock(), c.taken);
-    EXPECT_EQ(test.Label("World/Elevator/CashText"), GameUtilities::Currencies::Convert(c.taken));
+    EXPECT_EQ(ElevatorStock(), taken);
+    EXPECT_EQ(test.Label("World/Elevator/CashText"), GameUtilities::Currencies::Convert(taken));
     EXPECT_EQ(test.Label("World/Elevator/Cabin/CabinText"), "0");
     EXPECT_EQ(Elevator().productFill->sizeDelta.y, 0.0f);
     EXPECT_FALSE(Elevator().transporting);
@@ -82,35 +85,39 @@ TEST_F(ElevatorTest, ATapRunsOneTripThatLoadsWhatFitsAndUnloadsItAtTheTop) {
 TEST_F(ElevatorTest, TheCabinStopsOnlyWhereThereIsStockAndTurnsBackWhenFull) {
   struct Case {
     const char* name;
-    double stock0, stock1;
-    size_t deepest;  // the last floor visited
-    double left0, left1;
+    double stock0, stock1;  // in cabins
+    size_t deepest;         // the last floor visited
+    double left0, left1;    // in cabins
   };
   const Case cases[] = {
-      {"a full cabin leaves the floor below unvisited", 100, 50, 0, 10, 50},
-      {"an empty floor is passed without a stop", 0, 50, 1, 0, 0},
-      {"both floors fit", 30, 50, 1, 0, 0},
+      {"a full cabin leaves the floor below unvisited", 1.5, 0.5, 0, 0.5, 0.5},
+      {"an empty floor is passed without a stop", 0, 0.5, 1, 0, 0},
+      {"both floors fit", 0.25, 0.5, 1, 0, 0},
   };
   KitchenData& first = AddFloor();
   KitchenData& second = AddFloor();
+  Start();
+  const double cabin = Capacity();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    first.cash = c.stock0;
-    second.cash = c.stock1;
+    const double stock0 = c.stock0 * cabin, stock1 = c.stock1 * cabin;
+    const double left0 = c.left0 * cabin, left1 = c.left1 * cabin;
+    first.cash = stock0;
+    second.cash = stock1;
     Start();
-    const double taken = c.stock0 + c.stock1 - c.left0 - c.left1;
+    const double taken = stock0 + stock1 - left0 - left1;
     int frames = Ride(Top(), FloorHeight(0)) + Ride(Top(), FloorHeight(c.deepest)) + Transfer(taken);
-    if (c.stock0 > 0) frames += Transfer(std::min(c.stock0, Capacity()));
+    if (stock0 > 0) frames += Transfer(std::min(stock0, cabin));
     if (c.deepest == 1) frames += Ride(FloorHeight(0), FloorHeight(1));
-    if (c.stock1 > 0 && c.deepest == 1) frames += Transfer(c.stock1);
+    if (stock1 > 0 && c.deepest == 1) frames += Transfer(stock1);
 
     ASSERT_TRUE(test.Tap(elevatorTap));
     test.Step(frames - 1);
     EXPECT_EQ(ElevatorStock(), 0);
     test.Step();
     EXPECT_EQ(ElevatorStock(), taken);
-    EXPECT_EQ(FloorStock(0), c.left0);
-    EXPECT_EQ(FloorStock(1), c.left1);
+    EXPECT_EQ(FloorStock(0), left0);
+    EXPECT_EQ(FloorStock(1), left1);
     EXPECT_FALSE(Elevator().transporting);
   }
 }

@@ -7,7 +7,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Number.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
 #include "game/managers/ManagerController.h"
@@ -18,23 +17,22 @@
 #include "game/production/TransporterController.h"
 #include "game/production/WaiterController.h"
 #include "scenes/Layout.h"
-#include "tests/scenes/GameStart.h"
+#include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-using GameStart::Save;
+using HubStartTest = GameSceneTest;
+using HubWalletTest = GameSceneTest;
+using HubIdleRateTest = GameSceneTest;
+using HubUnlockTest = GameSceneTest;
+using HubTutorialTest = GameSceneTest;
 
-Database& Live() { return *DataManager::Instance().database; }
-GameManager& Hub() { return GameManager::Instance(); }
-
-TEST(HubStartTest, BuildsOneFloorPerSavedFloorNewestFirstAndShowsTheSavedNumbers) {
-  TestHost test;
-  Save save;
-  save.floorLevels = {1, 3, 7};
-  save.cash = 12345;
-  save.idleCash = 1500;
-  save.managedFloors = save.managedElevator = save.managedRestaurant = true;
-  GameStart::Load(test, save);
+TEST_F(HubStartTest, BuildsOneFloorPerSavedFloorNewestFirstAndShowsTheSavedNumbers) {
+  for (const int32_t level : {1, 3, 7}) AddFloor(level);
+  saved.cash = 12345;
+  saved.Current().idleCash = 1500;
+  ManageEverything();
+  Start();
 
   GameManager& hub = Hub();
   ASSERT_EQ(hub.kitchenController.size(), 3u);
@@ -53,20 +51,21 @@ TEST(HubStartTest, BuildsOneFloorPerSavedFloorNewestFirstAndShowsTheSavedNumbers
 
   EXPECT_EQ(test.Label("Canvas/TopBar/Cash"), "12.3K");
   EXPECT_EQ(test.Label("Canvas/Shop/Cash"), "12.3K");
-  EXPECT_EQ(test.Label("Canvas/TopBar/Diamond"), "30");
-  EXPECT_EQ(test.Label("Canvas/Shop/Diamond"), "30");
+  const std::string diamonds = Number::ToText(Shipped().general.startDiamond);
+  EXPECT_EQ(test.Label("Canvas/TopBar/Diamond"), diamonds);
+  EXPECT_EQ(test.Label("Canvas/Shop/Diamond"), diamonds);
   // The saved rate stands at start even though the managers would give another.
   EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), "1.5K/s");
   EXPECT_EQ(Live().Current().idleCash, 1500);
 }
 
-TEST(HubStartTest, SavedManagersStartTheirStationsAtStart) {
+TEST_F(HubStartTest, SavedManagersStartTheirStationsAtStart) {
   for (const bool managed : {false, true}) {
-    TestHost test;
-    Save save;
-    save.floorLevels = {1, 1};
-    save.managedFloors = save.managedElevator = save.managedRestaurant = managed;
-    GameStart::Load(test, save);
+    NewSave();
+    AddFloor();
+    AddFloor();
+    if (managed) ManageEverything();
+    Start();
     for (const KitchenController* floor : Hub().kitchenController) {
       EXPECT_EQ(floor->managerController->hasManager, managed);
       for (const TransporterController* worker : floor->transporterController) EXPECT_EQ(worker->isIdle, !managed);
@@ -76,7 +75,7 @@ TEST(HubStartTest, SavedManagersStartTheirStationsAtStart) {
   }
 }
 
-TEST(HubWalletTest, SetCashAddsTheWholePartAndTellsEverySubscriberInOrder) {
+TEST_F(HubWalletTest, SetCashAddsTheWholePartAndTellsEverySubscriberInOrder) {
   constexpr double start = 1000;
   const struct {
     double amount;
@@ -95,11 +94,9 @@ TEST(HubWalletTest, SetCashAddsTheWholePartAndTellsEverySubscriberInOrder) {
       {std::numeric_limits<double>::quiet_NaN(), 0},
       {std::numeric_limits<double>::infinity(), 0},
   };
+  saved.cash = start;
   for (const auto& c : cases) {
-    TestHost test;
-    Save save;
-    save.cash = start;
-    GameStart::Load(test, save);
+    Start();
     std::vector<std::pair<int, double>> heard;
     Hub().onCashChange.Subscribe([&](double cash) { heard.emplace_back(1, cash); });
     Hub().onCashChange.Subscribe([&](double cash) { heard.emplace_back(2, cash); });
@@ -112,9 +109,9 @@ TEST(HubWalletTest, SetCashAddsTheWholePartAndTellsEverySubscriberInOrder) {
   }
 }
 
-TEST(HubWalletTest, SetDiamondAddsAndShowsThePlainNumber) {
-  TestHost test;
-  GameStart::Load(test);
+TEST_F(HubWalletTest, SetDiamondAddsAndShowsThePlainNumber) {
+  saved.diamond = 30;
+  Start();
   Hub().SetDiamond(1234);
   Hub().SetDiamond(-4);
   EXPECT_EQ(Live().diamond, 30 + 1230);
@@ -124,7 +121,7 @@ TEST(HubWalletTest, SetDiamondAddsAndShowsThePlainNumber) {
 
 // The idle rate from the stations' own numbers: a share of the slowest stage, counted over the
 // managed floors, and only when the elevator and the restaurant are both managed.
-TEST(HubIdleRateTest, FollowsTheSlowestManagedStage) {
+TEST_F(HubIdleRateTest, FollowsTheSlowestManagedStage) {
   const struct {
     const char* name;
     std::vector<int32_t> floors;
@@ -140,15 +137,16 @@ TEST(HubIdleRateTest, FollowsTheSlowestManagedStage) {
       {"restaurant slowest", {300, 300, 300}, true, true, true, 400, 1, decltype(cases[0].bound)::Restaurant},
   };
   for (const auto& c : cases) {
-    TestHost test;
-    Save save;
-    save.floorLevels = c.floors;
-    save.managedFloors = c.floorsManaged;
-    save.managedElevator = c.elevatorManaged;
-    save.managedRestaurant = c.restaurantManaged;
-    save.elevatorLevel = c.elevatorLevel;
-    save.restaurantLevel = c.restaurantLevel;
-    GameStart::Load(test, save);
+    NewSave();
+    for (const int32_t level : c.floors) {
+      const KitchenData& floor = AddFloor(level);
+      if (c.floorsManaged) AssignManager(Location::Kitchen, floor.floor);
+    }
+    if (c.elevatorManaged) AssignManager(Location::Elevator);
+    if (c.restaurantManaged) AssignManager(Location::Restaurant);
+    saved.Current().elevator.level = c.elevatorLevel;
+    saved.Current().restaurant.level = c.restaurantLevel;
+    Start();
     double heard = -1;
     Hub().onIdleCashChange.Subscribe([&](double rate) { heard = rate; });
     Hub().IdleCashCompute();
@@ -164,7 +162,7 @@ TEST(HubIdleRateTest, FollowsTheSlowestManagedStage) {
       case decltype(c.bound)::Elevator: bottleneck = elevator; EXPECT_LT(elevator, std::min(kitchen, restaurant)); break;
       case decltype(c.bound)::Restaurant: bottleneck = restaurant; EXPECT_LT(restaurant, std::min(kitchen, elevator)); break;
     }
-    const double rate = Number::RoundHalfEven(bottleneck / 100.0 * GameStart::Shipped().general.idleCashRate);
+    const double rate = Number::RoundHalfEven(bottleneck / 100.0 * Shipped().general.idleCashRate);
     EXPECT_EQ(Live().Current().idleCash, rate) << c.name;
     EXPECT_EQ(heard, rate) << c.name;
     EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), GameUtilities::Currencies::Convert(rate) + "/s") << c.name;
@@ -172,13 +170,12 @@ TEST(HubIdleRateTest, FollowsTheSlowestManagedStage) {
   }
 }
 
-TEST(HubUnlockTest, AddsALevelOneFloorAtTheEndAndStartsAManagedElevatorOnlyForTheFirst) {
+TEST_F(HubUnlockTest, AddsALevelOneFloorAtTheEndAndStartsAManagedElevatorOnlyForTheFirst) {
   for (const bool elevatorManaged : {false, true}) {
-    TestHost test;
-    Save save;
-    save.managedElevator = elevatorManaged;
-    save.idleCash = 42;
-    GameStart::Load(test, save);
+    NewSave();
+    if (elevatorManaged) AssignManager(Location::Elevator);
+    saved.Current().idleCash = 42;
+    Start();
     ASSERT_FALSE(Hub().elevator->transporting);
 
     Hub().UnlockKitchen();
@@ -202,9 +199,9 @@ TEST(HubUnlockTest, AddsALevelOneFloorAtTheEndAndStartsAManagedElevatorOnlyForTh
   }
 }
 
-TEST(HubTutorialTest, AStepFinishedTwiceIsRecordedOnce) {
-  TestHost test;
-  GameStart::Load(test);
+TEST_F(HubTutorialTest, AStepFinishedTwiceIsRecordedOnce) {
+  saved.tutorialCompleted = {};
+  Start();
   EXPECT_FALSE(Hub().IsDoneTutorial(3));
   Hub().TutorialDone(3);
   Hub().TutorialDone(3);
@@ -215,12 +212,10 @@ TEST(HubTutorialTest, AStepFinishedTwiceIsRecordedOnce) {
   EXPECT_EQ(Live().tutorialCompleted, (std::vector<int32_t>{3, 1}));
 }
 
-TEST(HubTutorialTest, TheFirstHintShowsWhileItsStepIsOpen) {
+TEST_F(HubTutorialTest, TheFirstHintShowsWhileItsStepIsOpen) {
   for (const bool done : {false, true}) {
-    TestHost test;
-    Save save;
-    if (done) save.tutorialCompleted = {1};
-    GameStart::Load(test, save);
+    saved.tutorialCompleted = done ? std::vector<int32_t>{1} : std::vector<int32_t>{};
+    Start();
     EXPECT_EQ(test.scene().Find("World/KitchenContent/Barrier/tutorial_1")->activeSelf(), !done);
   }
 }

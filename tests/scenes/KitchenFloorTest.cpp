@@ -7,11 +7,11 @@
 #include "game/managers/ManagerController.h"
 #include "game/production/BoostController.h"
 #include "game/production/TransporterController.h"
-#include "tests/scenes/StationScene.h"
+#include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-class KitchenFloorTest : public StationScene {
+class KitchenFloorTest : public StationTest {
  protected:
   TransporterController& Worker(size_t index = 0) { return *Floor().transporterController.at(index); }
   int Walk(float boost = 1.0f) { return WalkFrames(Floor().distance, Floor().kitchenProperties.walkingSpeed * boost); }
@@ -131,7 +131,7 @@ TEST_F(KitchenFloorTest, UnderAManagerTheWorkerRepeatsUntilTheManagerLeaves) {
 }
 
 TEST_F(KitchenFloorTest, AnUpgradePastABonusLevelAddsAWorkerToTheRightWhoStartsUnderAManager) {
-  const int32_t bonusLevel = ShippedConfiguration().kitchen.bonusTransporterLevel.front();
+  const int32_t bonusLevel = Shipped().kitchen.bonusTransporterLevel.front();
   AddFloor();
   for (const bool managed : {false, true}) {
     SCOPED_TRACE(managed ? "managed" : "not managed");
@@ -160,10 +160,9 @@ TEST_F(KitchenFloorTest, ALoadStillOnItsWayIsNotSaved) {
     ASSERT_TRUE(test.Tap(floorTap));
     test.Step(Cycle() + extra);
     test.Pause();  // writes the whole state, as leaving the game does
-    const DatabaseReadResult stored =
-        DatabaseJson::Read(test.store().GetString(ShippedConfiguration().general.dataName).value_or(""));
-    ASSERT_TRUE(stored.database) << stored.error;
-    EXPECT_EQ(stored.database->Current().kitchen[0]->cash, extra < 0 ? 0 : Load());
+    const auto stored = Stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Current().kitchen[0]->cash, extra < 0 ? 0 : Load());
     test.Resume();
   }
 }

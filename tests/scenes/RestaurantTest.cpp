@@ -10,11 +10,11 @@
 #include "game/growth/BoostManager.h"
 #include "game/managers/ManagerController.h"
 #include "game/production/WaiterController.h"
-#include "tests/scenes/StationScene.h"
+#include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-class RestaurantTest : public StationScene {
+class RestaurantTest : public StationTest {
  protected:
   WaiterController& Waiter(size_t index = 0) { return *Restaurant().waiterController.at(index); }
   int Walk(const WaiterController& waiter, Vector3 from) {
@@ -85,7 +85,7 @@ TEST_F(RestaurantTest, AnEmptyElevatorSendsTheWaiterBackWithoutWaitingOrPaying) 
 }
 
 TEST_F(RestaurantTest, AStockEmptiedDuringAPickUpLeavesTheLaterWaiterEmptyHanded) {
-  const int32_t bonusLevel = ShippedConfiguration().restaurant.bonusWaiterLevel.front();
+  const int32_t bonusLevel = Shipped().restaurant.bonusWaiterLevel.front();
   AddFloor();
   saved.Current().restaurant.level = bonusLevel;
   saved.Current().elevator.cash = 50;
@@ -132,7 +132,7 @@ TEST_F(RestaurantTest, WhileItsStepIsOpenEveryPayingHandOverShowsTheFirstFloorsM
 }
 
 TEST_F(RestaurantTest, AnUpgradePastABonusLevelAddsAWaiterToTheLeftWhoStartsUnderAManager) {
-  const int32_t bonusLevel = ShippedConfiguration().restaurant.bonusWaiterLevel.front();
+  const int32_t bonusLevel = Shipped().restaurant.bonusWaiterLevel.front();
   AddFloor();
   for (const bool managed : {false, true}) {
     SCOPED_TRACE(managed ? "managed" : "not managed");

@@ -1,5 +1,5 @@
-// A list of operations raised together: the hub's cash and idle-rate events. Subscribers run in
-// the order they subscribed, before Raise returns.
+// A list of operations raised together: the hub's cash and idle-rate events, the save owner's
+// last call before a save. Subscribers run in the order they subscribed, before Raise returns.
 #pragma once
 
 #include <cstddef>

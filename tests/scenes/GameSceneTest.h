@@ -1,0 +1,94 @@
+// The fixture of the scene tests: the real game scene started from a saved state of the test's
+// choosing, its stations and live state, and, for the station tests, frame counts of walks and waits.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "engine/TestHost.h"
+#include "game/data/DataManager.h"
+#include "game/data/Database.h"
+#include "game/data/DatabaseJson.h"
+#include "game/production/ElevatorController.h"
+#include "game/production/GameManager.h"
+#include "game/production/KitchenController.h"
+#include "game/production/RestaurantController.h"
+#include "tests/scenes/SavedGame.h"
+
+using SavedGame::Shipped;
+
+class GameSceneTest : public testing::Test {
+ protected:
+  static constexpr const char* floorTap = "World/KitchenContent/KitchenFloor/Tap";
+  static constexpr const char* elevatorTap = "World/Elevator/Tap";
+  static constexpr const char* restaurantTap = "World/Restaurant/Tap";
+  static constexpr const char* walletLabel = "Canvas/TopBar/Cash";
+
+  GameSceneTest() { NewSave(); }
+
+  // `saved` becomes a new player's state with every tutorial step finished, so that no hint shows
+  // unless a test opens its step.
+  void NewSave() {
+    saved = Database(Shipped());
+    saved.tutorialCompleted = {1, 2, 3, 4, 5, 6};
+  }
+  KitchenData& AddFloor(int32_t level = 1, double cash = 0) { return SavedGame::AddFloor(saved, level, cash); }
+  void AssignManager(Location location, int32_t floor = 0) { SavedGame::AssignManager(saved, location, floor); }
+  void ManageEverything() { SavedGame::ManageEverything(saved); }
+
+  // Stores `saved`, loads the game scene from it and runs its first frame (the hub's start).
+  void Start() {
+    ASSERT_TRUE(SavedGame::Store(test, saved));
+    SavedGame::Load(test);
+    test.Step();
+  }
+
+  GameManager& Hub() { return GameManager::Instance(); }
+  KitchenController& Floor(size_t index = 0) { return *Hub().kitchenController.at(index); }
+  ElevatorController& Elevator() { return *Hub().elevator; }
+  RestaurantController& Restaurant() { return *Hub().restaurant; }
+  Database& Live() { return *DataManager::Instance().database; }
+  double FloorStock(size_t index = 0) { return Live().Current().kitchen.at(index)->cash; }
+  double ElevatorStock() { return Live().Current().elevator.cash; }
+
+  // The state as the last save wrote it; null (and a failure) when nothing readable was stored.
+  std::unique_ptr<Database> Stored() {
+    DatabaseReadResult read = DatabaseJson::Read(test.store().GetString(Shipped().general.dataName).value_or(""));
+    EXPECT_TRUE(read.database) << read.error;
+    return std::move(read.database);
+  }
+
+  // Steps frames until `done` holds; false after `limit` seconds.
+  bool StepUntil(const std::function<bool()>& done, double limit = 120) {
+    for (double t = 0; t < limit; t += test.delta) {
+      if (done()) return true;
+      test.Step();
+    }
+    return done();
+  }
+
+  TestHost test;  // first: the saved state is stamped by its fake clock
+  Database saved;
+};
+
+// The station tests count frames: walks, rides and waits at a frame time of their own.
+class StationTest : public GameSceneTest {
+ protected:
+  // Seconds per frame. Chosen so that no walk, ride or wait of the shipped layout and tuning ends
+  // exactly on a frame (FramesOf checks it), where float rounding would decide the frame.
+  static constexpr double frame = 0.016;
+
+  StationTest() { test.delta = frame; }
+
+  // Frames that `seconds` of walking, riding or waiting take when the step begins in a frame that
+  // counts as its first: the smallest whole number of frames that covers them.
+  static int FramesOf(double seconds) {
+    const double frames = seconds / frame;
+    EXPECT_GT(std::abs(frames - std::round(frames)), 1e-3) << seconds << " s ends on a frame boundary";
+    return static_cast<int>(std::ceil(frames));
+  }
+  static int WalkFrames(double distance, double speed) { return FramesOf(distance / speed); }
+};

@@ -1,0 +1,68 @@
+// Saved states made up for a start of the real game scene, and the start itself: the shipped
+// configuration, floors and managers added to a state, storing it and loading the scene. Free of
+// the test framework, so the benchmarks build their states the same way.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/TestHost.h"
+#include "game/data/ConfigurationLoader.h"
+#include "game/data/Database.h"
+#include "game/data/DatabaseJson.h"
+#include "scenes/GameScene.h"
+
+namespace SavedGame {
+
+// The configuration the game ships with; a run cannot go on without it.
+inline const Configuration& Shipped() {
+  static const ConfigurationResult loaded = [] {
+    ConfigurationResult result = ConfigurationLoader::Load(TALLORDER_CONTENT_DIR "/configuration.json");
+    if (!result.configuration) {
+      std::fprintf(stderr, "the shipped configuration does not load: %s\n", result.error.c_str());
+      std::abort();
+    }
+    return result;
+  }();
+  return *loaded.configuration;
+}
+
+// One more floor at the end of the current restaurant's list.
+inline KitchenData& AddFloor(Database& state, int32_t level = 1, double cash = 0) {
+  auto& kitchen = state.Current().kitchen;
+  auto floor = std::make_unique<KitchenData>();
+  floor->level = level;
+  floor->floor = static_cast<int32_t>(kitchen.size());
+  floor->cash = cash;
+  kitchen.push_back(std::move(floor));
+  return *kitchen.back();
+}
+
+// A hired manager working at a station (`floor` counts for a kitchen only).
+inline void AssignManager(Database& state, Location location, int32_t floor = 0) {
+  auto profile = std::make_unique<ManagerProfile>();
+  profile->assign = true;
+  profile->location = location;
+  profile->kitchenFloor = floor;
+  state.Current().profile.push_back(std::move(profile));
+}
+
+// A manager on every floor there is, on the elevator and on the restaurant.
+inline void ManageEverything(Database& state) {
+  for (const auto& kitchen : state.Current().kitchen) AssignManager(state, Location::Kitchen, kitchen->floor);
+  AssignManager(state, Location::Elevator);
+  AssignManager(state, Location::Restaurant);
+}
+
+// Stores `state` where the game looks for its save; false when the store refuses.
+[[nodiscard]] inline bool Store(TestHost& test, const Database& state) {
+  return test.store().SetString(Shipped().general.dataName, DatabaseJson::Write(state));
+}
+
+// Loads the game scene from whatever the store holds, without running a frame.
+inline void Load(TestHost& test) {
+  test.Load([&test](Scene& scene) { BuildGameScene(scene, Shipped(), test.store()); }, gameSceneName);
+}
+
+}  // namespace SavedGame
