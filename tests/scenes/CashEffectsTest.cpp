@@ -147,6 +147,37 @@ TEST_F(CoinPayoutTest, WhatIsStillOwedIsPaidBeforeTheSave) {
   }
 }
 
+// Every pool of the scene owes what it still has to pay, not only the top bar's.
+TEST_F(CoinPayoutTest, EveryPoolSettlesBeforeTheSave) {
+  saved.cash = 0;
+  Start();
+  GameObject& canvas = *test.scene().Find("Canvas");
+  GameObject& coins = test.scene().CreateObject("OtherCoins", &canvas);
+  CoinItemPool& other = test.scene().CreateObject("OtherPool", &canvas).AddComponent<CoinItemPool>();
+  other.itemCount = 4;
+  other.spawnDeltaTime = Coins().spawnDeltaTime;
+  other.coinParent = &coins;
+  other.coinTemplate = coinTemplateName;
+  test.Step();  // the new pool starts
+  Coins().Pool(WalletLabel(), 1000);
+  other.Pool(WalletLabel(), 200);
+  test.Step(2);
+  ASSERT_LT(Live().cash, 1200);
+  test.Pause();
+  EXPECT_EQ(StoredCash(), 1200);
+}
+
+TEST_F(CoinPayoutTest, APoolOffScreenPaysAtOnce) {
+  saved.cash = 100;
+  Start();
+  Coins().gameObject().SetActive(false);
+  Coins().Pool(WalletLabel(), 12.6);
+  EXPECT_EQ(Live().cash, 113);
+  EXPECT_EQ(test.scene().Find("Canvas/Coins")->childCount(), 0u);
+  test.Pause();
+  EXPECT_EQ(StoredCash(), 113) << "paid once, not again by the settling";
+}
+
 TEST_F(RandomChefTest, NeverStartsWithTheFirstNameNorRepeatsOne) {
   Start();
   const SkeletonAnimation& figure = *test.scene().Find("World/Restaurant/Chef")->GetComponent<SkeletonAnimation>();

@@ -5,6 +5,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "game/data/GameUtilities.h"
 #include "game/managers/ManagerController.h"
+#include "game/managers/ManagerPopup.h"
 #include "game/production/BoostController.h"
 #include "game/production/TransporterController.h"
 #include "tests/scenes/GameSceneTest.h"
@@ -180,6 +181,55 @@ TEST_F(KitchenFloorTest, TheFirstStockShowsTheElevatorHintWhileItsStepIsOpen) {
     test.Step();
     EXPECT_EQ(Elevator().tutorial_3->activeSelf(), stepOpen);
   }
+}
+
+// The manager button finishes the manager step only once the restaurant's step is done; the
+// panel opens for the floor either way.
+TEST_F(KitchenFloorTest, TheManagerButtonFinishesTheManagerStepOnceTheRestaurantsIsDone) {
+  AddFloor();
+  for (const bool restaurantStepDone : {false, true}) {
+    SCOPED_TRACE(restaurantStepDone ? "step 4 done" : "step 4 open");
+    saved.tutorialCompleted = restaurantStepDone ? std::vector<int32_t>{1, 2, 3, 4} : std::vector<int32_t>{1, 2, 3};
+    Start();
+    EXPECT_EQ(Floor().tutorial_5->activeSelf(), restaurantStepDone);
+    ASSERT_TRUE(test.Tap("World/KitchenContent/KitchenFloor/ManagerSlot"));
+    EXPECT_FALSE(Floor().tutorial_5->activeSelf());
+    EXPECT_EQ(ManagerPopup::Instance().kitchen, &Floor());
+    EXPECT_TRUE(ManagerPopup::Instance().targetPopup->activeSelf());
+    test.Pause();  // writes the state
+    const auto stored = Stored();
+    ASSERT_TRUE(stored);
+    const std::vector<int32_t> expected =
+        restaurantStepDone ? std::vector<int32_t>{1, 2, 3, 4, 5} : std::vector<int32_t>{1, 2, 3};
+    EXPECT_EQ(stored->tutorialCompleted, expected);
+    test.Resume();
+  }
+}
+
+TEST_F(KitchenFloorTest, AnAssignmentStartsNothingWhereTheFloorInstalledNoStartAction) {
+  AddFloor();
+  Start();
+  ManagerController& slot = *Floor().managerController;
+  slot.managerAssign = nullptr;
+  slot.ManagerAssign();
+  EXPECT_TRUE(slot.hasManager);
+  EXPECT_TRUE(Worker().isIdle);
+  test.Step(2 * Cycle());
+  EXPECT_EQ(FloorStock(), 0);
+}
+
+TEST_F(KitchenFloorTest, RefreshPutsASkillsCookingBoostBackToNeutral) {
+  AddFloor();
+  Start();
+  BoostController& boost = *Floor().boostController;
+  boost.cookingSpeedBoost = 2.0f;
+  boost.Refresh();
+  EXPECT_EQ(boost.upgradeCostReduced, 0);
+  EXPECT_EQ(boost.walkingSpeedBoost, 1.0f);
+  EXPECT_EQ(boost.cookingSpeedBoost, 1.0f);
+  EXPECT_EQ(boost.loadingSpeedBoost, 1.0f);
+  EXPECT_EQ(boost.loadExpansionBoost, 1.0f);
+  EXPECT_EQ(boost.movementSpeedBoost, 1.0f);
 }
 
 }  // namespace

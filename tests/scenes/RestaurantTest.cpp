@@ -147,4 +147,15 @@ TEST_F(RestaurantTest, AnUpgradePastABonusLevelAddsAWaiterToTheLeftWhoStartsUnde
   }
 }
 
+TEST_F(RestaurantTest, AHandOverOfNothingPaysNothingAndPopsUpNoAmount) {
+  AddFloor();
+  Start();
+  const double wallet = Live().cash;
+  Restaurant().SetCash(0);
+  EXPECT_EQ(Live().cash, wallet);
+  EXPECT_EQ(Restaurant().jumpCashPosition->childCount(), 0u);
+  Restaurant().SetCash(70);
+  EXPECT_EQ(Restaurant().jumpCashPosition->childCount(), 1u) << "a paying hand-over does pop up";
+}
+
 }  // namespace

@@ -1,0 +1,59 @@
+// The stations' upgrade and manager buttons, tapped in the game scene: each opens its panel for
+// the station it sits on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "game/managers/ManagerPopup.h"
+#include "game/upgrades/ElevatorPopup.h"
+#include "game/upgrades/KitchenPopup.h"
+#include "game/upgrades/RestaurantPopup.h"
+#include "tests/scenes/GameSceneTest.h"
+
+namespace {
+
+class StationPanelsTest : public GameSceneTest {
+ protected:
+  template <class Panel>
+  Panel& PanelOn(const char* path) {
+    return *test.scene().Find(path)->GetComponent<Panel>();
+  }
+};
+
+TEST_F(StationPanelsTest, EachStationsButtonsOpenItsOwnPanels) {
+  struct Case {
+    const char* button;
+    const char* panel;            // the panel's object; its Popup child is the root it shows
+    std::function<bool()> shows;  // the panel holds the station the button sits on
+  };
+  const Case cases[] = {
+      {"World/KitchenContent/KitchenFloor/UpgradeButton", "Canvas/KitchenPopup",
+       [this] { return PanelOn<KitchenPopup>("Canvas/KitchenPopup").kitchenController == &Floor(1); }},
+      {"World/Elevator/UpgradeButton", "Canvas/ElevatorPopup",
+       [this] { return PanelOn<ElevatorPopup>("Canvas/ElevatorPopup").elevatorController == &Elevator(); }},
+      {"World/Restaurant/UpgradeButton", "Canvas/RestaurantPopup",
+       [this] { return PanelOn<RestaurantPopup>("Canvas/RestaurantPopup").restaurantController == &Restaurant(); }},
+      {"World/KitchenContent/KitchenFloor/ManagerSlot", "Canvas/ManagerPopup",
+       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").kitchen == &Floor(1); }},
+      {"World/Elevator/ManagerSlot", "Canvas/ManagerPopup",
+       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").elevator == &Elevator(); }},
+      {"World/Restaurant/ManagerSlot", "Canvas/ManagerPopup",
+       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").restaurant == &Restaurant(); }},
+  };
+  AddFloor();
+  AddFloor();  // the path finds the newest floor, the container's second child
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Start();
+    const std::string root = std::string(c.panel) + "/Popup";
+    ASSERT_NE(test.scene().Find(root), nullptr);
+    EXPECT_FALSE(test.scene().Find(root)->activeSelf());
+    ASSERT_TRUE(test.Tap(c.button));
+    EXPECT_TRUE(test.scene().Find(root)->activeSelf());
+    EXPECT_TRUE(c.shows());
+  }
+}
+
+}  // namespace
