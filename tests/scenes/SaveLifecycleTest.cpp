@@ -8,20 +8,16 @@
 
 #include "engine/DateTimeText.h"
 #include "engine/TestHost.h"
-#include "game/data/ConfigurationLoader.h"
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
 #include "game/economy/GameProcess.h"
 #include "game/shell/Tracking.h"
 #include "scenes/GameScene.h"
+#include "tests/scenes/SavedGame.h"
 
 namespace {
 
-const Configuration& Shipped() {
-  static const ConfigurationResult loaded = ConfigurationLoader::Load(TALLORDER_CONTENT_DIR "/configuration.json");
-  EXPECT_TRUE(loaded.configuration) << loaded.error;
-  return *loaded.configuration;
-}
+using SavedGame::Shipped;
 
 class SaveLifecycleTest : public testing::Test {
  protected:

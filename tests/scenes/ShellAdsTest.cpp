@@ -6,20 +6,16 @@
 #include <string>
 
 #include "engine/TestHost.h"
-#include "game/data/ConfigurationLoader.h"
 #include "game/shell/AdsController.h"
 #include "game/shell/Notification.h"
 #include "game/shell/SoundManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/ShellObjects.h"
+#include "tests/scenes/SavedGame.h"
 
 namespace {
 
-const Configuration& Shipped() {
-  static const ConfigurationResult loaded = ConfigurationLoader::Load(TALLORDER_CONTENT_DIR "/configuration.json");
-  EXPECT_TRUE(loaded.configuration) << loaded.error;
-  return *loaded.configuration;
-}
+using SavedGame::Shipped;
 
 class ShellAdsTest : public testing::Test {
  protected:

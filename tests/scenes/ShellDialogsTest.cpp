@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/ConfigurationLoader.h"
 #include "game/data/DataManager.h"
 #include "game/data/SaveStore.h"
 #include "game/shell/Notification.h"
@@ -20,14 +19,11 @@
 #include "game/shell/SoundManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/ShellObjects.h"
+#include "tests/scenes/SavedGame.h"
 
 namespace {
 
-const Configuration& Shipped() {
-  static const ConfigurationResult loaded = ConfigurationLoader::Load(TALLORDER_CONTENT_DIR "/configuration.json");
-  EXPECT_TRUE(loaded.configuration) << loaded.error;
-  return *loaded.configuration;
-}
+using SavedGame::Shipped;
 
 class ShellDialogsTest : public testing::Test {
  protected:

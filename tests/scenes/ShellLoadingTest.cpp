@@ -6,19 +6,15 @@
 #include <vector>
 
 #include "engine/TestHost.h"
-#include "game/data/ConfigurationLoader.h"
 #include "game/shell/AdsController.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/ShellObjects.h"
+#include "tests/scenes/SavedGame.h"
 
 namespace {
 
-const Configuration& Shipped() {
-  static const ConfigurationResult loaded = ConfigurationLoader::Load(TALLORDER_CONTENT_DIR "/configuration.json");
-  EXPECT_TRUE(loaded.configuration) << loaded.error;
-  return *loaded.configuration;
-}
+using SavedGame::Shipped;
 
 TEST(ShellLoadingTest, BarCountsUpForTwoSecondsThenTheGameSceneComesInWithTheSameAdsController) {
   TestHost test;
