@@ -166,7 +166,9 @@ TEST_F(HubIdleRateTest, FollowsTheSlowestManagedStage) {
     EXPECT_EQ(Live().Current().idleCash, rate) << c.name;
     EXPECT_EQ(heard, rate) << c.name;
     EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), GameUtilities::Currencies::Convert(rate) + "/s") << c.name;
-    if (c.bound != decltype(c.bound)::Zero) EXPECT_GT(rate, 0) << c.name;
+    if (c.bound != decltype(c.bound)::Zero) {
+      EXPECT_GT(rate, 0) << c.name;
+    }
   }
 }
 
