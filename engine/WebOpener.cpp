@@ -24,6 +24,9 @@ WebOpener& SystemOpener() {
 WebOpener* current = nullptr;
 }  // namespace
 
+// Children still running are not waited for: the game does not hang on a slow browser.
+ProcessWebOpener::~ProcessWebOpener() { ReapFinished(); }
+
 WebOpenResult ProcessWebOpener::Open(const std::string& address) {
   ReapFinished();
   std::string programArgument = program;

@@ -21,10 +21,11 @@ class WebOpener {
 };
 
 // Starts `program address` as a child process (found on PATH) and does not wait for it; children
-// that have ended are reaped on the next call.
+// that have ended are reaped on the next call and when the opener is destroyed.
 class ProcessWebOpener final : public WebOpener {
  public:
   explicit ProcessWebOpener(std::string program = "xdg-open") : program(std::move(program)) {}
+  ~ProcessWebOpener() override;
   WebOpenResult Open(const std::string& address) override;
 
  private:

@@ -13,15 +13,10 @@ void BuildLoadingScene(Scene& scene, const ShellSettings& settings) {
   AddAdsController(scene, settings);
 
   GameObject& root = scene.CreateObject("Loading");
-  RectTransform& rect = root.AddComponent<RectTransform>();
-  rect.anchorMin = {0.0f, 0.0f};
-  rect.anchorMax = {1.0f, 1.0f};
-  rect.sizeDelta = {0.0f, 0.0f};
+  root.AddComponent<RectTransform>().FillParent();
   root.AddComponent<Image>("loading_background");
 
-  GameObject& title = scene.CreateObject("Title", &root);
-  title.localPosition = {0.0f, 160.0f, 0.0f};
-  title.AddComponent<Text>("Tall Order").fontSize = 56.0f;
+  Text::AddLabel(root, "Title", "Tall Order", {0.0f, 160.0f, 0.0f}, 56.0f);
 
   GameObject& bar = scene.CreateObject("Bar", &root);
   bar.localPosition = {0.0f, -280.0f, 0.0f};
@@ -32,9 +27,7 @@ void BuildLoadingScene(Scene& scene, const ShellSettings& settings) {
   Image& fillImage = fill.AddComponent<Image>("loading_bar_fill");
   fillImage.SetFillAmount(0.0f);
 
-  GameObject& progress = scene.CreateObject("Progress", &root);
-  progress.localPosition = {0.0f, -330.0f, 0.0f};
-  Text& progressText = progress.AddComponent<Text>("0%");
+  Text& progressText = Text::AddLabel(root, "Progress", "0%", {0.0f, -330.0f, 0.0f}, 24.0f);
 
   Loading& loading = root.AddComponent<Loading>();
   loading.loadingTime = settings.loadingTime;

@@ -100,13 +100,6 @@ class HideAfter : public Component {
   float seconds;
 };
 
-void Stretch(GameObject& object) {
-  RectTransform& rect = object.AddComponent<RectTransform>();
-  rect.anchorMin = {0.0f, 0.0f};
-  rect.anchorMax = {1.0f, 1.0f};
-  rect.sizeDelta = {0.0f, 0.0f};
-}
-
 GameObject& Panel(Scene& scene, GameObject& parent, const char* name, const char* sprite, Vector2 size) {
   GameObject& object = scene.CreateObject(name, &parent);
   object.AddComponent<RectTransform>().sizeDelta = size;
@@ -114,19 +107,13 @@ GameObject& Panel(Scene& scene, GameObject& parent, const char* name, const char
   return object;
 }
 
-Text& Label(Scene& scene, GameObject& parent, const char* name, std::string_view text, Vector3 position,
-            float size = 28.0f) {
-  GameObject& object = scene.CreateObject(name, &parent);
-  object.localPosition = position;
-  Text& label = object.AddComponent<Text>(text);
-  label.fontSize = size;
-  return label;
-}
+constexpr float labelSize = 28.0f;
+constexpr float titleSize = 36.0f;
 
 Button& TextButton(Scene& scene, GameObject& parent, const char* name, std::string_view text, Vector3 position) {
   GameObject& object = Panel(scene, parent, name, "button", {180.0f, 70.0f});
   object.localPosition = position;
-  Label(scene, object, "Label", text, {});
+  Text::AddLabel(object, "Label", text, {}, labelSize);
   return object.AddComponent<Button>();
 }
 
@@ -134,7 +121,7 @@ Button& TextButton(Scene& scene, GameObject& parent, const char* name, std::stri
 GameObject& Popup(Scene& scene, GameObject& parent, const char* name, Vector2 panelSize) {
   GameObject& popup = scene.CreateObject(name, &parent);
   popup.SetActive(false);
-  Stretch(popup);
+  popup.AddComponent<RectTransform>().FillParent();
   popup.AddComponent<Image>("dim").color = {0.0f, 0.0f, 0.0f, 0.6f};
   Panel(scene, popup, "Panel", "panel", panelSize);
   return popup;
@@ -160,7 +147,7 @@ SoundManager& AddSoundManager(Scene& scene) {
 
 SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound) {
   GameObject& popup = Popup(scene, parent, "Settings", {440.0f, 420.0f});
-  Label(scene, popup, "Title", "Settings", {0.0f, 160.0f, 0.0f}, 36.0f);
+  Text::AddLabel(popup, "Title", "Settings", {0.0f, 160.0f, 0.0f}, titleSize);
   SettingPopup& panel = popup.AddComponent<SettingPopup>();
   panel.popup = &popup;
   panel.musicEnableSprite = "music_on";
@@ -179,7 +166,7 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
     GameObject& iconObject = Panel(scene, row, "Icon", "", {60.0f, 60.0f});
     iconObject.localPosition = {-110.0f, 0.0f, 0.0f};
     icon = iconObject.GetComponent<Image>();
-    label = &Label(scene, row, "Label", "", {30.0f, 0.0f, 0.0f});
+    label = &Text::AddLabel(row, "Label", "", {30.0f, 0.0f, 0.0f}, labelSize);
     return &row.AddComponent<Button>();
   };
   addSwitch("Music", 60.0f, panel.musicIconImage, panel.musicButtonImage, panel.musicStatusLabel)
@@ -193,7 +180,7 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
 
 void AddRating(Scene& scene, GameObject& parent, const ShellSettings& settings) {
   GameObject& popup = Popup(scene, parent, "Rating", {440.0f, 360.0f});
-  Label(scene, popup, "Text", "Enjoying the game? Tell us on its store page!", {0.0f, 70.0f, 0.0f});
+  Text::AddLabel(popup, "Text", "Enjoying the game? Tell us on its store page!", {0.0f, 70.0f, 0.0f}, labelSize);
   Rating& rating = popup.AddComponent<Rating>();
   rating.popup = &popup;
   rating.marketURL = settings.marketURL;
@@ -206,7 +193,7 @@ void AddDialogs(Scene& scene, GameObject& shell, GameObject& safeArea) {
 
   GameObject& confirm = Popup(scene, safeArea, "Confirm", {440.0f, 300.0f});
   notification.confirmPopup = &confirm;
-  notification.confirm = &Label(scene, confirm, "Text", "", {0.0f, 50.0f, 0.0f});
+  notification.confirm = &Text::AddLabel(confirm, "Text", "", {0.0f, 50.0f, 0.0f}, labelSize);
   TextButton(scene, confirm, "Apply", "Yes", {-100.0f, -80.0f, 0.0f}).AddListener([&notification] { notification.Apply(); });
   TextButton(scene, confirm, "Cancel", "No", {100.0f, -80.0f, 0.0f}).AddListener([&notification] { notification.Cancel(); });
 
@@ -217,7 +204,7 @@ void AddDialogs(Scene& scene, GameObject& shell, GameObject& safeArea) {
   notice.AddComponent<HideAfter>(noticeSeconds);
   notice.AddComponent<Button>().AddListener([&notice] { notice.SetActive(false); });
   notification.warningPopup = &notice;
-  notification.warning = &Label(scene, notice, "Text", "", {});
+  notification.warning = &Text::AddLabel(notice, "Text", "", {}, labelSize);
 }
 }  // namespace
 
@@ -237,6 +224,7 @@ void AddAdsController(Scene& scene, const ShellSettings& settings) {
   sdk.failLoads = settings.adsFailLoads;
   AdsController& ads = root.AddComponent<AdsController>(sdk);
   ads.TestMode = settings.adsTestMode;
+  ads.storeAddress = settings.storeAddress;
   ads.More_Apps_Link_Android = settings.moreAppsLink;
 }
 
@@ -245,9 +233,9 @@ void AddShellObjects(Scene& scene, const ShellSettings& settings) {
   SoundManager& sound = AddSoundManager(scene);
 
   GameObject& shell = scene.CreateObject("Shell");
-  Stretch(shell);
+  shell.AddComponent<RectTransform>().FillParent();
   GameObject& safeArea = scene.CreateObject("SafeArea", &shell);
-  Stretch(safeArea);
+  safeArea.AddComponent<RectTransform>().FillParent();
   safeArea.AddComponent<SafeAreaDetection>();
 
   // The button comes first so the open panel's dim covers it.

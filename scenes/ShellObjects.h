@@ -24,8 +24,9 @@ class Scene;
 
 // Deployment settings of the shell.
 struct ShellSettings {
-  std::string marketURL = "https://store.example.com/store/apps/details?id=com.velloran.tallorder";
-  std::string moreAppsLink = "https://store.example.com/store/apps/developer?id=Velloran";
+  std::string storeAddress = "https://store.example.com";  // the app store; the ads controller's pages
+  std::string marketURL = storeAddress + "/store/apps/details?id=com.velloran.tallorder";
+  std::string moreAppsLink = storeAddress + "/store/apps/developer?id=Velloran";
   bool adsTestMode = false;
   bool adsFailLoads = false;  // every ad load fails: the "no video" paths can be played
   float loadingTime = 2.0f;   // seconds of the loading bar

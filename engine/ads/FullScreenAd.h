@@ -24,6 +24,8 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 
   // Loaded, not shown yet, not destroyed, and the provider still there.
   bool CanShowAd() const;
+  // Show() put its card up (it may still be on screen, or closed since).
+  bool wasShown() const { return shown; }
   // Shows the card; a rewarded video calls `onReward` when it has been watched to the end.
   void Show(std::function<void(const AdReward&)> onReward = {});
   void Destroy();

@@ -17,23 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace {
-Text& Label(Scene& scene, GameObject& parent, const char* name, std::string_view text, float y, float size) {
-  GameObject& object = scene.CreateObject(name, &parent);
-  object.localPosition = {0.0f, y, 0.0f};
-  Text& label = object.AddComponent<Text>(text);
-  label.fontSize = size;
-  return label;
-}
-}  // namespace
-
 SponsorCard& SponsorCard::Build(Scene& scene, LocalAdSdk& sdk, std::shared_ptr<FullScreenAd> ad,
                                 std::function<void(const AdReward&)> onReward, float seconds) {
   GameObject& root = scene.CreateObject(objectName);
-  RectTransform& rect = root.AddComponent<RectTransform>();
-  rect.anchorMin = {0.0f, 0.0f};
-  rect.anchorMax = {1.0f, 1.0f};
-  rect.sizeDelta = {0.0f, 0.0f};
+  root.AddComponent<RectTransform>().FillParent();
   root.AddComponent<Image>("sponsor_card").color = {0.08f, 0.10f, 0.16f, 0.96f};
 
   GameObject& body = scene.CreateObject("Body", &root);
@@ -41,8 +28,8 @@ SponsorCard& SponsorCard::Build(Scene& scene, LocalAdSdk& sdk, std::shared_ptr<F
   body.AddComponent<Image>("sponsor_body");
   Button& click = body.AddComponent<Button>();
 
-  Label(scene, root, "Title", ad->testAd() ? "Test ad" : "Sponsored", 300.0f, 40.0f);
-  Text& countdown = Label(scene, root, "Countdown", "", -300.0f, 32.0f);
+  Text::AddLabel(root, "Title", ad->testAd() ? "Test ad" : "Sponsored", {0.0f, 300.0f, 0.0f}, 40.0f);
+  Text& countdown = Text::AddLabel(root, "Countdown", "", {0.0f, -300.0f, 0.0f}, 32.0f);
 
   GameObject& closeObject = scene.CreateObject("Close", &root);
   closeObject.localPosition = {220.0f, 430.0f, 0.0f};

@@ -2,6 +2,7 @@
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -34,9 +35,15 @@ float Oscillator(Synth::Wave wave, double phase) {  // phase in cycles, 0..1
   return 0.0f;
 }
 
+// A time as a whole number of samples. A negative or non-finite time counts as none, so a note
+// that breaks the preconditions still stays inside its clip in a build without assertions.
+size_t Samples(float seconds) {
+  return std::isfinite(seconds) && seconds > 0.0f ? static_cast<size_t>(std::lround(seconds * Synth::sampleRate)) : 0;
+}
+
 void Mix(const Synth::Note& note, Noise& noise, std::vector<float>& mix) {
-  const auto first = static_cast<size_t>(std::lround(note.at * Synth::sampleRate));
-  const auto count = static_cast<size_t>(std::lround(note.seconds * Synth::sampleRate));
+  const size_t first = Samples(note.at);
+  const size_t count = Samples(note.seconds);
   double phase = 0.0;
   float lowPassed = 0.0f;
   for (size_t i = 0; i < count; ++i) {
@@ -64,8 +71,11 @@ namespace Synth {
 
 ClipHandle Build(std::string name, std::span<const Note> notes) {
   size_t length = 0;
-  for (const Note& note : notes)
-    length = std::max(length, static_cast<size_t>(std::lround(note.at * sampleRate) + std::lround(note.seconds * sampleRate)));
+  for (const Note& note : notes) {
+    assert(std::isfinite(note.at) && note.at >= 0.0f && "a note starts inside its clip");
+    assert(std::isfinite(note.seconds) && note.seconds >= 0.0f && "a note's length is not negative");
+    length = std::max(length, Samples(note.at) + Samples(note.seconds));
+  }
   std::vector<float> mix(length, 0.0f);
   Noise noise(static_cast<uint32_t>(std::hash<std::string>{}(name)));
   for (const Note& note : notes) Mix(note, noise, mix);

@@ -17,8 +17,8 @@ enum class Wave { Sine, Triangle, Square, Noise };
 // falls away to silence at the end.
 struct Note {
   Wave wave = Wave::Sine;
-  float at = 0.0f;       // seconds from the start of the clip
-  float seconds = 0.1f;  // how long it sounds
+  float at = 0.0f;       // seconds from the start of the clip, not negative
+  float seconds = 0.1f;  // how long it sounds, not negative
   float startHz = 440.0f;
   float endHz = 440.0f;
   float gain = 0.5f;     // peak loudness, 1 = full scale

@@ -7,11 +7,19 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Vector.h"
+
+class GameObject;
 
 class Text : public Component {
  public:
   Text() = default;
   explicit Text(std::string_view initial) : text(initial) {}
+  Text(std::string_view initial, float size) : fontSize(size), text(initial) {}
+
+  // A label on a new child object `name` of `parent`, placed at `position`.
+  static Text& AddLabel(GameObject& parent, std::string name, std::string_view content, Vector3 position,
+                        float fontSize);
 
   const std::string& GetText() const { return text; }
   // Changes the text; `revision` counts the changes so a front end can keep its rendering until then.

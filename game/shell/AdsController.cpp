@@ -35,8 +35,10 @@ constexpr AdFormatTexts appOpenTexts{"App open ad", "Loading the app open ad.",
                                                       "app open ad failed to load an ad with error : ",
                                                       "App open ad loaded with response : "};
 
-void Discard(std::shared_ptr<FullScreenAd>& held) {
-  if (held) held->Destroy();
+// Lets go of a held ad. One that has been shown is only forgotten: its card may still be up, and
+// destroying it would take the reward and the closed notification with it.
+void Release(std::shared_ptr<FullScreenAd>& held) {
+  if (held && !held->wasShown()) held->Destroy();
   held = nullptr;
 }
 
@@ -69,9 +71,9 @@ void AdsController::Start() {
 
 void AdsController::OnDestroy() {
   if (duplicate) return;
-  Discard(interstitial);
-  Discard(rewarded);
-  Discard(appOpen);
+  // Nobody is left to hear from these ads, the one on screen included.
+  for (FullScreenSlot* slot : {&interstitial, &rewarded, &appOpen})
+    if (slot->ad) slot->ad->Destroy();
   for (BannerKind* kind : {&standard, &large, &adaptive})
     if (kind->view) kind->view->Destroy();
 }
@@ -101,7 +103,7 @@ AdRequest AdsController::BuildRequest(AdFormat format, std::string& unitId) cons
 
 // --- Rewarded videos ---------------------------------------------------------------------------
 
-bool AdsController::GetRewardAvailable() const { return rewarded != nullptr; }
+bool AdsController::GetRewardAvailable() const { return rewarded.ad != nullptr; }
 
 void AdsController::GiveThisReward(std::function<void()> action) {
   assert(action && "a reward needs an action");
@@ -110,8 +112,8 @@ void AdsController::GiveThisReward(std::function<void()> action) {
 }
 
 void AdsController::ShowRewardedVideoAd() {
-  if (rewarded && rewarded->CanShowAd()) {
-    rewarded->Show(WhileAlive([this](const AdReward& reward) {
+  if (rewarded.ad && rewarded.ad->CanShowAd()) {
+    rewarded.ad->Show(WhileAlive([this](const AdReward& reward) {
       Logs::ShowAdLog("Rewarded ad rewarded the user. Type: " + reward.type +
                       ", amount: " + Number::ToText(reward.amount) + ".");
       RewardedVideoComplete();
@@ -164,9 +166,9 @@ void AdsController::LoadInterstitialAd() {
 }
 
 void AdsController::showInterstitialAd() {
-  if (interstitial && interstitial->CanShowAd()) {
+  if (interstitial.ad && interstitial.ad->CanShowAd()) {
     Logs::ShowAdLog("Showing interstitial ad.");
-    interstitial->Show();
+    interstitial.ad->Show();
     return;
   }
   LoadInterstitialAd();
@@ -188,16 +190,16 @@ void AdsController::LoadAppOpenAd() {
 }
 
 void AdsController::ShowAppOpenAd() {
-  if (!appOpen || !appOpen->CanShowAd()) {
+  if (!appOpen.ad || !appOpen.ad->CanShowAd()) {
     Logs::ShowAdError("App open ad is not ready yet.");
     return;
   }
   Logs::ShowAdLog("Showing app open ad.");
-  appOpen->Show();
+  appOpen.ad->Show();
 }
 
 bool AdsController::IsAppOpenAdAvailable() const {
-  return appOpen && appOpen->CanShowAd() && Clock::Now() < _expireTime;
+  return appOpen.ad && appOpen.ad->CanShowAd() && Clock::Now() < _expireTime;
 }
 
 void AdsController::CanShowAppOpenAgainAfterTime() {
@@ -208,21 +210,22 @@ void AdsController::CanShowAppOpenAgainAfterTime() {
   }(*this));
 }
 
-void AdsController::LoadFullScreen(AdFormat format, std::string& unitId, Held& held, const AdFormatTexts& texts,
-                                   std::function<void(FullScreenAd&)> subscribe) {
-  Discard(held);
+void AdsController::LoadFullScreen(AdFormat format, std::string& unitId, FullScreenSlot& slot,
+                                   const AdFormatTexts& texts, std::function<void(FullScreenAd&)> subscribe) {
+  Release(slot.ad);
+  const uint64_t number = ++slot.latestRequest;
   Logs::ShowAdLog(texts.loading);
   const AdRequest request = BuildRequest(format, unitId);
   sdk.Load(format, unitId, request,
-           WhileAlive([this, &held, &texts, subscribe = std::move(subscribe)](
+           WhileAlive([this, &slot, number, &texts, subscribe = std::move(subscribe)](
                           const std::shared_ptr<FullScreenAd>& ad, const std::optional<AdError>& error) {
+             if (number != slot.latestRequest) return;  // a later load replaced this request
              if (!ad || error) {
                Logs::ShowAdError(std::string(texts.loadFailed) + (error ? error->message : "no ad was returned"));
                return;
              }
              Logs::ShowAdLog(texts.loaded + ad->responseInfo());
-             Discard(held);
-             held = ad;
+             slot.ad = ad;
              SubscribeCommon(*ad, texts.name);
              subscribe(*ad);
            }));

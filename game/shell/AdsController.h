@@ -62,7 +62,7 @@ class AdsController : public Component {
   LargeBannerAdPos LargeBannerAdPosition = LargeBannerAdPos::Bottom;
   std::string Android_Package_Name;  // empty: the running app's identifier
   std::string More_Apps_Link_Android;
-  std::string storeAddress = "https://store.example.com";  // the app store whose details page RateMyGame opens
+  std::string storeAddress;  // the app store whose details page RateMyGame opens (set by the scene)
   std::vector<std::function<void()>> CallBackEvent;
 
   // --- Run-time state.
@@ -105,8 +105,8 @@ class AdsController : public Component {
   void MoreApps();
 
   // What is held, for the scene and tests.
-  bool hasInterstitial() const { return interstitial != nullptr; }
-  bool hasAppOpenAd() const { return appOpen != nullptr; }
+  bool hasInterstitial() const { return interstitial.ad != nullptr; }
+  bool hasAppOpenAd() const { return appOpen.ad != nullptr; }
   const BannerView* bannerView() const { return standard.view.get(); }
   const BannerView* largeBannerView() const { return large.view.get(); }
   const BannerView* adaptiveBannerView() const { return adaptive.view.get(); }
@@ -127,15 +127,22 @@ class AdsController : public Component {
     const char* loadLine;   // nullptr: none
     const char* hideFailure;
   };
-  using Held = std::shared_ptr<FullScreenAd>;
+  // One full-screen format: the ad held and the number of its latest load request. The provider
+  // cannot call a request off, so the result of one that a later load replaced is ignored: it must
+  // not take the place of a newer ad, nor of the one on screen.
+  struct FullScreenSlot {
+    std::shared_ptr<FullScreenAd> ad;
+    uint64_t latestRequest = 0;
+  };
 
   void Initialized();
   AdRequest BuildRequest(AdFormat format, std::string& unitId) const;
   void ShowBanner(BannerKind& kind, AdSize size);
   void HideBanner(BannerKind& kind);
   void SubscribeBanner(BannerKind& kind);
-  // Discards `held`, logs, asks for a new ad and, when it comes, holds it and calls `subscribe`.
-  void LoadFullScreen(AdFormat format, std::string& unitId, Held& held, const AdFormatTexts& texts,
+  // Lets go of the held ad, logs, asks for a new one and, when it comes, holds it and calls
+  // `subscribe`.
+  void LoadFullScreen(AdFormat format, std::string& unitId, FullScreenSlot& slot, const AdFormatTexts& texts,
                       std::function<void(FullScreenAd&)> subscribe);
   // The paid, impression, clicked and opened lines every format logs the same way.
   void SubscribeCommon(FullScreenAd& ad, std::string_view name);
@@ -149,9 +156,9 @@ class AdsController : public Component {
 
   LocalAdSdk& sdk;
   bool duplicate = false;
-  Held interstitial;
-  Held rewarded;
-  Held appOpen;
+  FullScreenSlot interstitial;
+  FullScreenSlot rewarded;
+  FullScreenSlot appOpen;
   BannerKind standard{nullptr, isBannerLoaded, bannerPosition, BannerAdID, "#### Banner : ", "Loading banner ad.",
                       "### hide banner:  "};
   BannerKind large{nullptr, isLargeBannerAdLoaded, largeBannerPosition, LargeBannerAdID, "#### Large Banner : ",

@@ -10,9 +10,8 @@
 void Loading::Start() { StartCoroutine(Run()); }
 
 Routine Loading::Run() {
-  // The host builds a scene in one go when it comes in, so "loading in the background" is only
-  // remembering which one; the bar's time is what the player waits.
-  pending = gameScene;
+  // The host builds a scene in one go when it is let in, so there is nothing to load ahead: the
+  // bar's time is what the player waits, and the game scene is asked for when it has run out.
   float elapsed = 0.0f;
   while (elapsed < loadingTime) {
     const float fraction = elapsed / loadingTime;
@@ -22,6 +21,5 @@ Routine Loading::Run() {
     co_await NextFrame{};
     elapsed += Time::deltaTime();
   }
-  allowActivation = true;
-  Host::Current()->LoadScene(pending);
+  Host::Current()->LoadScene(gameScene);
 }

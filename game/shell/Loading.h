@@ -2,8 +2,6 @@
 // scene named "Game" in.
 #pragma once
 
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -18,16 +16,9 @@ class Loading : public Component {
   Text* progressText = nullptr;
   Image* progressFill = nullptr;
 
-  // The scene being loaded, and whether it may come in; the host builds it when it does.
-  const std::string& pendingScene() const { return pending; }
-  bool activationAllowed() const { return allowActivation; }
-
  protected:
   void Start() override;
 
  private:
   Routine Run();
-
-  std::string pending;
-  bool allowActivation = false;
 };

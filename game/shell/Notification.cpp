@@ -36,7 +36,8 @@ void Notification::Confirm(std::function<void()> action, std::string_view text) 
 }
 
 void Notification::Apply() {
-  // A copy: the action may ask for a new confirmation, which replaces the held one.
+  // Runs a copy: an action that calls Confirm or Cancel overwrites `done`, which would destroy the
+  // function while it is still running.
   if (const std::function<void()> action = done) action();
   Cancel();
 }

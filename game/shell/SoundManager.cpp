@@ -1,30 +1,33 @@
 // Playing named effects and applying the saved mute switches.
 #include "game/shell/SoundManager.h"
 
+#include <cassert>
+
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "game/data/DataManager.h"
 #include "game/shell/SettingPopup.h"
 
-SoundSetting& SoundManager::Setting() {
-  if (!soundSetting) soundSetting = &DataManager::Instance().database->soundSetting;
-  return *soundSetting;
+SoundSetting* SoundManager::Saved() {
+  // Looked up rather than DataManager::Instance(), which stops the game in a scene that has none.
+  if (!soundSetting)
+    if (DataManager* data = scene().FindObjectOfType<DataManager>(); data && data->database)
+      soundSetting = &data->database->soundSetting;
+  return soundSetting;
 }
 
 void SoundManager::Start() {
-  // A scene without saved state (a test of some other part) has no switches to apply.
-  if (!soundSetting && !scene().FindObjectOfType<DataManager>()) return;
-  const SoundSetting& saved = Setting();
-  if (musicSource) musicSource->mute = saved.music;
-  if (soundSource) soundSource->mute = saved.sound;
+  const SoundSetting* saved = Saved();
+  if (!saved) return;
+  if (musicSource) musicSource->mute = saved->music;
+  if (soundSource) soundSource->mute = saved->sound;
   if (setting) {
-    setting->MusicChange(saved.music);
-    setting->SoundChange(saved.sound);
+    setting->MusicChange(saved->music);
+    setting->SoundChange(saved->sound);
   }
 }
 
 void SoundManager::Play(std::string_view name) {
-  lastPlayed.assign(name);
   if (!soundSource) return;
   for (const Audio& entry : soundtrack) {
     if (entry.clip && entry.clip->name == name) {
@@ -34,16 +37,15 @@ void SoundManager::Play(std::string_view name) {
   }
 }
 
-void SoundManager::MusicChange() {
-  bool& muted = Setting().music;
-  muted = !muted;
-  if (musicSource) musicSource->mute = muted;
-  if (setting) setting->MusicChange(muted);
-}
+void SoundManager::MusicChange() { Flip(&SoundSetting::music, musicSource, &SettingPopup::MusicChange); }
+void SoundManager::SoundChange() { Flip(&SoundSetting::sound, soundSource, &SettingPopup::SoundChange); }
 
-void SoundManager::SoundChange() {
-  bool& muted = Setting().sound;
+void SoundManager::Flip(bool SoundSetting::*channel, AudioSource* source, void (SettingPopup::*redraw)(bool)) {
+  SoundSetting* saved = Saved();
+  assert(saved && "the switches need the saved state");
+  if (!saved) return;
+  bool& muted = saved->*channel;
   muted = !muted;
-  if (soundSource) soundSource->mute = muted;
-  if (setting) setting->SoundChange(muted);
+  if (source) source->mute = muted;
+  if (setting) (setting->*redraw)(muted);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/TestHost.h"
+#include "engine/audio/AudioSource.h"
 #include "game/shell/AdsController.h"
 #include "game/shell/Notification.h"
 #include "game/shell/SoundManager.h"
@@ -99,7 +100,9 @@ TEST_F(ShellAdsTest, WhenLoadsFailThePlayerSeesOnlyTheNoVideoNotice) {
   WatchForReward([&] { ++rewards; });
   EXPECT_FALSE(CardUp());
   EXPECT_EQ(test.Label("Shell/SafeArea/Notice/Text"), "No available video at the moment.");
-  EXPECT_EQ(SoundManager::Instance().lastPlayed, "Notification");
+  const auto& voices = SoundManager::Instance().soundSource->voices();
+  ASSERT_FALSE(voices.empty());
+  EXPECT_EQ(voices.back().clip->name, "Notification") << "the last effect played";
 
   // Showing anyway (the chest's watch button skips the check) only reloads and logs.
   Ads().GiveThisReward([&] { ++rewards; });

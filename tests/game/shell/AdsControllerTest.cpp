@@ -1,5 +1,6 @@
 // The ads controller over the local provider: start-up, the banner position table, the
-// rewarded-video contract, banners, interstitial and app-open cycles, and the store pages.
+// rewarded-video contract, loads that overlap an ad on screen, failures to open, banners and the
+// banner switch, interstitial and app-open cycles, and the store pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/ads/LocalAdSdk.h"
 #include "engine/ads/SponsorCard.h"
 #include "game/shell/AdsController.h"
+#include "game/shell/ShowBanner.h"
 
 namespace {
 
@@ -70,10 +72,11 @@ TEST_F(AdsControllerTest, BannerPositionsGoThroughTheLookupTable) {
   struct Case {
     int setting;
     AdPosition expected;
+    int providerNumber;  // the provider's own numbering of `expected`
   };
-  const Case cases[] = {{0, AdPosition::Bottom},   {1, AdPosition::BottomLeft}, {2, AdPosition::BottomRight},
-                        {3, AdPosition::Center},   {4, AdPosition::Top},        {5, AdPosition::TopLeft},
-                        {6, AdPosition::TopRight}, {7, AdPosition::Top},        {-1, AdPosition::Top}};
+  const Case cases[] = {{0, AdPosition::Bottom, 1},   {1, AdPosition::BottomLeft, 4}, {2, AdPosition::BottomRight, 5},
+                        {3, AdPosition::Center, 6},   {4, AdPosition::Top, 0},        {5, AdPosition::TopLeft, 2},
+                        {6, AdPosition::TopRight, 3}, {7, AdPosition::Top, 0},        {-1, AdPosition::Top, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
     TestHost host;
@@ -93,6 +96,7 @@ TEST_F(AdsControllerTest, BannerPositionsGoThroughTheLookupTable) {
     EXPECT_EQ(ads.adaptiveBannerPosition, c.expected);
     ads.showBannerAd();
     EXPECT_EQ(ads.bannerView()->position(), c.expected);
+    EXPECT_EQ(static_cast<int>(ads.bannerView()->position()), c.providerNumber);
   }
 }
 
@@ -187,6 +191,137 @@ TEST_F(AdsControllerTest, InterstitialShowsWhenHeldAndReloadsAfterItCloses) {
   EXPECT_EQ(AdLines(), (std::vector<std::string>{"I Loading the interstitial ad.", "E Interstitial ad is not ready yet."}));
 }
 
+TEST_F(AdsControllerTest, ALoadWhileAnAdIsOnScreenLeavesThatAdItsRewardAndItsClosedLine) {
+  // Each format is asked for again while its card is up (a second tap on the watch button, or the
+  // scene reloading); the ad on screen must still close normally.
+  struct Case {
+    const char* format;
+    void (AdsController::*show)();
+    void (AdsController::*again)();
+    const char* closedLine;
+    int rewards;
+  };
+  const Case cases[] = {
+      {"rewarded", &AdsController::ShowRewardedVideoAd, &AdsController::ShowRewardedVideoAd,
+       "I Rewarded ad full screen content closed.", 1},
+      {"interstitial", &AdsController::showInterstitialAd, &AdsController::showInterstitialAd,
+       "I Interstitial ad full screen content closed.", 0},
+      {"app open", &AdsController::ShowAppOpenAd, &AdsController::LoadAppOpenAd,
+       "I App open ad full screen content closed.", 0},
+  };
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    int rewards = 0;
+    Ads().GiveThisReward([&] { ++rewards; });
+    test.log.lines.clear();
+    (Ads().*c.show)();
+    ASSERT_NE(sdk->card(), nullptr);
+    test.StepSeconds(0.5);
+    (Ads().*c.again)();
+    test.StepSeconds(sdk->loadSeconds + 0.1);  // the new ad has arrived while the card is still up
+    ASSERT_NE(sdk->card(), nullptr);
+    WatchToTheEnd();
+    EXPECT_EQ(sdk->card(), nullptr);
+    EXPECT_TRUE(Logged(c.closedLine));
+    EXPECT_EQ(rewards, c.rewards);
+    test.StepSeconds(sdk->loadSeconds + 0.1);  // every format is held again
+  }
+  EXPECT_TRUE(Ads().GetRewardAvailable());
+  EXPECT_TRUE(Ads().hasInterstitial());
+  EXPECT_TRUE(Ads().hasAppOpenAd());
+}
+
+TEST_F(AdsControllerTest, OnlyTheLatestOfTwoLoadsInFlightIsHeldSoTheVideoWatchedPays) {
+  Start();
+  Ads().GiveThisReward([] {});
+  Ads().ShowRewardedVideoAd();
+  ASSERT_TRUE(test.Tap("SponsorCard/Close"));  // closed early: a reload starts
+  test.StepSeconds(0.5);
+  Ads().ShowRewardedVideoAd();  // a button that skips GetRewardAvailable: a second reload
+  EXPECT_TRUE(Logged("E Rewarded ad is not ready yet."));
+  int frames = 0;  // the player watches as soon as a video is there
+  while (!Ads().GetRewardAvailable() && frames < 200) {
+    test.Step();
+    ++frames;
+  }
+  EXPECT_GE(frames, 59) << "the first reload was replaced: only the second one is held";
+  ASSERT_TRUE(Ads().GetRewardAvailable());
+
+  int rewards = 0;
+  Ads().GiveThisReward([&] { ++rewards; });
+  test.log.lines.clear();
+  Ads().ShowRewardedVideoAd();
+  WatchToTheEnd();
+  EXPECT_EQ(rewards, 1);
+  EXPECT_TRUE(Logged("I Rewarded ad full screen content closed."));
+  EXPECT_FALSE(Ads().showAppOpenAdNow);
+}
+
+TEST_F(AdsControllerTest, AVideoThatFailsToOpenLogsAnErrorReloadsAndPaysNothing) {
+  Start();
+  Ads().ShowAppOpenAd();  // a card is up: nothing else can open
+  ASSERT_NE(sdk->card(), nullptr);
+  int rewards = 0;
+  Ads().GiveThisReward([&] { ++rewards; });
+  test.log.lines.clear();
+  Ads().ShowRewardedVideoAd();
+  EXPECT_EQ(AdLines(), (std::vector<std::string>{
+                           "E Rewarded ad failed to open full screen content with error : Another ad is already showing.",
+                           "I Loading the rewarded ad."}));
+  EXPECT_FALSE(Ads().GetRewardAvailable());
+  WatchToTheEnd();
+  EXPECT_EQ(rewards, 0);
+  EXPECT_TRUE(Ads().GetRewardAvailable()) << "reloaded";
+
+  test.StepSeconds(sdk->loadSeconds + 0.1);  // the app-open ad reloaded after its close
+  Ads().ShowAppOpenAd();
+  ASSERT_NE(sdk->card(), nullptr);
+  test.log.lines.clear();
+  Ads().showInterstitialAd();
+  EXPECT_EQ(AdLines(), (std::vector<std::string>{
+                           "I Showing interstitial ad.",
+                           "I Interstitial ad failed to open full screen content with error : Another ad is already showing.",
+                           "I Loading the interstitial ad."}));
+  EXPECT_FALSE(Ads().hasInterstitial());
+}
+
+TEST_F(AdsControllerTest, BannerSwitchShowsOrHidesTheAdaptiveBannerWhenItsObjectBecomesActive) {
+  Start();
+  GameObject& shows = test.scene().CreateObject("Shop");
+  shows.SetActive(false);
+  shows.AddComponent<ShowBanner>(true);
+  GameObject& hides = test.scene().CreateObject("Game");
+  hides.SetActive(false);
+  hides.AddComponent<ShowBanner>(false);
+  EXPECT_EQ(Ads().adaptiveBannerView(), nullptr) << "nothing while the objects are inactive";
+
+  shows.SetActive(true);
+  ASSERT_NE(Ads().adaptiveBannerView(), nullptr);
+  test.StepSeconds(1.1);
+  const BannerView* view = Ads().adaptiveBannerView();
+  EXPECT_TRUE(view->onScreen());
+  EXPECT_EQ(view->size().width, 540);
+
+  hides.SetActive(true);
+  EXPECT_FALSE(view->visible());
+  EXPECT_TRUE(Ads().isAdaptiveBannerAdLoaded) << "hiding keeps the loaded flag";
+  shows.SetActive(false);
+  shows.SetActive(true);
+  EXPECT_EQ(Ads().adaptiveBannerView(), view) << "the same view shown again";
+  EXPECT_TRUE(view->onScreen());
+  EXPECT_EQ(Ads().bannerView(), nullptr);
+  EXPECT_EQ(Ads().largeBannerView(), nullptr);
+}
+
+TEST(ShowBannerTest, DoesNothingInARunWithoutAController) {
+  TestHost test;
+  test.Load([](Scene& scene) { scene.CreateObject("Shop").AddComponent<ShowBanner>(true); });
+  test.Step();
+  EXPECT_EQ(AdsController::Instance, nullptr);
+  EXPECT_TRUE(test.log.lines.empty());
+}
+
 TEST_F(AdsControllerTest, SecondControllerDestroysItselfAndTheFirstKeepsItsAds) {
   Start();
   AdsController* first = AdsController::Instance;
@@ -259,7 +394,7 @@ TEST_F(AdsControllerTest, TestModeAsksForTestAdsWithTheSampleUnits) {
 }
 
 TEST_F(AdsControllerTest, StorePagesAreOpenedWithAnEncodedQuery) {
-  Start();
+  Start([](AdsController& ads, LocalAdSdk&) { ads.storeAddress = "https://store.example.com"; });
   Application::SetIdentifier("com.velloran.tallorder");
   Ads().RateMyGame();
   EXPECT_EQ(Ads().Android_Package_Name, "com.velloran.tallorder");

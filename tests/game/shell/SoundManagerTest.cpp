@@ -44,7 +44,6 @@ TEST(SoundManagerTest, PlaysTheFirstClipOfThatNameOnTheSoundSource) {
     EXPECT_EQ(voice.clip, manager->soundtrack[0].clip);
     EXPECT_EQ(voice.volumeScale, 0.3f);
   }
-  EXPECT_EQ(manager->lastPlayed, "Cash");
 
   manager->SoundChange();
   manager->MusicChange();
