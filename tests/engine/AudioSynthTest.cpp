@@ -1,4 +1,5 @@
-// Synthesised clips (length, pitch, sweep, determinism, clipping) and an audio source's voices.
+// Synthesised clips (length, pitch, sweep, determinism, clipping, notes out of range) and an audio
+// source's voices.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +61,28 @@ TEST(AudioSynthTest, NoiseIsTheSameForTheSameNameAndDiffersBetweenNames) {
   EXPECT_EQ(a->samples, b->samples);
   EXPECT_NE(a->samples, c->samples);
   EXPECT_GT(*std::max_element(a->samples.begin(), a->samples.end()), 1000);
+}
+
+TEST(AudioSynthTest, ANoteBeforeTheStartOrOfNegativeLengthIsAMistakeThatStaysInsideTheClip) {
+  struct Case {
+    const char* name;
+    Note note;
+    size_t samples;  // the clip's length where assertions are off
+  };
+  const Case cases[] = {
+      {"before the start", {Wave::Sine, -0.05f, 0.1f}, static_cast<size_t>(0.1 * Synth::sampleRate)},
+      {"negative length", {Wave::Noise, 0.1f, -0.2f}, static_cast<size_t>(0.1 * Synth::sampleRate)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClipHandle clip;
+    // Builds with assertions stop; the others clamp the note and mix it in bounds.
+    EXPECT_DEBUG_DEATH(clip = Synth::Build("Bad", std::span(&c.note, 1)), "");
+#ifdef NDEBUG
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples.size(), c.samples);
+#endif
+  }
 }
 
 TEST(AudioSourceTest, OneShotsOverlapUntilTheirClipEndsAndMutedSourcesKeepPlaying) {

@@ -1,10 +1,12 @@
 // Sound effects by name over a source: first match wins, no match plays nothing, a muted source
-// still plays (silently), and the switches flip the record they were given.
+// still plays (silently), the switches flip the record they were given, and a scene without saved
+// state has no switches.
 #include <gtest/gtest.h>
 
 #include "engine/TestHost.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
+#include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/shell/SoundManager.h"
 
@@ -51,6 +53,27 @@ TEST(SoundManagerTest, PlaysTheFirstClipOfThatNameOnTheSoundSource) {
   EXPECT_TRUE(saved.music);
   EXPECT_FALSE(sound->mute);
   EXPECT_TRUE(music->mute);
+}
+
+TEST(SoundManagerTest, WithoutSavedStateEffectsPlayAndFlippingASwitchIsAMistake) {
+  TestHost test;
+  SoundManager* manager = nullptr;
+  AudioSource* sound = nullptr;
+  test.Load([&](Scene& scene) {
+    GameObject& root = scene.CreateObject("SoundManager");
+    sound = &scene.CreateObject("Sound", &root).AddComponent<AudioSource>();
+    manager = &root.AddComponent<SoundManager>();
+    manager->soundSource = sound;
+    manager->soundtrack = {{1.0f, Clip("Cash")}};
+  });
+  test.Step();
+  EXPECT_FALSE(sound->mute);
+  manager->Play("Cash");
+  EXPECT_EQ(sound->voices().size(), 1u);
+  // Builds with assertions stop; the others leave the source as it was.
+  EXPECT_DEBUG_DEATH(manager->SoundChange(), "saved state");
+  EXPECT_FALSE(sound->mute);
+  EXPECT_EQ(test.scene().FindObjectOfType<DataManager>(), nullptr) << "no save is made up";
 }
 
 }  // namespace
