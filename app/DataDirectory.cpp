@@ -5,7 +5,7 @@
 
 std::optional<std::filesystem::path> DataDirectory(const std::optional<std::filesystem::path>& given, std::string& error) {
   if (given) return *given;
-  // The base directory specification ignores relative values.
+  // Relative values of XDG_DATA_HOME are to be ignored, as the desktop base directories rule says.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
     return std::filesystem::path(xdg) / "tall-order";
   if (const char* home = std::getenv("HOME"); home && *home)
