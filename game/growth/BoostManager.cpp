@@ -3,21 +3,12 @@
 
 #include <cassert>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "game/data/Configuration.h"
+#include "game/data/InstanceSlot.h"
 
-BoostManager::~BoostManager() {
-  if (instance == this) instance = nullptr;
-}
+BoostManager::~BoostManager() { ForgetInstance(instance, *this); }
 
-void BoostManager::Awake() {
-  if (instance && instance != this) {
-    scene().Destroy(gameObject());
-    return;
-  }
-  instance = this;
-}
+void BoostManager::Awake() { RegisterInstance(instance, *this); }
 
 void BoostManager::Initialize() { TotalEffectiveCompute(); }
 

@@ -1,17 +1,8 @@
 // Registering the scene's one hero collection.
 #include "game/meta/HeroCardManager.h"
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "game/data/InstanceSlot.h"
 
-HeroCardManager::~HeroCardManager() {
-  if (Instance == this) Instance = nullptr;
-}
+HeroCardManager::~HeroCardManager() { ForgetInstance(Instance, *this); }
 
-void HeroCardManager::Awake() {
-  if (Instance && Instance != this) {
-    scene().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-}
+void HeroCardManager::Awake() { RegisterInstance(Instance, *this); }

@@ -14,6 +14,7 @@
 #include "engine/ads/BannerView.h"
 #include "engine/ads/FullScreenAd.h"
 #include "engine/ads/LocalAdSdk.h"
+#include "game/data/InstanceSlot.h"
 #include "game/shell/Logs.h"
 
 // The texts of one full-screen format.
@@ -49,19 +50,15 @@ std::string Paid(std::string_view name, const AdValue& value) {
 
 AdsController::AdsController(LocalAdSdk& sdk) : sdk(sdk) {}
 
-AdsController::~AdsController() {
-  if (Instance == this) Instance = nullptr;
-}
+AdsController::~AdsController() { ForgetInstance(Instance, *this); }
 
 void AdsController::Awake() {
-  if (Instance && Instance != this) {
+  if (!RegisterInstance(Instance, *this)) {
     // Only the first controller of the run works; this one holds nothing yet.
     duplicate = true;
     SetEnabled(false);
-    scene().Destroy(gameObject());
     return;
   }
-  Instance = this;
   scene().KeepAcrossLoads(gameObject());
 }
 

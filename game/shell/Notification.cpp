@@ -4,22 +4,13 @@
 #include <cassert>
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "game/data/GameUtilities.h"
+#include "game/data/InstanceSlot.h"
 #include "game/shell/SoundManager.h"
 
-Notification::~Notification() {
-  if (instance == this) instance = nullptr;
-}
+Notification::~Notification() { ForgetInstance(instance, *this); }
 
-void Notification::Awake() {
-  if (instance && instance != this) {
-    scene().Destroy(gameObject());
-    return;
-  }
-  instance = this;
-}
+void Notification::Awake() { RegisterInstance(instance, *this); }
 
 void Notification::Warning(std::string_view text) {
   warningPopup->SetActive(false);

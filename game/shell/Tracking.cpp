@@ -1,22 +1,13 @@
 // Registration of the one tracking instance and the first-run flag.
 #include "game/shell/Tracking.h"
 
-#include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
-#include "engine/Scene.h"
+#include "game/data/InstanceSlot.h"
 #include "game/shell/Logs.h"
 
-Tracking::~Tracking() {
-  if (instance == this) instance = nullptr;
-}
+Tracking::~Tracking() { ForgetInstance(instance, *this); }
 
-void Tracking::Awake() {
-  if (instance && instance != this) {
-    scene().Destroy(gameObject());
-    return;
-  }
-  instance = this;
-}
+void Tracking::Awake() { RegisterInstance(instance, *this); }
 
 void Tracking::Start() {
   first = !store.HasKey(firstSessionKey);
