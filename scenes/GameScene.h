@@ -1,4 +1,4 @@
-// Builds the scene named "Game": what an editor's scene file would hold, as code.
+// Builds the scene named "Game": its objects, their components and references, built in code.
 //
 // Roots, in hierarchy order (which is also the order of Start, Update and the pause and quit calls):
 //   DataManager, GameProcess, Tracking, SoundManager, HeroCardManager, ObjectPool, BoostManager,
@@ -9,11 +9,14 @@
 //                  CoinPool, Coins
 #pragma once
 
+#include "game/shell/Loading.h"
+
 class Scene;
 class KeyValueStore;
 struct Configuration;
 
-inline constexpr const char* gameSceneName = "Game";
+// The scene the loading screen hands over to.
+inline constexpr const char* gameSceneName = Loading::gameScene;
 
 // Template names: copies keep them, and the object pool keys on them.
 inline constexpr const char* jumpCashTemplateName = "JumpCash";

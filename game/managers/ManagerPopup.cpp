@@ -3,19 +3,15 @@
 
 #include "engine/GameObject.h"
 
-void ManagerPopup::Show(KitchenController& station) {
-  kitchen = &station;
-  Open();
-}
+void ManagerPopup::Show(KitchenController& station) { Open(&station, nullptr, nullptr); }
 
-void ManagerPopup::Show(ElevatorController& station) {
-  elevator = &station;
-  Open();
-}
+void ManagerPopup::Show(ElevatorController& station) { Open(nullptr, &station, nullptr); }
 
-void ManagerPopup::Show(RestaurantController& station) {
-  restaurant = &station;
-  Open();
-}
+void ManagerPopup::Show(RestaurantController& station) { Open(nullptr, nullptr, &station); }
 
-void ManagerPopup::Open() { targetPopup->SetActive(true); }
+void ManagerPopup::Open(KitchenController* floor, ElevatorController* cabin, RestaurantController* counter) {
+  kitchen = floor;
+  elevator = cabin;
+  restaurant = counter;
+  targetPopup->SetActive(true);
+}

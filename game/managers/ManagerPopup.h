@@ -24,5 +24,6 @@ class ManagerPopup : public Singleton<ManagerPopup> {
   void Show(RestaurantController& station);
 
  private:
-  void Open();
+  // Holds the one station given (the others are null) and shows the panel.
+  void Open(KitchenController* floor, ElevatorController* cabin, RestaurantController* counter);
 };

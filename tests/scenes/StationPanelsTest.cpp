@@ -56,4 +56,15 @@ TEST_F(StationPanelsTest, EachStationsButtonsOpenItsOwnPanels) {
   }
 }
 
+TEST_F(StationPanelsTest, TheManagerPanelHoldsOnlyTheLastStationAsked) {
+  AddFloor();
+  Start();
+  ASSERT_TRUE(test.Tap("World/KitchenContent/KitchenFloor/ManagerSlot"));
+  ASSERT_TRUE(test.Tap("World/Elevator/ManagerSlot"));
+  const ManagerPopup& panel = PanelOn<ManagerPopup>("Canvas/ManagerPopup");
+  EXPECT_EQ(panel.kitchen, nullptr);
+  EXPECT_EQ(panel.elevator, &Elevator());
+  EXPECT_EQ(panel.restaurant, nullptr);
+}
+
 }  // namespace
