@@ -34,16 +34,6 @@ class ProcessWebOpener final : public WebOpener {
   std::vector<pid_t> children;
 };
 
-// Keeps the addresses instead of opening them, for tests.
-class RecordingWebOpener final : public WebOpener {
- public:
-  WebOpenResult Open(const std::string& address) override {
-    opened.push_back(address);
-    return {true, {}};
-  }
-  std::vector<std::string> opened;
-};
-
 namespace Web {
 // True for "http://" or "https://" (either case) followed by a host, with no blank or control
 // character anywhere.

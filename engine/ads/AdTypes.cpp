@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-AdSize AdSize::AnchoredAdaptive(int screenWidth, bool portrait) {
+AdSize AdSize::StripForWidth(int screenWidth, bool portrait) {
   // A strip about a sixth of the width high, kept between 50 and 90 pixels (32 in landscape).
   const int height = std::clamp(screenWidth / 6, portrait ? 50 : 32, 90);
   return {screenWidth, height};
 }
 
-bool AdRequest::HasKeyword(std::string_view keyword) const {
+bool AdLoadRequest::HasKeyword(std::string_view keyword) const {
   return std::find(keywords.begin(), keywords.end(), keyword) != keywords.end();
 }
 

@@ -1,5 +1,5 @@
-// The plain values of the advertising layer: formats, banner positions and sizes, requests, errors,
-// paid values and rewards, and the provider's sample unit ids and test keyword.
+// The plain values of the advertising layer: formats, banner positions and sizes, load requests,
+// failures, earnings and rewards, and the provider's sample unit ids and test keyword.
 #pragma once
 
 #include <cstdint>
@@ -18,25 +18,25 @@ struct AdSize {
   int height = 0;
   friend bool operator==(const AdSize&, const AdSize&) = default;
 
-  static constexpr AdSize Banner() { return {320, 50}; }
-  static constexpr AdSize MediumRectangle() { return {300, 250}; }
-  // As wide as the screen; the height follows the width and the orientation.
-  static AdSize AnchoredAdaptive(int screenWidth, bool portrait);
+  static constexpr AdSize Strip() { return {320, 50}; }
+  static constexpr AdSize Rectangle() { return {300, 250}; }
+  // A strip as wide as the screen; the height follows the width and the orientation.
+  static AdSize StripForWidth(int screenWidth, bool portrait);
 };
 
-struct AdRequest {
+struct AdLoadRequest {
   std::vector<std::string> keywords;
   bool HasKeyword(std::string_view keyword) const;
 };
 
-struct AdError {
+struct AdFailure {
   std::string message;
 };
 
-// What an impression earned: micro-units of the currency.
-struct AdValue {
-  int64_t value = 0;
-  std::string currencyCode;
+// What an impression earned, in millionths of the currency.
+struct AdEarnings {
+  int64_t micros = 0;
+  std::string currency;  // three-letter code, "USD"
 };
 
 struct AdReward {

@@ -8,11 +8,11 @@
 FullScreenAd::FullScreenAd(LocalAdSdk& sdk, AdFormat format, std::string unitId, bool testAd)
     : sdk(&sdk), adFormat(format), unit(std::move(unitId)), test(testAd) {}
 
-std::string FullScreenAd::responseInfo() const {
+std::string FullScreenAd::description() const {
   return std::string("local sponsor card for ") + unit + (test ? " (test ad)" : "");
 }
 
-bool FullScreenAd::CanShowAd() const { return sdk && !shown && !destroyed; }
+bool FullScreenAd::CanShow() const { return sdk && !shown && !destroyed; }
 
 void FullScreenAd::Show(std::function<void(const AdReward&)> onReward) {
   const auto keep = shared_from_this();
@@ -22,22 +22,18 @@ void FullScreenAd::Show(std::function<void(const AdReward&)> onReward) {
                         : sdk->card() ? "Another ad is already showing."
                                       : nullptr;
   if (problem) {
-    Notify(OnAdFullScreenContentFailed, AdError{problem});
+    Notify(onShowFailed, AdFailure{problem});
     return;
   }
   shown = true;
   sdk->ShowCard(keep, std::move(onReward));
-  Notify(OnAdFullScreenContentOpened);
-  Notify(OnAdImpressionRecorded);
-  Notify(OnAdPaid, AdValue{0, "USD"});
+  Notify(events.onOpened);
+  Notify(events.onImpression);
+  Notify(events.onPaid, AdEarnings{0, "USD"});
 }
 
 void FullScreenAd::Destroy() {
   destroyed = true;
-  OnAdPaid = nullptr;
-  OnAdImpressionRecorded = nullptr;
-  OnAdClicked = nullptr;
-  OnAdFullScreenContentOpened = nullptr;
-  OnAdFullScreenContentClosed = nullptr;
-  OnAdFullScreenContentFailed = nullptr;
+  events.Clear();
+  onShowFailed = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ads/AdEvents.h"
 #include "engine/ads/AdTypes.h"
 
 class LocalAdSdk;
@@ -20,22 +21,18 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   AdFormat format() const { return adFormat; }
   const std::string& unitId() const { return unit; }
   bool testAd() const { return test; }
-  std::string responseInfo() const;
+  std::string description() const;  // what was served, for the log
 
   // Loaded, not shown yet, not destroyed, and the provider still there.
-  bool CanShowAd() const;
+  bool CanShow() const;
   // Show() put its card up (it may still be on screen, or closed since).
   bool wasShown() const { return shown; }
   // Shows the card; a rewarded video calls `onReward` when it has been watched to the end.
   void Show(std::function<void(const AdReward&)> onReward = {});
   void Destroy();
 
-  std::function<void(const AdValue&)> OnAdPaid;
-  std::function<void()> OnAdImpressionRecorded;
-  std::function<void()> OnAdClicked;
-  std::function<void()> OnAdFullScreenContentOpened;
-  std::function<void()> OnAdFullScreenContentClosed;
-  std::function<void(const AdError&)> OnAdFullScreenContentFailed;
+  AdEvents events;
+  std::function<void(const AdFailure&)> onShowFailed;  // Show() could not put the card up
 
  private:
   friend class LocalAdSdk;

@@ -28,11 +28,11 @@ void LocalAdSdk::Initialize(std::function<void()> onInitialized) {
   });
 }
 
-void LocalAdSdk::Load(AdFormat format, std::string unitId, const AdRequest& request, LoadCallback done) {
+void LocalAdSdk::Load(AdFormat format, std::string unitId, const AdLoadRequest& request, LoadCallback done) {
   const bool test = request.HasKeyword(AdSamples::testKeyword);
   After(loadSeconds, [this, format, unitId = std::move(unitId), test, done = std::move(done)] {
-    if (unitId.empty()) return done(nullptr, AdError{emptyUnitMessage});
-    if (failLoads) return done(nullptr, AdError{noFillMessage});
+    if (unitId.empty()) return done(nullptr, AdFailure{emptyUnitMessage});
+    if (failLoads) return done(nullptr, AdFailure{noFillMessage});
     auto ad = std::make_shared<FullScreenAd>(*this, format, unitId, test);
     std::erase_if(handedOutAds, [](const auto& weak) { return weak.expired(); });
     handedOutAds.push_back(ad);
@@ -40,22 +40,22 @@ void LocalAdSdk::Load(AdFormat format, std::string unitId, const AdRequest& requ
   });
 }
 
-std::shared_ptr<BannerView> LocalAdSdk::CreateBanner(std::string unitId, AdSize size, AdPosition position) {
-  auto view = std::make_shared<BannerView>(*this, std::move(unitId), size, position);
+std::shared_ptr<Banner> LocalAdSdk::CreateBanner(std::string unitId, AdSize size, AdPosition position) {
+  auto view = std::make_shared<Banner>(*this, std::move(unitId), size, position);
   std::erase_if(handedOutBanners, [](const auto& weak) { return weak.expired(); });
   handedOutBanners.push_back(view);
   return view;
 }
 
-std::vector<std::shared_ptr<BannerView>> LocalAdSdk::banners() const {
-  std::vector<std::shared_ptr<BannerView>> live;
+std::vector<std::shared_ptr<Banner>> LocalAdSdk::banners() const {
+  std::vector<std::shared_ptr<Banner>> live;
   for (const auto& weak : handedOutBanners)
     if (auto view = weak.lock(); view && !view->destroyed()) live.push_back(std::move(view));
   return live;
 }
 
-void LocalAdSdk::LoadBanner(const std::shared_ptr<BannerView>& view) {
-  After(loadSeconds, [this, weak = std::weak_ptr<BannerView>(view)] {
+void LocalAdSdk::LoadBanner(const std::shared_ptr<Banner>& view) {
+  After(loadSeconds, [this, weak = std::weak_ptr<Banner>(view)] {
     if (const auto live = weak.lock()) live->LoadFinished(!failLoads, noFillMessage);
   });
 }

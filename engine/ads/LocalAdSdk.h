@@ -13,14 +13,14 @@
 
 #include "engine/Component.h"
 #include "engine/ads/AdTypes.h"
-#include "engine/ads/BannerView.h"
+#include "engine/ads/Banner.h"
 #include "engine/ads/FullScreenAd.h"
 
 class SponsorCard;
 
 class LocalAdSdk : public Component {
  public:
-  using LoadCallback = std::function<void(std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error)>;
+  using LoadCallback = std::function<void(std::shared_ptr<FullScreenAd> ad, std::optional<AdFailure> error)>;
 
   static constexpr const char* noFillMessage = "No fill.";
   static constexpr const char* emptyUnitMessage = "Ad unit id is empty.";
@@ -34,12 +34,12 @@ class LocalAdSdk : public Component {
 
   void Initialize(std::function<void()> onInitialized);
   // Asks for a full-screen ad of `format`; `done` gets the ad or the error.
-  void Load(AdFormat format, std::string unitId, const AdRequest& request, LoadCallback done);
+  void Load(AdFormat format, std::string unitId, const AdLoadRequest& request, LoadCallback done);
   // A banner view; throws std::invalid_argument for an empty unit id or a size that is not positive.
-  std::shared_ptr<BannerView> CreateBanner(std::string unitId, AdSize size, AdPosition position);
+  std::shared_ptr<Banner> CreateBanner(std::string unitId, AdSize size, AdPosition position);
 
   // The views that are not destroyed, oldest first, for the front end to draw.
-  std::vector<std::shared_ptr<BannerView>> banners() const;
+  std::vector<std::shared_ptr<Banner>> banners() const;
   // The card on screen, if any.
   SponsorCard* card() const { return showing; }
   bool initialized() const { return ready; }
@@ -49,7 +49,7 @@ class LocalAdSdk : public Component {
 
  private:
   friend class FullScreenAd;
-  friend class BannerView;
+  friend class Banner;
   friend class SponsorCard;
 
   struct Delivery {
@@ -57,13 +57,13 @@ class LocalAdSdk : public Component {
     std::function<void()> deliver;
   };
   void After(float seconds, std::function<void()> deliver);
-  void LoadBanner(const std::shared_ptr<BannerView>& view);
+  void LoadBanner(const std::shared_ptr<Banner>& view);
   void ShowCard(std::shared_ptr<FullScreenAd> ad, std::function<void(const AdReward&)> onReward);
   void CardGone(SponsorCard& card);
 
   std::vector<Delivery> deliveries;
   std::vector<std::weak_ptr<FullScreenAd>> handedOutAds;
-  std::vector<std::weak_ptr<BannerView>> handedOutBanners;
+  std::vector<std::weak_ptr<Banner>> handedOutBanners;
   SponsorCard* showing = nullptr;
   bool ready = false;
 };

@@ -38,7 +38,7 @@ SponsorCard& SponsorCard::Build(Scene& scene, LocalAdSdk& sdk, std::shared_ptr<F
   Button& close = closeObject.AddComponent<Button>();
 
   SponsorCard& card = root.AddComponent<SponsorCard>(sdk, std::move(ad), std::move(onReward), seconds, countdown);
-  click.AddListener([&card] { card.ad->Notify(card.ad->OnAdClicked); });
+  click.AddListener([&card] { card.ad->Notify(card.ad->events.onClicked); });
   close.AddListener([&card] { card.Close(); });
   return card;
 }
@@ -73,7 +73,7 @@ void SponsorCard::Finish(bool watched) {
   // A destroyed ad's owner is gone: its reward has nobody to go to.
   if (watched && ad->format() == AdFormat::Rewarded && onReward && !ad->destroyed)
     onReward(AdReward{rewardType, 1.0});
-  ad->Notify(ad->OnAdFullScreenContentClosed);
+  ad->Notify(ad->events.onClosed);
   scene().Destroy(gameObject());
 }
 
@@ -82,5 +82,5 @@ void SponsorCard::OnDestroy() {
   if (finished) return;
   // Taken down with its scene before the end: closed without a reward.
   finished = true;
-  ad->Notify(ad->OnAdFullScreenContentClosed);
+  ad->Notify(ad->events.onClosed);
 }

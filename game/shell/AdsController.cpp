@@ -11,7 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/WebOpener.h"
-#include "engine/ads/BannerView.h"
+#include "engine/ads/Banner.h"
 #include "engine/ads/FullScreenAd.h"
 #include "engine/ads/LocalAdSdk.h"
 #include "game/data/InstanceSlot.h"
@@ -43,8 +43,8 @@ void Release(std::shared_ptr<FullScreenAd>& held) {
   held = nullptr;
 }
 
-std::string Paid(std::string_view name, const AdValue& value) {
-  return std::string(name) + " paid " + Number::ToText(value.value) + " " + value.currencyCode + ".";
+std::string Paid(std::string_view name, const AdEarnings& earnings) {
+  return std::string(name) + " paid " + Number::ToText(earnings.micros) + " " + earnings.currency + ".";
 }
 }  // namespace
 
@@ -89,8 +89,8 @@ void AdsController::Initialized() {
   Logs::ShowAdLog("## Mobile Ads Initialized Properly");
 }
 
-AdRequest AdsController::BuildRequest(AdFormat format, std::string& unitId) const {
-  AdRequest request;
+AdLoadRequest AdsController::BuildRequest(AdFormat format, std::string& unitId) const {
+  AdLoadRequest request;
   if (TestMode) {
     request.keywords.emplace_back(AdSamples::testKeyword);
     unitId = AdSamples::UnitId(format);
@@ -109,7 +109,7 @@ void AdsController::GiveThisReward(std::function<void()> action) {
 }
 
 void AdsController::ShowRewardedVideoAd() {
-  if (rewarded.ad && rewarded.ad->CanShowAd()) {
+  if (rewarded.ad && rewarded.ad->CanShow()) {
     rewarded.ad->Show(WhileAlive([this](const AdReward& reward) {
       Logs::ShowAdLog("Rewarded ad rewarded the user. Type: " + reward.type +
                       ", amount: " + Number::ToText(reward.amount) + ".");
@@ -134,13 +134,13 @@ void AdsController::GiveRewards() {
 
 void AdsController::LoadRewardBasedVideo() {
   LoadFullScreen(AdFormat::Rewarded, RewardedAdID, rewarded, rewardedTexts, [this](FullScreenAd& ad) {
-    ad.OnAdFullScreenContentClosed = WhileAlive([this] {
+    ad.events.onClosed = WhileAlive([this] {
       Logs::ShowAdLog("Rewarded ad full screen content closed.");
       CanShowAppOpenAgainAfterTime();
       LoadRewardBasedVideo();
     });
-    ad.OnAdFullScreenContentFailed = WhileAlive([this](const AdError& error) {
-      Logs::ShowAdError("Rewarded ad failed to open full screen content with error : " + error.message);
+    ad.onShowFailed = WhileAlive([this](const AdFailure& failure) {
+      Logs::ShowAdError("Rewarded ad failed to open full screen content with error : " + failure.message);
       LoadRewardBasedVideo();
     });
   });
@@ -150,20 +150,20 @@ void AdsController::LoadRewardBasedVideo() {
 
 void AdsController::LoadInterstitialAd() {
   LoadFullScreen(AdFormat::Interstitial, InterstitialAdID, interstitial, interstitialTexts, [this](FullScreenAd& ad) {
-    ad.OnAdFullScreenContentClosed = WhileAlive([this] {
+    ad.events.onClosed = WhileAlive([this] {
       Logs::ShowAdLog("Interstitial ad full screen content closed.");
       CanShowAppOpenAgainAfterTime();
       LoadInterstitialAd();
     });
-    ad.OnAdFullScreenContentFailed = WhileAlive([this](const AdError& error) {
-      Logs::ShowAdLog("Interstitial ad failed to open full screen content with error : " + error.message);
+    ad.onShowFailed = WhileAlive([this](const AdFailure& failure) {
+      Logs::ShowAdLog("Interstitial ad failed to open full screen content with error : " + failure.message);
       LoadInterstitialAd();
     });
   });
 }
 
 void AdsController::showInterstitialAd() {
-  if (interstitial.ad && interstitial.ad->CanShowAd()) {
+  if (interstitial.ad && interstitial.ad->CanShow()) {
     Logs::ShowAdLog("Showing interstitial ad.");
     interstitial.ad->Show();
     return;
@@ -175,19 +175,19 @@ void AdsController::showInterstitialAd() {
 void AdsController::LoadAppOpenAd() {
   LoadFullScreen(AdFormat::AppOpen, AppOpenAdId, appOpen, appOpenTexts, [this](FullScreenAd& ad) {
     _expireTime = Clock::Now() + std::chrono::hours(appOpenLifetimeHours);
-    ad.OnAdFullScreenContentClosed = WhileAlive([this] {
+    ad.events.onClosed = WhileAlive([this] {
       LoadAppOpenAd();
       Logs::ShowAdLog("App open ad full screen content closed.");
     });
-    ad.OnAdFullScreenContentFailed = WhileAlive([this](const AdError& error) {
+    ad.onShowFailed = WhileAlive([this](const AdFailure& failure) {
       LoadAppOpenAd();
-      Logs::ShowAdError("App open ad failed to open full screen content with error : " + error.message);
+      Logs::ShowAdError("App open ad failed to open full screen content with error : " + failure.message);
     });
   });
 }
 
 void AdsController::ShowAppOpenAd() {
-  if (!appOpen.ad || !appOpen.ad->CanShowAd()) {
+  if (!appOpen.ad || !appOpen.ad->CanShow()) {
     Logs::ShowAdError("App open ad is not ready yet.");
     return;
   }
@@ -196,7 +196,7 @@ void AdsController::ShowAppOpenAd() {
 }
 
 bool AdsController::IsAppOpenAdAvailable() const {
-  return appOpen.ad && appOpen.ad->CanShowAd() && Clock::Now() < _expireTime;
+  return appOpen.ad && appOpen.ad->CanShow() && Clock::Now() < _expireTime;
 }
 
 void AdsController::CanShowAppOpenAgainAfterTime() {
@@ -212,16 +212,16 @@ void AdsController::LoadFullScreen(AdFormat format, std::string& unitId, FullScr
   Release(slot.ad);
   const uint64_t number = ++slot.latestRequest;
   Logs::ShowAdLog(texts.loading);
-  const AdRequest request = BuildRequest(format, unitId);
+  const AdLoadRequest request = BuildRequest(format, unitId);
   sdk.Load(format, unitId, request,
            WhileAlive([this, &slot, number, &texts, subscribe = std::move(subscribe)](
-                          const std::shared_ptr<FullScreenAd>& ad, const std::optional<AdError>& error) {
+                          const std::shared_ptr<FullScreenAd>& ad, const std::optional<AdFailure>& failure) {
              if (number != slot.latestRequest) return;  // a later load replaced this request
-             if (!ad || error) {
-               Logs::ShowAdError(std::string(texts.loadFailed) + (error ? error->message : "no ad was returned"));
+             if (!ad || failure) {
+               Logs::ShowAdError(std::string(texts.loadFailed) + (failure ? failure->message : "no ad was returned"));
                return;
              }
-             Logs::ShowAdLog(texts.loaded + ad->responseInfo());
+             Logs::ShowAdLog(texts.loaded + ad->description());
              slot.ad = ad;
              SubscribeCommon(*ad, texts.name);
              subscribe(*ad);
@@ -230,18 +230,18 @@ void AdsController::LoadFullScreen(AdFormat format, std::string& unitId, FullScr
 
 void AdsController::SubscribeCommon(FullScreenAd& ad, std::string_view name) {
   const std::string prefix(name);
-  ad.OnAdPaid = WhileAlive([prefix](const AdValue& value) { Logs::ShowAdLog(Paid(prefix, value)); });
-  ad.OnAdImpressionRecorded = WhileAlive([prefix] { Logs::ShowAdLog(prefix + " recorded an impression."); });
-  ad.OnAdClicked = WhileAlive([prefix] { Logs::ShowAdLog(prefix + " was clicked."); });
-  ad.OnAdFullScreenContentOpened = WhileAlive([prefix] { Logs::ShowAdLog(prefix + " full screen content opened."); });
+  ad.events.onPaid = WhileAlive([prefix](const AdEarnings& earnings) { Logs::ShowAdLog(Paid(prefix, earnings)); });
+  ad.events.onImpression = WhileAlive([prefix] { Logs::ShowAdLog(prefix + " recorded an impression."); });
+  ad.events.onClicked = WhileAlive([prefix] { Logs::ShowAdLog(prefix + " was clicked."); });
+  ad.events.onOpened = WhileAlive([prefix] { Logs::ShowAdLog(prefix + " full screen content opened."); });
 }
 
 // --- Banners -----------------------------------------------------------------------------------
 
-void AdsController::showBannerAd() { ShowBanner(standard, AdSize::Banner()); }
-void AdsController::showLargeBannerAd() { ShowBanner(large, AdSize::MediumRectangle()); }
+void AdsController::showBannerAd() { ShowBanner(standard, AdSize::Strip()); }
+void AdsController::showLargeBannerAd() { ShowBanner(large, AdSize::Rectangle()); }
 void AdsController::showAdaptiveBannerAd() {
-  ShowBanner(adaptive, AdSize::AnchoredAdaptive(Screen::width(), Screen::height() >= Screen::width()));
+  ShowBanner(adaptive, AdSize::StripForWidth(Screen::width(), Screen::height() >= Screen::width()));
 }
 void AdsController::HideBannerAd() { HideBanner(standard); }
 void AdsController::hideLargeBannerAd() { HideBanner(large); }
@@ -253,9 +253,9 @@ void AdsController::ShowBanner(BannerKind& kind, AdSize size) {
     if (!kind.loaded) {
       if (kind.view) kind.view->Destroy();
       kind.view = nullptr;
-      const AdRequest request = BuildRequest(AdFormat::Banner, kind.unitId);
+      const AdLoadRequest request = BuildRequest(AdFormat::Banner, kind.unitId);
       kind.view = sdk.CreateBanner(kind.unitId, size, kind.position);
-      kind.view->LoadAd(request);
+      kind.view->Load(request);
       if (kind.loadLine) Logs::ShowAdLog(kind.loadLine);
       SubscribeBanner(kind);
     } else if (kind.view) {
@@ -276,21 +276,21 @@ void AdsController::HideBanner(BannerKind& kind) {
 }
 
 void AdsController::SubscribeBanner(BannerKind& kind) {
-  BannerView& view = *kind.view;
+  Banner& view = *kind.view;
   bool& loaded = kind.loaded;
-  view.OnBannerAdLoaded = WhileAlive([&loaded, &view] {
+  view.onLoaded = WhileAlive([&loaded, &view] {
     loaded = true;
-    Logs::ShowAdLog("Banner view loaded an ad with response : " + view.responseInfo());
+    Logs::ShowAdLog("Banner view loaded an ad with response : " + view.description());
   });
-  view.OnBannerAdLoadFailed = WhileAlive([&loaded](const AdError& error) {
+  view.onLoadFailed = WhileAlive([&loaded](const AdFailure& failure) {
     loaded = false;
-    Logs::ShowAdError("Banner view failed to load an ad with error : " + error.message);
+    Logs::ShowAdError("Banner view failed to load an ad with error : " + failure.message);
   });
-  view.OnAdPaid = WhileAlive([](const AdValue& value) { Logs::ShowAdLog(Paid("Banner view", value)); });
-  view.OnAdImpressionRecorded = WhileAlive([] { Logs::ShowAdLog("Banner view recorded an impression."); });
-  view.OnAdClicked = WhileAlive([] { Logs::ShowAdLog("Banner view was clicked."); });
-  view.OnAdFullScreenContentOpened = WhileAlive([] { Logs::ShowAdLog("Banner view full screen content opened."); });
-  view.OnAdFullScreenContentClosed = WhileAlive([] { Logs::ShowAdLog("Banner view full screen content closed."); });
+  view.events.onPaid = WhileAlive([](const AdEarnings& earnings) { Logs::ShowAdLog(Paid("Banner view", earnings)); });
+  view.events.onImpression = WhileAlive([] { Logs::ShowAdLog("Banner view recorded an impression."); });
+  view.events.onClicked = WhileAlive([] { Logs::ShowAdLog("Banner view was clicked."); });
+  view.events.onOpened = WhileAlive([] { Logs::ShowAdLog("Banner view full screen content opened."); });
+  view.events.onClosed = WhileAlive([] { Logs::ShowAdLog("Banner view full screen content closed."); });
 }
 
 // --- Store pages -------------------------------------------------------------------------------

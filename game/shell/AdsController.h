@@ -25,7 +25,7 @@
 #include "engine/Component.h"
 #include "engine/ads/AdTypes.h"
 
-class BannerView;
+class Banner;
 class FullScreenAd;
 struct AdFormatTexts;
 class LocalAdSdk;
@@ -104,13 +104,6 @@ class AdsController : public Component {
   void RateMyGame();
   void MoreApps();
 
-  // What is held, for the scene and tests.
-  bool hasInterstitial() const { return interstitial.ad != nullptr; }
-  bool hasAppOpenAd() const { return appOpen.ad != nullptr; }
-  const BannerView* bannerView() const { return standard.view.get(); }
-  const BannerView* largeBannerView() const { return large.view.get(); }
-  const BannerView* adaptiveBannerView() const { return adaptive.view.get(); }
-
  protected:
   void Awake() override;
   void Start() override;
@@ -119,7 +112,7 @@ class AdsController : public Component {
  private:
   // One banner kind: its view, flag, resolved position, unit id and log texts.
   struct BannerKind {
-    std::shared_ptr<BannerView> view;
+    std::shared_ptr<Banner> view;
     bool& loaded;
     AdPosition& position;
     std::string& unitId;
@@ -136,7 +129,7 @@ class AdsController : public Component {
   };
 
   void Initialized();
-  AdRequest BuildRequest(AdFormat format, std::string& unitId) const;
+  AdLoadRequest BuildRequest(AdFormat format, std::string& unitId) const;
   void ShowBanner(BannerKind& kind, AdSize size);
   void HideBanner(BannerKind& kind);
   void SubscribeBanner(BannerKind& kind);

@@ -32,8 +32,6 @@ class Notification : public Component {
   // The refusing button: forgets the action without running it and closes the dialog.
   void Cancel();
 
-  bool waitingForAnswer() const { return static_cast<bool>(done); }
-
  protected:
   void Awake() override;
 

@@ -17,9 +17,9 @@ class AdsProviderTest : public testing::Test {
   void SetUp() override {
     test.Load([&](Scene& scene) { sdk = &scene.CreateObject("Ads").AddComponent<LocalAdSdk>(); });
   }
-  std::shared_ptr<FullScreenAd> LoadNow(AdFormat format, std::string unit = "unit", AdRequest request = {}) {
+  std::shared_ptr<FullScreenAd> LoadNow(AdFormat format, std::string unit = "unit", AdLoadRequest request = {}) {
     std::shared_ptr<FullScreenAd> loaded;
-    sdk->Load(format, std::move(unit), request, [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+    sdk->Load(format, std::move(unit), request, [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdFailure> error) {
       loaded = std::move(ad);
       if (error) errors.push_back(error->message);
     });
@@ -27,10 +27,10 @@ class AdsProviderTest : public testing::Test {
     return loaded;
   }
   void Record(FullScreenAd& ad) {
-    ad.OnAdFullScreenContentOpened = [&] { events.push_back("opened"); };
-    ad.OnAdFullScreenContentClosed = [&] { events.push_back("closed"); };
-    ad.OnAdFullScreenContentFailed = [&](const AdError& error) { events.push_back("failed: " + error.message); };
-    ad.OnAdClicked = [&] { events.push_back("clicked"); };
+    ad.events.onOpened = [&] { events.push_back("opened"); };
+    ad.events.onClosed = [&] { events.push_back("closed"); };
+    ad.onShowFailed = [&](const AdFailure& failure) { events.push_back("failed: " + failure.message); };
+    ad.events.onClicked = [&] { events.push_back("clicked"); };
   }
 
   TestHost test;
@@ -55,15 +55,15 @@ TEST_F(AdsProviderTest, LoadsArriveAfterTheDelayOrFailWithTheSetting) {
 }
 
 TEST_F(AdsProviderTest, RewardedCardPaysWhenTheCountdownEndsThenCloses) {
-  const auto ad = LoadNow(AdFormat::Rewarded, "unit", AdRequest{{std::string(AdSamples::testKeyword)}});
-  ASSERT_TRUE(ad && ad->CanShowAd() && ad->testAd());
+  const auto ad = LoadNow(AdFormat::Rewarded, "unit", AdLoadRequest{{std::string(AdSamples::testKeyword)}});
+  ASSERT_TRUE(ad && ad->CanShow() && ad->testAd());
   Record(*ad);
   int rewards = 0;
   ad->Show([&](const AdReward& reward) {
     ++rewards;
     events.push_back("reward " + reward.type);
   });
-  EXPECT_FALSE(ad->CanShowAd());
+  EXPECT_FALSE(ad->CanShow());
   ASSERT_NE(sdk->card(), nullptr);
   EXPECT_EQ(test.Label("SponsorCard/Title"), "Test ad");
   ASSERT_TRUE(test.Tap("SponsorCard/Body"));
@@ -87,9 +87,9 @@ TEST_F(AdsProviderTest, ClosingEarlyPaysNothingAndOnlyOneCardShowsAtATime) {
   Record(*first);
   int rewards = 0;
   first->Show([&](const AdReward&) { ++rewards; });
-  second->OnAdFullScreenContentFailed = [&](const AdError& error) { events.push_back("second: " + error.message); };
+  second->onShowFailed = [&](const AdFailure& failure) { events.push_back("second: " + failure.message); };
   second->Show();
-  EXPECT_TRUE(second->CanShowAd()) << "refused, so still showable";
+  EXPECT_TRUE(second->CanShow()) << "refused, so still showable";
   ASSERT_TRUE(test.Tap("SponsorCard/Close"));
   test.StepSeconds(sdk->cardSeconds + 1.0);
   EXPECT_EQ(rewards, 0);
@@ -105,10 +105,10 @@ TEST_F(AdsProviderTest, DestroyedAdsTellNothingAndBannersLoadLikeAds) {
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(sdk->card(), nullptr);
 
-  const auto view = sdk->CreateBanner("banner", AdSize::Banner(), AdPosition::Bottom);
+  const auto view = sdk->CreateBanner("banner", AdSize::Strip(), AdPosition::Bottom);
   bool loaded = false;
-  view->OnBannerAdLoaded = [&] { loaded = true; };
-  view->LoadAd({});
+  view->onLoaded = [&] { loaded = true; };
+  view->Load({});
   EXPECT_FALSE(view->onScreen());
   test.StepSeconds(sdk->loadSeconds);
   EXPECT_TRUE(loaded);
@@ -118,7 +118,7 @@ TEST_F(AdsProviderTest, DestroyedAdsTellNothingAndBannersLoadLikeAds) {
   view->Destroy();
   EXPECT_TRUE(sdk->banners().empty());
   EXPECT_THROW(view->Show(), std::logic_error);
-  EXPECT_THROW(sdk->CreateBanner("", AdSize::Banner(), AdPosition::Top), std::invalid_argument);
+  EXPECT_THROW(sdk->CreateBanner("", AdSize::Strip(), AdPosition::Top), std::invalid_argument);
 }
 
 }  // namespace

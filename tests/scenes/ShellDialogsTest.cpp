@@ -20,6 +20,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
+#include "tests/support/RecordingWebOpener.h"
 
 namespace {
 
@@ -75,7 +76,6 @@ TEST_F(ShellDialogsTest, CancelledConfirmationNeverRunsAndALaterApplyOnlyCloses)
   Notification::instance->Apply();
   EXPECT_EQ(ran, 0);
   EXPECT_FALSE(Active(confirmPath));
-  EXPECT_FALSE(Notification::instance->waitingForAnswer());
 }
 
 TEST_F(ShellDialogsTest, SecondConfirmationReplacesTheFirstAndApplyRunsItOnceBeforeClosing) {

@@ -5,16 +5,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Screen.h"
 #include "engine/TestHost.h"
 #include "engine/WebOpener.h"
-#include "engine/ads/BannerView.h"
+#include "engine/ads/Banner.h"
 #include "engine/ads/LocalAdSdk.h"
 #include "engine/ads/SponsorCard.h"
 #include "game/shell/AdsController.h"
 #include "game/shell/ShowBanner.h"
+#include "tests/support/RecordingWebOpener.h"
 
 namespace {
 
@@ -46,6 +49,13 @@ class AdsControllerTest : public testing::Test {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
   void WatchToTheEnd() { test.StepSeconds(sdk->cardSeconds + 0.1); }
+  // The player sees an interstitial come up: one was held. Closes it again.
+  bool InterstitialShows() {
+    Ads().showInterstitialAd();
+    return sdk->card() && test.Tap("SponsorCard/Close");
+  }
+  // The banners the provider has on its books, oldest first.
+  std::vector<std::shared_ptr<Banner>> Banners() { return sdk->banners(); }
 
   RecordingWebOpener opener;
   LocalAdSdk* sdk = nullptr;
@@ -64,8 +74,8 @@ TEST_F(AdsControllerTest, StartUpLoadsEveryFormatOnceTheProviderIsReady) {
                                       "I Loading the app open ad.", "I ## Mobile Ads Initialized Properly"}));
   EXPECT_TRUE(Logged("I Rewarded ad loaded with response : local sponsor card for local-sample/rewarded"));
   EXPECT_TRUE(Ads().GetRewardAvailable());
-  EXPECT_TRUE(Ads().hasInterstitial());
   EXPECT_TRUE(Ads().IsAppOpenAdAvailable());
+  EXPECT_TRUE(InterstitialShows());
 }
 
 TEST_F(AdsControllerTest, BannerPositionsGoThroughTheLookupTable) {
@@ -80,10 +90,11 @@ TEST_F(AdsControllerTest, BannerPositionsGoThroughTheLookupTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
     TestHost host;
-    GameObject* root = nullptr;
+    LocalAdSdk* provider = nullptr;
     host.Load([&](Scene& scene) {
-      root = &scene.CreateObject("AdsController");
-      AdsController& ads = root->AddComponent<AdsController>(root->AddComponent<LocalAdSdk>());
+      GameObject& root = scene.CreateObject("AdsController");
+      provider = &root.AddComponent<LocalAdSdk>();
+      AdsController& ads = root.AddComponent<AdsController>(*provider);
       ads.BannerAdPosition = static_cast<BannerAdPos>(c.setting);
       ads.LargeBannerAdPosition = static_cast<LargeBannerAdPos>(c.setting);
       ads.AdaptiveBannerAdPosition = static_cast<AdaptiveBannerAdPos>(c.setting);
@@ -95,8 +106,9 @@ TEST_F(AdsControllerTest, BannerPositionsGoThroughTheLookupTable) {
     EXPECT_EQ(ads.largeBannerPosition, c.expected);
     EXPECT_EQ(ads.adaptiveBannerPosition, c.expected);
     ads.showBannerAd();
-    EXPECT_EQ(ads.bannerView()->position(), c.expected);
-    EXPECT_EQ(static_cast<int>(ads.bannerView()->position()), c.providerNumber);
+    ASSERT_EQ(provider->banners().size(), 1u);
+    EXPECT_EQ(provider->banners()[0]->position(), c.expected);
+    EXPECT_EQ(static_cast<int>(provider->banners()[0]->position()), c.providerNumber);
   }
 }
 
@@ -157,7 +169,6 @@ TEST_F(AdsControllerTest, ShowingWithNoVideoReloadsAndNeverRunsTheAction) {
 
 TEST_F(AdsControllerTest, AppOpenAdExpiresFourHoursAfterItLoaded) {
   Start();
-  ASSERT_TRUE(Ads().hasAppOpenAd());
   test.AdvanceClock(std::chrono::hours(4) - std::chrono::seconds(1));
   EXPECT_TRUE(Ads().IsAppOpenAdAvailable());
   test.AdvanceClock(std::chrono::seconds(1));
@@ -167,11 +178,13 @@ TEST_F(AdsControllerTest, AppOpenAdExpiresFourHoursAfterItLoaded) {
   EXPECT_NE(sdk->card(), nullptr);
   EXPECT_FALSE(Ads().IsAppOpenAdAvailable());
   WatchToTheEnd();
-  EXPECT_FALSE(Ads().hasAppOpenAd()) << "reloading after the close";
   const auto lines = AdLines();
   const auto closed = std::find(lines.begin(), lines.end(), "I App open ad full screen content closed.");
   ASSERT_NE(closed, lines.end());
   EXPECT_EQ(*(closed - 1), "I Loading the app open ad.") << "the reload comes before the closed line";
+  Ads().ShowAppOpenAd();
+  EXPECT_EQ(sdk->card(), nullptr) << "nothing to show while the reload is under way";
+  EXPECT_EQ(AdLines().back(), "E App open ad is not ready yet.");
 }
 
 TEST_F(AdsControllerTest, InterstitialShowsWhenHeldAndReloadsAfterItCloses) {
@@ -185,9 +198,9 @@ TEST_F(AdsControllerTest, InterstitialShowsWhenHeldAndReloadsAfterItCloses) {
   EXPECT_TRUE(Logged("I Interstitial ad was clicked."));
   ASSERT_TRUE(test.Tap("SponsorCard/Close"));
   EXPECT_TRUE(Logged("I Interstitial ad full screen content closed."));
-  EXPECT_FALSE(Ads().hasInterstitial());
   test.log.lines.clear();
   Ads().showInterstitialAd();
+  EXPECT_EQ(sdk->card(), nullptr);
   EXPECT_EQ(AdLines(), (std::vector<std::string>{"I Loading the interstitial ad.", "E Interstitial ad is not ready yet."}));
 }
 
@@ -228,8 +241,8 @@ TEST_F(AdsControllerTest, ALoadWhileAnAdIsOnScreenLeavesThatAdItsRewardAndItsClo
     test.StepSeconds(sdk->loadSeconds + 0.1);  // every format is held again
   }
   EXPECT_TRUE(Ads().GetRewardAvailable());
-  EXPECT_TRUE(Ads().hasInterstitial());
-  EXPECT_TRUE(Ads().hasAppOpenAd());
+  EXPECT_TRUE(Ads().IsAppOpenAdAvailable());
+  EXPECT_TRUE(InterstitialShows());
 }
 
 TEST_F(AdsControllerTest, OnlyTheLatestOfTwoLoadsInFlightIsHeldSoTheVideoWatchedPays) {
@@ -283,7 +296,11 @@ TEST_F(AdsControllerTest, AVideoThatFailsToOpenLogsAnErrorReloadsAndPaysNothing)
                            "I Showing interstitial ad.",
                            "I Interstitial ad failed to open full screen content with error : Another ad is already showing.",
                            "I Loading the interstitial ad."}));
-  EXPECT_FALSE(Ads().hasInterstitial());
+  ASSERT_TRUE(test.Tap("SponsorCard/Close"));
+  test.log.lines.clear();
+  Ads().showInterstitialAd();  // the failed one was let go: the reload has not come yet
+  EXPECT_EQ(sdk->card(), nullptr);
+  EXPECT_TRUE(Logged("E Interstitial ad is not ready yet."));
 }
 
 TEST_F(AdsControllerTest, BannerSwitchShowsOrHidesTheAdaptiveBannerWhenItsObjectBecomesActive) {
@@ -294,12 +311,12 @@ TEST_F(AdsControllerTest, BannerSwitchShowsOrHidesTheAdaptiveBannerWhenItsObject
   GameObject& hides = test.scene().CreateObject("Game");
   hides.SetActive(false);
   hides.AddComponent<ShowBanner>(false);
-  EXPECT_EQ(Ads().adaptiveBannerView(), nullptr) << "nothing while the objects are inactive";
+  EXPECT_TRUE(Banners().empty()) << "nothing while the objects are inactive";
 
   shows.SetActive(true);
-  ASSERT_NE(Ads().adaptiveBannerView(), nullptr);
+  ASSERT_EQ(Banners().size(), 1u) << "only the adaptive banner";
   test.StepSeconds(1.1);
-  const BannerView* view = Ads().adaptiveBannerView();
+  const std::shared_ptr<Banner> view = Banners()[0];
   EXPECT_TRUE(view->onScreen());
   EXPECT_EQ(view->size().width, 540);
 
@@ -308,10 +325,8 @@ TEST_F(AdsControllerTest, BannerSwitchShowsOrHidesTheAdaptiveBannerWhenItsObject
   EXPECT_TRUE(Ads().isAdaptiveBannerAdLoaded) << "hiding keeps the loaded flag";
   shows.SetActive(false);
   shows.SetActive(true);
-  EXPECT_EQ(Ads().adaptiveBannerView(), view) << "the same view shown again";
+  EXPECT_EQ(Banners(), std::vector{view}) << "the same view shown again";
   EXPECT_TRUE(view->onScreen());
-  EXPECT_EQ(Ads().bannerView(), nullptr);
-  EXPECT_EQ(Ads().largeBannerView(), nullptr);
 }
 
 TEST(ShowBannerTest, DoesNothingInARunWithoutAController) {
@@ -331,7 +346,7 @@ TEST_F(AdsControllerTest, SecondControllerDestroysItselfAndTheFirstKeepsItsAds) 
   EXPECT_EQ(test.scene().Find("AdsController2"), nullptr);
   EXPECT_EQ(AdsController::Instance, first);
   EXPECT_TRUE(first->GetRewardAvailable());
-  EXPECT_TRUE(first->hasInterstitial());
+  EXPECT_TRUE(InterstitialShows());
 }
 
 TEST_F(AdsControllerTest, BannerLifecycle) {
@@ -341,31 +356,38 @@ TEST_F(AdsControllerTest, BannerLifecycle) {
   EXPECT_TRUE(AdLines().empty());
 
   Ads().showBannerAd();
-  const BannerView* firstView = Ads().bannerView();
+  ASSERT_EQ(Banners().size(), 1u);
+  const std::shared_ptr<Banner> firstView = Banners()[0];
   Ads().showBannerAd();  // before the first load finished: a new view
-  EXPECT_TRUE(firstView != Ads().bannerView());
+  EXPECT_TRUE(firstView->destroyed());
+  ASSERT_EQ(Banners().size(), 1u);
+  EXPECT_NE(Banners()[0], firstView);
   EXPECT_EQ(AdLines(), (std::vector<std::string>{"I #### Banner : False", "I Loading banner ad.",
                                                  "I #### Banner : False", "I Loading banner ad."}));
   test.StepSeconds(1.1);
   EXPECT_TRUE(Ads().isBannerLoaded);
   EXPECT_TRUE(Logged("I Banner view loaded an ad with response : local banner for local-sample/banner"));
   EXPECT_TRUE(Logged("I Banner view recorded an impression."));
-  EXPECT_EQ(sdk->banners().size(), 1u);
-  EXPECT_EQ(Ads().bannerView()->size(), AdSize::Banner());
+  ASSERT_EQ(Banners().size(), 1u);
+  const std::shared_ptr<Banner> loadedView = Banners()[0];
+  EXPECT_EQ(loadedView->size(), AdSize::Strip());
+  EXPECT_TRUE(loadedView->onScreen());
 
-  const BannerView* loadedView = Ads().bannerView();
   Ads().HideBannerAd();
   EXPECT_FALSE(loadedView->visible());
   EXPECT_TRUE(Ads().isBannerLoaded);
   Ads().showBannerAd();  // re-shows the same view
-  EXPECT_EQ(Ads().bannerView(), loadedView);
+  EXPECT_EQ(Banners(), std::vector{loadedView});
   EXPECT_TRUE(loadedView->onScreen());
 
   Ads().showLargeBannerAd();
   Ads().showAdaptiveBannerAd();
   test.StepSeconds(1.1);
-  EXPECT_EQ(Ads().largeBannerView()->size(), AdSize::MediumRectangle());
-  EXPECT_EQ(Ads().adaptiveBannerView()->size().width, 540);
+  const auto all = Banners();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[1]->size(), AdSize::Rectangle());
+  EXPECT_EQ(all[2]->size().width, 540);
+  EXPECT_TRUE(all[1]->onScreen() && all[2]->onScreen());
   EXPECT_TRUE(Ads().isLargeBannerAdLoaded);
   EXPECT_TRUE(Ads().isAdaptiveBannerAdLoaded);
 }

@@ -5,6 +5,7 @@
 #include "engine/TestHost.h"
 #include "engine/WebOpener.h"
 #include "game/shell/Rating.h"
+#include "tests/support/RecordingWebOpener.h"
 
 namespace {
 

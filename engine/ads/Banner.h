@@ -7,14 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/ads/AdEvents.h"
 #include "engine/ads/AdTypes.h"
 
 class LocalAdSdk;
 
-class BannerView : public std::enable_shared_from_this<BannerView> {
+class Banner : public std::enable_shared_from_this<Banner> {
  public:
   // Made by LocalAdSdk::CreateBanner.
-  BannerView(LocalAdSdk& sdk, std::string unitId, AdSize size, AdPosition position);
+  Banner(LocalAdSdk& sdk, std::string unitId, AdSize size, AdPosition position);
 
   const std::string& unitId() const { return unit; }
   AdSize size() const { return bannerSize; }
@@ -27,7 +28,7 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   bool onScreen() const { return hasAd && shown && !gone; }
 
   // Asks for an ad; the result comes after the provider's load delay.
-  void LoadAd(const AdRequest& request);
+  void Load(const AdLoadRequest& request);
   void Show();
   void Hide();
   // Takes the view off the screen for good and drops every handler.
@@ -35,15 +36,12 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   // The player tapped the banner.
   void Click();
 
-  std::function<void()> OnBannerAdLoaded;
-  std::function<void(const AdError&)> OnBannerAdLoadFailed;
-  std::function<void(const AdValue&)> OnAdPaid;
-  std::function<void()> OnAdImpressionRecorded;
-  std::function<void()> OnAdClicked;
-  std::function<void()> OnAdFullScreenContentOpened;
-  std::function<void()> OnAdFullScreenContentClosed;
+  std::function<void()> onLoaded;
+  std::function<void(const AdFailure&)> onLoadFailed;
+  AdEvents events;
 
-  std::string responseInfo() const;
+  // What was served, for the log.
+  std::string description() const;
 
  private:
   friend class LocalAdSdk;
