@@ -149,8 +149,6 @@ Vector3 GameObject::position() const { return WorldOf(this).position; }
 
 float GameObject::rotation() const { return WorldOf(this).rotation; }
 
-Vector3 GameObject::lossyScale() const { return WorldOf(this).scale; }
-
 void GameObject::SetPosition(Vector3 world) {
   if (!parentObject) {
     localPosition = world;

@@ -59,7 +59,6 @@ class GameObject {
   Vector3 position() const;
   void SetPosition(Vector3 world);
   float rotation() const;     // degrees about z
-  Vector3 lossyScale() const;
 
   // --- Components. AddComponent constructs T from `args`, attaches it and sends Awake (and OnEnable
   // when active) before returning.

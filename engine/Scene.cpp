@@ -30,8 +30,6 @@ Scene& Scene::Active() {
   return *activeScene;
 }
 
-bool Scene::HasActive() { return activeScene != nullptr; }
-
 void Scene::SetActive(Scene* scene) { activeScene = scene; }
 
 GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
@@ -76,12 +74,6 @@ Component* Scene::FindFirst(const std::function<bool(Component&)>& match) const 
     for (size_t i = object.childCount(); i-- > 0;) stack.push_back(&object.GetChild(i));
   }
   return nullptr;
-}
-
-std::vector<GameObject*> Scene::AllObjects() const {
-  std::vector<GameObject*> all;
-  for (const auto& root : roots) root->CollectSubtree(all);
-  return all;
 }
 
 void Scene::RegisterTemplate(std::string templateName, Template build) {

@@ -29,7 +29,6 @@ class Scene {
 
   // The scene the host is running (set before the host builds it); asserts when there is none.
   static Scene& Active();
-  static bool HasActive();
 
   // A new active object, last child of `parent` (nullptr: last root).
   GameObject& CreateObject(std::string objectName, GameObject* parent = nullptr);
@@ -71,8 +70,6 @@ class Scene {
   friend class Host;
 
   Component* FindFirst(const std::function<bool(Component&)>& match) const;
-  // Every object in hierarchy order.
-  std::vector<GameObject*> AllObjects() const;
 
   // Frame steps, run by the host in this order.
   void StartPending();

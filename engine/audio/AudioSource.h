@@ -17,7 +17,9 @@ class AudioSource : public Component {
     ClipHandle clip;
     float volumeScale = 1.0f;
     double startedAt = 0.0;  // on playTime()
-    uint64_t serial = 0;     // 1 for the first one-shot of this source, then counting up
+    // 1 for the first one-shot of this source, then one more for each: a front end that remembers
+    // the highest serial it has started knows which voices are new since its last look.
+    uint64_t serial = 0;
   };
 
   ClipHandle clip;  // what Play() plays
@@ -29,12 +31,10 @@ class AudioSource : public Component {
   void Play();  // starts `clip` from the beginning (nothing without a clip)
   void Stop();
   bool isPlaying() const { return playing; }
-  double clipStartedAt() const { return clipStart; }
 
   // Starts `effect` at `volume` × volumeScale over whatever is sounding; nothing without a clip.
   void PlayOneShot(ClipHandle effect, float volumeScale = 1.0f);
   const std::vector<Voice>& voices() const { return sounding; }
-  uint64_t oneShotCount() const { return lastSerial; }
 
   // Seconds this source has been running (real frame time, unaffected by the time scale).
   double playTime() const { return clock; }

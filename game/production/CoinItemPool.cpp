@@ -8,6 +8,7 @@
 #include "engine/Number.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "game/data/Constant.h"
 #include "game/data/DataManager.h"
 #include "game/production/CoinItem.h"
 #include "game/production/GameManager.h"
@@ -36,7 +37,7 @@ void CoinItemPool::OnDestroy() {
 
 void CoinItemPool::Pool(GameObject& target, double cash) {
   assert(itemCount > 0 && "a coin pool needs at least one coin per payout");
-  SoundManager::Instance().Play("Collect");
+  SoundManager::Instance().Play(Constant::collect);
   double payout = Number::RoundHalfEven(cash);
   if (!(payout > 0)) payout = 0;  // rewards only; nothing negative or undefined is paid as coins
   // No routine runs on an object that is not on screen: no coin could fly, so the wallet is paid now.

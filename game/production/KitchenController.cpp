@@ -54,8 +54,7 @@ void KitchenController::SetTransporter(int32_t count) {
 }
 
 void KitchenController::StartWorking() {
-  for (TransporterController* transporter : transporterController)
-    if (transporter->isIdle) transporter->StartWorking();
+  for (TransporterController* transporter : transporterController) transporter->StartWorking();
   if (StationTutorial::IsOpen(2)) StationTutorial::Finish(2, *tutorial_2);
 }
 

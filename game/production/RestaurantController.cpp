@@ -51,8 +51,7 @@ void RestaurantController::SetWaiter(int32_t count) {
 }
 
 void RestaurantController::StartTransport() {
-  for (WaiterController* waiter : waiterController)
-    if (waiter->isIdle) waiter->StartTransport();
+  for (WaiterController* waiter : waiterController) waiter->StartTransport();
   if (StationTutorial::IsOpen(4)) StationTutorial::Finish(4, *tutorial_4);
 }
 

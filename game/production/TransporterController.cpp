@@ -14,7 +14,6 @@ void TransporterController::Awake() {
   myselfTransform = &gameObject();
   animator = gameObject().GetComponentInChildren<SkeletonAnimation>();
   assert(animator && "the worker template carries its figure before the worker component");
-  animatorTransform = &animator->gameObject();
 }
 
 void TransporterController::Initialize(KitchenController& kitchen) {

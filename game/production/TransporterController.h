@@ -25,7 +25,6 @@ class TransporterController : public Component {
   Vector3 exploitedPoint;
   Vector3 restingPosition;
   GameObject* myselfTransform = nullptr;    // the worker's own object
-  GameObject* animatorTransform = nullptr;  // the figure's object
   KitchenController* kitchenController = nullptr;
   float cookingTime = 0.0f;   // seconds of the current cooking wait
   float walkingSpeed = 0.0f;  // of the current walk

@@ -20,7 +20,6 @@ void WaiterController::Awake() {
   myselfTransform = &gameObject();
   animator = gameObject().GetComponentInChildren<SkeletonAnimation>();
   assert(animator && "the waiter template carries its figure before the waiter component");
-  animatorTransform = &animator->gameObject();
 }
 
 void WaiterController::Initialize(ElevatorController& elevator, RestaurantController& restaurant) {

@@ -27,7 +27,6 @@ class WaiterController : public Component {
   Vector3 exploitedPoint;
   Vector3 restingPosition;
   GameObject* myselfTransform = nullptr;
-  GameObject* animatorTransform = nullptr;
   ElevatorController* elevatorController = nullptr;
   RestaurantController* restaurantController = nullptr;
   float loadingTime = 0.0f;   // seconds of the current pick-up wait

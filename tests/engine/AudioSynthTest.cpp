@@ -106,6 +106,7 @@ TEST(AudioSourceTest, OneShotsOverlapUntilTheirClipEndsAndMutedSourcesKeepPlayin
   source->PlayOneShot(shortClip);
   source->PlayOneShot(nullptr);
   ASSERT_EQ(source->voices().size(), 2u);
+  EXPECT_EQ(source->voices()[0].serial, 1u);
   EXPECT_EQ(source->voices()[1].serial, 2u);
   test.StepSeconds(0.2);
   ASSERT_EQ(source->voices().size(), 1u);
@@ -113,7 +114,9 @@ TEST(AudioSourceTest, OneShotsOverlapUntilTheirClipEndsAndMutedSourcesKeepPlayin
   EXPECT_FALSE(music->isPlaying()) << "a clip that does not loop ends";
   test.StepSeconds(0.35);
   EXPECT_TRUE(source->voices().empty());
-  EXPECT_EQ(source->oneShotCount(), 2u);
+  source->PlayOneShot(shortClip);
+  ASSERT_EQ(source->voices().size(), 1u);
+  EXPECT_EQ(source->voices()[0].serial, 3u) << "serials go on counting after the voices ended";
 
   music->loop = true;
   music->Play();
