@@ -12,16 +12,8 @@
 
 namespace {
 
-// Parent (with Child under it) and Sibling, each with a Recorder, all started by a first frame.
-struct FrameListFixture : ::testing::Test {
-  void SetUp() override {
-    test.Load([this](Scene& scene) {
-      GameObject& parentObject = scene.CreateObject("Parent");
-      parent = &parentObject.AddComponent<Recorder>(journal, "parent");
-      child = &scene.CreateObject("Child", &parentObject).AddComponent<Recorder>(journal, "child");
-      sibling = &scene.CreateObject("Sibling").AddComponent<Recorder>(journal, "sibling");
-    });
-  }
+// The three-recorder scene, with helpers to change it in the middle of a frame.
+struct FrameListFixture : ThreeRecorderScene {
   // The next frame's parent Update runs `change` (once) after its own line.
   void DuringNextParentUpdate(std::function<void()> change) {
     parent->onUpdate = [this, change = std::move(change), done = false]() mutable {
@@ -34,12 +26,6 @@ struct FrameListFixture : ::testing::Test {
     return journal;
   }
   GameObject& Object(const Recorder* recorder) { return recorder->gameObject(); }
-
-  Journal journal;  // outlives the test host, which writes to it as it goes
-  TestHost test;
-  Recorder* parent = nullptr;
-  Recorder* child = nullptr;
-  Recorder* sibling = nullptr;
 };
 
 struct MidFrameCase {

@@ -15,24 +15,7 @@
 
 namespace {
 
-// A test host whose scene has Parent (with Child under it) and Sibling, each with a Recorder.
-struct HostFixture : ::testing::Test {
-  void SetUp() override {
-    test.Load([this](Scene& scene) {
-      GameObject& parentObject = scene.CreateObject("Parent");
-      parent = &parentObject.AddComponent<Recorder>(journal, "parent");
-      child = &scene.CreateObject("Child", &parentObject).AddComponent<Recorder>(journal, "child");
-      sibling = &scene.CreateObject("Sibling").AddComponent<Recorder>(journal, "sibling");
-    });
-  }
-  Journal journal;  // outlives the test host, which writes to it as it goes
-  TestHost test;
-  Recorder* parent = nullptr;
-  Recorder* child = nullptr;
-  Recorder* sibling = nullptr;
-};
-
-using HostTest = HostFixture;
+using HostTest = ThreeRecorderScene;
 
 TEST_F(HostTest, AwakeAtCreationThenStartBeforeTheFirstUpdateInHierarchyOrder) {
   EXPECT_EQ(journal, (Journal{"parent:Awake", "parent:OnEnable", "child:Awake", "child:OnEnable", "sibling:Awake",

@@ -1,11 +1,17 @@
-// A component that writes each lifecycle call it receives into a shared journal, for order tests.
+// A component that writes each lifecycle call it receives into a shared journal, and a scene of three
+// of them, for order tests.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/TestHost.h"
 
 using Journal = std::vector<std::string>;
 
@@ -36,4 +42,21 @@ class Recorder : public Component {
   void Note(const char* call) { journal.push_back(tag + ":" + call); }
   Journal& journal;
   std::string tag;
+};
+
+// A test host whose scene has Parent (with Child under it) and Sibling, each with a Recorder.
+struct ThreeRecorderScene : ::testing::Test {
+  void SetUp() override {
+    test.Load([this](Scene& scene) {
+      GameObject& parentObject = scene.CreateObject("Parent");
+      parent = &parentObject.AddComponent<Recorder>(journal, "parent");
+      child = &scene.CreateObject("Child", &parentObject).AddComponent<Recorder>(journal, "child");
+      sibling = &scene.CreateObject("Sibling").AddComponent<Recorder>(journal, "sibling");
+    });
+  }
+  Journal journal;  // outlives the test host, which writes to it as it goes
+  TestHost test;
+  Recorder* parent = nullptr;
+  Recorder* child = nullptr;
+  Recorder* sibling = nullptr;
 };
