@@ -7,14 +7,18 @@
 #include "game/data/DatabaseJson.h"
 #include "game/shell/Logs.h"
 
-std::optional<std::string> SaveStore::StoredText() const {
-  KeyValueStore::Lookup lookup = store.Find(key);
+namespace {
+// The text a lookup found (an integer under the key as its decimal text); nullopt when none.
+std::optional<std::string> TextOf(KeyValueStore::Lookup lookup) {
   switch (lookup.status) {
     case KeyValueStore::Lookup::Status::Text: return std::move(lookup.textValue);
     case KeyValueStore::Lookup::Status::Int: return Number::ToText(lookup.intValue);
     default: return std::nullopt;
   }
 }
+}  // namespace
+
+std::optional<std::string> SaveStore::StoredText() const { return TextOf(store.Find(key)); }
 
 std::string SaveStore::FreeBackupKey(std::string_view kind) const {
   const std::string base = key + "." + std::string(kind) + "." + DateTimeText::FormatSortable(Clock::Now());
@@ -24,28 +28,33 @@ std::string SaveStore::FreeBackupKey(std::string_view kind) const {
 }
 
 std::unique_ptr<Database> SaveStore::Load(const Configuration& configuration) {
+  KeyValueStore::Lookup lookup = store.Find(key);
+  const auto status = lookup.status;
+  std::string why;  // what makes a stored text unreadable
+  if (const std::optional<std::string> stored = TextOf(std::move(lookup))) {
+    DatabaseReadResult read = DatabaseJson::Read(*stored);
+    if (read.database) return std::move(read.database);
+    why = std::move(read.error);
+  }
+
+  // From here on a new game starts; its text is also what gets stored.
   const std::string fresh = DatabaseJson::Write(Database(configuration));
-  const KeyValueStore::Lookup lookup = store.Find(key);
-  if (lookup.status == KeyValueStore::Lookup::Status::Failed) {
+  if (status == KeyValueStore::Lookup::Status::Failed) {
     guarded = true;
     Logs::ShowGameError("the saved state could not be read from the store (" + store.LastError() +
                         "); a new game starts, and the stored state is kept before anything is saved");
     return DatabaseJson::Read(fresh).database;
   }
-  if (lookup.status == KeyValueStore::Lookup::Status::Absent) {
+  if (status == KeyValueStore::Lookup::Status::Absent) {
     if (!store.SetString(key, fresh)) Logs::ShowGameError("could not store the new state: " + store.LastError());
     return DatabaseJson::Read(fresh).database;
   }
 
-  const std::string stored = *StoredText();
-  DatabaseReadResult read = DatabaseJson::Read(stored);
-  if (read.database) return std::move(read.database);
-
   guarded = true;
   if (WriteGuarded(fresh)) {
-    Logs::ShowGameError("the saved state could not be read (" + read.error + "); it is kept under a backup key and a new game starts");
+    Logs::ShowGameError("the saved state could not be read (" + why + "); it is kept under a backup key and a new game starts");
   } else {
-    Logs::ShowGameError("the saved state could not be read (" + read.error + ") and its backup failed (" +
+    Logs::ShowGameError("the saved state could not be read (" + why + ") and its backup failed (" +
                         store.LastError() + "); it stays in place until a save can back it up");
   }
   return DatabaseJson::Read(fresh).database;
