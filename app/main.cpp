@@ -77,7 +77,6 @@ int main(int argc, char** argv) {
     std::cerr << "tallorder: cannot open the save " << storeFile.string() << ": " << error << "\n";
     return 1;
   }
-  Store::SetCurrent(store.get());
   SaveStore saves(*store, configuration.general.dataName);
 
   switch (line->action) {

@@ -61,8 +61,6 @@ bool Prepare(sqlite3* db) {
          Execute(db, createTable);
 }
 
-KeyValueStore* installed = nullptr;
-
 constexpr int busyTimeoutMilliseconds = 2000;
 
 }  // namespace
@@ -215,11 +213,3 @@ bool KeyValueStore::DeleteKey(std::string_view key) {
   return false;
 }
 
-namespace Store {
-KeyValueStore& Current() {
-  assert(installed && "no key-value store is installed");
-  return *installed;
-}
-bool IsInstalled() { return installed != nullptr; }
-void SetCurrent(KeyValueStore* store) { installed = store; }
-}  // namespace Store

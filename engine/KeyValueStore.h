@@ -57,11 +57,3 @@ class KeyValueStore {
   sqlite3* db;
   mutable std::string lastError;
 };
-
-namespace Store {
-// The store every caller uses; asserts when none is installed.
-KeyValueStore& Current();
-bool IsInstalled();
-// Installs the store (not owned); nullptr removes it.
-void SetCurrent(KeyValueStore* store);
-}  // namespace Store

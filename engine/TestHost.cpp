@@ -30,10 +30,8 @@ TestHost::TestHost(const std::filesystem::path& storeFile) : TestHost(OpenFileSt
 
 TestHost::TestHost(std::unique_ptr<KeyValueStore> store)
     : ownStore(std::move(store)),
-      previousClock(&Clock::Current()),
-      previousStore(Store::IsInstalled() ? &Store::Current() : nullptr) {
+      previousClock(&Clock::Current()) {
   Clock::SetCurrent(&clock);
-  Store::SetCurrent(ownStore.get());
   Log::SetSink(&log);
 }
 
@@ -41,7 +39,6 @@ TestHost::~TestHost() {
   // Components may still write or log while the scene goes; restore only afterwards.
   host.Unload();
   Log::SetSink(nullptr);
-  Store::SetCurrent(previousStore);
   Clock::SetCurrent(previousClock);
 }
 

@@ -1,5 +1,6 @@
-// A headless host for tests of every layer: fixed frame delta, a fake wall clock, a private store and
-// a captured log, all installed for the test host's lifetime and put back afterwards.
+// A headless host for tests of every layer: fixed frame delta, a private store for the scene to use,
+// and a fake wall clock and a captured log, installed for the test host's lifetime and put back
+// afterwards.
 //
 //   TestHost test;
 //   test.Load(BuildShop);
@@ -28,8 +29,8 @@ class TestHost {
   TestHost();
   // With the store in `storeFile` (created when missing), so a later test host can reopen it.
   explicit TestHost(const std::filesystem::path& storeFile);
-  // Tears the scene down (no OnApplicationQuit), then puts back the clock, store and log sink found at
-  // construction (the log goes back to standard error: the sink cannot be read back).
+  // Tears the scene down (no OnApplicationQuit), then puts back the clock found at construction and
+  // sends the log to standard error again (the previous sink cannot be read back).
   ~TestHost();
   TestHost(const TestHost&) = delete;
   TestHost& operator=(const TestHost&) = delete;
@@ -67,7 +68,6 @@ class TestHost {
 
   std::unique_ptr<KeyValueStore> ownStore;
   const WallClock* previousClock;
-  KeyValueStore* previousStore;
   // Frames stepped since `delta` last changed, and how far the clock had moved by then and has now.
   int64_t steppedFrames = 0;
   double steppedDelta = 0.0;

@@ -212,17 +212,15 @@ TEST(TestHostTest, EveryHostStartsGameTimeFromZero) {
   EXPECT_NEAR(Time::time(), 1.0, 1e-6);
 }
 
-TEST(TestHostTest, InstallsItsClockStoreAndLogAndPutsBackTheOnesBefore) {
+TEST(TestHostTest, InstallsItsClockAndLogAndPutsBackTheClockBefore) {
   TestHost outer;
   outer.AdvanceClock(std::chrono::minutes(5));
   {
     TestHost inner;
-    EXPECT_EQ(&Store::Current(), &inner.store());
     EXPECT_EQ(Clock::Now(), TestHost::DefaultStart());
     Log::Info("inside");
     EXPECT_EQ(inner.log.lines.size(), 1u);
   }
-  EXPECT_EQ(&Store::Current(), &outer.store());
   EXPECT_EQ(Clock::Now(), TestHost::DefaultStart() + std::chrono::minutes(5));
   EXPECT_TRUE(outer.log.lines.empty());
 }

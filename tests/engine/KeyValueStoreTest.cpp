@@ -199,21 +199,4 @@ TEST_F(KeyValueStoreFileTest, AFailureMidBatchLeavesThePreviousValues) {
   EXPECT_EQ(store->GetString("first"), "new");
 }
 
-TEST(StoreTest, InstallsAndRemovesTheCurrentStore) {
-  ASSERT_FALSE(Store::IsInstalled());
-  auto store = KeyValueStore::OpenInMemory();
-  Store::SetCurrent(store.get());
-  EXPECT_TRUE(Store::IsInstalled());
-  EXPECT_EQ(&Store::Current(), store.get());
-  Store::SetCurrent(nullptr);
-  EXPECT_FALSE(Store::IsInstalled());
-}
-
-#ifndef NDEBUG
-TEST(StoreDeathTest, CurrentWithoutAStoreAsserts) {
-  Store::SetCurrent(nullptr);
-  EXPECT_DEATH(Store::Current(), "no key-value store");
-}
-#endif
-
 }  // namespace
