@@ -15,6 +15,8 @@ class Image : public Component {
 
   std::string sprite;  // how a name looks is the front end's business
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
+  // Catches every tap on its rectangle, so nothing drawn under it can be tapped (a panel's dim).
+  bool blocksInput = false;
 
   float fillAmount() const { return fill; }
   // Clamped to 0..1; NaN counts as 0.

@@ -1,0 +1,37 @@
+// One frame of input applied to the host, and the loop that a front end runs.
+#include "engine/FrontEnd.h"
+
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Space.h"
+
+namespace {
+void ScrollRoots(Scene& scene, float units) {
+  for (size_t i = 0; i < scene.rootCount(); ++i)
+    if (auto* space = scene.GetRoot(i).GetComponent<Space>(); space && space->scrollMax > space->scrollMin)
+      space->ScrollBy(units);
+}
+}  // namespace
+
+bool RunFrame(Host& host, const FrameInput& input) {
+  if (input.quit) host.Quit();
+  if (input.pause) host.SetPaused(true);
+  if (input.resume) host.SetPaused(false);
+  if (Scene* scene = host.scene(); scene && !host.paused()) {
+    if (input.scroll != 0.0f) ScrollRoots(*scene, input.scroll);
+    for (const Vector2 tap : input.taps)
+      if (Button* button = HitTest(*scene, tap).button) button->Click();
+  }
+  host.RunFrame(static_cast<float>(input.seconds));
+  return !host.hasQuit();
+}
+
+void Run(Host& host, FrontEnd& frontEnd) {
+  while (!host.hasQuit()) {
+    if (!RunFrame(host, frontEnd.NextFrame())) break;
+    if (Scene* scene = host.scene()) frontEnd.Present(*scene);
+  }
+}

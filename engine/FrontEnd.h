@@ -1,0 +1,36 @@
+// The seam between the host and whatever shows the game: a front end feeds each frame's input and
+// time in, and takes the scene (its objects and their audio sources' voices) out to show and play.
+// The headless runner and the SDL window are its two implementations; the game and the scenes do
+// not know which one runs.
+#pragma once
+
+#include <vector>
+
+#include "engine/Vector.h"
+
+class Host;
+class Scene;
+
+struct FrameInput {
+  double seconds = 0.0;            // real time since the previous frame (the host's frame delta)
+  std::vector<Vector2> taps;       // canvas points tapped (pressed and released inside) this frame
+  float scroll = 0.0f;             // units to scroll the scrolling roots by (positive: down)
+  bool pause = false;              // the window was hidden or minimised
+  bool resume = false;             // it was shown again
+  bool quit = false;               // the window was closed, or the process asked to stop
+};
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  // Waits until the next frame is due (never spinning) and returns what happened since the last one.
+  virtual FrameInput NextFrame() = 0;
+  // Shows the scene as the frame left it and plays what its audio sources sound.
+  virtual void Present(Scene& scene) = 0;
+};
+
+// Applies one frame's input to the host: pause and resume, then scroll and taps through HitTest,
+// then the frame itself. Returns false once the host has quit (a quit input runs the quit path).
+bool RunFrame(Host& host, const FrameInput& input);
+// Runs frames from `frontEnd` until the host quits: NextFrame, RunFrame, Present.
+void Run(Host& host, FrontEnd& frontEnd);

@@ -1,0 +1,73 @@
+// Mapping the roots' spaces onto the canvas, and the rectangles objects are drawn and tapped in.
+#include "engine/ui/Space.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+void Space::ScrollTo(float units) { scroll = std::clamp(units, scrollMin, std::max(scrollMin, scrollMax)); }
+
+Vector2 Space::ToCanvas(Vector3 position) const {
+  return {position.x * pixelsPerUnit, -(position.y + scroll) * pixelsPerUnit};
+}
+
+Vector3 Space::FromCanvas(Vector2 point) const {
+  return {point.x / pixelsPerUnit, -point.y / pixelsPerUnit - scroll, 0.0f};
+}
+
+const Space* Space::Of(const GameObject& object) {
+  const GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  return root->GetComponent<Space>();
+}
+
+Vector2 Space::CanvasPoint(const GameObject& object) {
+  const Space* space = Of(object);
+  const Vector3 position = object.position();
+  return space ? space->ToCanvas(position) : Vector2{position.x, -position.y};
+}
+
+namespace {
+// The product of the object's and its ancestors' scales, on the canvas's two axes.
+Vector2 CanvasScale(const GameObject& object) {
+  Vector2 scale{1.0f, 1.0f};
+  for (const GameObject* at = &object; at; at = at->parent()) {
+    scale.x *= at->localScale.x;
+    scale.y *= at->localScale.y;
+  }
+  return scale;
+}
+
+float UnitsToCanvas(const GameObject& object) {
+  const Space* space = Space::Of(object);
+  return space ? space->pixelsPerUnit : 1.0f;
+}
+}  // namespace
+
+CanvasRect DrawnRect(const GameObject& object) {
+  const auto* rect = object.GetComponent<RectTransform>();
+  if (!rect) {
+    const Vector2 at = Space::CanvasPoint(object);
+    return {at.x, at.y, 0.0f, 0.0f};
+  }
+  const Vector2 scale = CanvasScale(object);
+  const float width = rect->sizeDelta.x * scale.x;
+  const float height = rect->sizeDelta.y * scale.y;
+  if (rect->anchorMin == rect->anchorMax) {
+    const Vector2 at = Space::CanvasPoint(object);
+    return {at.x - rect->pivot.x * width, at.y - (1.0f - rect->pivot.y) * height, width, height};
+  }
+  // Stretched: the anchors pick a part of the parent's rectangle (anchor y runs upwards), the size
+  // grows it and the local position moves it.
+  CanvasRect outer{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
+  if (const GameObject* parent = object.parent(); parent && parent->GetComponent<RectTransform>())
+    outer = DrawnRect(*parent);
+  const float left = outer.x + rect->anchorMin.x * outer.width;
+  const float right = outer.x + rect->anchorMax.x * outer.width;
+  const float top = outer.y + (1.0f - rect->anchorMax.y) * outer.height;
+  const float bottom = outer.y + (1.0f - rect->anchorMin.y) * outer.height;
+  const float ppu = UnitsToCanvas(object);
+  return {left - width / 2.0f + object.localPosition.x * ppu, top - height / 2.0f - object.localPosition.y * ppu,
+          right - left + width, bottom - top + height};
+}

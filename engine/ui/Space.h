@@ -1,0 +1,59 @@
+// The space a root of the scene lays its objects out in, and how that space maps onto the
+// 540 x 960 portrait canvas that the front end scales to the window.
+//
+// Positions in every space run x to the right and y upwards, with the origin at the canvas's
+// top-left corner; `pixelsPerUnit` canvas units make one unit. A scrolling space (the kitchen
+// stack) moves under the canvas: `scroll` is how many units the view has moved down, kept inside
+// [scrollMin, scrollMax]. Canvas points run x right and y down from the top-left corner.
+// A root without a Space is laid out in canvas units and does not scroll.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Vector.h"
+
+class GameObject;
+
+// A rectangle on the canvas: its top-left corner and size, in canvas units.
+struct CanvasRect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+
+  Vector2 Centre() const { return {x + width / 2.0f, y + height / 2.0f}; }
+  bool Contains(Vector2 point) const {
+    return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+  }
+  bool Empty() const { return !(width > 0.0f && height > 0.0f); }
+  friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
+};
+
+class Space : public Component {
+ public:
+  static constexpr float canvasWidth = 540.0f;
+  static constexpr float canvasHeight = 960.0f;
+
+  float pixelsPerUnit = 1.0f;
+  float scroll = 0.0f;
+  float scrollMin = 0.0f;
+  float scrollMax = 0.0f;
+
+  // Moves the view by `units` (positive: down the stack), kept inside the range.
+  void ScrollBy(float units) { ScrollTo(scroll + units); }
+  void ScrollTo(float units);
+
+  // Where a position of this space shows on the canvas, and back.
+  Vector2 ToCanvas(Vector3 position) const;
+  Vector3 FromCanvas(Vector2 point) const;
+
+  // The Space of the root above `object`; nullptr when that root declares none.
+  static const Space* Of(const GameObject& object);
+  // Where `object`'s position shows on the canvas, whatever its root's space.
+  static Vector2 CanvasPoint(const GameObject& object);
+};
+
+// The rectangle an object is drawn in and tapped in, on the canvas: the object's RectTransform
+// (its size times the scale of the object and its ancestors, placed by its pivot at its position;
+// a stretched one spans its anchors inside its parent's rectangle, or the whole canvas). An object
+// without a RectTransform has an empty rectangle at its position.
+CanvasRect DrawnRect(const GameObject& object);
