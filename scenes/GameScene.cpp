@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/economy/GameProcess.h"
@@ -77,6 +78,7 @@ struct Hud {
 
 Hud BuildCanvas(Scene& scene) {
   GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<Space>().pixelsPerUnit = Layout::pixelsPerUnit;
   GameObject& topBar = scene.CreateObject("TopBar", &canvas);
   Hud hud{};
   hud.mainScreenCash = &Label(scene, "Cash", &topBar, Layout::mainScreenCash);
@@ -125,6 +127,8 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   RegisterStationTemplates(scene);
 
   GameObject& world = scene.CreateObject("World");
+  Space& worldSpace = world.AddComponent<Space>();
+  worldSpace.pixelsPerUnit = Layout::pixelsPerUnit;
   RestaurantController& restaurant = BuildRestaurant(scene, &world);
   restaurant.gameObject().localPosition = Layout::restaurantPosition;
   ElevatorController& elevator = BuildElevator(scene, &world);
@@ -159,6 +163,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   hub.floorDistance = Layout::floorDistance;
   hub.elevator = &elevator;
   hub.restaurant = &restaurant;
+  hub.worldSpace = &worldSpace;
 
   hud.elevatorPopup->elevatorController = &elevator;
   elevator.elevatorPopup = hud.elevatorPopup;

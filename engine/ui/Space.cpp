@@ -54,20 +54,25 @@ CanvasRect DrawnRect(const GameObject& object) {
   const Vector2 scale = CanvasScale(object);
   const float width = rect->sizeDelta.x * scale.x;
   const float height = rect->sizeDelta.y * scale.y;
-  if (rect->anchorMin == rect->anchorMax) {
+  const GameObject* parent = object.parent();
+  const bool inRect = parent && parent->GetComponent<RectTransform>();
+  if (rect->anchorMin == rect->anchorMax && !inRect) {
     const Vector2 at = Space::CanvasPoint(object);
     return {at.x - rect->pivot.x * width, at.y - (1.0f - rect->pivot.y) * height, width, height};
   }
-  // Stretched: the anchors pick a part of the parent's rectangle (anchor y runs upwards), the size
-  // grows it and the local position moves it.
-  CanvasRect outer{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
-  if (const GameObject* parent = object.parent(); parent && parent->GetComponent<RectTransform>())
-    outer = DrawnRect(*parent);
+  // Inside a parent's rectangle (or the whole canvas, for a root): the anchors pick a point or a
+  // part of it (anchor y runs upwards), the size grows that and the local position moves it.
+  const CanvasRect outer = inRect ? DrawnRect(*parent) : CanvasRect{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
+  const float ppu = UnitsToCanvas(object);
   const float left = outer.x + rect->anchorMin.x * outer.width;
   const float right = outer.x + rect->anchorMax.x * outer.width;
   const float top = outer.y + (1.0f - rect->anchorMax.y) * outer.height;
   const float bottom = outer.y + (1.0f - rect->anchorMin.y) * outer.height;
-  const float ppu = UnitsToCanvas(object);
-  return {left - width / 2.0f + object.localPosition.x * ppu, top - height / 2.0f - object.localPosition.y * ppu,
-          right - left + width, bottom - top + height};
+  const Vector2 offset{object.localPosition.x * ppu, -object.localPosition.y * ppu};
+  const float spanWidth = right - left + width;
+  const float spanHeight = bottom - top + height;
+  // The pivot sits at the anchors' point (or the middle of their span) plus the offset.
+  const float pivotX = left + rect->pivot.x * (right - left) + offset.x;
+  const float pivotY = bottom - rect->pivot.y * (bottom - top) + offset.y;
+  return {pivotX - rect->pivot.x * spanWidth, pivotY - (1.0f - rect->pivot.y) * spanHeight, spanWidth, spanHeight};
 }

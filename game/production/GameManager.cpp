@@ -10,6 +10,7 @@
 #include "engine/Number.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/ui/Space.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
@@ -70,6 +71,11 @@ KitchenController& GameManager::CreateFloor() {
   floor.SetSiblingIndex(1);
   // Floor i stands i spacings under the container's origin, whatever its place among the children.
   floor.localPosition = {0.0f, -floorDistance * static_cast<float>(kitchenController.size()), 0.0f};
+  if (worldSpace) {
+    // The view scrolls down far enough to show the new floor and the block under it.
+    const float bottom = floor.position().y - floorDistance;
+    worldSpace->scrollMax = std::max(0.0f, -bottom - Space::canvasHeight / worldSpace->pixelsPerUnit);
+  }
   KitchenController* kitchen = floor.GetComponent<KitchenController>();
   assert(kitchen && "the floor template carries a KitchenController on its top object");
   return *kitchen;

@@ -16,6 +16,7 @@ class ElevatorController;
 class GameObject;
 class KitchenController;
 class RestaurantController;
+class Space;
 class Text;
 struct Configuration;
 struct Database;
@@ -37,6 +38,7 @@ class GameManager : public Singleton<GameManager> {
   float floorDistance = 0.0f;  // world units between two floors
   ElevatorController* elevator = nullptr;
   RestaurantController* restaurant = nullptr;
+  Space* worldSpace = nullptr;  // the stack's scrolling space: its range grows with the floors
 
   // Taken from DataManager at start.
   Database* database = nullptr;
