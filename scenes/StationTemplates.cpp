@@ -3,7 +3,6 @@
 #include "scenes/StationTemplates.h"
 
 #include <array>
-#include <cassert>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,7 +21,9 @@
 #include "game/production/KitchenController.h"
 #include "game/production/RandomChef.h"
 #include "game/production/RestaurantController.h"
+#include "game/production/StationController.h"
 #include "game/production/TransporterController.h"
+#include "game/upgrades/KitchenPopup.h"
 #include "game/production/WaiterController.h"
 #include "scenes/Layout.h"
 
@@ -61,20 +62,35 @@ void MakeButton(GameObject& object, Vector2 size, std::function<void()> onTap) {
   object.AddComponent<Button>().AddListener(std::move(onTap));
 }
 
-// A station's button: "Tap" (the station's work), "UpgradeButton" (its upgrade panel).
-void StationButton(Scene& scene, std::string_view name, GameObject& parent, Vector3 position, Vector2 size,
-                   std::function<void()> onTap) {
-  MakeButton(Child(scene, name, parent, position), size, std::move(onTap));
-}
+// Where a station's frame sits, in the station's own space.
+struct FramePlaces {
+  Vector3 tapCentre;
+  Vector2 tapSize;  // canvas units
+  Vector3 upgradeButton;
+  Vector3 levelText;
+  Vector3 levelUp;      // the first of the three markers
+  Vector3 managerSlot;  // also the manager button
+};
 
-// The slot is where the station's manager stands; tapping it opens the manager panel.
-ManagerController& ManagerSlot(Scene& scene, GameObject& parent, Vector3 position, BoostController& boost,
-                               std::function<void()> showManagerProfile) {
-  GameObject& object = Child(scene, "ManagerSlot", parent, position);
-  ManagerController& slot = object.AddComponent<ManagerController>();
-  slot.boostController = &boost;
-  MakeButton(object, Layout::managerButtonSize, std::move(showManagerProfile));
-  return slot;
+// What every station carries, built the same way for every kind: its boost holder, "Tap" (the
+// station's work), "UpgradeButton" (its upgrade panel), "LevelText", the 1/10/50 markers and
+// "ManagerSlot" (where its manager stands; tapping it opens the manager panel), wired to the hub and
+// the station's upgrade panel.
+void BuildFrame(Scene& scene, StationController& station, const FramePlaces& at, GameManager& hub, UpgradePopup& panel) {
+  GameObject& root = station.gameObject();
+  station.gameManager = &hub;
+  station.upgradePopup = &panel;
+  station.boostController = &root.AddComponent<BoostController>();
+  MakeButton(Child(scene, "Tap", root, at.tapCentre), at.tapSize, [&station] { station.StartWork(); });
+  MakeButton(Child(scene, "UpgradeButton", root, at.upgradeButton), Layout::upgradeButtonSize,
+             [&station] { station.ShowProperties(); });
+  station.levelText = &Label(scene, "LevelText", root, at.levelText);
+  station.levelUp = LevelUp(scene, root, at.levelUp);
+  GameObject& slotObject = Child(scene, "ManagerSlot", root, at.managerSlot);
+  ManagerController& slot = slotObject.AddComponent<ManagerController>();
+  slot.boostController = station.boostController;
+  MakeButton(slotObject, Layout::managerButtonSize, [&station] { station.ShowManagerProfile(); });
+  station.managerController = &slot;
 }
 
 // A walking figure's skeleton, the first child of a worker or waiter.
@@ -102,17 +118,15 @@ GameObject& BuildWaiter(Scene& scene, GameObject* parent) {
   return root;
 }
 
-GameObject& BuildFloor(Scene& scene, GameObject* parent) {
+GameObject& BuildFloor(Scene& scene, GameObject* parent, GameManager& hub, UpgradePopup& panel) {
   GameObject& root = scene.CreateObject(floorTemplateName, parent);
   KitchenController& kitchen = root.AddComponent<KitchenController>();
-  kitchen.boostController = &root.AddComponent<BoostController>();
-  StationButton(scene, "Tap", root, Layout::floorTapCentre, Layout::floorTapSize, [&kitchen] { kitchen.StartWorking(); });
-  StationButton(scene, "UpgradeButton", root, Layout::kitchenUpgradeButton, Layout::upgradeButtonSize,
-                [&kitchen] { kitchen.ShowKitchenProperties(); });
+  BuildFrame(scene, kitchen,
+             {Layout::floorTapCentre, Layout::floorTapSize, Layout::kitchenUpgradeButton, Layout::kitchenLevelText,
+              Layout::kitchenLevelUp, Layout::kitchenManagerSlot},
+             hub, panel);
   kitchen.floorText = &Label(scene, "FloorText", root, Layout::kitchenFloorText);
   kitchen.cashText = &Label(scene, "CashText", root, Layout::kitchenCashText);
-  kitchen.levelText = &Label(scene, "LevelText", root, Layout::kitchenLevelText);
-  kitchen.levelUp = LevelUp(scene, root, Layout::kitchenLevelUp);
   kitchen.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::kitchenGatheringPoint);
   kitchen.exploitedPoint = &Child(scene, "ExploitedPoint", root, Layout::kitchenExploitedPoint);
 
@@ -124,8 +138,6 @@ GameObject& BuildFloor(Scene& scene, GameObject* parent) {
   kitchen.kitchenGroup = &Child(scene, "KitchenGroup", root, {});
   kitchen.transporterTemplate = workerTemplateName;
   kitchen.transporterSpacing = Layout::workerSpacing;
-  kitchen.managerController = &ManagerSlot(scene, root, Layout::kitchenManagerSlot, *kitchen.boostController,
-                                           [&kitchen] { kitchen.ShowManagerProfile(); });
   kitchen.tutorial_2 = &Marker(scene, "Tutorial2", root, Layout::kitchenTutorialHint, "TutorialHand");
   kitchen.tutorial_5 = &Marker(scene, "Tutorial5", root, Layout::kitchenManagerHint, "TutorialHand");
   return root;
@@ -133,22 +145,22 @@ GameObject& BuildFloor(Scene& scene, GameObject* parent) {
 
 }  // namespace
 
-void RegisterStationTemplates(Scene& scene) {
-  scene.RegisterTemplate(floorTemplateName, BuildFloor);
+void RegisterStationTemplates(Scene& scene, GameManager& hub, KitchenPopup& kitchenPanel) {
+  scene.RegisterTemplate(floorTemplateName,
+                         [&hub, &kitchenPanel](Scene& into, GameObject* parent) -> GameObject& {
+                           return BuildFloor(into, parent, hub, kitchenPanel);
+                         });
   scene.RegisterTemplate(workerTemplateName, BuildWorker);
   scene.RegisterTemplate(waiterTemplateName, BuildWaiter);
 }
 
-RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent) {
+RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameManager& hub, UpgradePopup& panel) {
   GameObject& root = scene.CreateObject("Restaurant", parent);
   RestaurantController& restaurant = root.AddComponent<RestaurantController>();
-  restaurant.boostController = &root.AddComponent<BoostController>();
-  StationButton(scene, "Tap", root, Layout::restaurantTapCentre, Layout::restaurantTapSize,
-                [&restaurant] { restaurant.StartTransport(); });
-  StationButton(scene, "UpgradeButton", root, Layout::restaurantUpgradeButton, Layout::upgradeButtonSize,
-                [&restaurant] { restaurant.ShowRestaurantProperties(); });
-  restaurant.levelText = &Label(scene, "LevelText", root, Layout::restaurantLevelText);
-  restaurant.levelUp = LevelUp(scene, root, Layout::restaurantLevelUp);
+  BuildFrame(scene, restaurant,
+             {Layout::restaurantTapCentre, Layout::restaurantTapSize, Layout::restaurantUpgradeButton,
+              Layout::restaurantLevelText, Layout::restaurantLevelUp, Layout::restaurantManagerSlot},
+             hub, panel);
   restaurant.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::restaurantGatheringPoint);
   restaurant.exploitedPoint = &Child(scene, "ExploitedPoint", root, Layout::restaurantExploitedPoint);
   // The waiters' parent sits at the restaurant's origin, so their positions and the points' share a space.
@@ -156,30 +168,23 @@ RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent) {
   restaurant.waiterTemplate = waiterTemplateName;
   restaurant.waiterSpacing = Layout::waiterSpacing;
   restaurant.jumpCashPosition = &Child(scene, "JumpCashPosition", root, Layout::jumpCashPosition);
-  restaurant.managerController = &ManagerSlot(scene, root, Layout::restaurantManagerSlot, *restaurant.boostController,
-                                              [&restaurant] { restaurant.ShowManagerProfile(); });
   restaurant.tutorial_4 = &Marker(scene, "Tutorial4", root, Layout::restaurantTutorialHint, "TutorialHand");
   return restaurant;
 }
 
-ElevatorController& BuildElevator(Scene& scene, GameObject* parent) {
-  auto* restaurant = scene.FindObjectOfType<RestaurantController>();
-  assert(restaurant && "the restaurant is built before the elevator");
+ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager& hub, UpgradePopup& panel,
+                                  RestaurantController& restaurant) {
   GameObject& root = scene.CreateObject("Elevator", parent);
   ElevatorController& elevator = root.AddComponent<ElevatorController>();
-  elevator.boostController = &root.AddComponent<BoostController>();
-  StationButton(scene, "Tap", root, Layout::cabinPoint, Layout::shaftTapSize, [&elevator] { elevator.StartTransport(); });
-  StationButton(scene, "UpgradeButton", root, Layout::elevatorUpgradeButton, Layout::upgradeButtonSize,
-                [&elevator] { elevator.ShowElevatorProperties(); });
+  BuildFrame(scene, elevator,
+             {Layout::cabinPoint, Layout::shaftTapSize, Layout::elevatorUpgradeButton, Layout::elevatorLevelText,
+              Layout::elevatorLevelUp, Layout::elevatorManagerSlot},
+             hub, panel);
   elevator.cashText = &Label(scene, "CashText", root, Layout::elevatorCashText);
-  elevator.levelText = &Label(scene, "LevelText", root, Layout::elevatorLevelText);
-  elevator.levelUp = LevelUp(scene, root, Layout::elevatorLevelUp);
   elevator.cabinPoint = &Child(scene, "CabinPoint", root, Layout::cabinPoint);
   elevator.productFX = &Marker(scene, "ProductFX", root, Layout::cabinPoint, "Sparkle");
   elevator.tutorial_3 = &Marker(scene, "Tutorial3", root, Layout::elevatorTutorialHint, "TutorialHand");
-  elevator.tutorial_4 = restaurant->tutorial_4;
-  elevator.managerController = &ManagerSlot(scene, root, Layout::elevatorManagerSlot, *elevator.boostController,
-                                            [&elevator] { elevator.ShowManagerProfile(); });
+  elevator.tutorial_4 = restaurant.tutorial_4;
 
   GameObject& cabin = Child(scene, "Cabin", root, Layout::cabinPoint);
   elevator.targetCabin = &cabin;

@@ -6,10 +6,12 @@
 #include "engine/Component.h"
 
 class GameObject;
+class TutorialGuide;
 
 class BarrierController : public Component {
  public:
   GameObject* tutorial_1 = nullptr;  // the first hint: buy a floor (scene)
+  TutorialGuide* tutorial = nullptr;  // scene
 
   // Once at start, after the stations exist: shows the first hint while that step is open.
   void Initialize();

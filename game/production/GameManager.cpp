@@ -51,7 +51,7 @@ void GameManager::Awake() { Application::targetFrameRate = targetFrameRate; }
 
 void GameManager::Start() {
   database = DataManager::Instance().database.get();
-  assert(database && configuration && kitchenContent && elevator && restaurant && barrier && boostManager);
+  assert(database && configuration && kitchenContent && elevator && restaurant && barrier && boostManager && tutorial);
   ShowDiamond();
   ShowCash();
   Show(idleCashText, GameUtilities::Currencies::Convert(CurrentRestaurant().idleCash) + "/s");
@@ -105,26 +105,29 @@ void GameManager::InitRestaurant() {
 void GameManager::InitManager() {
   for (const auto& profile : CurrentRestaurant().profile) {
     if (!profile->assign) continue;
-    ManagerController* slot = nullptr;
-    switch (profile->location) {
-      case Location::Restaurant:
-        slot = restaurant->managerController;
-        break;
-      case Location::Elevator:
-        slot = elevator->managerController;
-        break;
-      case Location::Kitchen:
-        if (profile->kitchenFloor >= 0 && profile->kitchenFloor < static_cast<int32_t>(kitchenController.size()))
-          slot = kitchenController[profile->kitchenFloor]->managerController;
-        else
-          Logs::ShowGameError("a saved manager works on floor " + Number::ToText(profile->kitchenFloor) +
-                              ", which does not exist; left unassigned");
-        break;
+    StationController* station = StationAt(profile->location, profile->kitchenFloor);
+    if (!station) {
+      Logs::ShowGameError("a saved manager works on floor " + Number::ToText(profile->kitchenFloor) +
+                          ", which does not exist; left unassigned");
+      continue;
     }
-    if (!slot) continue;
-    slot->managerProfile = profile.get();
-    slot->ManagerAssign();
+    station->managerController->managerProfile = profile.get();
+    station->managerController->ManagerAssign();
   }
+}
+
+StationController* GameManager::StationAt(Location location, int32_t kitchenFloor) const {
+  switch (location) {
+    case Location::Restaurant:
+      return restaurant;
+    case Location::Elevator:
+      return elevator;
+    case Location::Kitchen:
+      if (kitchenFloor >= 0 && kitchenFloor < static_cast<int32_t>(kitchenController.size()))
+        return kitchenController[kitchenFloor];
+      return nullptr;
+  }
+  return nullptr;
 }
 
 void GameManager::SetCash(double amount) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/SavedEnums.h"
 #include "game/data/Singleton.h"
 #include "game/data/Subscribers.h"
 
@@ -17,6 +18,8 @@ class GameObject;
 class KitchenController;
 class RestaurantController;
 class Space;
+class StationController;
+class TutorialGuide;
 class Text;
 struct Configuration;
 struct Database;
@@ -38,6 +41,7 @@ class GameManager : public Singleton<GameManager> {
   float floorDistance = 0.0f;  // world units between two floors
   ElevatorController* elevator = nullptr;
   RestaurantController* restaurant = nullptr;
+  TutorialGuide* tutorial = nullptr;  // the stations report to it
   Space* worldSpace = nullptr;  // the stack's scrolling space: its range grows with the floors
 
   // Taken from DataManager at start.
@@ -68,6 +72,9 @@ class GameManager : public Singleton<GameManager> {
   void InitManager();
 
   Restaurant& CurrentRestaurant() const;
+  // The station a saved manager names: the restaurant, the elevator or floor `kitchenFloor`; none
+  // for a floor that does not exist.
+  StationController* StationAt(Location location, int32_t kitchenFloor) const;
 
  protected:
   void Awake() override;

@@ -38,10 +38,10 @@ TEST_F(KitchenFloorTest, TapSendsTheWorkerWhoDropsOneLoadAtTheShaftAfterOneCycle
   EXPECT_EQ(Worker().animator->GetCurrent(0)->animation, "Run_01");
   test.Step();
   EXPECT_EQ(Worker().animator->GetCurrent(0)->animation, "Idle_02") << "cooking starts in the frame of arrival";
-  EXPECT_EQ(Worker().animator->facing, 0.0f);
+  EXPECT_EQ(Worker().animatorTransform->localScale.x, 1.0f);
   test.Step(Cook());
   EXPECT_EQ(Worker().animator->GetCurrent(0)->animation, "Run_02") << "carrying, turned around";
-  EXPECT_EQ(Worker().animator->facing, 180.0f);
+  EXPECT_EQ(Worker().animatorTransform->localScale.x, -1.0f);
   test.Step(Walk() - 1);
   EXPECT_EQ(FloorStock(), 0);
   EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/CashText"), "0");
@@ -52,7 +52,7 @@ TEST_F(KitchenFloorTest, TapSendsTheWorkerWhoDropsOneLoadAtTheShaftAfterOneCycle
   EXPECT_TRUE(Worker().isIdle);
   EXPECT_EQ(Worker().animator->GetCurrent(0)->animation, "Idle_01");
   EXPECT_EQ(Worker().animator->timeScale, 1.0f);
-  EXPECT_EQ(Worker().animator->facing, 0.0f);
+  EXPECT_EQ(Worker().animatorTransform->localScale.x, 1.0f);
 }
 
 TEST_F(KitchenFloorTest, BoostsCountFromTheStepThatReadsThem) {
@@ -194,7 +194,7 @@ TEST_F(KitchenFloorTest, TheManagerButtonFinishesTheManagerStepOnceTheRestaurant
     EXPECT_EQ(Floor().tutorial_5->activeSelf(), restaurantStepDone);
     ASSERT_TRUE(test.Tap("World/KitchenContent/KitchenFloor/ManagerSlot"));
     EXPECT_FALSE(Floor().tutorial_5->activeSelf());
-    EXPECT_EQ(ManagerPopup::Instance().kitchen, &Floor());
+    EXPECT_EQ(ManagerPopup::Instance().station, &Floor());
     EXPECT_TRUE(ManagerPopup::Instance().targetPopup->activeSelf());
     test.Pause();  // writes the state
     const auto stored = Stored();

@@ -74,7 +74,7 @@ TEST_F(RestaurantTest, AnEmptyElevatorSendsTheWaiterBackWithoutWaitingOrPaying) 
   ASSERT_TRUE(test.Tap(restaurantTap));
   test.Step(walk);
   EXPECT_EQ(Waiter().animator->GetCurrent(0)->animation, "Run_01") << "turned at once, carrying nothing";
-  EXPECT_EQ(Waiter().animator->facing, 180.0f);
+  EXPECT_EQ(Waiter().animatorTransform->localScale.x, -1.0f);
   test.Step(walk - 1);
   EXPECT_FALSE(Waiter().isIdle);
   test.Step();
