@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
+#include "game/boosts/BoostManager.h"
 #include "game/data/DataManager.h"
 #include "game/economy/GameProcess.h"
 #include "game/growth/BarrierController.h"
-#include "game/growth/BoostManager.h"
 #include "game/managers/ManagerPopup.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/production/CoinItem.h"
@@ -74,6 +74,7 @@ struct Hud {
   Text* shopScreenCash;
   Text* shopScreenDiamond;
   KitchenPopup* kitchenPopup;
+  ManagerPopup* managerPopup;
   ElevatorPopup* elevatorPopup;
   RestaurantPopup* restaurantPopup;
 };
@@ -96,7 +97,7 @@ Hud BuildCanvas(Scene& scene) {
   hud.kitchenPopup = &BuildPanel<KitchenPopup>(scene, "KitchenPopup", canvas, &KitchenPopup::popup);
   hud.elevatorPopup = &BuildPanel<ElevatorPopup>(scene, "ElevatorPopup", canvas, &ElevatorPopup::popup);
   hud.restaurantPopup = &BuildPanel<RestaurantPopup>(scene, "RestaurantPopup", canvas, &RestaurantPopup::popup);
-  BuildPanel<ManagerPopup>(scene, "ManagerPopup", canvas, &ManagerPopup::targetPopup);
+  hud.managerPopup = &BuildPanel<ManagerPopup>(scene, "ManagerPopup", canvas, &ManagerPopup::targetPopup);
 
   // The coins fly over everything else, so their parent is the canvas's last child.
   GameObject& poolObject = scene.CreateObject("CoinPool", &canvas);
@@ -135,11 +136,11 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);
-  RegisterStationTemplates(scene, hub, *hud.kitchenPopup);
+  RegisterStationTemplates(scene, hub, *hud.kitchenPopup, *hud.managerPopup);
 
-  RestaurantController& restaurant = BuildRestaurant(scene, &world, hub, *hud.restaurantPopup);
+  RestaurantController& restaurant = BuildRestaurant(scene, &world, hub, {hud.managerPopup, hud.restaurantPopup});
   restaurant.gameObject().localPosition = Layout::restaurantPosition;
-  ElevatorController& elevator = BuildElevator(scene, &world, hub, *hud.elevatorPopup, restaurant);
+  ElevatorController& elevator = BuildElevator(scene, &world, hub, {hud.managerPopup, hud.elevatorPopup}, restaurant);
   restaurant.elevatorController = &elevator;
   restaurant.boostManager = &boosts;
   restaurant.jumpCashTemplate = jumpCashTemplateName;

@@ -73,6 +73,22 @@ inline constexpr Vector2 restaurantTapSize{400.0f, 160.0f};  // canvas units
 inline constexpr Vector2 upgradeButtonSize{60.0f, 30.0f};  // canvas units
 inline constexpr Vector2 managerButtonSize{60.0f, 60.0f};  // canvas units
 
+// Where each station's frame sits, in the station's own space.
+struct StationFrame {
+  Vector3 tapCentre;
+  Vector2 tapSize;  // canvas units
+  Vector3 upgradeButton;
+  Vector3 levelText;
+  Vector3 levelUp;      // the first of the three markers
+  Vector3 managerSlot;  // also the manager button
+};
+inline constexpr StationFrame kitchenFrame{floorTapCentre,    floorTapSize,     kitchenUpgradeButton,
+                                           kitchenLevelText,  kitchenLevelUp,   kitchenManagerSlot};
+inline constexpr StationFrame elevatorFrame{cabinPoint,        shaftTapSize,     elevatorUpgradeButton,
+                                            elevatorLevelText, elevatorLevelUp,  elevatorManagerSlot};
+inline constexpr StationFrame restaurantFrame{restaurantTapCentre, restaurantTapSize, restaurantUpgradeButton,
+                                              restaurantLevelText, restaurantLevelUp, restaurantManagerSlot};
+
 // --- The screen's top bar, in world space ------------------------------------------------------
 inline constexpr Vector3 mainScreenCash{1.6f, -0.4f, 0.0f};
 inline constexpr Vector3 mainScreenDiamond{3.8f, -0.4f, 0.0f};

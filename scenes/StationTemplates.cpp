@@ -15,16 +15,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/managers/ManagerController.h"
+#include "game/managers/ManagerPopup.h"
 #include "game/production/BoostController.h"
 #include "game/production/ElevatorController.h"
 #include "game/production/KitchenController.h"
+#include "game/production/ManagerController.h"
 #include "game/production/RandomChef.h"
 #include "game/production/RestaurantController.h"
 #include "game/production/StationController.h"
 #include "game/production/TransporterController.h"
-#include "game/upgrades/KitchenPopup.h"
 #include "game/production/WaiterController.h"
+#include "game/upgrades/KitchenPopup.h"
 #include "scenes/Layout.h"
 
 namespace {
@@ -62,24 +63,18 @@ void MakeButton(GameObject& object, Vector2 size, std::function<void()> onTap) {
   object.AddComponent<Button>().AddListener(std::move(onTap));
 }
 
-// Where a station's frame sits, in the station's own space.
-struct FramePlaces {
-  Vector3 tapCentre;
-  Vector2 tapSize;  // canvas units
-  Vector3 upgradeButton;
-  Vector3 levelText;
-  Vector3 levelUp;      // the first of the three markers
-  Vector3 managerSlot;  // also the manager button
-};
-
-// What every station carries, built the same way for every kind: its boost holder, "Tap" (the
-// station's work), "UpgradeButton" (its upgrade panel), "LevelText", the 1/10/50 markers and
-// "ManagerSlot" (where its manager stands; tapping it opens the manager panel), wired to the hub and
-// the station's upgrade panel.
-void BuildFrame(Scene& scene, StationController& station, const FramePlaces& at, GameManager& hub, UpgradePopup& panel) {
-  GameObject& root = station.gameObject();
+// A station of kind T on a new object `name`, with what every station carries, built the same way
+// for every kind: its boost holder, "Tap" (the station's work), "UpgradeButton" (its upgrade panel),
+// "LevelText", the 1/10/50 markers and "ManagerSlot" (where its manager stands; tapping it opens the
+// manager panel), wired to the hub and the station's upgrade panel.
+template <class T>
+T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const Layout::StationFrame& at,
+                GameManager& hub, StationPanels panels) {
+  GameObject& root = scene.CreateObject(std::string(name), parent);
+  T& station = root.AddComponent<T>();
   station.gameManager = &hub;
-  station.upgradePopup = &panel;
+  station.upgradePopup = panels.upgrades;
+  station.managerPopup = panels.managers;
   station.boostController = &root.AddComponent<BoostController>();
   MakeButton(Child(scene, "Tap", root, at.tapCentre), at.tapSize, [&station] { station.StartWork(); });
   MakeButton(Child(scene, "UpgradeButton", root, at.upgradeButton), Layout::upgradeButtonSize,
@@ -91,6 +86,7 @@ void BuildFrame(Scene& scene, StationController& station, const FramePlaces& at,
   slot.boostController = station.boostController;
   MakeButton(slotObject, Layout::managerButtonSize, [&station] { station.ShowManagerProfile(); });
   station.managerController = &slot;
+  return station;
 }
 
 // A walking figure's skeleton, the first child of a worker or waiter.
@@ -118,13 +114,9 @@ GameObject& BuildWaiter(Scene& scene, GameObject* parent) {
   return root;
 }
 
-GameObject& BuildFloor(Scene& scene, GameObject* parent, GameManager& hub, UpgradePopup& panel) {
-  GameObject& root = scene.CreateObject(floorTemplateName, parent);
-  KitchenController& kitchen = root.AddComponent<KitchenController>();
-  BuildFrame(scene, kitchen,
-             {Layout::floorTapCentre, Layout::floorTapSize, Layout::kitchenUpgradeButton, Layout::kitchenLevelText,
-              Layout::kitchenLevelUp, Layout::kitchenManagerSlot},
-             hub, panel);
+GameObject& BuildFloor(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels) {
+  auto& kitchen = BuildStation<KitchenController>(scene, floorTemplateName, parent, Layout::kitchenFrame, hub, panels);
+  GameObject& root = kitchen.gameObject();
   kitchen.floorText = &Label(scene, "FloorText", root, Layout::kitchenFloorText);
   kitchen.cashText = &Label(scene, "CashText", root, Layout::kitchenCashText);
   kitchen.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::kitchenGatheringPoint);
@@ -145,22 +137,18 @@ GameObject& BuildFloor(Scene& scene, GameObject* parent, GameManager& hub, Upgra
 
 }  // namespace
 
-void RegisterStationTemplates(Scene& scene, GameManager& hub, KitchenPopup& kitchenPanel) {
-  scene.RegisterTemplate(floorTemplateName,
-                         [&hub, &kitchenPanel](Scene& into, GameObject* parent) -> GameObject& {
-                           return BuildFloor(into, parent, hub, kitchenPanel);
-                         });
+void RegisterStationTemplates(Scene& scene, GameManager& hub, KitchenPopup& kitchenPanel, ManagerPopup& managerPanel) {
+  const StationPanels panels{&managerPanel, &kitchenPanel};
+  scene.RegisterTemplate(floorTemplateName, [&hub, panels](Scene& into, GameObject* parent) -> GameObject& {
+    return BuildFloor(into, parent, hub, panels);
+  });
   scene.RegisterTemplate(workerTemplateName, BuildWorker);
   scene.RegisterTemplate(waiterTemplateName, BuildWaiter);
 }
 
-RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameManager& hub, UpgradePopup& panel) {
-  GameObject& root = scene.CreateObject("Restaurant", parent);
-  RestaurantController& restaurant = root.AddComponent<RestaurantController>();
-  BuildFrame(scene, restaurant,
-             {Layout::restaurantTapCentre, Layout::restaurantTapSize, Layout::restaurantUpgradeButton,
-              Layout::restaurantLevelText, Layout::restaurantLevelUp, Layout::restaurantManagerSlot},
-             hub, panel);
+RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels) {
+  auto& restaurant = BuildStation<RestaurantController>(scene, "Restaurant", parent, Layout::restaurantFrame, hub, panels);
+  GameObject& root = restaurant.gameObject();
   restaurant.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::restaurantGatheringPoint);
   restaurant.exploitedPoint = &Child(scene, "ExploitedPoint", root, Layout::restaurantExploitedPoint);
   // The waiters' parent sits at the restaurant's origin, so their positions and the points' share a space.
@@ -172,14 +160,10 @@ RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameMana
   return restaurant;
 }
 
-ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager& hub, UpgradePopup& panel,
+ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels,
                                   RestaurantController& restaurant) {
-  GameObject& root = scene.CreateObject("Elevator", parent);
-  ElevatorController& elevator = root.AddComponent<ElevatorController>();
-  BuildFrame(scene, elevator,
-             {Layout::cabinPoint, Layout::shaftTapSize, Layout::elevatorUpgradeButton, Layout::elevatorLevelText,
-              Layout::elevatorLevelUp, Layout::elevatorManagerSlot},
-             hub, panel);
+  auto& elevator = BuildStation<ElevatorController>(scene, "Elevator", parent, Layout::elevatorFrame, hub, panels);
+  GameObject& root = elevator.gameObject();
   elevator.cashText = &Label(scene, "CashText", root, Layout::elevatorCashText);
   elevator.cabinPoint = &Child(scene, "CabinPoint", root, Layout::cabinPoint);
   elevator.productFX = &Marker(scene, "ProductFX", root, Layout::cabinPoint, "Sparkle");

@@ -18,9 +18,10 @@ class ElevatorController;
 class GameManager;
 class GameObject;
 class KitchenPopup;
+class ManagerPopup;
 class RestaurantController;
 class Scene;
-class UpgradePopup;
+class StationPanel;
 
 // Template names: copies keep them.
 inline constexpr const char* floorTemplateName = "KitchenFloor";
@@ -30,15 +31,21 @@ inline constexpr const char* waiterTemplateName = "Waiter";
 // Registers the floor, worker and waiter templates. A floor comes with its frame (labels, buttons,
 // markers, boost holder and manager slot, wired to the hub and the kitchen panel), its points and
 // hints; the hub places it and gives it its record.
-void RegisterStationTemplates(Scene& scene, GameManager& hub, KitchenPopup& kitchenPanel);
+// The panels every station opens: the manager panel, shared by all, and each kind's upgrade panel.
+struct StationPanels {
+  ManagerPopup* managers = nullptr;
+  StationPanel* upgrades = nullptr;
+};
 
-// The restaurant at the origin of `parent`, with its frame wired to the hub and `panel`. The caller
+void RegisterStationTemplates(Scene& scene, GameManager& hub, KitchenPopup& kitchenPanel, ManagerPopup& managerPanel);
+
+// The restaurant at the origin of `parent`, with its frame wired to the hub and its panels. The caller
 // places it and sets boostManager, elevatorController and jumpCashTemplate.
-RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameManager& hub, UpgradePopup& panel);
+RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels);
 
 // The elevator, laid out in the space of `parent`, which must sit at the world origin unturned and
 // unscaled: the cabin stops at a floor's exact height, and only a plain parent reproduces a world
-// height exactly. Its frame is wired to the hub and `panel`; step 4 of the tutorial is one hint, the
+// height exactly. Its frame is wired to the hub and its panels; step 4 of the tutorial is one hint, the
 // restaurant's, shown by the elevator and hidden by the restaurant.
-ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager& hub, UpgradePopup& panel,
+ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels,
                                   RestaurantController& restaurant);

@@ -5,7 +5,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "game/shell/Logs.h"
+#include "game/core/Logs.h"
 #include "game/data/DatabaseFields.h"
 #include "game/data/JsonRecordReader.h"
 

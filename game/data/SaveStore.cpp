@@ -4,8 +4,8 @@
 #include "engine/Clock.h"
 #include "engine/DateTimeText.h"
 #include "engine/Number.h"
+#include "game/core/Logs.h"
 #include "game/data/DatabaseJson.h"
-#include "game/shell/Logs.h"
 
 namespace {
 // The text a lookup found (an integer under the key as its decimal text); nullopt when none.

@@ -3,16 +3,15 @@
 // managers work, written once for every kind of station.
 #pragma once
 
-#include "game/data/Singleton.h"
+#include "game/core/Singleton.h"
+#include "game/production/StationPanel.h"
 
 class GameObject;
-class StationController;
-
-class ManagerPopup : public Singleton<ManagerPopup> {
+class ManagerPopup : public Singleton<ManagerPopup, StationPanel> {
  public:
   GameObject* targetPopup = nullptr;  // the panel root, shown by Show (scene)
   StationController* station = nullptr;  // the station shown while the panel is open
 
   // Opens the panel for a station (its manager button).
-  void Show(StationController& shown);
+  void Show(StationController& shown) override;
 };

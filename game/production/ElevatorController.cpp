@@ -14,10 +14,10 @@
 #include "game/data/Database.h"
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
-#include "game/managers/ManagerController.h"
 #include "game/production/BoostController.h"
 #include "game/production/GameManager.h"
 #include "game/production/KitchenController.h"
+#include "game/production/ManagerController.h"
 #include "game/production/TutorialGuide.h"
 
 void ElevatorController::Initialize() {

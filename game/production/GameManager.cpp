@@ -11,18 +11,18 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Space.h"
+#include "game/boosts/BoostManager.h"
+#include "game/core/Logs.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/data/GameUtilities.h"
-#include "game/growth/BarrierController.h"
-#include "game/growth/BoostManager.h"
-#include "game/managers/ManagerController.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/production/ElevatorController.h"
 #include "game/production/KitchenController.h"
+#include "game/production/ManagerController.h"
 #include "game/production/RestaurantController.h"
-#include "game/shell/Logs.h"
+#include "game/production/StackEnd.h"
 
 namespace {
 constexpr int targetFrameRate = 60;

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Singleton.h"
+#include "game/core/Subscribers.h"
 #include "game/data/SavedEnums.h"
-#include "game/data/Singleton.h"
-#include "game/data/Subscribers.h"
 
-class BarrierController;
 class BoostManager;
 class ElevatorController;
 class GameObject;
 class KitchenController;
 class RestaurantController;
+class StackEnd;
 class Space;
 class StationController;
 class TutorialGuide;
@@ -35,7 +35,7 @@ class GameManager : public Singleton<GameManager> {
   Text* shopScreenDiamond = nullptr;
   std::string floorTemplate;  // name of the template a kitchen floor is copied from
   GameObject* kitchenContent = nullptr;
-  BarrierController* barrier = nullptr;
+  StackEnd* barrier = nullptr;  // the barrier
   BoostManager* boostManager = nullptr;
   const Configuration* configuration = nullptr;
   float floorDistance = 0.0f;  // world units between two floors

@@ -9,8 +9,8 @@
 #include "game/data/Database.h"
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
-#include "game/managers/ManagerController.h"
 #include "game/production/GameManager.h"
+#include "game/production/ManagerController.h"
 #include "game/production/TransporterController.h"
 #include "game/production/TutorialGuide.h"
 

@@ -5,13 +5,13 @@
 #include <cassert>
 
 #include "engine/GameObject.h"
+#include "game/boosts/BoostManager.h"
 #include "game/data/Database.h"
 #include "game/economy/GameProcess.h"
-#include "game/growth/BoostManager.h"
-#include "game/managers/ManagerController.h"
 #include "game/production/BoostController.h"
 #include "game/production/GameManager.h"
 #include "game/production/JumpCash.h"
+#include "game/production/ManagerController.h"
 #include "game/production/ObjectPool.h"
 #include "game/production/TutorialGuide.h"
 #include "game/production/WaiterController.h"

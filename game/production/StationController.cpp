@@ -7,15 +7,15 @@
 #include "engine/Scene.h"
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
-#include "game/managers/ManagerController.h"
-#include "game/managers/ManagerPopup.h"
 #include "game/production/BoostController.h"
 #include "game/production/GameManager.h"
+#include "game/production/ManagerController.h"
+#include "game/production/StationPanel.h"
 #include "game/production/TutorialGuide.h"
-#include "game/upgrades/UpgradePopup.h"
 
 void StationController::InitializeStation(int32_t& savedLevel) {
-  assert(gameManager && boostController && managerController && levelText && "the station's frame is wired");
+  assert(gameManager && upgradePopup && managerPopup && boostController && managerController && levelText &&
+         "the station's frame is wired");
   levelRecord = &savedLevel;
   managerController->managerAssign = [this] { StartWork(); };
   gameManager->onCashChange.Subscribe([this](double cash) { OnCashChange(cash); });
@@ -34,7 +34,7 @@ void StationController::ShowProperties() { upgradePopup->Show(*this); }
 
 void StationController::ShowManagerProfile() {
   gameManager->tutorial->ManagerPanelOpened(*this);
-  ManagerPopup::Instance().Show(*this);
+  managerPopup->Show(*this);
 }
 
 void StationController::OnCashChange(double cash) {

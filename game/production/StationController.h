@@ -16,8 +16,8 @@ class BoostController;
 class GameManager;
 class GameObject;
 class ManagerController;
+class StationPanel;
 class Text;
-class UpgradePopup;
 
 class StationController : public Component {
  public:
@@ -26,7 +26,8 @@ class StationController : public Component {
   std::array<GameObject*, 3> levelUp{};  // shown when 1, 10 and 50 levels are affordable
   BoostController* boostController = nullptr;
   ManagerController* managerController = nullptr;
-  UpgradePopup* upgradePopup = nullptr;  // the station's upgrade panel
+  StationPanel* upgradePopup = nullptr;  // the station's upgrade panel
+  StationPanel* managerPopup = nullptr;  // the manager panel
   // The hub: the wallet, the tutorial and the other stations are reached through it. The scene sets
   // it on the elevator and the restaurant; the hub sets it on each floor it copies.
   GameManager* gameManager = nullptr;

@@ -1,9 +1,9 @@
 // One kitchen worker: walks to the stove, cooks, carries the dishes to the shaft, walks back.
 #include "game/production/TransporterController.h"
 
-#include "game/managers/ManagerController.h"
 #include "game/production/BoostController.h"
 #include "game/production/KitchenController.h"
+#include "game/production/ManagerController.h"
 
 void TransporterController::Initialize(KitchenController& kitchen) {
   kitchenController = &kitchen;

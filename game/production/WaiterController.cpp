@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/data/Database.h"
 #include "game/data/GameUtilities.h"
-#include "game/managers/ManagerController.h"
 #include "game/production/BoostController.h"
 #include "game/production/ElevatorController.h"
+#include "game/production/ManagerController.h"
 #include "game/production/RestaurantController.h"
 
 void WaiterController::Initialize(ElevatorController& elevator, RestaurantController& restaurant) {

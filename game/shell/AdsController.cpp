@@ -14,8 +14,8 @@
 #include "engine/ads/Banner.h"
 #include "engine/ads/FullScreenAd.h"
 #include "engine/ads/LocalAdSdk.h"
-#include "game/data/InstanceSlot.h"
-#include "game/shell/Logs.h"
+#include "game/core/InstanceSlot.h"
+#include "game/core/Logs.h"
 
 // The texts of one full-screen format.
 struct AdFormatTexts {

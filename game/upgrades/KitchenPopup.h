@@ -1,7 +1,7 @@
 // The upgrade panel shared by every kitchen floor; it opens for the floor that asked.
 #pragma once
 
-#include "game/data/Singleton.h"
+#include "game/core/Singleton.h"
 #include "game/upgrades/UpgradePopup.h"
 
 class KitchenController;

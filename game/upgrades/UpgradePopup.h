@@ -3,16 +3,14 @@
 // for every kind of station when the upgrade work comes.
 #pragma once
 
-#include "engine/Component.h"
+#include "game/production/StationPanel.h"
 
 class GameObject;
-class StationController;
-
-class UpgradePopup : public Component {
+class UpgradePopup : public StationPanel {
  public:
   GameObject* popup = nullptr;  // the panel root, shown by Show (scene)
   StationController* station = nullptr;  // the station shown; set by Show
 
   // Opens the panel for `shown`.
-  void Show(StationController& shown);
+  void Show(StationController& shown) override;
 };

@@ -4,9 +4,9 @@
 
 #include "engine/SkeletonAnimation.h"
 #include "game/data/GameUtilities.h"
-#include "game/managers/ManagerController.h"
 #include "game/managers/ManagerPopup.h"
 #include "game/production/BoostController.h"
+#include "game/production/ManagerController.h"
 #include "game/production/TransporterController.h"
 #include "tests/scenes/GameSceneTest.h"
 

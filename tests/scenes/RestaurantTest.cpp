@@ -6,9 +6,9 @@
 
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
+#include "game/boosts/BoostManager.h"
 #include "game/data/GameUtilities.h"
-#include "game/growth/BoostManager.h"
-#include "game/managers/ManagerController.h"
+#include "game/production/ManagerController.h"
 #include "game/production/WaiterController.h"
 #include "tests/scenes/GameSceneTest.h"
 

@@ -1,5 +1,5 @@
 // A manager arriving at a station.
-#include "game/managers/ManagerController.h"
+#include "game/production/ManagerController.h"
 
 void ManagerController::ManagerAssign() {
   hasManager = true;
