@@ -16,6 +16,14 @@ std::optional<std::string> TextOf(KeyValueStore::Lookup lookup) {
     default: return std::nullopt;
   }
 }
+
+// A save from an earlier version lacks the members added since; say which ones started afresh.
+void LogFilled(const std::vector<std::string>& filled) {
+  if (filled.empty()) return;
+  std::string line = "the saved state lacks members; they take their new-game values: ";
+  for (size_t i = 0; i < filled.size(); ++i) line.append(i ? ", " : "").append(filled[i]);
+  Logs::ShowGameLog(line);
+}
 }  // namespace
 
 std::optional<std::string> SaveStore::StoredText() const { return TextOf(store.Find(key)); }
@@ -32,8 +40,11 @@ std::unique_ptr<Database> SaveStore::Load(const Configuration& configuration) {
   const auto status = lookup.status;
   std::string why;  // what makes a stored text unreadable
   if (const std::optional<std::string> stored = TextOf(std::move(lookup))) {
-    DatabaseReadResult read = DatabaseJson::Read(*stored);
-    if (read.database) return std::move(read.database);
+    DatabaseReadResult read = DatabaseJson::Read(*stored, configuration);
+    if (read.database) {
+      LogFilled(read.filled);
+      return std::move(read.database);
+    }
     why = std::move(read.error);
   }
 

@@ -263,7 +263,7 @@ void AdsController::ShowBanner(BannerKind& kind, AdSize size) {
       kind.view->Show();
     }
   } catch (const std::exception& failure) {
-    Logs::ShowAdError(std::string("### :  ") + failure.what());
+    Logs::ShowAdLog(std::string("### :  ") + failure.what());
   }
 }
 
@@ -271,7 +271,7 @@ void AdsController::HideBanner(BannerKind& kind) {
   try {
     if (kind.view) kind.view->Hide();
   } catch (const std::exception& failure) {
-    Logs::ShowAdError(kind.hideFailure + std::string(failure.what()));
+    Logs::ShowAdLog(kind.hideFailure + std::string(failure.what()));
   }
 }
 

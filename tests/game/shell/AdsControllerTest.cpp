@@ -401,7 +401,24 @@ TEST_F(AdsControllerTest, FailedBannerLoadClearsTheFlagAndABadUnitIdIsCaught) {
   EXPECT_TRUE(Logged("E Banner view failed to load an ad with error : No fill."));
   test.log.lines.clear();
   Ads().showLargeBannerAd();
-  EXPECT_EQ(AdLines(), (std::vector<std::string>{"I #### Large Banner : False", "E ### :  Ad unit id is empty."}));
+  EXPECT_EQ(AdLines(), (std::vector<std::string>{"I #### Large Banner : False", "I ### :  Ad unit id is empty."}));
+}
+
+// A banner that cannot be shown or hidden is no error of the game: the failure is an information line.
+TEST_F(AdsControllerTest, BannerShowAndHideFailuresAreInformationLines) {
+  Start();
+  Ads().showBannerAd();
+  Ads().showAdaptiveBannerAd();
+  test.StepSeconds(1.1);
+  ASSERT_TRUE(Ads().isBannerLoaded && Ads().isAdaptiveBannerAdLoaded);
+  for (const auto& view : Banners()) view->Destroy();  // the provider took the views away
+  test.log.lines.clear();
+  Ads().HideBannerAd();
+  Ads().hideAdaptiveBannerAd();
+  Ads().showBannerAd();
+  EXPECT_EQ(AdLines(), (std::vector<std::string>{"I ### hide banner:  The banner view was destroyed.",
+                                                 "I ### :  The banner view was destroyed.",
+                                                 "I #### Banner : True", "I ### :  The banner view was destroyed."}));
 }
 
 TEST_F(AdsControllerTest, TestModeAsksForTestAdsWithTheSampleUnits) {
