@@ -11,9 +11,9 @@
 #include <system_error>
 #include <utility>
 
+#include "game/core/Logs.h"
 #include "game/data/AllowedSkills.h"
 #include "game/data/JsonRecordReader.h"
-#include "game/shell/Logs.h"
 
 namespace {
 
