@@ -31,6 +31,7 @@
 #include "game/upgrades/RestaurantPopup.h"
 #include "scenes/Layout.h"
 #include "scenes/StationTemplates.h"
+#include "scenes/UpgradePanels.h"
 
 namespace {
 
@@ -94,9 +95,9 @@ Hud BuildCanvas(Scene& scene) {
   shop.SetActive(false);
 
   // The panels open over the stations and the top bar.
-  hud.kitchenPopup = &BuildPanel<KitchenPopup>(scene, "KitchenPopup", canvas, &KitchenPopup::popup);
-  hud.elevatorPopup = &BuildPanel<ElevatorPopup>(scene, "ElevatorPopup", canvas, &ElevatorPopup::popup);
-  hud.restaurantPopup = &BuildPanel<RestaurantPopup>(scene, "RestaurantPopup", canvas, &RestaurantPopup::popup);
+  hud.kitchenPopup = &BuildKitchenPopup(scene, canvas);
+  hud.elevatorPopup = &BuildElevatorPopup(scene, canvas);
+  hud.restaurantPopup = &BuildRestaurantPopup(scene, canvas);
   hud.managerPopup = &BuildPanel<ManagerPopup>(scene, "ManagerPopup", canvas, &ManagerPopup::targetPopup);
 
   // The coins fly over everything else, so their parent is the canvas's last child.

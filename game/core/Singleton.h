@@ -20,6 +20,8 @@
 template <class T, class Base = Component>
 class Singleton : public Base {
  public:
+  using Base::Base;
+
   static T& Instance() {
     std::lock_guard guard(lock);
     if (!Find()) {

@@ -37,6 +37,18 @@ void ElevatorController::ComputeProperties() {
   elevatorProperties = GameProcess::Instance().GetElevatorProperties(TripDistance(), elevatorData->level);
 }
 
+StationNumbers ElevatorController::Rows(const ElevatorProperties& properties) {
+  using Form = StationNumber::Form;
+  return {{Form::MoneyPerSecond, properties.transportation},
+          {Form::Money, properties.load},
+          {Form::MoneyPerSecond, properties.loadingSpeed},
+          {Form::Speed, properties.movementSpeed}};
+}
+
+StationNumbers ElevatorController::NumbersAt(int32_t atLevel) const {
+  return Rows(GameProcess::Instance().GetElevatorProperties(TripDistance(), atLevel));
+}
+
 void ElevatorController::StartTransport() {
   if (kitchenController->empty() || transporting) return;
   transporting = true;

@@ -58,6 +58,9 @@ class ElevatorController : public StationController {
   void RefreshTransportData();
   // The elevator's upgrade button.
   void ShowElevatorProperties() { ShowProperties(); }
+  // Transport per second, load, loading per second, cabin speed; for the floors there are now.
+  StationNumbers Numbers() const override { return Rows(elevatorProperties); }
+  StationNumbers NumbersAt(int32_t atLevel) const override;
   // What the cabin holds, with the load boost read now.
   double Capacity() const;
   // One trip: down the floors loading what fits, up, unload; again at once under a manager.
@@ -68,6 +71,7 @@ class ElevatorController : public StationController {
   void ComputeProperties() override;
 
  private:
+  static StationNumbers Rows(const ElevatorProperties& properties);
   // A loading or unloading: the progress bar fills for `duration` seconds of frames.
   Routine Transfer(float duration);
   // How much of `stock` still fits into the cabin.

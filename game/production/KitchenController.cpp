@@ -31,6 +31,19 @@ void KitchenController::ComputeProperties() {
   kitchenProperties = GameProcess::Instance().GetKitchenProperties(distance, kitchenData->floor, kitchenData->level, 1.0f);
 }
 
+StationNumbers KitchenController::Rows(const KitchenProperties& properties) {
+  using Form = StationNumber::Form;
+  return {{Form::MoneyPerSecond, properties.totalExtraction},
+          {Form::Count, static_cast<double>(properties.transporter)},
+          {Form::Money, properties.transporterCapacity},
+          {Form::MoneyPerSecond, properties.workingSpeed},
+          {Form::Speed, properties.walkingSpeed}};
+}
+
+StationNumbers KitchenController::NumbersAt(int32_t atLevel) const {
+  return Rows(GameProcess::Instance().GetKitchenProperties(distance, kitchenData->floor, atLevel, 1.0f));
+}
+
 void KitchenController::AfterUpgrade() {
   if (static_cast<int32_t>(transporterController.size()) < kitchenProperties.transporter)
     SetTransporter(kitchenProperties.transporter);

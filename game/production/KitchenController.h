@@ -46,10 +46,16 @@ class KitchenController : public StationController {
   void SetCash(double amount);
   // Creates workers until there are `count`; under a manager they start at once.
   void SetTransporter(int32_t count);
-  // The floor's two buttons: its upgrade panel and the manager panel for it.
+  // The floor's upgrade button.
   void ShowKitchenProperties() { ShowProperties(); }
+  // Production per second, workers, load, cooking per second, walking speed.
+  StationNumbers Numbers() const override { return Rows(kitchenProperties); }
+  StationNumbers NumbersAt(int32_t atLevel) const override;
 
  protected:
   void ComputeProperties() override;
   void AfterUpgrade() override;
+
+ private:
+  static StationNumbers Rows(const KitchenProperties& properties);
 };

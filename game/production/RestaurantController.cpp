@@ -23,9 +23,25 @@ void RestaurantController::Initialize() {
   SetWaiter(restaurantProperties.waiter);
 }
 
+float RestaurantController::PointDistance() const {
+  return Distance(gatheringPoint->position(), exploitedPoint->position());
+}
+
 void RestaurantController::ComputeProperties() {
-  const float distance = Distance(gatheringPoint->position(), exploitedPoint->position());
-  restaurantProperties = GameProcess::Instance().GetRestaurantProperties(distance, restaurantData->level);
+  restaurantProperties = GameProcess::Instance().GetRestaurantProperties(PointDistance(), restaurantData->level);
+}
+
+StationNumbers RestaurantController::Rows(const RestaurantProperties& properties) {
+  using Form = StationNumber::Form;
+  return {{Form::MoneyPerSecond, properties.transportation},
+          {Form::Count, static_cast<double>(properties.waiter)},
+          {Form::Money, properties.loadPerWaiter},
+          {Form::MoneyPerSecond, properties.loadingSpeed},
+          {Form::Speed, properties.walkingSpeed}};
+}
+
+StationNumbers RestaurantController::NumbersAt(int32_t atLevel) const {
+  return Rows(GameProcess::Instance().GetRestaurantProperties(PointDistance(), atLevel));
 }
 
 void RestaurantController::AfterUpgrade() {

@@ -48,10 +48,17 @@ class RestaurantController : public StationController {
   void SetWaiter(int32_t count);
   // The restaurant's upgrade button.
   void ShowRestaurantProperties() { ShowProperties(); }
+  // Transport per second, waiters, load per waiter, loading per second, walking speed.
+  StationNumbers Numbers() const override { return Rows(restaurantProperties); }
+  StationNumbers NumbersAt(int32_t atLevel) const override;
   // What one waiter carries, with the load boost read now.
   double WaiterCapacity() const;
 
  protected:
   void ComputeProperties() override;
   void AfterUpgrade() override;
+
+ private:
+  static StationNumbers Rows(const RestaurantProperties& properties);
+  float PointDistance() const;
 };

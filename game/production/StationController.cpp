@@ -30,6 +30,11 @@ void StationController::Upgrade() {
   ShowLevel();
 }
 
+void StationController::RaiseLevel(int32_t levels) {
+  *levelRecord += levels;
+  Upgrade();
+}
+
 void StationController::ShowProperties() { upgradePopup->Show(*this); }
 
 void StationController::ShowManagerProfile() {

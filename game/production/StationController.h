@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Vector.h"
 #include "game/data/SavedEnums.h"
+#include "game/production/StationNumber.h"
 
 class BoostController;
 class GameManager;
@@ -37,11 +38,18 @@ class StationController : public Component {
   int32_t level() const { return *levelRecord; }
   virtual int32_t floor() const { return 0; }
 
+  // The working numbers its upgrade panel shows, in the panel's row order: as the station holds them
+  // now, and as they would be at `atLevel`.
+  virtual StationNumbers Numbers() const = 0;
+  virtual StationNumbers NumbersAt(int32_t atLevel) const = 0;
+
   // The player's tap on the station, and the manager slot's start action.
   virtual void StartWork() = 0;
   // After the saved level has risen: the station's numbers again, its own additions (more workers),
   // and the level label.
   void Upgrade();
+  // Adds `levels` to the saved level, then Upgrade.
+  void RaiseLevel(int32_t levels);
   // Open the station's upgrade panel and the manager panel for it (its two buttons).
   void ShowProperties();
   void ShowManagerProfile();

@@ -7,6 +7,8 @@ class ElevatorController;
 
 class ElevatorPopup : public UpgradePopup {
  public:
+  ElevatorPopup() : UpgradePopup("Elevator Lv.", "ElevatorPopup") {}
+
   ElevatorController* elevatorController = nullptr;  // the station it upgrades (scene)
 
   // Opens the panel (the elevator's upgrade button).

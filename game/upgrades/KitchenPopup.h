@@ -8,6 +8,8 @@ class KitchenController;
 
 class KitchenPopup : public Singleton<KitchenPopup, UpgradePopup> {
  public:
+  KitchenPopup() : Singleton("Kitchen Lv.", "KitchenPopup") {}
+
   // Opens the panel for `kitchen` (the floor's upgrade button).
   void Show(KitchenController& kitchen);
   // The floor shown; none before the first Show.

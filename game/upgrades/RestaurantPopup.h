@@ -7,6 +7,8 @@ class RestaurantController;
 
 class RestaurantPopup : public UpgradePopup {
  public:
+  RestaurantPopup() : UpgradePopup("Restaurant Lv.", "RestaurantPopup") {}
+
   RestaurantController* restaurantController = nullptr;  // the station it upgrades (scene)
 
   // Opens the panel (the restaurant's upgrade button).
