@@ -72,6 +72,11 @@ inline constexpr Vector2 restaurantTapSize{400.0f, 160.0f};  // canvas units
 // --- Station buttons ---------------------------------------------------------------------------
 inline constexpr Vector2 upgradeButtonSize{60.0f, 30.0f};  // canvas units
 inline constexpr Vector2 managerButtonSize{60.0f, 60.0f};  // canvas units
+// Inside a manager slot, from its centre.
+inline constexpr Vector3 managerSkillIcon{0.25f, 0.2f, 0.0f};
+inline constexpr Vector3 managerTimeText{0.0f, -0.4f, 0.0f};
+inline constexpr Vector3 managerActivateButton{0.0f, 0.5f, 0.0f};
+inline constexpr Vector2 activateButtonSize{60.0f, 30.0f};  // canvas units
 
 // Where each station's frame sits, in the station's own space.
 struct StationFrame {

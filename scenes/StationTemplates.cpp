@@ -63,6 +63,33 @@ void MakeButton(GameObject& object, Vector2 size, std::function<void()> onTap) {
   object.AddComponent<Button>().AddListener(std::move(onTap));
 }
 
+// Where the station's manager stands: "Empty" (the look of an empty slot), "Manager" (the figure and
+// its skill icon), "BoostEffect", "TimeText" and "Activate" (the skill's button, over the rest).
+// Tapping the slot opens the manager panel for the station.
+ManagerController& ManagerSlot(Scene& scene, GameObject& root, Vector3 position, StationController& station,
+                               GameManager& hub) {
+  GameObject& object = Child(scene, "ManagerSlot", root, position);
+  MakeButton(object, Layout::managerButtonSize, [&station] { station.ShowManagerProfile(); });
+  ManagerController& slot = object.AddComponent<ManagerController>();
+  slot.boostController = station.boostController;
+  slot.gameManager = &hub;
+  slot.emptyManager = &Marker(scene, "Empty", object, {}, "EmptyManager");
+  slot.emptyManager->SetActive(true);
+  slot.targetManager = &Child(scene, "Manager", object, {});
+  slot.skeletonGraphic = &Child(scene, "Figure", *slot.targetManager, {}).AddComponent<SkeletonAnimation>();
+  slot.skeletonGraphic->skin = "Manager01";
+  slot.skillSprite = &Child(scene, "Skill", *slot.targetManager, Layout::managerSkillIcon).AddComponent<Image>();
+  slot.targetManager->SetActive(false);
+  slot.boostEffect = &Marker(scene, "BoostEffect", object, {}, "BoostEffect");
+  slot.timeText = &Label(scene, "TimeText", object, Layout::managerTimeText);
+  GameObject& activate = Child(scene, "Activate", object, Layout::managerActivateButton);
+  activate.AddComponent<Image>("BoostButton");
+  MakeButton(activate, Layout::activateButtonSize, [&slot] { slot.ManagerActivate(); });
+  activate.SetActive(false);
+  slot.activeButton = &activate;
+  return slot;
+}
+
 // A station of kind T on a new object `name`, with what every station carries, built the same way
 // for every kind: its boost holder, "Tap" (the station's work), "UpgradeButton" (its upgrade panel),
 // "LevelText", the 1/10/50 markers and "ManagerSlot" (where its manager stands; tapping it opens the
@@ -81,11 +108,7 @@ T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const L
              [&station] { station.ShowProperties(); });
   station.levelText = &Label(scene, "LevelText", root, at.levelText);
   station.levelUp = LevelUp(scene, root, at.levelUp);
-  GameObject& slotObject = Child(scene, "ManagerSlot", root, at.managerSlot);
-  ManagerController& slot = slotObject.AddComponent<ManagerController>();
-  slot.boostController = station.boostController;
-  MakeButton(slotObject, Layout::managerButtonSize, [&station] { station.ShowManagerProfile(); });
-  station.managerController = &slot;
+  station.managerController = &ManagerSlot(scene, root, at.managerSlot, station, hub);
   return station;
 }
 

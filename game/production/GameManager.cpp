@@ -111,6 +111,12 @@ void GameManager::InitManager() {
                           ", which does not exist; left unassigned");
       continue;
     }
+    if (station->managerController->hasManager) {
+      // Two saved managers claim one slot: the first in the list keeps it.
+      profile->assign = false;
+      Logs::ShowGameError("two saved managers were assigned to one station; the later one is kept idle");
+      continue;
+    }
     station->managerController->managerProfile = profile.get();
     station->managerController->ManagerAssign();
   }
