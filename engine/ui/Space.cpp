@@ -2,6 +2,7 @@
 #include "engine/ui/Space.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -29,12 +30,13 @@ Vector2 Space::CanvasPoint(const GameObject& object) {
 }
 
 namespace {
-// The product of the object's and its ancestors' scales, on the canvas's two axes.
+// The product of the object's and its ancestors' scales, on the canvas's two axes. A mirrored
+// object (a turned figure) covers the same rectangle, so only the magnitude counts.
 Vector2 CanvasScale(const GameObject& object) {
   Vector2 scale{1.0f, 1.0f};
   for (const GameObject* at = &object; at; at = at->parent()) {
-    scale.x *= at->localScale.x;
-    scale.y *= at->localScale.y;
+    scale.x *= std::abs(at->localScale.x);
+    scale.y *= std::abs(at->localScale.y);
   }
   return scale;
 }
