@@ -167,6 +167,16 @@ GameObject* GameObject::FindIn(const std::vector<std::unique_ptr<GameObject>>& l
 
 GameObject* GameObject::Find(std::string_view path) const { return path.empty() ? nullptr : FindIn(children, path); }
 
+std::string GameObject::Path() const {
+  size_t sameNameBefore = 0;
+  for (const auto& sibling : Siblings()) {
+    if (sibling.get() == this) break;
+    if (sibling->name == name) ++sameNameBefore;
+  }
+  std::string step = sameNameBefore ? name + "[" + std::to_string(sameNameBefore) + "]" : name;
+  return parentObject ? parentObject->Path() + "/" + step : step;
+}
+
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
   for (const GameObject* at = this; at; at = at->parentObject)
     if (at == &ancestor) return true;

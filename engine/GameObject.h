@@ -54,6 +54,9 @@ class GameObject {
   // "Name[n]" is the n-th child called Name (0-based, in child order); a plain "Name" is the first.
   GameObject* Find(std::string_view path) const;
   bool IsChildOf(const GameObject& ancestor) const;  // true for itself, too
+  // The path from its root that Scene::Find resolves back to this object, with "[n]" on a step
+  // only where an earlier sibling has the same name ("World/KitchenContent/KitchenFloor[2]/Tap").
+  std::string Path() const;
 
   // --- World transform: the parent chain applied to the local values (scale, then rotation, then
   // position, from the object upwards).

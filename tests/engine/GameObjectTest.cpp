@@ -225,6 +225,12 @@ TEST(GameObjectTest, FindPicksTheNthOfSiblingsWithOneName) {
   EXPECT_EQ(world.Find("Stack/Floor[2]"), floors[2]);
   EXPECT_EQ(stack.Find("Floor[1]/Tap"), taps[1]);
   EXPECT_EQ(stack.Find("Floor[9]"), nullptr);
+  // Path names the n-th only where an earlier sibling shares the name, and Find reads it back.
+  EXPECT_EQ(taps[2]->Path(), "World/Stack/Floor[2]/Tap");
+  EXPECT_EQ(floors[0]->Path(), "World/Stack/Floor");
+  EXPECT_EQ(stack.Find("Sign")->Path(), "World/Stack/Sign");
+  EXPECT_EQ(secondWorld.Path(), "World[1]");
+  for (GameObject* object : {taps[0], taps[1], taps[2], &odd, &secondWorld}) EXPECT_EQ(scene.Find(object->Path()), object);
 }
 
 TEST(GameObjectTest, ComponentLookupsSkipInactiveAndDestroyedObjects) {
