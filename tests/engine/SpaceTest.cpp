@@ -150,6 +150,26 @@ TEST(SpaceTest, DrawnRectPlacesPlainAnchoredStretchedScaledAndScrolledObjects) {
   }
 }
 
+// A floor's band and a button laid out so that the button's lower edge is the band's centre line:
+// whatever float noise the scroll brings, the centre belongs to the band, never to the button.
+TEST(SpaceTest, EdgesLaidOutToMeetStillMeetAfterScrolling) {
+  for (const float scroll : {0.0f, 0.7f, 2.8f, 4.9f, 7.3f, 9.9f}) {
+    Scene scene;
+    GameObject& world = World(scene, scroll);
+    GameObject& floor = scene.CreateObject("Floor", &world);
+    floor.localPosition = {0.0f, -4.6f - 2.0f * scroll, 0.0f};
+    GameObject& band = scene.CreateObject("Band", &floor);
+    band.localPosition = {2.7f, 1.0f, 0.0f};
+    Rect(band, {540.0f, 200.0f});
+    GameObject& button = scene.CreateObject("Button", &floor);
+    button.localPosition = {2.8f, 1.3f, 0.0f};
+    Rect(button, {60.0f, 60.0f});
+    const CanvasRect buttonRect = DrawnRect(button);
+    EXPECT_EQ(buttonRect.y + buttonRect.height, DrawnRect(band).Centre().y) << "scroll " << scroll;
+    EXPECT_FALSE(buttonRect.Contains(DrawnRect(band).Centre())) << "scroll " << scroll;
+  }
+}
+
 TEST(SpaceTest, ScrollStaysInsideTheRangeAndMapsBothWays) {
   Space space;
   space.pixelsPerUnit = 100.0f;
