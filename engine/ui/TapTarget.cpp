@@ -29,7 +29,7 @@ TapTarget AimTap(const Scene& scene, std::string_view path) {
     target.problem = "the Button is not interactable";
   else if (drawn.Empty())
     target.problem = "its rectangle has no size";
-  else if (!canvas.Contains(target.point))
+  else if ((target.offCanvas = !canvas.Contains(target.point)))
     target.problem = "its centre (" + std::to_string(target.point.x) + ", " + std::to_string(target.point.y) +
                      ") is off the canvas";
   if (!target.problem.empty()) return target;

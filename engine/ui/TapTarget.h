@@ -15,6 +15,7 @@ struct TapTarget {
   Button* button = nullptr;  // the button a tap at `point` reaches; nullptr when it cannot be tapped
   Vector2 point;             // the button's drawn centre on the canvas
   std::string problem;       // why it cannot be tapped, for a message; empty when it can
+  bool offCanvas = false;    // it could be tapped but for its centre being off the canvas
 
   bool ready() const { return button != nullptr; }
 };
