@@ -14,6 +14,8 @@ const char* CommandLine::Usage() {
          "  --headless         run with no window\n"
          "  --ads-fail-loads   make every advertising load fail\n"
          "  --minutes N        simulated minutes of a headless run (fractions allowed)\n"
+         "  --bot              in a headless run, a bot taps every idle station each second\n"
+         "  --seed N           seed the random source (0 to 2^64-1), so that a run repeats exactly\n"
          "  --help             show this text\n"
          "  --version          show the version\n";
 }
@@ -26,6 +28,12 @@ bool ParseMinutes(const std::string& text, double& minutes) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, minutes);
   return ec == std::errc() && ptr == end && minutes >= 0 && minutes <= maxMinutes;
+}
+
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+  return !text.empty() && ec == std::errc() && ptr == end;
 }
 }  // namespace
 
@@ -59,6 +67,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       line.minutes = minutes;
+    } else if (argument == "--bot") {
+      line.bot = true;
+    } else if (argument == "--seed") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      uint64_t seed = 0;
+      if (!ParseSeed(*text, seed)) {
+        error = "--seed needs a whole number from 0 to 18446744073709551615, not \"" + *text + "\"";
+        return std::nullopt;
+      }
+      line.seed = seed;
     } else if (argument == "--data-dir" || argument == "--content-dir") {
       const std::string* text = value();
       if (!text) return std::nullopt;
@@ -75,8 +94,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
-  if (line.minutes && !line.headless) {
-    error = "--minutes is for a --headless run";
+  if ((line.minutes || line.bot) && !line.headless) {
+    error = std::string(line.minutes ? "--minutes" : "--bot") + " is for a --headless run";
     return std::nullopt;
   }
   return line;

@@ -92,6 +92,9 @@ int main(int argc, char** argv) {
               << " simulated minutes headless\n";
   ShellSettings shell;
   shell.adsFailLoads = line->adsFailLoads;
-  const double minutes = line->headless ? line->minutes.value_or(defaultHeadlessMinutes) : defaultHeadlessMinutes;
-  return RunHeadless(minutes, configuration, *store, shell, storeFile, std::cout);
+  HeadlessOptions headless;
+  headless.minutes = line->headless ? line->minutes.value_or(defaultHeadlessMinutes) : defaultHeadlessMinutes;
+  headless.bot = line->bot;
+  headless.seed = line->seed;
+  return RunHeadless(headless, configuration, *store, shell, storeFile, std::cout);
 }

@@ -233,3 +233,27 @@ TEST_F(KitchenFloorTest, RefreshPutsASkillsCookingBoostBackToNeutral) {
 }
 
 }  // namespace
+
+namespace {
+
+// Eight floors reach below the canvas: the bottom one is tapped once the view has scrolled to it.
+// Each new floor goes first among the floors, so floor 8 is KitchenFloor[0] and floor 1 KitchenFloor[7].
+TEST_F(KitchenFloorTest, AFloorBelowTheCanvasIsTappedAfterScrollingToIt) {
+  for (int i = 0; i < 8; ++i) AddFloor();
+  Start();
+  constexpr const char* bottomTap = "World/KitchenContent/KitchenFloor[0]/Tap";
+  constexpr const char* topTap = "World/KitchenContent/KitchenFloor[7]/Tap";
+  TransporterController& bottomWorker = *Floor(7).transporterController.at(0);
+  EXPECT_FALSE(test.Tap(bottomTap)) << "off the canvas before scrolling";
+  EXPECT_TRUE(bottomWorker.isIdle);
+  ASSERT_TRUE(test.ScrollTo(bottomTap));
+  ASSERT_TRUE(test.Tap(bottomTap));
+  EXPECT_FALSE(bottomWorker.isIdle);
+  EXPECT_TRUE(Floor(0).transporterController.at(0)->isIdle) << "the tap reached only the bottom floor";
+  EXPECT_FALSE(test.Tap(topTap)) << "scrolled off the top";
+  test.Scroll(-100.0f);
+  EXPECT_TRUE(test.Tap(topTap));
+  EXPECT_FALSE(Floor(0).transporterController.at(0)->isIdle);
+}
+
+}  // namespace

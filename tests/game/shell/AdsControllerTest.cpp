@@ -13,6 +13,7 @@
 #include "engine/TestHost.h"
 #include "engine/WebOpener.h"
 #include "engine/ads/Banner.h"
+#include "engine/ads/BannerView.h"
 #include "engine/ads/LocalAdSdk.h"
 #include "engine/ads/SponsorCard.h"
 #include "game/shell/AdsController.h"
@@ -20,6 +21,14 @@
 #include "tests/support/RecordingWebOpener.h"
 
 namespace {
+
+std::vector<std::shared_ptr<Banner>> BannersIn(const Scene& scene) {
+  std::vector<std::shared_ptr<Banner>> found;
+  for (size_t i = 0; i < scene.rootCount(); ++i)
+    if (const auto* view = scene.GetRoot(i).GetComponent<BannerView>(); view && !view->gameObject().destroyRequested())
+      if (auto banner = view->banner()) found.push_back(std::move(banner));
+  return found;
+}
 
 class AdsControllerTest : public testing::Test {
  protected:
@@ -54,8 +63,8 @@ class AdsControllerTest : public testing::Test {
     Ads().showInterstitialAd();
     return sdk->card() && test.Tap("SponsorCard/Close");
   }
-  // The banners the provider has on its books, oldest first.
-  std::vector<std::shared_ptr<Banner>> Banners() { return sdk->banners(); }
+  // The banners in the scene, in draw order (oldest first).
+  std::vector<std::shared_ptr<Banner>> Banners() { return BannersIn(test.scene()); }
 
   RecordingWebOpener opener;
   LocalAdSdk* sdk = nullptr;
@@ -106,9 +115,10 @@ TEST_F(AdsControllerTest, BannerPositionsGoThroughTheLookupTable) {
     EXPECT_EQ(ads.largeBannerPosition, c.expected);
     EXPECT_EQ(ads.adaptiveBannerPosition, c.expected);
     ads.showBannerAd();
-    ASSERT_EQ(provider->banners().size(), 1u);
-    EXPECT_EQ(provider->banners()[0]->position(), c.expected);
-    EXPECT_EQ(static_cast<int>(provider->banners()[0]->position()), c.providerNumber);
+    const auto banners = BannersIn(host.scene());
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(banners[0]->position(), c.expected);
+    EXPECT_EQ(static_cast<int>(banners[0]->position()), c.providerNumber);
   }
 }
 
