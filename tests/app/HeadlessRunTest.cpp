@@ -13,12 +13,12 @@
 #include "engine/DateTimeText.h"
 #include "engine/FrontEnd.h"
 #include "engine/KeyValueStore.h"
-#include "engine/TestHost.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

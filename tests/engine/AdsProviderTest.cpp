@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/Screen.h"
-#include "engine/TestHost.h"
 #include "engine/ads/BannerView.h"
 #include "engine/ads/LocalAdSdk.h"
 #include "engine/ads/SponsorCard.h"
 #include "engine/ui/Space.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "engine/FrontEnd.h"
 #include "engine/GameObject.h"
-#include "engine/TestHost.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Space.h"
 #include "tests/engine/Recorder.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

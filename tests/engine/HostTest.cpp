@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/TestHost.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/Recorder.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/Screen.h"
-#include "engine/TestHost.h"
 #include "engine/WebOpener.h"
 #include "engine/ads/Banner.h"
 #include "engine/ads/BannerView.h"
@@ -19,6 +18,7 @@
 #include "game/shell/AdsController.h"
 #include "game/shell/ShowBanner.h"
 #include "tests/support/RecordingWebOpener.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The headless test host: installs its clock, store and log, steps frames and taps buttons by path.
-#include "engine/TestHost.h"
+#include "tests/support/TestHost.h"
 
 #include <cassert>
 #include <cmath>
