@@ -30,6 +30,7 @@
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
 #include "scenes/Layout.h"
+#include "scenes/ManagerPanels.h"
 #include "scenes/StationTemplates.h"
 #include "scenes/UpgradePanels.h"
 
@@ -55,17 +56,6 @@ GameObject& BuildCoin(Scene& scene, GameObject* parent) {
   root.AddComponent<Image>("Coin");
   root.AddComponent<CoinItem>().movementSpeed = Layout::coinMovementSpeed;
   return root;
-}
-
-// A panel: its component on an object of its name, and under it the hidden root it shows.
-template <class Panel, class Base>
-Panel& BuildPanel(Scene& scene, std::string_view name, GameObject& canvas, GameObject* Base::*root) {
-  GameObject& object = scene.CreateObject(std::string(name), &canvas);
-  Panel& panel = object.AddComponent<Panel>();
-  GameObject& shown = scene.CreateObject("Popup", &object);
-  shown.SetActive(false);
-  panel.*root = &shown;
-  return panel;
 }
 
 struct Hud {
@@ -98,7 +88,7 @@ Hud BuildCanvas(Scene& scene) {
   hud.kitchenPopup = &BuildKitchenPopup(scene, canvas);
   hud.elevatorPopup = &BuildElevatorPopup(scene, canvas);
   hud.restaurantPopup = &BuildRestaurantPopup(scene, canvas);
-  hud.managerPopup = &BuildPanel<ManagerPopup>(scene, "ManagerPopup", canvas, &ManagerPopup::targetPopup);
+  hud.managerPopup = &BuildManagerPanels(scene, canvas);
 
   // The coins fly over everything else, so their parent is the canvas's last child.
   GameObject& poolObject = scene.CreateObject("CoinPool", &canvas);

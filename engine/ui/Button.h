@@ -9,6 +9,8 @@
 class Button : public Component {
  public:
   bool interactable = true;
+  // The button that Escape taps when it is the topmost active one: a panel's close or cancel.
+  bool cancel = false;
 
   void AddListener(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
   void RemoveAllListeners() { listeners.clear(); }
