@@ -6,6 +6,8 @@
 #include <ostream>
 
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -65,6 +67,18 @@ std::string NameOf(const StationController& station) {
 }
 
 double Wallet() { return DataManager::Instance().database->cash; }
+
+// The station, of those `priceOf` offers something for, whose price is lowest and within the
+// wallet; an empty path when the wallet covers none.
+std::pair<std::string, double> Cheapest(const Scene& scene,
+                                        const std::function<std::optional<double>(const StationController&)>& priceOf) {
+  std::pair<std::string, double> best{"", std::numeric_limits<double>::infinity()};
+  for (const std::string& path : Stations(scene)) {
+    const std::optional<double> price = priceOf(StationOn(scene, path));
+    if (price && *price <= Wallet() && *price < best.second) best = {path, *price};
+  }
+  return best;
+}
 
 int32_t& Hired(Location location) {
   Restaurant& current = GameManager::Instance().CurrentRestaurant();
@@ -127,17 +141,10 @@ void Bot::ActivateSkills(Scene& scene, std::vector<Vector2>& taps) {
 
 bool Bot::PlanHire(Scene& scene) {
   const GameProcess& rules = GameProcess::Instance();
-  std::string cheapest;
-  double best = std::numeric_limits<double>::infinity();
-  for (const std::string& path : Stations(scene)) {
-    const StationController& station = StationOn(scene, path);
-    if (station.managerController->hasManager) continue;
-    const double price = rules.GetManagerPrice(Hired(station.location()), station.location());
-    if (price <= Wallet() && price < best) {
-      best = price;
-      cheapest = path;
-    }
-  }
+  const auto [cheapest, best] = Cheapest(scene, [&rules](const StationController& station) -> std::optional<double> {
+    if (station.managerController->hasManager) return std::nullopt;
+    return rules.GetManagerPrice(Hired(station.location()), station.location());
+  });
   if (cheapest.empty()) return false;
   StationController* station = &StationOn(scene, cheapest);
   constexpr const char* panel = "Canvas/ManagerPopup/Popup";
@@ -150,18 +157,11 @@ bool Bot::PlanHire(Scene& scene) {
 
 bool Bot::PlanUpgrade(Scene& scene) {
   const GameProcess& rules = GameProcess::Instance();
-  std::string cheapest;
-  double best = std::numeric_limits<double>::infinity();
-  for (const std::string& path : Stations(scene)) {
-    const StationController& station = StationOn(scene, path);
-    if (station.level() >= rules.GetMaxLevel(station.location())) continue;
-    const double price = rules.GetUpgradePrice(station.level(), 1, station.boostController->upgradeCostReduced,
-                                               station.location(), station.floor());
-    if (price <= Wallet() && price < best) {
-      best = price;
-      cheapest = path;
-    }
-  }
+  const auto [cheapest, best] = Cheapest(scene, [&rules](const StationController& station) -> std::optional<double> {
+    if (station.level() >= rules.GetMaxLevel(station.location())) return std::nullopt;
+    return rules.GetUpgradePrice(station.level(), 1, station.boostController->upgradeCostReduced, station.location(),
+                                 station.floor());
+  });
   if (cheapest.empty()) return false;
   StationController* station = &StationOn(scene, cheapest);
   const int32_t level = station->level();
