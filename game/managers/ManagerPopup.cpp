@@ -154,6 +154,7 @@ void ManagerPopup::HireManagerApply(bool noJunior) {
     }
     profile->push_back(std::move(hired));
     if (price != 0) hub.SetCash(-price);
+    DataManager::Instance().SaveDatabase();  // a purchase is kept at once, whatever comes next
   }
   SoundManager::Instance().Play("Paper");
   hub.IdleCashCompute();
@@ -207,6 +208,7 @@ void ManagerPopup::SellFor(ManagerProfile& targetProfile, GameObject& tag, doubl
   }
   hub.SetCash(amount);
   profile->erase(listed);
+  DataManager::Instance().SaveDatabase();
   tag.SetActive(false);
   LayOut(*unassignContent);
   if (Notification::instance)

@@ -74,6 +74,8 @@ TEST_F(ManagerPanelTest, ACashHireIntoAnEmptySlotStartsTheStationAndRaisesTheNex
   EXPECT_TRUE(Floor().managerController->hasManager);
   EXPECT_FALSE(Floor().transporterController[0]->isIdle) << "the floor starts working at once";
   EXPECT_EQ(Live().cash, KitchenPrice(1));
+  EXPECT_EQ(Stored()->Current().profile.size(), 1u) << "the hire is saved at once";
+  EXPECT_EQ(Stored()->cash, KitchenPrice(1));
   EXPECT_TRUE(Shown(working));
   EXPECT_EQ(test.Label(In(panel, "Hire/ManagerPriceText")), GameUtilities::Currencies::Convert(KitchenPrice(1)));
   EXPECT_EQ(KitchenPrice(1), Shipped().kitchen.baseManagerPrice * Shipped().kitchen.hireManagerFactor);
@@ -193,6 +195,7 @@ TEST_F(ManagerPanelTest, ASaleYieldsHalfThePriceAtOnceOrAllOfItAfterAVideo) {
     if (c.video) WatchVideo();
     EXPECT_EQ(Live().cash, c.paid);
     EXPECT_TRUE(Profiles().empty());
+    EXPECT_TRUE(Stored()->Current().profile.empty()) << "the sale is saved at once";
     EXPECT_FALSE(Shown("Canvas/SellManager/Popup"));
     EXPECT_FALSE(Shown(newestIdle));
     EXPECT_EQ(test.Label("Shell/SafeArea/Notice/Text"),
