@@ -100,7 +100,7 @@ void ManagerPopup::Show(StationController& shown) {
   ShowPrice(GameManager::Instance().database->cash);
   SoundManager::Instance().Play("Popup");
   targetPopup->SetActive(true);
-  GameManager::Instance().tutorial->ManagerPanelOpened(shown, *tutorial_6);
+  GameManager::Instance().tutorial->ManagerPanelShown(shown, *tutorial_6);
 }
 
 void ManagerPopup::Close() {

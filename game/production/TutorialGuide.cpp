@@ -81,7 +81,7 @@ void TutorialGuide::ManagerPanelStarted(GameObject& hint, GameObject& videoHire)
   videoHire.SetActive(!IsOpen(6));
 }
 
-void TutorialGuide::ManagerPanelOpened(const StationController& station, GameObject& hint) {
+void TutorialGuide::ManagerPanelShown(const StationController& station, GameObject& hint) {
   if (station.location() != Location::Kitchen) return;
   ShowWhile(6, hint, !IsOpen(5) && IsOpen(6));
 }

@@ -42,7 +42,7 @@ class TutorialGuide : public Component {
   // The manager panel: its hint and its video hire button at start, its hint when it opens for a
   // floor, and the cash hire press, which finishes the hiring step whether or not it hired.
   void ManagerPanelStarted(GameObject& hint, GameObject& videoHire);
-  void ManagerPanelOpened(const StationController& station, GameObject& hint);
+  void ManagerPanelShown(const StationController& station, GameObject& hint);
   void CashHirePressed(GameObject& hint, GameObject& videoHire);
 
  private:
