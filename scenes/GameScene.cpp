@@ -10,9 +10,11 @@
 #include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
+#include "game/boosts/Inventory.h"
 #include "game/data/DataManager.h"
 #include "game/economy/GameProcess.h"
 #include "game/growth/BarrierController.h"
+#include "game/growth/OfflinePopup.h"
 #include "game/managers/ManagerPopup.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/production/CoinItem.h"
@@ -29,6 +31,7 @@
 #include "game/upgrades/ElevatorPopup.h"
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
+#include "scenes/BoostPanels.h"
 #include "scenes/Layout.h"
 #include "scenes/StationTemplates.h"
 #include "scenes/UpgradePanels.h"
@@ -78,9 +81,10 @@ struct Hud {
   ManagerPopup* managerPopup;
   ElevatorPopup* elevatorPopup;
   RestaurantPopup* restaurantPopup;
+  OfflinePopup* offlinePopup;
 };
 
-Hud BuildCanvas(Scene& scene) {
+Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const Configuration& configuration) {
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<Space>().pixelsPerUnit = Layout::pixelsPerUnit;
   GameObject& topBar = scene.CreateObject("TopBar", &canvas);
@@ -93,12 +97,14 @@ Hud BuildCanvas(Scene& scene) {
   hud.shopScreenCash = &Label(scene, "Cash", &shop, Layout::mainScreenCash);
   hud.shopScreenDiamond = &Label(scene, "Diamond", &shop, Layout::mainScreenDiamond);
   shop.SetActive(false);
+  BuildBoostStatus(scene, canvas, boosts, inventory);
 
   // The panels open over the stations and the top bar.
   hud.kitchenPopup = &BuildKitchenPopup(scene, canvas);
   hud.elevatorPopup = &BuildElevatorPopup(scene, canvas);
   hud.restaurantPopup = &BuildRestaurantPopup(scene, canvas);
   hud.managerPopup = &BuildPanel<ManagerPopup>(scene, "ManagerPopup", canvas, &ManagerPopup::targetPopup);
+  hud.offlinePopup = &BuildBoostPanels(scene, canvas, boosts, inventory, configuration);
 
   // The coins fly over everything else, so their parent is the canvas's last child.
   GameObject& poolObject = scene.CreateObject("CoinPool", &canvas);
@@ -110,6 +116,8 @@ Hud BuildCanvas(Scene& scene) {
   pool.spawnDeltaTime = Layout::coinSpawnDeltaTime;
   pool.coinParent = &coins;
   pool.coinTemplate = coinTemplateName;
+  hud.offlinePopup->coinItemPool = &pool;
+  hud.offlinePopup->targetCoinLabel = &hud.mainScreenCash->gameObject();
   return hud;
 }
 
@@ -124,6 +132,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
   BoostManager& boosts = scene.CreateObject("BoostManager").AddComponent<BoostManager>();
   boosts.configuration = &configuration;
+  Inventory& inventory = BuildInventory(scene);
   GameManager& hub = scene.CreateObject("GameManager").AddComponent<GameManager>();
 
   TutorialGuide& tutorial = scene.CreateObject("TutorialGuide").AddComponent<TutorialGuide>();
@@ -133,7 +142,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   GameObject& world = scene.CreateObject("World");
   Space& worldSpace = world.AddComponent<Space>();
   worldSpace.pixelsPerUnit = Layout::pixelsPerUnit;
-  const Hud hud = BuildCanvas(scene);
+  const Hud hud = BuildCanvas(scene, boosts, inventory, configuration);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);
