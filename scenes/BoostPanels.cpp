@@ -63,6 +63,7 @@ GameObject& PanelRoot(Scene& scene, GameObject& canvas, std::string name) {
 
 GameObject& BuildInventoryRow(Scene& scene, GameObject* parent) {
   GameObject& row = scene.CreateObject(inventoryItemTemplateName, parent);
+  row.AddComponent<RectTransform>().sizeDelta = {420.0f, 70.0f};
   if (parent)
     if (auto* list = parent->GetComponent<VerticalLayout>()) row.localPosition.y = list->RowY(parent->childCount() - 1);
   InventoryItem& item = row.AddComponent<InventoryItem>();
@@ -138,6 +139,7 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   boosts.inventoryRemaining = &Label(inventoryPopup, "Remaining", At(100, 200), 22.0f);
   GameObject& content = scene.CreateObject("Content", &inventoryPopup);
   content.localPosition = At(0, 130);
+  content.AddComponent<RectTransform>().sizeDelta = {420.0f, 70.0f};  // the first row's place
   content.AddComponent<VerticalLayout>().spacing = rowSpacing;
   inventory.itemContent = &content;
   Tappable(scene, inventoryPopup, "Close", At(195, 265), {60.0f, 60.0f}, "CloseButton", [&inventory] { inventory.Show(false); });

@@ -156,6 +156,11 @@ void BoostManager::ShowRemaining() {
     Show(inventoryRemaining, "Unlimited");
     return;
   }
+  ShowCountdown();
+}
+
+// The countdown's own step shows its last second as "0s" until the boost ends a second later.
+void BoostManager::ShowCountdown() {
   const std::string left = GameUtilities::DateTime::Convert(totalRemaining);
   Show(mainScreenRemaining, left);
   Show(inventoryRemaining, left);
@@ -169,7 +174,7 @@ Routine BoostManager::Boosting() {
       if (boost->remaining > 0) --boost->remaining;
     --totalRemaining;
     AdBoostPopupDisplay();
-    ShowRemaining();
+    ShowCountdown();
     co_await waitForSeconds;
     if (totalRemaining <= 0) {
       std::erase_if(boostData->boosts, [](const std::unique_ptr<Boost>& boost) { return boost->remaining <= 0; });

@@ -100,6 +100,7 @@ class BoostManager : public Component {
   Routine Boosting();
   void ClampSaved();
   void ShowRemaining();
+  void ShowCountdown();
 
   Restaurant* restaurant = nullptr;
   std::shared_ptr<const bool> life = std::make_shared<const bool>(true);  // a late reward finds it gone
