@@ -10,6 +10,7 @@
 #include "engine/Number.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
+#include "game/core/Logs.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
@@ -41,7 +42,10 @@ void OfflinePopup::Start() {
   assert(config && coinItemPool && targetCoinLabel && boostManager && popup);
   restaurant = &DataManager::Instance().database->Current();
   // A damaged save must not pay a negative or endless amount.
-  if (!(restaurant->offlineCashGain >= 0) || !std::isfinite(restaurant->offlineCashGain)) restaurant->offlineCashGain = 0;
+  if (!(restaurant->offlineCashGain >= 0) || !std::isfinite(restaurant->offlineCashGain)) {
+    Logs::ShowGameError("the saved offline earnings of " + Number::ToText(restaurant->offlineCashGain) + " are dropped");
+    restaurant->offlineCashGain = 0;
+  }
   Show();
 }
 

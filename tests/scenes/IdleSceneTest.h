@@ -58,6 +58,10 @@ class IdleSceneTest : public testing::Test {
   // Stores `saved`, loads the game scene with the shell and runs its first frame.
   void Start() {
     ASSERT_TRUE(test.store().SetString(configuration.general.dataName, DatabaseJson::Write(saved)));
+    Restart();
+  }
+  // Loads the game scene from what the store holds and runs its first frame.
+  void Restart() {
     test.Load([this](Scene& scene) {
       BuildGameScene(scene, configuration, test.store());
       AddShellObjects(scene, shell);
@@ -83,6 +87,13 @@ class IdleSceneTest : public testing::Test {
     else
       test.SetWallClock(std::chrono::seconds(away));
     test.Resume();
+  }
+  // The game sent to the background (it saves) and ended there; `later` seconds pass before it starts again.
+  void KilledInTheBackground(int64_t later) {
+    test.Pause();
+    test.host.Unload();
+    test.Resume();
+    test.AdvanceClock(std::chrono::seconds(later));
   }
   // Lets the ad provider get ready and load its first video.
   void WaitForVideo() {
