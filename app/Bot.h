@@ -6,6 +6,10 @@
 // restaurant, the elevator, then each kitchen floor). A station already at work ignores a tap, so
 // this sets every idle station going again. Later decisions (buy a floor, upgrade, hire) are one
 // method each and add what they bought to the purchases.
+//
+// Before the stations, in this order, one panel tap per frame: the offline earnings are collected
+// (doubled when a video is offered), and the boost items held are used, one a frame, through the
+// inventory panel, which is closed again when it is empty. Each goes into the purchases.
 #pragma once
 
 #include <iosfwd>
@@ -40,8 +44,15 @@ class Bot {
   // scrolled to it when no tap is queued yet this frame, else waits for the next frame; one that
   // cannot take a tap now (an open panel covers it) sits the round out.
   void TapStations(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  // Collects what waits in the offline panel: doubled when a video is ready, else plain.
+  void CollectOfflineEarnings(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  // Opens the inventory while it holds items, uses the first row's item, closes it when empty.
+  void UseBoostItems(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  // Queues a tap on `path` when it can take one now.
+  static bool TapIfReady(Scene& scene, const char* path, std::vector<Vector2>& taps);
 
   double nextRound = 0.0;
   std::vector<std::string> stationsDue;  // paths still to tap in the current round
   std::vector<Purchase> bought;
+  bool videoAsked = false;  // the offline amount's video was asked for; collect plain if it fails
 };

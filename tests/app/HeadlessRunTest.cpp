@@ -127,3 +127,30 @@ TEST(HeadlessRunTest, PurchaseLinesGiveTheSimulatedTimeWhatAndThePrice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessRunTest, TheBotCollectsTheOfflineEarningsAndUsesTheBoostItemsItHolds) {
+  // Three hours away from now at 10 per second: the shipped cap pays two hours. The game scene
+  // comes after the two seconds of the loading bar.
+  Database state = StateWithFloors(1, DateTimeText::FormatGeneral(SystemClock().Now() - std::chrono::hours(3)));
+  state.Current().idleCash = 10;
+  state.item.push_back(std::make_unique<Item>(Item{600, 2, 2}));
+  state.item.push_back(std::make_unique<Item>(Item{300, 3, 1}));
+  const Outcome run = Headless(state, {1.0, true, 7});
+  ASSERT_EQ(run.exitCode, 0) << run.report;
+  ASSERT_TRUE(run.saved);
+  for (const char* line : {"bot: 00:02 offline earnings 72K\n", "bot: 00:02 boost item x2 10m 0\n",
+                           "bot: 00:02 boost item x3 5m 0\n"})
+    EXPECT_TRUE(Has(run.report, line)) << line << " in\n" << run.report;
+  EXPECT_EQ(run.saved->Current().offlineCashGain, 0);
+  EXPECT_GE(run.saved->cash, 72000);
+  EXPECT_TRUE(run.saved->item.empty()) << "every item used";
+  const auto& boosts = run.saved->Current().boost.boosts;
+  ASSERT_EQ(boosts.size(), 2u);
+  EXPECT_EQ(boosts[0]->effective, 2);
+  EXPECT_GT(boosts[0]->remaining, 1100) << "two ten-minute items merged, a minute counted";
+  EXPECT_EQ(boosts[1]->effective, 3);
+}
+
+}  // namespace
