@@ -94,7 +94,7 @@ void OfflinePopup::Recap(double earlier, int32_t away, int32_t counted, double r
     if (counted < away) awayText += ", paid for " + Spaced(counted);
     rateText = "Idle income " + GameUtilities::Currencies::Convert(rate) + "/s";
     factors = "Offline " + Times(config->boost.offlineBoostEffective);
-    if (items > 1 || !restaurant->boost.boosts.empty()) factors += ", items " + Times(items);
+    if (!restaurant->boost.boosts.empty()) factors += ", items " + Times(items);
     if (ad) factors += ", ad boost " + Times(config->boost.boostIncomeEffective);
     const BoostManager::Absence& absence = boostManager->lastAbsence;
     for (const int32_t value : absence.itemsRanOut) ranOut += (ranOut.empty() ? "" : ", ") + std::string("item ") + Times(value);
