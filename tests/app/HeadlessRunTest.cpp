@@ -43,11 +43,12 @@ struct Outcome {
   std::unique_ptr<Database> saved;
 };
 
-Outcome Headless(const Database& state, HeadlessOptions options) {
+// Without `videos`, no sponsor card can come up over the stations.
+Outcome Headless(const Database& state, HeadlessOptions options, bool videos = false) {
   const auto store = KeyValueStore::OpenInMemory();
   EXPECT_TRUE(store->SetString(Shipped().general.dataName, DatabaseJson::Write(state)));
   ShellSettings shell;
-  shell.adsFailLoads = true;  // no sponsor card can come up over the stations
+  shell.adsFailLoads = !videos;
   std::ostringstream report;
   Outcome run;
   run.exitCode = RunHeadless(options, Shipped(), *store, shell, "memory.db", report);
@@ -130,11 +131,26 @@ TEST(HeadlessRunTest, PurchaseLinesGiveTheSimulatedTimeWhatAndThePrice) {
 
 namespace {
 
-TEST(HeadlessRunTest, TheBotCollectsTheOfflineEarningsAndUsesTheBoostItemsItHolds) {
-  // Three hours away from now at 10 per second: the shipped cap pays two hours. The game scene
-  // comes after the two seconds of the loading bar.
+// Three hours away from now at 10 per second: the shipped cap pays two hours.
+Database AwayThreeHours() {
   Database state = StateWithFloors(1, DateTimeText::FormatGeneral(SystemClock().Now() - std::chrono::hours(3)));
   state.Current().idleCash = 10;
+  return state;
+}
+
+TEST(HeadlessRunTest, TheBotDoublesTheOfflineEarningsWhenAVideoIsReady) {
+  const Outcome run = Headless(AwayThreeHours(), {1.0, true, 7}, true);
+  ASSERT_EQ(run.exitCode, 0) << run.report;
+  ASSERT_TRUE(run.saved);
+  EXPECT_TRUE(Has(run.report, " offline earnings doubled 144K\n")) << run.report;
+  EXPECT_FALSE(Has(run.report, " offline earnings 72K\n")) << "paid once" << run.report;
+  EXPECT_GE(run.saved->cash, 144000);
+  EXPECT_EQ(run.saved->Current().offlineCashGain, 0);
+}
+
+TEST(HeadlessRunTest, TheBotCollectsTheOfflineEarningsAndUsesTheBoostItemsItHolds) {
+  // The game scene comes after the two seconds of the loading bar.
+  Database state = AwayThreeHours();
   state.item.push_back(std::make_unique<Item>(Item{600, 2, 2}));
   state.item.push_back(std::make_unique<Item>(Item{300, 3, 1}));
   const Outcome run = Headless(state, {1.0, true, 7});
