@@ -2,8 +2,10 @@
 // same buttons a player taps (at their drawn centres, through the hit-test, scrolling the view first
 // when a button is off the canvas). One method per kind of decision; each returns the taps it wants.
 //
-// The rule, checked once every simulated second (a step that needs a panel taps one button a frame:
-// open, choose, press, close):
+// First, one panel tap a frame: the offline earnings are collected (doubled when a video is offered),
+// and the boost items held are used, one a frame, through the inventory panel, which is closed again
+// when it is empty. Then the rule, checked once every simulated second (a step that needs a panel
+// taps one button a frame: open, choose, press, close):
 //   1. tap every ready manager's skill button;
 //   2. hire a manager, with cash, for the station without one whose hire is cheapest, when the wallet
 //      covers it;
@@ -57,6 +59,12 @@ class Bot {
   // covers neither.
   bool PlanHire(Scene& scene);
   bool PlanUpgrade(Scene& scene);
+  // Collects what waits in the offline panel: doubled when a video is ready, else plain.
+  void CollectOfflineEarnings(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  // Opens the inventory while it holds items, uses the first row's item, closes it when empty.
+  void UseBoostItems(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  // Queues a tap on `path` when it can take one now.
+  static bool TapIfReady(Scene& scene, const char* path, std::vector<Vector2>& taps);
   // Taps the stations due in this round that a tap reaches. One off the canvas gets the view
   // scrolled to it when no tap is queued yet this frame, else waits for the next frame; one that
   // cannot take a tap now (an open panel covers it) sits the round out.
@@ -68,4 +76,5 @@ class Bot {
   size_t planStep = 0;
   std::vector<std::string> stationsDue;  // paths still to tap in the current round
   std::vector<Purchase> bought;
+  bool videoAsked = false;  // the offline amount's video was asked for; collect plain if it fails
 };

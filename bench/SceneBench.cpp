@@ -1,5 +1,6 @@
 // The per-frame cost of the whole game scene, headless, with a manager on every station: 1, 10 and
-// 30 late-game floors. Also reported: how many simulated seconds one machine second runs.
+// 30 late-game floors, and 30 floors with 10 item boosts counting down (compare with 30 without).
+// Also reported: how many simulated seconds one machine second runs.
 #include <benchmark/benchmark.h>
 
 #include "tests/scenes/SavedGame.h"
@@ -17,10 +18,18 @@ Database ManagedState(int32_t floors) {
   return state;
 }
 
-void SceneFrame(benchmark::State& state) {
-  const auto floors = static_cast<int32_t>(state.range(0));
+// Ten item boosts of distinct values, each a day long, and the ad boost.
+Database BoostedState(int32_t floors) {
+  Database state = ManagedState(floors);
+  for (int32_t value = 2; value < 12; ++value)
+    state.Current().boost.boosts.push_back(std::make_unique<Boost>(Boost{86400, value, 86400}));
+  state.Current().boost.boostRemaining = 3600;
+  return state;
+}
+
+void Frames(benchmark::State& state, const Database& saved) {
   TestHost test;
-  if (!SavedGame::Store(test, ManagedState(floors))) {
+  if (!SavedGame::Store(test, saved)) {
     state.SkipWithError("store refused");
     return;
   }
@@ -31,6 +40,10 @@ void SceneFrame(benchmark::State& state) {
   state.counters["simulated_per_second"] =
       benchmark::Counter(test.delta * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+void SceneFrame(benchmark::State& state) { Frames(state, ManagedState(static_cast<int32_t>(state.range(0)))); }
 BENCHMARK(SceneFrame)->Arg(1)->Arg(10)->Arg(30);
+
+void SceneFrameWithBoosts(benchmark::State& state) { Frames(state, BoostedState(static_cast<int32_t>(state.range(0)))); }
+BENCHMARK(SceneFrameWithBoosts)->Arg(30);
 
 }  // namespace

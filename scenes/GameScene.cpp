@@ -12,9 +12,11 @@
 #include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
+#include "game/boosts/Inventory.h"
 #include "game/data/DataManager.h"
 #include "game/economy/GameProcess.h"
 #include "game/growth/BarrierController.h"
+#include "game/growth/OfflinePopup.h"
 #include "game/managers/ManagerPopup.h"
 #include "game/managers/OverviewPopup.h"
 #include "game/meta/HeroCardManager.h"
@@ -32,6 +34,7 @@
 #include "game/upgrades/ElevatorPopup.h"
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
+#include "scenes/BoostPanels.h"
 #include "scenes/Layout.h"
 #include "scenes/ManagerPanels.h"
 #include "scenes/OverviewPanel.h"
@@ -73,9 +76,10 @@ struct Hud {
   OverviewPopup* overviewPopup;
   ElevatorPopup* elevatorPopup;
   RestaurantPopup* restaurantPopup;
+  OfflinePopup* offlinePopup;
 };
 
-Hud BuildCanvas(Scene& scene) {
+Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const Configuration& configuration) {
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<Space>().pixelsPerUnit = Layout::pixelsPerUnit;
   GameObject& topBar = scene.CreateObject("TopBar", &canvas);
@@ -88,6 +92,7 @@ Hud BuildCanvas(Scene& scene) {
   hud.shopScreenCash = &Label(scene, "Cash", &shop, Layout::mainScreenCash);
   hud.shopScreenDiamond = &Label(scene, "Diamond", &shop, Layout::mainScreenDiamond);
   shop.SetActive(false);
+  BuildBoostStatus(scene, canvas, boosts, inventory);
 
   // The panels open over the stations and the top bar.
   hud.kitchenPopup = &BuildKitchenPopup(scene, canvas);
@@ -101,6 +106,7 @@ Hud BuildCanvas(Scene& scene) {
   overview.AddComponent<RectTransform>().sizeDelta = Layout::overviewButtonSize;
   overview.AddComponent<Image>("OverviewButton");
   overview.AddComponent<Button>().AddListener([panel = hud.overviewPopup] { panel->Show(); });
+  hud.offlinePopup = &BuildBoostPanels(scene, canvas, boosts, inventory, configuration);
 
   // The coins fly over everything else, so their parent is the canvas's last child.
   GameObject& poolObject = scene.CreateObject("CoinPool", &canvas);
@@ -112,6 +118,8 @@ Hud BuildCanvas(Scene& scene) {
   pool.spawnDeltaTime = Layout::coinSpawnDeltaTime;
   pool.coinParent = &coins;
   pool.coinTemplate = coinTemplateName;
+  hud.offlinePopup->coinItemPool = &pool;
+  hud.offlinePopup->targetCoinLabel = &hud.mainScreenCash->gameObject();
   return hud;
 }
 
@@ -126,6 +134,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
   BoostManager& boosts = scene.CreateObject("BoostManager").AddComponent<BoostManager>();
   boosts.configuration = &configuration;
+  Inventory& inventory = BuildInventory(scene);
   GameManager& hub = scene.CreateObject("GameManager").AddComponent<GameManager>();
 
   TutorialGuide& tutorial = scene.CreateObject("TutorialGuide").AddComponent<TutorialGuide>();
@@ -135,7 +144,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   GameObject& world = scene.CreateObject("World");
   Space& worldSpace = world.AddComponent<Space>();
   worldSpace.pixelsPerUnit = Layout::pixelsPerUnit;
-  const Hud hud = BuildCanvas(scene);
+  const Hud hud = BuildCanvas(scene, boosts, inventory, configuration);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);

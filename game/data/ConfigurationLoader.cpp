@@ -200,6 +200,7 @@ class Rules {
 
   std::string FirstBroken() {
     CheckGeneral();
+    CheckBoost();
     CheckKitchen();
     CheckElevator();
     CheckRestaurant();
@@ -246,6 +247,16 @@ class Rules {
     Require(!g.dataName.empty(), "general.dataName must not be empty");
     Require(g.startCash >= 0, "general.startCash must not be negative");
     Require(g.minOfflineTime <= g.maxOfflineTime, "general.minOfflineTime must not exceed general.maxOfflineTime");
+  }
+
+  // A boost that gives no time, divides by a zero cap, or multiplies income by nothing is a mistake.
+  void CheckBoost() {
+    const auto& b = c.boost;
+    Positive(static_cast<float>(b.boostIncomeDuration), "boost.boostIncomeDuration");
+    Positive(static_cast<float>(b.boostIncomeMaxDuration), "boost.boostIncomeMaxDuration");
+    Positive(static_cast<float>(b.boostIncomeEffective), "boost.boostIncomeEffective");
+    Positive(static_cast<float>(b.onlineBoostEffective), "boost.onlineBoostEffective");
+    Positive(static_cast<float>(b.offlineBoostEffective), "boost.offlineBoostEffective");
   }
 
   void CheckKitchen() {

@@ -93,6 +93,7 @@ struct Restaurant {
   int32_t kitchenRecruitment = 0;
   int32_t elevatorRecruitment = 0;
   int32_t restaurantRecruitment = 0;
+  double offlineCashGain = 0;  // earned while away and not yet collected
 
   Restaurant() = default;
   // A new restaurant: stamped now, elevator and counter at level 1, the first barrier after

@@ -89,6 +89,7 @@ void Fields(V& v, Restaurant& r) {
   v("kitchenRecruitment", r.kitchenRecruitment);
   v("elevatorRecruitment", r.elevatorRecruitment);
   v("restaurantRecruitment", r.restaurantRecruitment);
+  v("offlineCashGain", r.offlineCashGain);
 }
 
 template <class V>

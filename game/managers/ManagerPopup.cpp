@@ -116,7 +116,7 @@ void ManagerPopup::HireManager(bool value) {
   if (!value) {
     HireManagerApply(false);
     GameManager::Instance().tutorial->CashHirePressed(*tutorial_6, *hireSpecialButton);
-  } else if (!RewardedVideo::Offer([this] { GetRWHireManager(); })) {
+  } else if (!RewardedVideo::Offer(life, [this] { GetRWHireManager(); })) {
     return;
   }
   Track("HireManager");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,4 +71,6 @@ class ManagerPopup : public Singleton<ManagerPopup, StationPanel> {
   void SellFor(ManagerProfile& targetProfile, GameObject& tag, double amount);
 
   int64_t lastHireFrame = -1;  // one hire per frame, however many taps it brings
+  // Expires with the panel, so a video's reward that comes after the scene is gone does nothing.
+  std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
 };

@@ -36,7 +36,7 @@ void SellManagerPopup::Sell(bool value) {
     Cancel();
     return;
   }
-  if (onSellFull) RewardedVideo::Offer([this] { GetRWSellManager(); });
+  if (onSellFull) RewardedVideo::Offer(life, [this] { GetRWSellManager(); });
 }
 
 void SellManagerPopup::GetRWSellManager() {

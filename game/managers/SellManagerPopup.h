@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/Component.h"
 
@@ -30,4 +31,8 @@ class SellManagerPopup : public Component {
   void Sell(bool value);
   void GetRWSellManager();
   void Cancel();
+
+ private:
+  // Expires with the dialog, so a video's reward that comes after the scene is gone does nothing.
+  std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
 };

@@ -1,14 +1,15 @@
-// The one way the game offers a rewarded video: when none is ready the player hears and reads why,
-// otherwise the reward is registered and the video shown; the reward runs once, when it is earned.
+// The one way a button of the game offers a rewarded video: when none is loaded (or the scene has no
+// ads controller), the notice "No available video at the moment." with the sound "Notification";
+// otherwise the caller's reward is registered and the video shown.
 #pragma once
 
 #include <functional>
-#include <string_view>
+#include <memory>
 
 namespace RewardedVideo {
-inline constexpr std::string_view noVideoText = "No available video at the moment.";
+inline constexpr const char* noVideoText = "No available video at the moment.";
 
-// True when the video is showing; false (with the notice and the "Notification" sound) when no
-// video is ready.
-bool Offer(std::function<void()> reward);
+// True when the video is on screen; `reward` then runs once if it is watched to the end, unless
+// `owner` has expired by then (the ads controller outlives the scene that asked).
+bool Offer(std::weak_ptr<const bool> owner, std::function<void()> reward);
 }  // namespace RewardedVideo

@@ -43,11 +43,12 @@ struct Outcome {
   std::unique_ptr<Database> saved;
 };
 
-Outcome Headless(const Database& state, HeadlessOptions options) {
+// Without `videos`, no sponsor card can come up over the stations.
+Outcome Headless(const Database& state, HeadlessOptions options, bool videos = false) {
   const auto store = KeyValueStore::OpenInMemory();
   EXPECT_TRUE(store->SetString(Shipped().general.dataName, DatabaseJson::Write(state)));
   ShellSettings shell;
-  shell.adsFailLoads = true;  // no sponsor card can come up over the stations
+  shell.adsFailLoads = !videos;
   std::ostringstream report;
   Outcome run;
   run.exitCode = RunHeadless(options, Shipped(), *store, shell, "memory.db", report);
@@ -136,6 +137,53 @@ TEST(HeadlessRunTest, PurchaseLinesGiveTheSimulatedTimeWhatAndThePrice) {
   std::ostringstream some;
   Bot::ReportPurchases({{65.4, "floor 2", 1500.0}, {3725.0, "elevator level 3", 12.0}}, some);
   EXPECT_EQ(some.str(), "bot: 01:05 floor 2 1.5K\nbot: 62:05 elevator level 3 12\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Three hours away from now at 10 per second: the shipped cap pays two hours. Every station is at
+// its top level and managed, so the bot has nothing to spend the earnings on.
+Database AwayThreeHours() {
+  Database state = StateWithFloors(1, DateTimeText::FormatGeneral(SystemClock().Now() - std::chrono::hours(3)));
+  state.Current().idleCash = 10;
+  state.Current().restaurant.level = Shipped().restaurant.maxLevel;
+  state.Current().elevator.level = Shipped().elevator.maxLevel;
+  state.Current().kitchen[0]->level = Shipped().kitchen.maxLevel;
+  SavedGame::ManageEverything(state);
+  return state;
+}
+
+TEST(HeadlessRunTest, TheBotDoublesTheOfflineEarningsWhenAVideoIsReady) {
+  const Outcome run = Headless(AwayThreeHours(), {1.0, true, 7}, true);
+  ASSERT_EQ(run.exitCode, 0) << run.report;
+  ASSERT_TRUE(run.saved);
+  EXPECT_TRUE(Has(run.report, " offline earnings doubled 144K\n")) << run.report;
+  EXPECT_FALSE(Has(run.report, " offline earnings 72K\n")) << "paid once" << run.report;
+  EXPECT_GE(run.saved->cash, 144000);
+  EXPECT_EQ(run.saved->Current().offlineCashGain, 0);
+}
+
+TEST(HeadlessRunTest, TheBotCollectsTheOfflineEarningsAndUsesTheBoostItemsItHolds) {
+  // The game scene comes after the two seconds of the loading bar.
+  Database state = AwayThreeHours();
+  state.item.push_back(std::make_unique<Item>(Item{600, 2, 2}));
+  state.item.push_back(std::make_unique<Item>(Item{300, 3, 1}));
+  const Outcome run = Headless(state, {1.0, true, 7});
+  ASSERT_EQ(run.exitCode, 0) << run.report;
+  ASSERT_TRUE(run.saved);
+  for (const char* line : {"bot: 00:02 offline earnings 72K\n", "bot: 00:02 boost item x2 10m 0\n",
+                           "bot: 00:02 boost item x3 5m 0\n"})
+    EXPECT_TRUE(Has(run.report, line)) << line << " in\n" << run.report;
+  EXPECT_EQ(run.saved->Current().offlineCashGain, 0);
+  EXPECT_GE(run.saved->cash, 72000);
+  EXPECT_TRUE(run.saved->item.empty()) << "every item used";
+  const auto& boosts = run.saved->Current().boost.boosts;
+  ASSERT_EQ(boosts.size(), 2u);
+  EXPECT_EQ(boosts[0]->effective, 2);
+  EXPECT_GT(boosts[0]->remaining, 1100) << "two ten-minute items merged, a minute counted";
+  EXPECT_EQ(boosts[1]->effective, 3);
 }
 
 }  // namespace

@@ -32,8 +32,10 @@ TestHost::TestHost(const std::filesystem::path& storeFile) : TestHost(OpenFileSt
 
 TestHost::TestHost(std::unique_ptr<KeyValueStore> store)
     : ownStore(std::move(store)),
-      previousClock(&Clock::Current()) {
+      previousClock(&Clock::Current()),
+      previousBootClock(&BootClock::Current()) {
   Clock::SetCurrent(&clock);
+  BootClock::SetCurrent(&bootClock);
   Log::SetSink(&log);
 }
 
@@ -42,6 +44,7 @@ TestHost::~TestHost() {
   host.Unload();
   Log::SetSink(nullptr);
   Clock::SetCurrent(previousClock);
+  BootClock::SetCurrent(previousBootClock);
 }
 
 Scene& TestHost::scene() {
@@ -62,6 +65,7 @@ void TestHost::Step(int frames) {
     ++steppedFrames;
     const auto target = movedBefore + std::chrono::microseconds{std::llround(static_cast<double>(steppedFrames) * delta * 1e6)};
     clock.Advance(target - clockMoved);
+    bootClock.Advance(target - clockMoved);
     clockMoved = target;
     host.RunFrame(static_cast<float>(delta));
   }

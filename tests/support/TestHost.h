@@ -1,5 +1,5 @@
 // A headless host for tests of every layer: fixed frame delta, a private store for the scene to use,
-// and a fake wall clock and a captured log, installed for the test host's lifetime and put back
+// and a fake wall clock, a fake boot clock and a captured log, installed for the test host's lifetime and put back
 // afterwards.
 //
 //   TestHost test;
@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/BootClock.h"
 #include "engine/Clock.h"
 #include "engine/Host.h"
 #include "engine/KeyValueStore.h"
@@ -37,6 +38,7 @@ class TestHost {
 
   Host host;
   FakeClock clock{DefaultStart()};
+  FakeBootClock bootClock;  // real time: moves with every frame and with AdvanceClock
   CapturingLogSink log;
   double delta = 1.0 / 60.0;  // seconds per stepped frame (the host gets it as a float)
 
@@ -50,8 +52,14 @@ class TestHost {
   void Step(int frames = 1);
   // Runs round(seconds / delta) frames.
   void StepSeconds(double seconds);
-  // Moves the wall clock alone, as when the game is closed or in the background.
-  void AdvanceClock(std::chrono::microseconds by) { clock.Advance(by); }
+  // Lets real time pass outside the frames, as when the game is closed or in the background: the wall
+  // clock and the boot clock move together.
+  void AdvanceClock(std::chrono::microseconds by) {
+    clock.Advance(by);
+    bootClock.Advance(by);
+  }
+  // The player sets the wall clock (forward or back); no real time passes.
+  void SetWallClock(std::chrono::microseconds by) { clock.Advance(by); }
 
   void Pause() { host.SetPaused(true); }
   void Resume() { host.SetPaused(false); }
@@ -75,6 +83,7 @@ class TestHost {
 
   std::unique_ptr<KeyValueStore> ownStore;
   const WallClock* previousClock;
+  const MonotonicClock* previousBootClock;
   // Frames stepped since `delta` last changed, and how far the clock had moved by then and has now.
   int64_t steppedFrames = 0;
   double steppedDelta = 0.0;

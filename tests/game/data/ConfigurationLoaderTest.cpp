@@ -197,6 +197,12 @@ TEST(ConfigurationLoaderTest, RefusesEachBrokenRuleWithItsMessage) {
       {{Set("/general/dataName", "")}, "general.dataName must not be empty"},
       {{Set("/general/startCash", -1)}, "general.startCash must not be negative"},
       {{Set("/general/minOfflineTime", 7201)}, "general.minOfflineTime must not exceed general.maxOfflineTime"},
+      // Boosts: no zero time, cap or factor, nothing negative.
+      {{Set("/boost/boostIncomeDuration", 0)}, "boost.boostIncomeDuration must be greater than 0"},
+      {{Set("/boost/boostIncomeMaxDuration", 0)}, "boost.boostIncomeMaxDuration must be greater than 0"},
+      {{Set("/boost/boostIncomeEffective", -2)}, "boost.boostIncomeEffective must be greater than 0"},
+      {{Set("/boost/onlineBoostEffective", 0)}, "boost.onlineBoostEffective must be greater than 0"},
+      {{Set("/boost/offlineBoostEffective", -1)}, "boost.offlineBoostEffective must be greater than 0"},
       // Divisors.
       {{Set("/kitchen/barrierStep", 0)}, "kitchen.barrierStep must not be 0"},
       {{Set("/kitchen/baseCookingTime", 0)}, "kitchen.baseCookingTime must not be 0"},

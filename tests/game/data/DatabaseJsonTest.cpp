@@ -43,7 +43,7 @@ TEST_F(DatabaseJsonTest, NewStateHasEveryMemberInDeclarationOrder) {
             R"("boost":{"boostRemaining":0,"boosts":[]},)"
             R"("barrier":{"state":0,"unlockRemaining":0,"nextBarrierFloor":5},)"
             R"("elevator":{"level":1,"cash":0.0},"restaurant":{"level":1},"kitchen":[],"profile":[],)"
-            R"("kitchenRecruitment":0,"elevatorRecruitment":0,"restaurantRecruitment":0}],"tutorialCompleted":[]})");
+            R"("kitchenRecruitment":0,"elevatorRecruitment":0,"restaurantRecruitment":0,"offlineCashGain":0.0}],"tutorialCompleted":[]})");
 }
 
 TEST_F(DatabaseJsonTest, PlayedStateReadsBackToTheSameText) {

@@ -33,5 +33,6 @@ inline Database PlayedState(const Configuration& configuration) {
   restaurant.kitchenRecruitment = 4;
   restaurant.elevatorRecruitment = std::numeric_limits<int32_t>::max();
   restaurant.restaurantRecruitment = std::numeric_limits<int32_t>::min();
+  restaurant.offlineCashGain = 20000.5;
   return database;
 }

@@ -1,0 +1,173 @@
+// The boost status, the boost and inventory panels, the inventory rows and the offline panel.
+#include "scenes/BoostPanels.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayout.h"
+#include "game/boosts/BoostManager.h"
+#include "game/boosts/Inventory.h"
+#include "game/boosts/InventoryItem.h"
+#include "game/growth/OfflinePopup.h"
+#include "scenes/Layout.h"
+
+namespace {
+
+constexpr int boostSlots = 4;
+constexpr float rowSpacing = 0.8f;  // world units between two inventory rows
+
+// The pictures of the item values the shop sells.
+const std::vector<std::pair<int32_t, const char*>> itemPictures{{2, "BoostItem2"}, {3, "BoostItem3"}, {5, "BoostItem5"}};
+
+// A position in canvas units from the parent's centre, y upwards, in the canvas root's units.
+Vector3 At(float x, float y) { return {x / Layout::pixelsPerUnit, y / Layout::pixelsPerUnit, 0.0f}; }
+
+GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite) {
+  GameObject& object = scene.CreateObject(std::move(name), &parent);
+  object.localPosition = position;
+  object.AddComponent<RectTransform>().sizeDelta = size;
+  object.AddComponent<Image>(std::move(sprite));
+  return object;
+}
+
+GameObject& Tappable(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite,
+                     std::function<void()> onTap) {
+  GameObject& object = Box(scene, parent, std::move(name), position, size, std::move(sprite));
+  object.AddComponent<Button>().AddListener(std::move(onTap));
+  return object;
+}
+
+Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "") {
+  return Text::AddLabel(parent, std::move(name), text, position, size);
+}
+
+// A panel's object under the canvas, and under it the hidden root it shows, with a full-screen dim
+// that blocks input to what lies under it.
+GameObject& PanelRoot(Scene& scene, GameObject& canvas, std::string name) {
+  GameObject& object = scene.CreateObject(std::move(name), &canvas);
+  GameObject& popup = scene.CreateObject("Popup", &object);
+  popup.AddComponent<RectTransform>().FillParent();
+  Image& dim = popup.AddComponent<Image>("dim");
+  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
+  dim.blocksInput = true;
+  popup.SetActive(false);
+  return popup;
+}
+
+GameObject& BuildInventoryRow(Scene& scene, GameObject* parent) {
+  GameObject& row = scene.CreateObject(inventoryItemTemplateName, parent);
+  row.AddComponent<RectTransform>().sizeDelta = {420.0f, 70.0f};
+  if (parent)
+    if (auto* list = parent->GetComponent<VerticalLayout>()) row.localPosition.y = list->RowY(parent->childCount() - 1);
+  InventoryItem& item = row.AddComponent<InventoryItem>();
+  item.itemIcon = Box(scene, row, "Icon", At(-150, 0), {60.0f, 60.0f}, "").GetComponent<Image>();
+  item.itemValue = &Label(row, "Value", At(-40, 0), 24.0f);
+  item.itemCount = &Label(row, "Count", At(50, 0), 20.0f);
+  GameObject& use = Tappable(scene, row, "Use", At(150, 0), {100.0f, 50.0f}, "UseButton", [&item] { item.Use(); });
+  Label(use, "Label", {}, 22.0f, "Use");
+  return row;
+}
+
+}  // namespace
+
+void BuildBoostStatus(Scene& scene, GameObject& canvas, BoostManager& boosts, Inventory& inventory) {
+  GameObject& status = Tappable(scene, canvas, "BoostStatus", {4.4f, -0.8f, 0.0f}, {160.0f, 40.0f}, "BoostStatus",
+                                [&boosts] { boosts.ShowPopup(true); });
+  status.SetActive(false);  // until the boost queue has its numbers
+  boosts.enablePanel = &status;
+  GameObject& multiplier = scene.CreateObject("Multiplier", &status);
+  multiplier.localPosition = At(-45, 0);
+  boosts.mainScreenEffectiveGroup = &multiplier;
+  boosts.mainScreenEffective = &Label(multiplier, "Value", {}, 22.0f);
+  boosts.mainScreenRemaining = &Label(status, "Remaining", At(30, 0), 20.0f);
+  for (int i = 0; i < boostSlots; ++i) {
+    GameObject& slot = scene.CreateObject("Slot", &status);
+    slot.localPosition = At(-60.0f + 40.0f * static_cast<float>(i), -40);
+    Box(scene, slot, "Frame", {}, {36.0f, 36.0f}, "BoostSlot");
+    Box(scene, slot, "Icon", {}, {30.0f, 30.0f}, "");
+    slot.SetActive(false);
+    boosts.boostItem.push_back(&slot);
+  }
+  for (const auto& [value, sprite] : itemPictures) boosts.spriteBoost.push_back({sprite, value});
+
+  GameObject& open = Tappable(scene, canvas, "InventoryButton", {0.45f, -0.3f, 0.0f}, {70.0f, 40.0f}, "InventoryButton",
+                              [&inventory] { inventory.Show(true); });
+  Label(open, "Label", {}, 18.0f, "Items");
+}
+
+Inventory& BuildInventory(Scene& scene) {
+  Inventory& inventory = scene.CreateObject("Inventory").AddComponent<Inventory>();
+  inventory.itemSlot = inventoryItemTemplateName;
+  for (const auto& [value, sprite] : itemPictures) inventory.itemSprite.push_back({value, sprite});
+  scene.RegisterTemplate(inventoryItemTemplateName, BuildInventoryRow);
+  return inventory;
+}
+
+OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& boosts, Inventory& inventory,
+                               const Configuration& configuration) {
+  // The boost panel.
+  GameObject& boostPopup = PanelRoot(scene, canvas, "BoostPopup");
+  boosts.targetPopup = &boostPopup;
+  Box(scene, boostPopup, "Panel", {}, {460.0f, 420.0f}, "panel");
+  Label(boostPopup, "Title", At(0, 170), 34.0f, "Income boost");
+  boosts.boostBorder = Box(scene, boostPopup, "Border", At(0, 60), {420.0f, 60.0f}, "BoostBorder").GetComponent<Image>();
+  GameObject& effect = scene.CreateObject("Effect", &boostPopup);
+  effect.localPosition = At(0, 60);
+  effect.SetActive(false);
+  boosts.boostVFX = &effect;
+  boosts.boostDescription = &Label(boostPopup, "Description", At(0, 110), 22.0f);
+  GameObject& bar = Box(scene, boostPopup, "Bar", At(0, 60), {400.0f, 24.0f}, "LevelBar");
+  boosts.nextBoostFill = Box(scene, bar, "NextFill", {}, {396.0f, 20.0f}, "LevelFillNext").GetComponent<Image>();
+  boosts.currentBoostFill = Box(scene, bar, "CurrentFill", {}, {396.0f, 20.0f}, "LevelFill").GetComponent<Image>();
+  GameObject& watch = Tappable(scene, boostPopup, "WatchAd", At(0, -80), {260.0f, 80.0f}, "VideoButton", [&boosts] { boosts.WatchAdBoost(); });
+  Label(watch, "Label", {}, 26.0f, "Watch video");
+  Tappable(scene, boostPopup, "Close", At(195, 175), {60.0f, 60.0f}, "CloseButton", [&boosts] { boosts.ShowPopup(false); });
+
+  // The inventory panel.
+  GameObject& inventoryPopup = PanelRoot(scene, canvas, "Inventory");
+  inventory.popup = &inventoryPopup;
+  Box(scene, inventoryPopup, "Panel", {}, {460.0f, 600.0f}, "panel");
+  Label(inventoryPopup, "Title", At(0, 260), 34.0f, "Items");
+  boosts.inventoryEffective = &Label(inventoryPopup, "Effective", At(-100, 200), 26.0f);
+  boosts.inventoryRemaining = &Label(inventoryPopup, "Remaining", At(100, 200), 22.0f);
+  GameObject& content = scene.CreateObject("Content", &inventoryPopup);
+  content.localPosition = At(0, 130);
+  content.AddComponent<RectTransform>().sizeDelta = {420.0f, 70.0f};  // the first row's place
+  content.AddComponent<VerticalLayout>().spacing = rowSpacing;
+  inventory.itemContent = &content;
+  Tappable(scene, inventoryPopup, "Close", At(195, 265), {60.0f, 60.0f}, "CloseButton", [&inventory] { inventory.Show(false); });
+
+  // The offline panel, over the other two.
+  GameObject& offlinePopup = PanelRoot(scene, canvas, "OfflinePopup");
+  OfflinePopup& offline = offlinePopup.parent()->AddComponent<OfflinePopup>();
+  offline.popup = &offlinePopup;
+  offline.config = &configuration;
+  offline.boostManager = &boosts;
+  Box(scene, offlinePopup, "Panel", {}, {480.0f, 560.0f}, "panel");
+  Label(offlinePopup, "Title", At(0, 240), 32.0f, "While you were away");
+  offline.offlineCash = &Label(offlinePopup, "OfflineCash", At(-110, 160), 34.0f);
+  offline.rewardedCash = &Label(offlinePopup, "RewardedCash", At(110, 160), 34.0f);
+  constexpr std::pair<const char*, Text* OfflinePopup::*> lines[] = {
+      {"Away", &OfflinePopup::awayLine},       {"Rate", &OfflinePopup::rateLine},
+      {"Factors", &OfflinePopup::factorsLine}, {"RanOut", &OfflinePopup::ranOutLine},
+      {"Earlier", &OfflinePopup::earlierLine}};
+  float y = 90.0f;
+  for (const auto& [name, field] : lines) {
+    offline.*field = &Label(offlinePopup, name, At(0, y), 18.0f);
+    y -= 34.0f;
+  }
+  GameObject& collect = Tappable(scene, offlinePopup, "Collect", At(-110, -200), {200.0f, 80.0f}, "CollectButton",
+                                 [&offline] { offline.Close(1); });
+  Label(collect, "Label", {}, 26.0f, "Collect");
+  GameObject& twice = Tappable(scene, offlinePopup, "Double", At(110, -200), {200.0f, 80.0f}, "VideoButton",
+                               [&offline] { offline.DoubleReward(); });
+  Label(twice, "Label", {}, 26.0f, "x2");
+  return offline;
+}
