@@ -29,6 +29,7 @@
 #include "game/upgrades/ElevatorPopup.h"
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
+#include "scenes/FreeDiamondPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/StationTemplates.h"
 #include "scenes/UpgradePanels.h"
@@ -134,6 +135,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   Space& worldSpace = world.AddComponent<Space>();
   worldSpace.pixelsPerUnit = Layout::pixelsPerUnit;
   const Hud hud = BuildCanvas(scene);
+  BuildFreeDiamondPanel(scene, *scene.Find("Canvas"), configuration);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <charconv>
 
 #include "engine/Host.h"
@@ -105,6 +106,17 @@ void EnsureCurl() {
   (void)ready;
 }
 
+// A name under .invalid never resolves, so it is not looked up (a placeholder address costs nothing).
+bool HasReservedHost(std::string_view address) {
+  CURLU* url = curl_url();
+  const std::string text(address);
+  std::string host = curl_url_set(url, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK ? UrlPart(url, CURLUPART_HOST) : "";
+  curl_url_cleanup(url);
+  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (!host.empty() && host.back() == '.') host.pop_back();
+  return host == "invalid" || host.ends_with(".invalid");
+}
+
 }  // namespace
 
 std::string HttpClient::RefusalOf(std::string_view address) {
@@ -158,6 +170,8 @@ HttpRequest HttpClient::Finished(HttpResult result) {
 HttpRequest HttpClient::Get(std::string_view address, const HttpSettings& settings) {
   if (std::string refusal = RefusalOf(address); !refusal.empty())
     return Finished({HttpOutcome::AddressRefused, 0, {}, std::move(refusal)});
+  if (HasReservedHost(address))
+    return Finished({HttpOutcome::TransportError, 0, {}, "the host name ends in .invalid, which never resolves"});
   auto transfer = std::make_shared<HttpTransfer>();
   EnsureCurl();
   if (!multi) multi = curl_multi_init();

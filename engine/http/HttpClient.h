@@ -9,7 +9,7 @@
 // Every request verifies the peer's certificate and host name, follows no redirect (a 3xx is an
 // error status), stops connecting after connectTimeout and altogether after totalTimeout, and refuses
 // a body longer than maxBodyBytes. Only https addresses are fetched, and plain http for loopback hosts
-// (127.0.0.0/8, localhost, [::1]) only. Destroying the request (as when the routine awaiting it ends,
+// (127.0.0.0/8, localhost, [::1]) only; a host under .invalid is never looked up. Destroying the request (as when the routine awaiting it ends,
 // or its component goes) cancels the transfer.
 #pragma once
 

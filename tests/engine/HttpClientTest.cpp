@@ -126,6 +126,13 @@ TEST_F(HttpClientTest, NothingListeningIsATransportError) {
   EXPECT_FALSE(result.error.empty());
 }
 
+TEST_F(HttpClientTest, AHostUnderInvalidFailsWithoutALookup) {
+  const HttpResult result = Fetch("https://time.tallorder.invalid/index.php?index=get_time");
+  EXPECT_EQ(result.outcome, HttpOutcome::TransportError);
+  EXPECT_NE(result.error.find(".invalid"), std::string::npos) << result.error;
+  EXPECT_EQ(test.host.http().inFlight(), 0u);
+}
+
 TEST_F(HttpClientTest, HttpsToAPlainServerFailsItsHandshakeAndIsNotRetriedInTheClear) {
   LoopbackServer server([](const std::string&) { return Body(200, "1773480600"); });
   const HttpResult result = Fetch("https://127.0.0.1:" + std::to_string(server.port()) + "/");
