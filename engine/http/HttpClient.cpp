@@ -211,6 +211,10 @@ HttpRequest HttpClient::Get(std::string_view address, const HttpSettings& settin
 
 void HttpClient::Poll() {
   if (transfers.empty()) return;
+  // Asking libcurl costs a system call; frames closer together than this (a headless run) skip it.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastPerform < minPerformInterval) return;
+  lastPerform = now;
   CURLM* handle = static_cast<CURLM*>(multi);
   int running = 0;
   curl_multi_perform(handle, &running);

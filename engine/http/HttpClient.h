@@ -94,8 +94,10 @@ class HttpClient {
   // Starts a GET of `address`; a refused address gives a request already done (AddressRefused).
   HttpRequest Get(std::string_view address, const HttpSettings& settings = {});
   // Moves every transfer on without blocking and completes those that ended. Costs next to nothing
-  // when no request is in flight.
+  // when no request is in flight; with one, libcurl is asked at most once per minPerformInterval of
+  // real time (every frame of a real window; every few frames of a fast headless run).
   void Poll();
+  static constexpr std::chrono::microseconds minPerformInterval{1000};
   size_t inFlight() const { return transfers.size(); }
 
   // Empty when this client fetches `address`; otherwise why not.
@@ -110,6 +112,7 @@ class HttpClient {
   void Remove(HttpTransfer& transfer);
 
   void* multi = nullptr;  // CURLM*, made on the first request
+  std::chrono::steady_clock::time_point lastPerform{};
   std::vector<std::shared_ptr<HttpTransfer>> transfers;
 };
 
