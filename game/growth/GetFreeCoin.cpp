@@ -63,8 +63,10 @@ void GetFreeCoin::OnApplicationPause(bool paused) {
     StopCoroutine(cooldowing);
     cooldown = false;
   }
-  // No frame time runs in the background, so the network clock would fall behind: ask again.
+  // No frame time runs in the background, so the network clock would fall behind, and so would an
+  // answer that arrives there: forget the one received and drop the one asked for.
   currentTime.reset();
+  StopCoroutine(initializing);
 }
 
 void GetFreeCoin::Open() {

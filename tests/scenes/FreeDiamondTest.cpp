@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 using SavedGame::Shipped;
 
 // How the stand-in time endpoint answers.
-enum class Endpoint { Time, Body, Status500, Slow, Huge, Absent };
+enum class Endpoint { Time, Late, Body, Status500, Slow, Huge, Absent };
 
 constexpr const char* openButton = "Canvas/FreeDiamondButton";
 constexpr const char* badge = "Canvas/FreeDiamondButton/Badge";
@@ -47,6 +47,7 @@ class FreeDiamondTest : public testing::Test {
           answer.body = std::to_string(networkSeconds.load());
           switch (endpoint.load()) {
             case Endpoint::Time: break;
+            case Endpoint::Late: answer.delay = 150ms; break;
             case Endpoint::Body: {
               answer.body = *body;
               if (const size_t at = answer.body.find("TIME"); at != std::string::npos)
@@ -339,6 +340,25 @@ TEST_F(FreeDiamondTest, GoingToTheBackgroundStopsTheCountdownAndReopeningStartsI
   Reopen();
   EXPECT_NE(test.Label(countdown), before) << "restarted from the stamp";
   EXPECT_TRUE(Shown(countdown));
+}
+
+TEST_F(FreeDiamondTest, AnAnswerThatArrivesWhileInTheBackgroundIsDropped) {
+  saved.freeCashData = {false, 0, "3/13/2026 9:00:00 AM", "3/13/2026 9:00:00 AM"};
+  NetworkAt(MakeLocalTime(2026, 3, 14, 10, 0, 0));
+  Answer(Endpoint::Late);
+  Start();
+  ASSERT_TRUE(test.Tap(openButton));
+  test.Pause();
+  std::this_thread::sleep_for(300ms);  // the answer comes while the game is away
+  test.Resume();
+  for (int i = 0; i < 100; ++i) {
+    std::this_thread::sleep_for(1ms);
+    test.Step();
+  }
+  EXPECT_EQ(test.host.http().inFlight(), 0u);
+  EXPECT_FALSE(Data().free) << "a network time held up by the background would run late";
+  Reopen();
+  EXPECT_TRUE(Data().free) << "asked again, the answer counts";
 }
 
 // A saved state whose free claim was taken yesterday; the panel opens with the endpoint answering so.
