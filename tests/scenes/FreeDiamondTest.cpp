@@ -14,7 +14,9 @@
 #include "engine/TimeZone.h"
 #include "game/data/DataManager.h"
 #include "game/growth/GetFreeCoin.h"
+#include "engine/audio/AudioSource.h"
 #include "game/shell/AdsController.h"
+#include "game/shell/SoundManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
@@ -117,6 +119,10 @@ class FreeDiamondTest : public testing::Test {
     test.StepSeconds(1.6);  // the notice closes
   }
 
+  std::string LastSound() {
+    const auto& voices = SoundManager::Instance().soundSource->voices();
+    return voices.empty() ? "<none>" : voices.back().clip->name;
+  }
   bool Shown(const char* path) {
     GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
@@ -167,6 +173,7 @@ TEST_F(FreeDiamondTest, TheClaimNoticeNamesTheDiamonds) {
   Open();
   ASSERT_TRUE(test.Tap(freeButton));
   EXPECT_EQ(test.Label(notice), "Received <color=#00FFDFFF>5</color> diamond");
+  EXPECT_EQ(LastSound(), "Rewarded");
 }
 
 // The free claim taken on 14 March at 10:00 on the network clock; the panel opened again when the
@@ -447,6 +454,7 @@ TEST_F(FreeDiamondTest, NoVideoShowsTheNoticeAndChangesNothing) {
   const int32_t before = Diamonds();
   ASSERT_TRUE(test.Tap(videoButton));
   EXPECT_EQ(test.Label(notice), "No available video at the moment.");
+  EXPECT_EQ(LastSound(), "Notification");
   EXPECT_EQ(Diamonds(), before);
   EXPECT_EQ(Data().watchAds, 0);
 }
