@@ -8,6 +8,10 @@ const char* CommandLine::Usage() {
          "       tallorder [options] export-save   print the saved state's JSON text\n"
          "       tallorder [options] import-save FILE\n"
          "                                         replace the saved state with FILE, keeping the old one\n"
+         "       tallorder time-server --port N [--bind ADDR]\n"
+         "                                         answer the network time endpoint over plain http\n"
+         "                                         (default ADDR 127.0.0.1; put an https front before\n"
+         "                                         it for players, who fetch http from loopback only)\n"
          "Options:\n"
          "  --data-dir DIR     where the save lives (default $XDG_DATA_HOME/tall-order)\n"
          "  --content-dir DIR  where the tuning data lives\n"
@@ -28,6 +32,12 @@ bool ParseMinutes(const std::string& text, double& minutes) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, minutes);
   return ec == std::errc() && ptr == end && minutes >= 0 && minutes <= maxMinutes;
+}
+
+bool ParsePort(const std::string& text, int& port) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, port);
+  return !text.empty() && ec == std::errc() && ptr == end && port >= 0 && port <= 65535;
 }
 
 bool ParseSeed(const std::string& text, uint64_t& seed) {
@@ -82,6 +92,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       const std::string* text = value();
       if (!text) return std::nullopt;
       (argument == "--data-dir" ? line.dataDir : line.contentDir) = std::filesystem::path(*text);
+    } else if (argument == "time-server") {
+      line.action = Action::TimeServer;
+    } else if (argument == "--port") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      int port = 0;
+      if (!ParsePort(*text, port)) {
+        error = "--port needs a port number from 0 to 65535, not \"" + *text + "\"";
+        return std::nullopt;
+      }
+      line.port = port;
+    } else if (argument == "--bind") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      line.bindAddress = *text;
     } else if (argument == "export-save") {
       line.action = Action::ExportSave;
     } else if (argument == "import-save") {
@@ -93,6 +118,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       error = "unknown argument \"" + argument + "\"";
       return std::nullopt;
     }
+  }
+  if (line.action == Action::TimeServer && !line.port) {
+    error = "time-server needs --port N";
+    return std::nullopt;
+  }
+  if (line.port && line.action != Action::TimeServer) {
+    error = "--port is for time-server";
+    return std::nullopt;
   }
   if ((line.minutes || line.bot) && !line.headless) {
     error = std::string(line.minutes ? "--minutes" : "--bot") + " is for a --headless run";

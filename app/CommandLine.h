@@ -8,7 +8,7 @@
 #include <vector>
 
 struct CommandLine {
-  enum class Action { Play, ExportSave, ImportSave, Help, Version };
+  enum class Action { Play, ExportSave, ImportSave, TimeServer, Help, Version };
 
   Action action = Action::Play;
   bool headless = false;
@@ -19,6 +19,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> dataDir;     // where the store lives
   std::optional<std::filesystem::path> contentDir;  // where the tuning data lives
   std::filesystem::path importFile;
+  std::optional<int> port;                  // time-server: the port to listen on (0: any free one)
+  std::string bindAddress = "127.0.0.1";    // time-server: the address to listen on
 
   // Parses argv; nullopt with `error` set for an unknown flag, a missing or bad value.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -1,11 +1,18 @@
 // tallorder: reads the command line, the tuning data and the store, then plays, exports or imports.
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
 #include "app/HeadlessRun.h"
+#include "app/TimeServer.h"
 #include "engine/KeyValueStore.h"
 #include "game/data/ConfigurationLoader.h"
 #include "game/data/SaveStore.h"
@@ -39,6 +46,38 @@ int ImportSave(SaveStore& saves, const std::filesystem::path& file) {
   return result.imported ? 0 : 1;
 }
 
+// Serves the time endpoint until SIGINT or SIGTERM.
+int ServeTime(const CommandLine& line) {
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // taken by the waiting thread below, never mid-request
+
+  TimeServer server;
+  std::string error;
+  const int port = server.Bind(line.bindAddress, *line.port, error);
+  if (port < 0) {
+    std::cerr << "tallorder: " << error << "\n";
+    return 1;
+  }
+  std::atomic<bool> served = false;
+  std::thread stopper([&] {
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    while (!served) {  // a Stop before the loop has begun would be lost
+      server.Stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  std::cout << "tallorder: time server on http://" << line.bindAddress << ":" << port << "/" << std::endl;
+  const bool ok = server.Serve();
+  served = true;
+  kill(getpid(), SIGTERM);  // wakes the waiting thread when no signal came (Serve failed)
+  stopper.join();
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +95,7 @@ int main(int argc, char** argv) {
     std::cout << "tallorder " << TALLORDER_VERSION << "\n";
     return 0;
   }
+  if (line->action == CommandLine::Action::TimeServer) return ServeTime(*line);
 
   // The tuning data is checked before the store is opened, so bad data never touches a save.
   const std::filesystem::path content = line->contentDir.value_or(TALLORDER_CONTENT_DIR);

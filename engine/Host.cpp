@@ -74,6 +74,7 @@ void Host::RunFrame(float delta) {
   Time::BeginFrame(delta);
   current->StartPending();
   current->UpdateAll();
+  httpClient.Poll();
   current->routines().ResumeDue();
   current->FlushDestroyed();
   inFrame = false;

@@ -6,9 +6,10 @@
 //   2. Start for every active, enabled component not yet started, in hierarchy order.
 //   3. Update for every active, enabled, started component, in hierarchy order. Objects created
 //      during the frame start in the next one.
-//   4. The routine step (see Routine.h).
-//   5. Deferred destroys, in the order they were asked for.
-//   6. A quit, or else a scene load, asked for during the frame.
+//   4. The HTTP client's transfers move on; those that ended complete (see http/HttpClient.h).
+//   5. The routine step (see Routine.h).
+//   6. Deferred destroys, in the order they were asked for.
+//   7. A quit, or else a scene load, asked for during the frame.
 // While paused, RunFrame does nothing: no Start, Update or routine, and game time stands still.
 #pragma once
 
@@ -20,6 +21,7 @@
 #include <string_view>
 
 #include "engine/Scene.h"
+#include "engine/http/HttpClient.h"
 
 class Host {
  public:
@@ -59,10 +61,13 @@ class Host {
   // The running scene; nullptr before the first load and after Quit.
   Scene* scene() const { return current.get(); }
   int64_t frameCount() const;
+  // The HTTP client polled in every frame; its transfers end with the host.
+  HttpClient& http() { return httpClient; }
 
  private:
   void Replace(SceneBuilder build, std::string sceneName);
 
+  HttpClient httpClient;  // before the scene, so it outlives every request the scene holds
   std::unique_ptr<Scene> current;
   std::map<std::string, SceneBuilder, std::less<>> registered;
   std::function<void()> pendingLoad;

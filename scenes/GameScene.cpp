@@ -35,6 +35,7 @@
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
 #include "scenes/BoostPanels.h"
+#include "scenes/FreeDiamondPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/ManagerPanels.h"
 #include "scenes/OverviewPanel.h"
@@ -145,6 +146,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   Space& worldSpace = world.AddComponent<Space>();
   worldSpace.pixelsPerUnit = Layout::pixelsPerUnit;
   const Hud hud = BuildCanvas(scene, boosts, inventory, configuration);
+  BuildFreeDiamondPanel(scene, *scene.Find("Canvas"), configuration);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);

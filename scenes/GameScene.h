@@ -6,7 +6,7 @@
 //   World          Restaurant (with its Chef), Elevator, KitchenContent (Barrier first, then the floors, newest first)
 //   Canvas         TopBar (cash, diamonds, idle rate), Shop (its wallet labels), KitchenPopup,
 //                  ElevatorPopup, RestaurantPopup, ManagerPopup (each with its hidden Popup root),
-//                  CoinPool, Coins
+//                  CoinPool, Coins, FreeDiamondButton, FreeDiamond (scenes/FreeDiamondPanel.h)
 #pragma once
 
 #include "game/shell/Loading.h"

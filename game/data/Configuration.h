@@ -86,6 +86,7 @@ struct Configuration {
     int32_t diamondBonus = 0;    // diamonds per claim
     int32_t watchAdLimited = 0;  // videos that may be watched for it
     int32_t cooldownPerAds = 0;  // seconds of cooldown once the videos are used up
+    std::string timeServer;      // base address of the network time endpoint, ending in "/"
   };
 
   struct Barrier {

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/http/HttpClient.h"
 #include "game/core/Logs.h"
 #include "game/data/AllowedSkills.h"
 #include "game/data/JsonRecordReader.h"
@@ -136,6 +137,7 @@ void Fields(V& v, Configuration::FreeCash& r) {
   v("diamondBonus", r.diamondBonus);
   v("watchAdLimited", r.watchAdLimited);
   v("cooldownPerAds", r.cooldownPerAds);
+  v("timeServer", r.timeServer);
 }
 
 template <class V>
@@ -204,6 +206,7 @@ class Rules {
     CheckKitchen();
     CheckElevator();
     CheckRestaurant();
+    CheckFreeCash();
     CheckBarrier();
     CheckSkillRate();
     CheckExperienceRate();
@@ -257,6 +260,13 @@ class Rules {
     Positive(static_cast<float>(b.boostIncomeEffective), "boost.boostIncomeEffective");
     Positive(static_cast<float>(b.onlineBoostEffective), "boost.onlineBoostEffective");
     Positive(static_cast<float>(b.offlineBoostEffective), "boost.offlineBoostEffective");
+  }
+
+  void CheckFreeCash() {
+    const std::string& address = c.freeCash.timeServer;
+    const std::string refusal = HttpClient::RefusalOf(address);
+    Require(refusal.empty(), "freeCash.timeServer must be an https address (plain http for loopback hosts only): " + refusal);
+    Require(!address.empty() && address.back() == '/', "freeCash.timeServer must end with \"/\"");
   }
 
   void CheckKitchen() {

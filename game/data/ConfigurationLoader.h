@@ -32,7 +32,8 @@ struct ConfigurationResult {
 // waiter levels ascending (a level listed twice adds two), minSuperCashUnlock <= maxSuperCashUnlock,
 // one barrier entry per barrierStep floors up to maxFloor, the Junior grade first, weights >= 0 that
 // add up within 32 bits, a reachable allowed skill at each station, a skillEffective entry for every
-// grade and skill a roll can produce, and minOfflineTime <= maxOfflineTime. The first broken rule is
+// grade and skill a roll can produce, minOfflineTime <= maxOfflineTime,
+// and a time server address the HTTP client fetches (https, or http on loopback), ending in "/". The first broken rule is
 // reported. No exception leaves the loader.
 class ConfigurationLoader {
  public:

@@ -1,0 +1,71 @@
+// The free-diamond button, its badge and its panel.
+#include "scenes/FreeDiamondPanel.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/growth/GetFreeCoin.h"
+#include "scenes/Layout.h"
+
+namespace {
+
+// A position in canvas units from the parent's centre, y upwards, in the canvas root's units.
+Vector3 At(float x, float y) { return {x / Layout::pixelsPerUnit, y / Layout::pixelsPerUnit, 0.0f}; }
+
+GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite) {
+  GameObject& object = scene.CreateObject(std::move(name), &parent);
+  object.localPosition = position;
+  object.AddComponent<RectTransform>().sizeDelta = size;
+  object.AddComponent<Image>(std::move(sprite));
+  return object;
+}
+
+void OnTap(GameObject& object, std::function<void()> action) { object.AddComponent<Button>().AddListener(std::move(action)); }
+
+}  // namespace
+
+GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Configuration& configuration) {
+  // In the top bar beside the diamonds, left of the settings button and clear of the stations.
+  GameObject& opener = Box(scene, canvas, "FreeDiamondButton", {4.15f, -0.4f, 0.0f}, {60.0f, 44.0f}, "FreeDiamondButton");
+  Text::AddLabel(opener, "Label", "Free", {}, 18.0f);
+  GameObject& badge = Box(scene, opener, "Badge", At(30, 20), {18.0f, 18.0f}, "Badge");
+
+  GameObject& root = scene.CreateObject("FreeDiamond", &canvas);
+  GetFreeCoin& offer = root.AddComponent<GetFreeCoin>();
+  offer.config = &configuration;
+  offer.notification.push_back(&badge);
+  OnTap(opener, [&offer] { offer.Open(); });
+
+  GameObject& popup = scene.CreateObject("Popup", &root);
+  popup.AddComponent<RectTransform>().FillParent();
+  Image& dim = popup.AddComponent<Image>("dim");
+  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
+  dim.blocksInput = true;
+  popup.SetActive(false);
+  offer.popup = &popup;
+
+  Box(scene, popup, "Panel", {}, {440.0f, 420.0f}, "panel");
+  Text::AddLabel(popup, "Title", "Free Diamonds", At(0, 160), 34.0f);
+
+  GameObject& free = Box(scene, popup, "FreeCash", At(0, 40), {260.0f, 80.0f}, "UpgradeButton");
+  Text::AddLabel(free, "Label", "Claim", {}, 26.0f);
+  OnTap(free, [&offer] { offer.GetFreeCash(); });
+  offer.freeCashButton = &free;
+
+  GameObject& video = Box(scene, popup, "WatchAds", At(0, -60), {260.0f, 80.0f}, "UpgradeButton");
+  offer.watchAdsLabel = &Text::AddLabel(video, "WatchAdsLabel", "Watch video", {}, 24.0f).gameObject();
+  offer.watchAdsRemaining = &Text::AddLabel(video, "Remaining", "", {}, 24.0f);
+  OnTap(video, [&offer] { offer.WatchAdsFreeCash(); });
+  offer.watchAdsButton = &video;
+
+  GameObject& close = Box(scene, popup, "Close", At(185, 175), {60.0f, 60.0f}, "CloseButton");
+  OnTap(close, [&offer] { offer.Close(); });
+  return offer;
+}
