@@ -16,6 +16,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> dataDir;     // where the store lives
   std::optional<std::filesystem::path> contentDir;  // where the tuning data lives
   std::filesystem::path importFile;
+  std::optional<std::filesystem::path> screenshot;  // render one frame to this PNG file and exit
+  std::optional<double> seconds;                    // game seconds before the screenshot
 
   // Parses argv; nullopt with `error` set for an unknown flag, a missing or bad value.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);

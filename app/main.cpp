@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 #include "engine/KeyValueStore.h"
 #include "game/data/ConfigurationLoader.h"
 #include "game/data/SaveStore.h"
@@ -87,11 +88,10 @@ int main(int argc, char** argv) {
     default:
       break;
   }
-  if (!line->headless)
-    std::cerr << "tallorder: the window is not built yet; running " << defaultHeadlessMinutes
-              << " simulated minutes headless\n";
   ShellSettings shell;
   shell.adsFailLoads = line->adsFailLoads;
-  const double minutes = line->headless ? line->minutes.value_or(defaultHeadlessMinutes) : defaultHeadlessMinutes;
+  if (line->screenshot) return RunScreenshot(configuration, *store, shell, ArtIn(content), *line->screenshot, line->seconds);
+  if (!line->headless) return RunWindowed(configuration, *store, shell, ArtIn(content));
+  const double minutes = line->minutes.value_or(defaultHeadlessMinutes);
   return RunHeadless(minutes, configuration, *store, shell, storeFile, std::cout);
 }
