@@ -59,16 +59,31 @@ void SceneDrawer::Draw(const Scene& scene, const Letterbox& letterbox, double se
   heldButton = held ? HeldButton(scene, *held) : nullptr;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  if (!box.drawable()) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    return;
+  }
+  // One clear in the canvas's colour, then black bars on the sides that are left over: every pixel is
+  // filled once (a software renderer pays for each).
+  SetDrawColor(renderer, background);
   SDL_RenderClear(renderer);
-  if (!box.drawable()) return;
   const PixelRect canvas = box.canvas();
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+  const float right = canvas.x + canvas.width;
+  const float bottom = canvas.y + canvas.height;
+  const SDL_FRect bars[] = {{0.0f, 0.0f, canvas.x, static_cast<float>(outputHeight)},
+                            {right, 0.0f, static_cast<float>(outputWidth) - right, static_cast<float>(outputHeight)},
+                            {0.0f, 0.0f, static_cast<float>(outputWidth), canvas.y},
+                            {0.0f, bottom, static_cast<float>(outputWidth), static_cast<float>(outputHeight) - bottom}};
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  for (const SDL_FRect& bar : bars)
+    if (bar.w > 0.0f && bar.h > 0.0f) SDL_RenderFillRectF(renderer, &bar);
   const SDL_Rect clip{static_cast<int>(std::floor(canvas.x)), static_cast<int>(std::floor(canvas.y)),
                       static_cast<int>(std::ceil(canvas.width)), static_cast<int>(std::ceil(canvas.height))};
   SDL_RenderSetClipRect(renderer, &clip);
-  SetDrawColor(renderer, background);
-  const SDL_FRect whole = ToSdl(canvas);
-  SDL_RenderFillRectF(renderer, &whole);
 
   for (auto& [key, clock] : figureClocks) clock.seen = false;
   for (size_t i = 0; i < scene.rootCount(); ++i) DrawObject(scene.GetRoot(i));

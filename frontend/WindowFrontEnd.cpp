@@ -27,8 +27,22 @@ void InitialSize(int& width, int& height) {
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const SceneDrawer::Files& files, const std::string& title,
                                                      std::string& error) {
+  // With no display named at all, say so before SDL's drivers try (and print their own complaints).
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless to play without one";
+    return nullptr;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display to open the window on (") + SDL_GetError() + "); run with --headless to play without one";
+    return nullptr;
+  }
+  // SDL falls back to drivers that show nothing when there is no display; only a player who asks for
+  // one of them by name gets it.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    error = "no display to open the window on (only SDL's " + driver + " driver started); run with --headless to play without one";
+    SDL_Quit();
     return nullptr;
   }
   int width = 0;
