@@ -16,6 +16,8 @@ const char* CommandLine::Usage() {
          "  --minutes N        simulated minutes of a headless run (fractions allowed)\n"
          "  --screenshot FILE  render the game to a 540 x 960 PNG and exit (needs no display)\n"
          "  --seconds S        game seconds before the screenshot (default: until the game scene starts)\n"
+         "  --bot              in a headless run, a bot taps every idle station each second\n"
+         "  --seed N           seed the random source (0 to 2^64-1), so that a run repeats exactly\n"
          "  --help             show this text\n"
          "  --version          show the version\n";
 }
@@ -31,6 +33,12 @@ bool ParseNumber(const std::string& text, double& number, double most) {
 }
 // An hour of game time is far more than any screenshot needs.
 constexpr double maxScreenshotSeconds = 3600.0;
+
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -76,6 +84,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       line.seconds = seconds;
+    } else if (argument == "--bot") {
+      line.bot = true;
+    } else if (argument == "--seed") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      uint64_t seed = 0;
+      if (!ParseSeed(*text, seed)) {
+        error = "--seed needs a whole number from 0 to 18446744073709551615, not \"" + *text + "\"";
+        return std::nullopt;
+      }
+      line.seed = seed;
     } else if (argument == "--data-dir" || argument == "--content-dir") {
       const std::string* text = value();
       if (!text) return std::nullopt;
@@ -92,8 +111,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
-  if (line.minutes && !line.headless) {
-    error = "--minutes is for a --headless run";
+  if ((line.minutes || line.bot) && !line.headless) {
+    error = std::string(line.minutes ? "--minutes" : "--bot") + " is for a --headless run";
     return std::nullopt;
   }
   if (line.seconds && !line.screenshot) {

@@ -1,6 +1,7 @@
 // The game's command line: what to do and where the save lives.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ struct CommandLine {
   bool headless = false;
   bool adsFailLoads = false;                // every advertising load fails, to play the "no video" paths
   std::optional<double> minutes;            // simulated minutes of a headless run
+  bool bot = false;                         // a headless run plays through a bot's taps
+  std::optional<uint64_t> seed;             // seeds the shared random source
   std::optional<std::filesystem::path> dataDir;     // where the store lives
   std::optional<std::filesystem::path> contentDir;  // where the tuning data lives
   std::filesystem::path importFile;

@@ -1,12 +1,21 @@
-// The headless run: fixed 60 frames per simulated second, then quit and a short report.
+// The headless front end: fixed 60 frames per simulated second, the simulated wall clock, the bot's
+// taps, then quit and the report.
 #include "app/HeadlessRun.h"
 
-#include <csignal>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <ostream>
+#include <string>
 
+#include "app/Bot.h"
+#include "engine/Clock.h"
+#include "engine/DateTimeText.h"
+#include "engine/FrontEnd.h"
 #include "engine/Host.h"
 #include "engine/Number.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/data/Configuration.h"
 #include "game/data/DatabaseJson.h"
@@ -18,25 +27,99 @@
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
+
+// The saved state as the store holds it; null when there is none or it cannot be read.
+std::unique_ptr<Database> StoredState(KeyValueStore& store, const Configuration& configuration) {
+  const auto text = SaveStore(store, configuration.general.dataName).Export();
+  return text ? DatabaseJson::Read(*text).database : nullptr;
+}
+
+// The later of the real time and the stamp of the last save, so that no run starts before the
+// last one ended (which would count as time going backwards).
+LocalTime StartTime(KeyValueStore& store, const Configuration& configuration) {
+  const LocalTime now = SystemClock().Now();
+  const auto saved = StoredState(store, configuration);
+  if (!saved) return now;
+  const auto stamp = DateTimeText::ParseGeneral(saved->Current().dateTime);
+  return stamp ? std::max(now, *stamp) : now;
+}
+
+class HeadlessFrontEnd final : public FrontEnd {
+ public:
+  HeadlessFrontEnd(FakeClock& clock, int64_t frames, Bot* bot) : clock(clock), frames(frames), bot(bot) {}
+
+  FrameInput NextFrame() override {
+    FrameInput input;
+    if (run >= frames || stopRequested) {
+      input.quit = true;
+      return input;
+    }
+    // A frame's time has passed on the wall clock when it runs; whole microseconds, without drift.
+    ++run;
+    const auto target = std::chrono::microseconds{std::llround(static_cast<double>(run) * 1e6 / framesPerSecond())};
+    clock.Advance(target - moved);
+    moved = target;
+    input.seconds = 1.0 / framesPerSecond();
+    input.taps = std::move(taps);
+    taps.clear();
+    return input;
+  }
+
+  // Nothing to draw or play; the bot looks at the scene and decides the next frame's taps.
+  void Present(Scene& scene) override {
+    if (bot) taps = bot->Play(scene, seconds());
+  }
+
+  int64_t framesRun() const { return run; }
+  double seconds() const { return static_cast<double>(run) / framesPerSecond(); }
+
+ private:
+  static double framesPerSecond() { return Application::targetFrameRate; }
+
+  FakeClock& clock;
+  int64_t frames;
+  Bot* bot;
+  int64_t run = 0;
+  std::chrono::microseconds moved{0};
+  std::vector<Vector2> taps;
+};
+
+void ReportState(const Database& database, std::ostream& report) {
+  const Restaurant& current = database.Current();
+  report << "wallet: " << GameUtilities::Currencies::Convert(database.cash) << " cash (" << Number::ToText(database.cash)
+         << "), " << database.diamond << " diamonds\n";
+  report << "floors: " << current.kitchen.size() << "\n";
+  report << "levels: restaurant " << current.restaurant.level << ", elevator " << current.elevator.level;
+  for (const auto& floor : current.kitchen) report << ", floor " << floor->floor + 1 << " " << floor->level;
+  report << "\n";
+  report << "idle rate: " << GameUtilities::Currencies::Convert(current.idleCash) << " per second ("
+         << Number::ToText(current.idleCash) << ")\n";
+}
 }  // namespace
 
-int RunHeadless(double minutes, const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell,
-                const std::filesystem::path& storeFile, std::ostream& report) {
+int RunHeadless(const HeadlessOptions& options, const Configuration& configuration, KeyValueStore& store,
+                const ShellSettings& shell, const std::filesystem::path& storeFile, std::ostream& report) {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
+  if (options.seed) Random::Seed(*options.seed);
 
-  Host host;
-  RegisterScenes(host, configuration, store, shell);
-  host.LoadScene(loadingSceneName);
-  const float delta = 1.0f / static_cast<float>(Application::targetFrameRate);
-  const auto frames = static_cast<int64_t>(std::llround(minutes * 60.0 * Application::targetFrameRate));
-  int64_t run = 0;
-  for (; run < frames && !stopRequested; ++run) host.RunFrame(delta);
-  host.Quit();
+  // Declared before the host, so the clock outlives the scene that reads it.
+  FakeClock clock(StartTime(store, configuration));
+  Clock::SetCurrent(&clock);
+  Bot bot;
+  {
+    Host host;
+    RegisterScenes(host, configuration, store, shell);
+    host.LoadScene(loadingSceneName);
+    const auto frames = static_cast<int64_t>(std::llround(options.minutes * 60.0 * Application::targetFrameRate));
+    HeadlessFrontEnd frontEnd(clock, frames, options.bot ? &bot : nullptr);
+    Run(host, frontEnd);
+    report << "simulated " << Number::ToText(frontEnd.seconds()) << " s in " << frontEnd.framesRun() << " frames"
+           << (stopRequested ? " (stopped early)" : "") << "\n";
+  }
+  Clock::SetCurrent(nullptr);
 
   // Report what reached the store, which is what the next start will see.
-  report << "simulated " << Number::ToText(static_cast<double>(run) / Application::targetFrameRate) << " s in "
-         << run << " frames" << (stopRequested ? " (stopped early)" : "") << "\n";
   report << "save: " << storeFile.string() << " (key \"" << configuration.general.dataName << "\")\n";
   const auto text = SaveStore(store, configuration.general.dataName).Export();
   if (!text) {
@@ -48,9 +131,7 @@ int RunHeadless(double minutes, const Configuration& configuration, KeyValueStor
     report << "the saved state could not be read back: " << read.error << "\n";
     return 1;
   }
-  const Database& database = *read.database;
-  report << "wallet: " << GameUtilities::Currencies::Convert(database.cash) << " cash ("
-         << Number::ToText(database.cash) << "), " << database.diamond << " diamonds\n";
-  report << "floors: " << database.Current().kitchen.size() << "\n";
+  ReportState(*read.database, report);
+  if (options.bot) Bot::ReportPurchases(bot.purchases(), report);
   return 0;
 }

@@ -92,6 +92,9 @@ int main(int argc, char** argv) {
   shell.adsFailLoads = line->adsFailLoads;
   if (line->screenshot) return RunScreenshot(configuration, *store, shell, ArtIn(content), *line->screenshot, line->seconds);
   if (!line->headless) return RunWindowed(configuration, *store, shell, ArtIn(content));
-  const double minutes = line->minutes.value_or(defaultHeadlessMinutes);
-  return RunHeadless(minutes, configuration, *store, shell, storeFile, std::cout);
+  HeadlessOptions headless;
+  headless.minutes = line->minutes.value_or(defaultHeadlessMinutes);
+  headless.bot = line->bot;
+  headless.seed = line->seed;
+  return RunHeadless(headless, configuration, *store, shell, storeFile, std::cout);
 }

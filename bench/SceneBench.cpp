@@ -2,8 +2,8 @@
 // 30 late-game floors. Also reported: how many simulated seconds one machine second runs.
 #include <benchmark/benchmark.h>
 
-#include "engine/TestHost.h"
 #include "tests/scenes/SavedGame.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

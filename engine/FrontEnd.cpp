@@ -8,20 +8,18 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Space.h"
 
-namespace {
-void ScrollRoots(Scene& scene, float units) {
+void ScrollView(Scene& scene, float units) {
   for (size_t i = 0; i < scene.rootCount(); ++i)
     if (auto* space = scene.GetRoot(i).GetComponent<Space>(); space && space->scrollMax > space->scrollMin)
       space->ScrollBy(units);
 }
-}  // namespace
 
 bool RunFrame(Host& host, const FrameInput& input) {
   if (input.quit) host.Quit();
   if (input.pause) host.SetPaused(true);
   if (input.resume) host.SetPaused(false);
   if (Scene* scene = host.scene(); scene && !host.paused()) {
-    if (input.scroll != 0.0f) ScrollRoots(*scene, input.scroll);
+    if (input.scroll != 0.0f) ScrollView(*scene, input.scroll);
     for (const Vector2 tap : input.taps)
       if (Button* button = HitTest(*scene, tap).button) button->Click();
   }

@@ -29,6 +29,9 @@ class FrontEnd {
   virtual void Present(Scene& scene) = 0;
 };
 
+// Scrolls every root whose space has a scroll range by `units` (positive: down), as a player's wheel
+// or drag does.
+void ScrollView(Scene& scene, float units);
 // Applies one frame's input to the host: pause and resume, then scroll and taps through HitTest,
 // then the frame itself. Returns false once the host has quit (a quit input runs the quit path).
 bool RunFrame(Host& host, const FrameInput& input);

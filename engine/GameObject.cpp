@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -126,17 +127,54 @@ void GameObject::SetSiblingIndex(size_t index) {
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }
 
-GameObject* GameObject::Find(std::string_view path) const {
-  const GameObject* at = this;
-  while (at && !path.empty()) {
+namespace {
+// One step of a path: a name and which of the siblings of that name (0 for a plain name). A step
+// whose brackets do not hold a plain decimal number is a name as written.
+struct PathStep {
+  std::string_view name;
+  size_t index = 0;
+};
+
+PathStep ParseStep(std::string_view step) {
+  const size_t open = step.rfind('[');
+  if (open == std::string_view::npos || step.size() < open + 3 || step.back() != ']') return {step};
+  const std::string_view digits = step.substr(open + 1, step.size() - open - 2);
+  size_t index = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (error != std::errc() || end != digits.data() + digits.size()) return {step};
+  return {step.substr(0, open), index};
+}
+}  // namespace
+
+GameObject* GameObject::FindIn(const std::vector<std::unique_ptr<GameObject>>& level, std::string_view path) {
+  const std::vector<std::unique_ptr<GameObject>>* list = &level;
+  GameObject* at = nullptr;
+  do {
     const size_t slash = path.find('/');
-    const std::string_view step = path.substr(0, slash);
+    const PathStep step = ParseStep(path.substr(0, slash));
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    const auto& kids = at->children;
-    const auto it = std::find_if(kids.begin(), kids.end(), [&](const auto& child) { return child->name == step; });
-    at = it == kids.end() ? nullptr : it->get();
+    at = nullptr;
+    size_t seen = 0;
+    for (const auto& object : *list)
+      if (object->name == step.name && seen++ == step.index) {
+        at = object.get();
+        break;
+      }
+    if (at) list = &at->children;
+  } while (at && !path.empty());
+  return at;
+}
+
+GameObject* GameObject::Find(std::string_view path) const { return path.empty() ? nullptr : FindIn(children, path); }
+
+std::string GameObject::Path() const {
+  size_t sameNameBefore = 0;
+  for (const auto& sibling : Siblings()) {
+    if (sibling.get() == this) break;
+    if (sibling->name == name) ++sameNameBefore;
   }
-  return at == this ? nullptr : const_cast<GameObject*>(at);
+  std::string step = sameNameBefore ? name + "[" + std::to_string(sameNameBefore) + "]" : name;
+  return parentObject ? parentObject->Path() + "/" + step : step;
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {

@@ -50,9 +50,13 @@ class GameObject {
   void SetSiblingIndex(size_t index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
-  // The descendant at a path of child names ("Panel/Buy"), active or not; nullptr when absent.
+  // The descendant at a path of child names ("Panel/Buy"), active or not; nullptr when absent. A step
+  // "Name[n]" is the n-th child called Name (0-based, in child order); a plain "Name" is the first.
   GameObject* Find(std::string_view path) const;
   bool IsChildOf(const GameObject& ancestor) const;  // true for itself, too
+  // The path from its root that Scene::Find resolves back to this object, with "[n]" on a step
+  // only where an earlier sibling has the same name ("World/KitchenContent/KitchenFloor[2]/Tap").
+  std::string Path() const;
 
   // --- World transform: the parent chain applied to the local values (scale, then rotation, then
   // position, from the object upwards).
@@ -101,6 +105,9 @@ class GameObject {
 
   void Attach(std::unique_ptr<Component> component);
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+  // The object at `path` (steps as in Find) whose first step is one of `level` (a child list, or the
+  // scene's roots); nullptr when absent or when the path is empty.
+  static GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& level, std::string_view path);
   // Recomputes activity below and including this object and sends what changed.
   void RefreshActivity();
   // Appends this object's subtree in hierarchy order.

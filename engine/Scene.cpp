@@ -54,13 +54,7 @@ GameObject& Scene::GetRoot(size_t index) const {
   return *roots[index];
 }
 
-GameObject* Scene::Find(std::string_view path) const {
-  const size_t slash = path.find('/');
-  const std::string_view first = path.substr(0, slash);
-  const auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& root) { return root->name == first; });
-  if (it == roots.end()) return nullptr;
-  return slash == std::string_view::npos ? it->get() : (*it)->Find(path.substr(slash + 1));
-}
+GameObject* Scene::Find(std::string_view path) const { return path.empty() ? nullptr : GameObject::FindIn(roots, path); }
 
 Component* Scene::FindFirst(const std::function<bool(Component&)>& match) const {
   std::vector<const GameObject*> stack;

@@ -39,6 +39,7 @@ class Scene {
   size_t rootCount() const { return roots.size(); }
   GameObject& GetRoot(size_t index) const;
   // The object at a path of names from a root ("Canvas/Panel/Buy"), active or not; nullptr when absent.
+  // "Name[n]" picks the n-th of several siblings called Name, as in GameObject::Find.
   GameObject* Find(std::string_view path) const;
 
   // The first T in hierarchy order on an object active in the hierarchy and not being destroyed.

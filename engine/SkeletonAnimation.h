@@ -1,8 +1,8 @@
 // The state of a skeletal figure: the named animation on each track and whether it loops, the
-// playback speed, the skin and the way it faces. The front end draws it; the game sets names and speeds.
+// playback speed and the skin. The front end draws it where its object stands (a figure turned
+// around is an object mirrored by its scale); the game sets names and speeds.
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,7 +19,6 @@ class SkeletonAnimation : public Component {
 
   float timeScale = 1.0f;  // playback speed of every track
   std::string skin;
-  float facing = 0.0f;  // degrees about the vertical axis, in [0, 360); 180 is the mirror image
 
   // Starts `animation` from its beginning on `track`, replacing what played there.
   void SetAnimation(size_t track, std::string_view animation, bool loop) {
@@ -30,8 +29,6 @@ class SkeletonAnimation : public Component {
   const TrackEntry* GetCurrent(size_t track) const {
     return track < tracks.size() && !tracks[track].animation.empty() ? &tracks[track] : nullptr;
   }
-  // Faces the other way: 180 degrees more about the vertical axis.
-  void TurnAround() { facing = std::fmod(facing + 180.0f, 360.0f); }
 
  private:
   std::vector<TrackEntry> tracks;

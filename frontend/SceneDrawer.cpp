@@ -187,16 +187,22 @@ void SceneDrawer::DrawFigure(const SkeletonAnimation& figure) {
   const int frames = FrameCount(stem);
   int frame = static_cast<int>(clock.elapsed * figureFramesPerSecond);
   frame = frames == 0 ? 0 : track->loop ? frame % frames : std::min(frame, frames - 1);
+  // The scales of the object and its ancestors size the figure; a negative one across mirrors it.
+  Vector2 scale{1.0f, 1.0f};
+  for (const GameObject* at = &figure.gameObject(); at; at = at->parent()) {
+    scale.x *= at->localScale.x;
+    scale.y *= at->localScale.y;
+  }
+  const Vector2 size{figureSize.x * std::abs(scale.x), figureSize.y * std::abs(scale.y)};
   const Vector2 feet = Space::CanvasPoint(figure.gameObject());
-  const PixelRect rect = box.ToPixels(CanvasRect{feet.x - figureSize.x / 2.0f, feet.y - figureSize.y, figureSize.x, figureSize.y});
+  const PixelRect rect = box.ToPixels(CanvasRect{feet.x - size.x / 2.0f, feet.y - size.y, size.x, size.y});
   SDL_Texture* texture = spriteCache.Get(stem + std::to_string(frame + 1), static_cast<int>(std::lround(rect.width)),
                                          static_cast<int>(std::lround(rect.height)));
   if (!texture) return DrawPlaceholder(rect);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  const bool away = figure.facing > 90.0f && figure.facing < 270.0f;
   const SDL_FRect target = ToSdl(rect);
-  SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0.0, nullptr, away ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0.0, nullptr, scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SceneDrawer::DrawPlaceholder(const PixelRect& rect) {

@@ -8,8 +8,9 @@
 //     at the rectangle's width; without a rectangle, centred on its point (or starting or ending there
 //     for left or right alignment) and wrapped at `defaultWrapWidth`;
 //   - an enabled SkeletonAnimation: the frames `figures/<skin>/<animation>_<n>.svg` (n from 1) of its
-//     first track (skin "default" when none is set), `figureFramesPerSecond` times its time scale, `figureSize` canvas units with the feet
-//     on its point, mirrored when it faces away (facing between 90 and 270 degrees).
+//     first track (skin "default" when none is set), `figureFramesPerSecond` times its time scale,
+//     `figureSize` canvas units times its scale with the feet on its point, mirrored when its scale
+//     across (its own times its ancestors') is negative.
 // A sprite or frame without a picture, and a label whose font is missing, draw a magenta placeholder.
 #pragma once
 

@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
+#include "game/boosts/BoostManager.h"
 #include "game/data/DataManager.h"
 #include "game/economy/GameProcess.h"
 #include "game/growth/BarrierController.h"
-#include "game/growth/BoostManager.h"
 #include "game/managers/ManagerPopup.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/production/CoinItem.h"
@@ -23,6 +23,7 @@
 #include "game/production/ObjectPool.h"
 #include "game/production/RandomChef.h"
 #include "game/production/RestaurantController.h"
+#include "game/production/TutorialGuide.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tracking.h"
 #include "game/upgrades/ElevatorPopup.h"
@@ -30,6 +31,7 @@
 #include "game/upgrades/RestaurantPopup.h"
 #include "scenes/Layout.h"
 #include "scenes/StationTemplates.h"
+#include "scenes/UpgradePanels.h"
 
 namespace {
 
@@ -56,8 +58,8 @@ GameObject& BuildCoin(Scene& scene, GameObject* parent) {
 }
 
 // A panel: its component on an object of its name, and under it the hidden root it shows.
-template <class Panel>
-Panel& BuildPanel(Scene& scene, std::string_view name, GameObject& canvas, GameObject* Panel::*root) {
+template <class Panel, class Base>
+Panel& BuildPanel(Scene& scene, std::string_view name, GameObject& canvas, GameObject* Base::*root) {
   GameObject& object = scene.CreateObject(std::string(name), &canvas);
   Panel& panel = object.AddComponent<Panel>();
   GameObject& shown = scene.CreateObject("Popup", &object);
@@ -72,6 +74,8 @@ struct Hud {
   Text* idleCashText;
   Text* shopScreenCash;
   Text* shopScreenDiamond;
+  KitchenPopup* kitchenPopup;
+  ManagerPopup* managerPopup;
   ElevatorPopup* elevatorPopup;
   RestaurantPopup* restaurantPopup;
 };
@@ -91,10 +95,10 @@ Hud BuildCanvas(Scene& scene) {
   shop.SetActive(false);
 
   // The panels open over the stations and the top bar.
-  BuildPanel(scene, "KitchenPopup", canvas, &KitchenPopup::popup);
-  hud.elevatorPopup = &BuildPanel(scene, "ElevatorPopup", canvas, &ElevatorPopup::popup);
-  hud.restaurantPopup = &BuildPanel(scene, "RestaurantPopup", canvas, &RestaurantPopup::popup);
-  BuildPanel(scene, "ManagerPopup", canvas, &ManagerPopup::targetPopup);
+  hud.kitchenPopup = &BuildKitchenPopup(scene, canvas);
+  hud.elevatorPopup = &BuildElevatorPopup(scene, canvas);
+  hud.restaurantPopup = &BuildRestaurantPopup(scene, canvas);
+  hud.managerPopup = &BuildPanel<ManagerPopup>(scene, "ManagerPopup", canvas, &ManagerPopup::targetPopup);
 
   // The coins fly over everything else, so their parent is the canvas's last child.
   GameObject& poolObject = scene.CreateObject("CoinPool", &canvas);
@@ -122,18 +126,23 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   boosts.configuration = &configuration;
   GameManager& hub = scene.CreateObject("GameManager").AddComponent<GameManager>();
 
-  scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
-  scene.RegisterTemplate(coinTemplateName, BuildCoin);
-  RegisterStationTemplates(scene);
+  TutorialGuide& tutorial = scene.CreateObject("TutorialGuide").AddComponent<TutorialGuide>();
+  tutorial.gameManager = &hub;
 
+  // The world is drawn first and the canvas over it; the stations need the canvas's panels.
   GameObject& world = scene.CreateObject("World");
   Space& worldSpace = world.AddComponent<Space>();
   worldSpace.pixelsPerUnit = Layout::pixelsPerUnit;
-  RestaurantController& restaurant = BuildRestaurant(scene, &world);
+  const Hud hud = BuildCanvas(scene);
+
+  scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
+  scene.RegisterTemplate(coinTemplateName, BuildCoin);
+  RegisterStationTemplates(scene, hub, *hud.kitchenPopup, *hud.managerPopup);
+
+  RestaurantController& restaurant = BuildRestaurant(scene, &world, hub, {hud.managerPopup, hud.restaurantPopup});
   restaurant.gameObject().localPosition = Layout::restaurantPosition;
-  ElevatorController& elevator = BuildElevator(scene, &world);
+  ElevatorController& elevator = BuildElevator(scene, &world, hub, {hud.managerPopup, hud.elevatorPopup}, restaurant);
   restaurant.elevatorController = &elevator;
-  restaurant.gameManager = &hub;
   restaurant.boostManager = &boosts;
   restaurant.jumpCashTemplate = jumpCashTemplateName;
   GameObject& chef = scene.CreateObject("Chef", &restaurant.gameObject());
@@ -147,8 +156,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   BarrierController& barrier = scene.CreateObject("Barrier", &kitchenContent).AddComponent<BarrierController>();
   GameObject& firstHint = scene.CreateObject("tutorial_1", &barrier.gameObject());
   barrier.tutorial_1 = &firstHint;
-
-  const Hud hud = BuildCanvas(scene);
+  barrier.tutorial = &tutorial;
 
   hub.idleCashText = hud.idleCashText;
   hub.mainScreenCash = hud.mainScreenCash;
@@ -163,10 +171,9 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   hub.floorDistance = Layout::floorDistance;
   hub.elevator = &elevator;
   hub.restaurant = &restaurant;
+  hub.tutorial = &tutorial;
   hub.worldSpace = &worldSpace;
 
   hud.elevatorPopup->elevatorController = &elevator;
-  elevator.elevatorPopup = hud.elevatorPopup;
   hud.restaurantPopup->restaurantController = &restaurant;
-  restaurant.restaurantPopup = hud.restaurantPopup;
 }

@@ -2,7 +2,7 @@
 //
 // Roots, in hierarchy order (which is also the order of Start, Update and the pause and quit calls):
 //   DataManager, GameProcess, Tracking, SoundManager, HeroCardManager, ObjectPool, BoostManager,
-//   GameManager    the services and the hub
+//   GameManager, TutorialGuide    the services, the hub and the tutorial
 //   World          Restaurant (with its Chef), Elevator, KitchenContent (Barrier first, then the floors, newest first)
 //   Canvas         TopBar (cash, diamonds, idle rate), Shop (its wallet labels), KitchenPopup,
 //                  ElevatorPopup, RestaurantPopup, ManagerPopup (each with its hidden Popup root),

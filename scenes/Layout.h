@@ -45,7 +45,8 @@ inline constexpr Vector3 elevatorLevelText{shaftX - 0.4f, restaurantY + 1.6f, 0.
 inline constexpr Vector3 elevatorLevelUp{shaftX + 0.1f, restaurantY + 1.6f, 0.0f};  // the first of three
 inline constexpr Vector3 elevatorUpgradeButton{shaftX - 0.4f, restaurantY + 1.2f, 0.0f};
 inline constexpr Vector3 elevatorManagerSlot{shaftX, restaurantY + 1.6f, 0.0f};  // also its manager button
-inline constexpr Vector2 shaftTapSize{120.0f, 160.0f};  // canvas units, centred on the top stop
+inline constexpr Vector2 shaftTapSize{120.0f, 160.0f};  // canvas units, standing on the top stop
+inline constexpr Vector3 shaftTapCentre{shaftX, restaurantY + shaftTapSize.y / 2.0f / pixelsPerUnit, 0.0f};
 inline constexpr Vector3 elevatorTutorialHint{shaftX + 0.5f, restaurantY + 0.6f, 0.0f};
 inline constexpr Vector3 cabinText{0.0f, 0.5f, 0.0f};      // on the cabin
 inline constexpr Vector3 progressBar{0.0f, 0.9f, 0.0f};    // on the cabin
@@ -66,12 +67,34 @@ inline constexpr Vector3 restaurantTutorialHint{3.0f, 0.6f, 0.0f};
 inline constexpr Vector3 restaurantChef{5.1f, 0.0f, 0.0f};  // behind the counter
 inline constexpr float waiterSpacing = 0.3f;  // resting spots, to the left of the counter
 inline constexpr Vector3 waiterCashText{0.0f, 0.8f, 0.0f};  // over a waiter
-inline constexpr Vector3 restaurantTapCentre{restaurantGatheringPoint.x - 1.5f, 0.0f, 0.0f};  // before the counter
+// Before the counter, standing on the floor line (the floor under it is tapped below the line).
 inline constexpr Vector2 restaurantTapSize{400.0f, 160.0f};  // canvas units
+inline constexpr Vector3 restaurantTapCentre{restaurantGatheringPoint.x - 1.5f, restaurantTapSize.y / 2.0f / pixelsPerUnit, 0.0f};
 
 // --- Station buttons ---------------------------------------------------------------------------
 inline constexpr Vector2 upgradeButtonSize{60.0f, 30.0f};  // canvas units
 inline constexpr Vector2 managerButtonSize{60.0f, 60.0f};  // canvas units
+// Inside a manager slot, from its centre.
+inline constexpr Vector3 managerSkillIcon{0.25f, 0.2f, 0.0f};
+inline constexpr Vector3 managerTimeText{0.0f, -0.4f, 0.0f};
+inline constexpr Vector3 managerActivateButton{0.0f, 0.5f, 0.0f};
+inline constexpr Vector2 activateButtonSize{60.0f, 30.0f};  // canvas units
+
+// Where each station's frame sits, in the station's own space.
+struct StationFrame {
+  Vector3 tapCentre;
+  Vector2 tapSize;  // canvas units
+  Vector3 upgradeButton;
+  Vector3 levelText;
+  Vector3 levelUp;      // the first of the three markers
+  Vector3 managerSlot;  // also the manager button
+};
+inline constexpr StationFrame kitchenFrame{floorTapCentre,    floorTapSize,     kitchenUpgradeButton,
+                                           kitchenLevelText,  kitchenLevelUp,   kitchenManagerSlot};
+inline constexpr StationFrame elevatorFrame{shaftTapCentre,    shaftTapSize,     elevatorUpgradeButton,
+                                            elevatorLevelText, elevatorLevelUp,  elevatorManagerSlot};
+inline constexpr StationFrame restaurantFrame{restaurantTapCentre, restaurantTapSize, restaurantUpgradeButton,
+                                              restaurantLevelText, restaurantLevelUp, restaurantManagerSlot};
 
 // --- The screen's top bar, in world space ------------------------------------------------------
 inline constexpr Vector3 mainScreenCash{1.6f, -0.4f, 0.0f};

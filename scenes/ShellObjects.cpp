@@ -130,7 +130,7 @@ GameObject& Popup(Scene& scene, GameObject& parent, const char* name, Vector2 pa
 // Completes the scene's sound manager when the builder already made one (so there is only ever one),
 // else makes it.
 SoundManager& AddSoundManager(Scene& scene) {
-  SoundManager* existing = scene.FindObjectOfType<SoundManager>();
+  SoundManager* existing = SoundManager::Find();
   GameObject& root = existing ? existing->gameObject() : scene.CreateObject("SoundManager");
   AudioSource& music = scene.CreateObject("Music", &root).AddComponent<AudioSource>();
   music.clip = ShellMusic();

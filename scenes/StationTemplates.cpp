@@ -3,7 +3,6 @@
 #include "scenes/StationTemplates.h"
 
 #include <array>
-#include <cassert>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,14 +15,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/managers/ManagerController.h"
+#include "game/managers/ManagerPopup.h"
 #include "game/production/BoostController.h"
 #include "game/production/ElevatorController.h"
 #include "game/production/KitchenController.h"
+#include "game/production/ManagerController.h"
 #include "game/production/RandomChef.h"
 #include "game/production/RestaurantController.h"
+#include "game/production/StationController.h"
 #include "game/production/TransporterController.h"
 #include "game/production/WaiterController.h"
+#include "game/upgrades/KitchenPopup.h"
 #include "scenes/Layout.h"
 
 namespace {
@@ -61,20 +63,53 @@ void MakeButton(GameObject& object, Vector2 size, std::function<void()> onTap) {
   object.AddComponent<Button>().AddListener(std::move(onTap));
 }
 
-// A station's button: "Tap" (the station's work), "UpgradeButton" (its upgrade panel).
-void StationButton(Scene& scene, std::string_view name, GameObject& parent, Vector3 position, Vector2 size,
-                   std::function<void()> onTap) {
-  MakeButton(Child(scene, name, parent, position), size, std::move(onTap));
+// Where the station's manager stands: "Empty" (the look of an empty slot), "Manager" (the figure and
+// its skill icon), "BoostEffect", "TimeText" and "Activate" (the skill's button, over the rest).
+// Tapping the slot opens the manager panel for the station.
+ManagerController& ManagerSlot(Scene& scene, GameObject& root, Vector3 position, StationController& station,
+                               GameManager& hub) {
+  GameObject& object = Child(scene, "ManagerSlot", root, position);
+  MakeButton(object, Layout::managerButtonSize, [&station] { station.ShowManagerProfile(); });
+  ManagerController& slot = object.AddComponent<ManagerController>();
+  slot.boostController = station.boostController;
+  slot.gameManager = &hub;
+  slot.emptyManager = &Marker(scene, "Empty", object, {}, "EmptyManager");
+  slot.emptyManager->SetActive(true);
+  slot.targetManager = &Child(scene, "Manager", object, {});
+  slot.skeletonGraphic = &Child(scene, "Figure", *slot.targetManager, {}).AddComponent<SkeletonAnimation>();
+  slot.skeletonGraphic->skin = "Manager01";
+  slot.skillSprite = &Child(scene, "Skill", *slot.targetManager, Layout::managerSkillIcon).AddComponent<Image>();
+  slot.targetManager->SetActive(false);
+  slot.boostEffect = &Marker(scene, "BoostEffect", object, {}, "BoostEffect");
+  slot.timeText = &Label(scene, "TimeText", object, Layout::managerTimeText);
+  GameObject& activate = Child(scene, "Activate", object, Layout::managerActivateButton);
+  activate.AddComponent<Image>("BoostButton");
+  MakeButton(activate, Layout::activateButtonSize, [&slot] { slot.ManagerActivate(); });
+  activate.SetActive(false);
+  slot.activeButton = &activate;
+  return slot;
 }
 
-// The slot is where the station's manager stands; tapping it opens the manager panel.
-ManagerController& ManagerSlot(Scene& scene, GameObject& parent, Vector3 position, BoostController& boost,
-                               std::function<void()> showManagerProfile) {
-  GameObject& object = Child(scene, "ManagerSlot", parent, position);
-  ManagerController& slot = object.AddComponent<ManagerController>();
-  slot.boostController = &boost;
-  MakeButton(object, Layout::managerButtonSize, std::move(showManagerProfile));
-  return slot;
+// A station of kind T on a new object `name`, with what every station carries, built the same way
+// for every kind: its boost holder, "Tap" (the station's work), "UpgradeButton" (its upgrade panel),
+// "LevelText", the 1/10/50 markers and "ManagerSlot" (where its manager stands; tapping it opens the
+// manager panel), wired to the hub and the station's upgrade panel.
+template <class T>
+T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const Layout::StationFrame& at,
+                GameManager& hub, StationPanels panels) {
+  GameObject& root = scene.CreateObject(std::string(name), parent);
+  T& station = root.AddComponent<T>();
+  station.gameManager = &hub;
+  station.upgradePopup = panels.upgrades;
+  station.managerPopup = panels.managers;
+  station.boostController = &root.AddComponent<BoostController>();
+  MakeButton(Child(scene, "Tap", root, at.tapCentre), at.tapSize, [&station] { station.StartWork(); });
+  MakeButton(Child(scene, "UpgradeButton", root, at.upgradeButton), Layout::upgradeButtonSize,
+             [&station] { station.ShowProperties(); });
+  station.levelText = &Label(scene, "LevelText", root, at.levelText);
+  station.levelUp = LevelUp(scene, root, at.levelUp);
+  station.managerController = &ManagerSlot(scene, root, at.managerSlot, station, hub);
+  return station;
 }
 
 // A walking figure's skeleton, the first child of a worker or waiter.
@@ -102,17 +137,11 @@ GameObject& BuildWaiter(Scene& scene, GameObject* parent) {
   return root;
 }
 
-GameObject& BuildFloor(Scene& scene, GameObject* parent) {
-  GameObject& root = scene.CreateObject(floorTemplateName, parent);
-  KitchenController& kitchen = root.AddComponent<KitchenController>();
-  kitchen.boostController = &root.AddComponent<BoostController>();
-  StationButton(scene, "Tap", root, Layout::floorTapCentre, Layout::floorTapSize, [&kitchen] { kitchen.StartWorking(); });
-  StationButton(scene, "UpgradeButton", root, Layout::kitchenUpgradeButton, Layout::upgradeButtonSize,
-                [&kitchen] { kitchen.ShowKitchenProperties(); });
+GameObject& BuildFloor(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels) {
+  auto& kitchen = BuildStation<KitchenController>(scene, floorTemplateName, parent, Layout::kitchenFrame, hub, panels);
+  GameObject& root = kitchen.gameObject();
   kitchen.floorText = &Label(scene, "FloorText", root, Layout::kitchenFloorText);
   kitchen.cashText = &Label(scene, "CashText", root, Layout::kitchenCashText);
-  kitchen.levelText = &Label(scene, "LevelText", root, Layout::kitchenLevelText);
-  kitchen.levelUp = LevelUp(scene, root, Layout::kitchenLevelUp);
   kitchen.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::kitchenGatheringPoint);
   kitchen.exploitedPoint = &Child(scene, "ExploitedPoint", root, Layout::kitchenExploitedPoint);
 
@@ -124,8 +153,6 @@ GameObject& BuildFloor(Scene& scene, GameObject* parent) {
   kitchen.kitchenGroup = &Child(scene, "KitchenGroup", root, {});
   kitchen.transporterTemplate = workerTemplateName;
   kitchen.transporterSpacing = Layout::workerSpacing;
-  kitchen.managerController = &ManagerSlot(scene, root, Layout::kitchenManagerSlot, *kitchen.boostController,
-                                           [&kitchen] { kitchen.ShowManagerProfile(); });
   kitchen.tutorial_2 = &Marker(scene, "Tutorial2", root, Layout::kitchenTutorialHint, "TutorialHand");
   kitchen.tutorial_5 = &Marker(scene, "Tutorial5", root, Layout::kitchenManagerHint, "TutorialHand");
   return root;
@@ -133,22 +160,18 @@ GameObject& BuildFloor(Scene& scene, GameObject* parent) {
 
 }  // namespace
 
-void RegisterStationTemplates(Scene& scene) {
-  scene.RegisterTemplate(floorTemplateName, BuildFloor);
+void RegisterStationTemplates(Scene& scene, GameManager& hub, KitchenPopup& kitchenPanel, ManagerPopup& managerPanel) {
+  const StationPanels panels{&managerPanel, &kitchenPanel};
+  scene.RegisterTemplate(floorTemplateName, [&hub, panels](Scene& into, GameObject* parent) -> GameObject& {
+    return BuildFloor(into, parent, hub, panels);
+  });
   scene.RegisterTemplate(workerTemplateName, BuildWorker);
   scene.RegisterTemplate(waiterTemplateName, BuildWaiter);
 }
 
-RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent) {
-  GameObject& root = scene.CreateObject("Restaurant", parent);
-  RestaurantController& restaurant = root.AddComponent<RestaurantController>();
-  restaurant.boostController = &root.AddComponent<BoostController>();
-  StationButton(scene, "Tap", root, Layout::restaurantTapCentre, Layout::restaurantTapSize,
-                [&restaurant] { restaurant.StartTransport(); });
-  StationButton(scene, "UpgradeButton", root, Layout::restaurantUpgradeButton, Layout::upgradeButtonSize,
-                [&restaurant] { restaurant.ShowRestaurantProperties(); });
-  restaurant.levelText = &Label(scene, "LevelText", root, Layout::restaurantLevelText);
-  restaurant.levelUp = LevelUp(scene, root, Layout::restaurantLevelUp);
+RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels) {
+  auto& restaurant = BuildStation<RestaurantController>(scene, "Restaurant", parent, Layout::restaurantFrame, hub, panels);
+  GameObject& root = restaurant.gameObject();
   restaurant.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::restaurantGatheringPoint);
   restaurant.exploitedPoint = &Child(scene, "ExploitedPoint", root, Layout::restaurantExploitedPoint);
   // The waiters' parent sits at the restaurant's origin, so their positions and the points' share a space.
@@ -156,30 +179,19 @@ RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent) {
   restaurant.waiterTemplate = waiterTemplateName;
   restaurant.waiterSpacing = Layout::waiterSpacing;
   restaurant.jumpCashPosition = &Child(scene, "JumpCashPosition", root, Layout::jumpCashPosition);
-  restaurant.managerController = &ManagerSlot(scene, root, Layout::restaurantManagerSlot, *restaurant.boostController,
-                                              [&restaurant] { restaurant.ShowManagerProfile(); });
   restaurant.tutorial_4 = &Marker(scene, "Tutorial4", root, Layout::restaurantTutorialHint, "TutorialHand");
   return restaurant;
 }
 
-ElevatorController& BuildElevator(Scene& scene, GameObject* parent) {
-  auto* restaurant = scene.FindObjectOfType<RestaurantController>();
-  assert(restaurant && "the restaurant is built before the elevator");
-  GameObject& root = scene.CreateObject("Elevator", parent);
-  ElevatorController& elevator = root.AddComponent<ElevatorController>();
-  elevator.boostController = &root.AddComponent<BoostController>();
-  StationButton(scene, "Tap", root, Layout::cabinPoint, Layout::shaftTapSize, [&elevator] { elevator.StartTransport(); });
-  StationButton(scene, "UpgradeButton", root, Layout::elevatorUpgradeButton, Layout::upgradeButtonSize,
-                [&elevator] { elevator.ShowElevatorProperties(); });
+ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels,
+                                  RestaurantController& restaurant) {
+  auto& elevator = BuildStation<ElevatorController>(scene, "Elevator", parent, Layout::elevatorFrame, hub, panels);
+  GameObject& root = elevator.gameObject();
   elevator.cashText = &Label(scene, "CashText", root, Layout::elevatorCashText);
-  elevator.levelText = &Label(scene, "LevelText", root, Layout::elevatorLevelText);
-  elevator.levelUp = LevelUp(scene, root, Layout::elevatorLevelUp);
   elevator.cabinPoint = &Child(scene, "CabinPoint", root, Layout::cabinPoint);
   elevator.productFX = &Marker(scene, "ProductFX", root, Layout::cabinPoint, "Sparkle");
   elevator.tutorial_3 = &Marker(scene, "Tutorial3", root, Layout::elevatorTutorialHint, "TutorialHand");
-  elevator.tutorial_4 = restaurant->tutorial_4;
-  elevator.managerController = &ManagerSlot(scene, root, Layout::elevatorManagerSlot, *elevator.boostController,
-                                            [&elevator] { elevator.ShowManagerProfile(); });
+  elevator.tutorial_4 = restaurant.tutorial_4;
 
   GameObject& cabin = Child(scene, "Cabin", root, Layout::cabinPoint);
   elevator.targetCabin = &cabin;

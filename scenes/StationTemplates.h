@@ -1,38 +1,51 @@
 // The three kinds of station as scene content: the kitchen floor template with its worker, the
 // elevator, and the restaurant with its waiter template.
 //
-// Object names (paths from the station's top object):
-//   KitchenFloor   Tap (the floor's button), UpgradeButton, FloorText, CashText, LevelText,
-//                  LevelUp1/10/50, GatheringPoint, ExploitedPoint, KitchenGroup (the workers),
-//                  ManagerSlot (also the manager button), Tutorial2, Tutorial5
-//   Elevator       Tap, UpgradeButton, CashText, LevelText, LevelUp1/10/50, CabinPoint, ProductFX,
-//                  Tutorial3, ManagerSlot, Cabin (CabinText, Progress/Fill, ProductFill)
-//   Restaurant     Tap, UpgradeButton, LevelText, LevelUp1/10/50, GatheringPoint, ExploitedPoint,
-//                  RestaurantGroup (the waiters), JumpCashPosition, ManagerSlot, Tutorial4
+// Object names (paths from the station's top object). Every station starts with the same frame:
+//   Tap (the station's work), UpgradeButton, LevelText, LevelUp1/10/50, ManagerSlot (also the
+//   manager button)
+// and then its own objects:
+//   KitchenFloor   FloorText, CashText, GatheringPoint, ExploitedPoint, Chef, KitchenGroup (the
+//                  workers), Tutorial2, Tutorial5
+//   Elevator       CashText, CabinPoint, ProductFX, Tutorial3, Cabin (CabinText, Progress/Fill,
+//                  ProductFill)
+//   Restaurant     GatheringPoint, ExploitedPoint, RestaurantGroup (the waiters), JumpCashPosition,
+//                  Tutorial4 (and the Chef the game scene adds)
 //   KitchenWorker, Waiter   Figure (the skeletal animation); the waiter also CashText
 #pragma once
 
 class ElevatorController;
+class GameManager;
 class GameObject;
+class KitchenPopup;
+class ManagerPopup;
 class RestaurantController;
 class Scene;
+class StationPanel;
 
 // Template names: copies keep them.
 inline constexpr const char* floorTemplateName = "KitchenFloor";
 inline constexpr const char* workerTemplateName = "KitchenWorker";
 inline constexpr const char* waiterTemplateName = "Waiter";
 
-// Registers the floor, worker and waiter templates. A floor comes with its labels, points, hints,
-// boost holder and manager slot; the hub places it and gives it its record.
-void RegisterStationTemplates(Scene& scene);
+// Registers the floor, worker and waiter templates. A floor comes with its frame (labels, buttons,
+// markers, boost holder and manager slot, wired to the hub and the kitchen panel), its points and
+// hints; the hub places it and gives it its record.
+// The panels every station opens: the manager panel, shared by all, and each kind's upgrade panel.
+struct StationPanels {
+  ManagerPopup* managers = nullptr;
+  StationPanel* upgrades = nullptr;
+};
 
-// The restaurant at the origin of `parent`, with its boost holder and manager slot. The caller
-// places it and sets gameManager, boostManager, elevatorController, restaurantPopup and
-// jumpCashTemplate.
-RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent);
+void RegisterStationTemplates(Scene& scene, GameManager& hub, KitchenPopup& kitchenPanel, ManagerPopup& managerPanel);
+
+// The restaurant at the origin of `parent`, with its frame wired to the hub and its panels. The caller
+// places it and sets boostManager, elevatorController and jumpCashTemplate.
+RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels);
 
 // The elevator, laid out in the space of `parent`, which must sit at the world origin unturned and
 // unscaled: the cabin stops at a floor's exact height, and only a plain parent reproduces a world
-// height exactly. Build the restaurant first: step 4 of the tutorial is one hint, the restaurant's,
-// shown by the elevator and hidden by the restaurant. The caller sets elevatorPopup.
-ElevatorController& BuildElevator(Scene& scene, GameObject* parent);
+// height exactly. Its frame is wired to the hub and its panels; step 4 of the tutorial is one hint, the
+// restaurant's, shown by the elevator and hidden by the restaurant.
+ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels,
+                                  RestaurantController& restaurant);

@@ -1,6 +1,6 @@
 // A banner of the local provider: a strip at a screen position that loads after the provider's delay
-// and then shows while it is visible. The front end draws the views LocalAdSdk::banners() lists and
-// calls Click() when the player taps one. Notifications arrive on the frame loop.
+// and then shows while it is visible. It is drawn and tapped as its BannerView object in the scene,
+// which follows its state and goes with it. Notifications arrive on the frame loop.
 #pragma once
 
 #include <functional>
@@ -10,12 +10,17 @@
 #include "engine/ads/AdEvents.h"
 #include "engine/ads/AdTypes.h"
 
+class BannerView;
 class LocalAdSdk;
 
 class Banner : public std::enable_shared_from_this<Banner> {
  public:
   // Made by LocalAdSdk::CreateBanner.
   Banner(LocalAdSdk& sdk, std::string unitId, AdSize size, AdPosition position);
+  // Takes its view out of the scene.
+  ~Banner();
+  Banner(const Banner&) = delete;
+  Banner& operator=(const Banner&) = delete;
 
   const std::string& unitId() const { return unit; }
   AdSize size() const { return bannerSize; }
@@ -31,7 +36,7 @@ class Banner : public std::enable_shared_from_this<Banner> {
   void Load(const AdLoadRequest& request);
   void Show();
   void Hide();
-  // Takes the view off the screen for good and drops every handler.
+  // Takes the view off the screen (and out of the scene) for good and drops every handler.
   void Destroy();
   // The player tapped the banner.
   void Click();
@@ -45,9 +50,12 @@ class Banner : public std::enable_shared_from_this<Banner> {
 
  private:
   friend class LocalAdSdk;
+  friend class BannerView;
   void LoadFinished(bool succeeded, const std::string& error);
   // Records the impression the first time the loaded ad is on screen.
   void CountImpression();
+  // Brings the view up to date after a change of state.
+  void RefreshView();
   template <class F, class... A>
   void Notify(const F& handler, const A&... args) {
     const auto keep = shared_from_this();
@@ -55,6 +63,7 @@ class Banner : public std::enable_shared_from_this<Banner> {
   }
 
   LocalAdSdk* sdk;  // nullptr once the provider is gone
+  BannerView* view = nullptr;  // its object in the scene; nullptr once that is gone
   std::string unit;
   AdSize bannerSize;
   AdPosition place;

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/ads/BannerView.h"
 #include "engine/ads/SponsorCard.h"
 
 namespace {
@@ -44,14 +46,22 @@ std::shared_ptr<Banner> LocalAdSdk::CreateBanner(std::string unitId, AdSize size
   auto view = std::make_shared<Banner>(*this, std::move(unitId), size, position);
   std::erase_if(handedOutBanners, [](const auto& weak) { return weak.expired(); });
   handedOutBanners.push_back(view);
+  view->view = &BannerView::Build(scene(), view);
   return view;
 }
 
-std::vector<std::shared_ptr<Banner>> LocalAdSdk::banners() const {
-  std::vector<std::shared_ptr<Banner>> live;
+void LocalAdSdk::KeepOnTop() {
+  std::vector<GameObject*> top;
   for (const auto& weak : handedOutBanners)
-    if (auto view = weak.lock(); view && !view->destroyed()) live.push_back(std::move(view));
-  return live;
+    if (const auto view = weak.lock(); view && view->view && !view->view->gameObject().destroyRequested())
+      top.push_back(&view->view->gameObject());
+  if (showing) top.push_back(&showing->gameObject());
+  Scene& own = scene();
+  const size_t roots = own.rootCount();
+  bool inPlace = top.size() <= roots;
+  for (size_t i = 0; inPlace && i < top.size(); ++i) inPlace = &own.GetRoot(roots - top.size() + i) == top[i];
+  if (inPlace) return;
+  for (GameObject* object : top) object->SetAsLastSibling();
 }
 
 void LocalAdSdk::LoadBanner(const std::shared_ptr<Banner>& view) {
@@ -73,6 +83,7 @@ void LocalAdSdk::After(float seconds, std::function<void()> deliver) {
 }
 
 void LocalAdSdk::Update() {
+  KeepOnTop();
   const float delta = Time::unscaledDeltaTime();
   std::vector<std::function<void()>> due;
   for (auto& delivery : deliveries) {

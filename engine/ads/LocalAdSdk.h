@@ -1,7 +1,7 @@
 // The advertising provider of this build: a component that serves sponsor cards instead of network
 // ads. Loads succeed after `loadSeconds` (or all fail while `failLoads` is set); a full-screen ad
-// shows as a SponsorCard object over the scene with a countdown; banners are views the front end
-// draws. Every result is delivered from this component's Update, on the frame loop, measured in real
+// shows as a SponsorCard object over the scene with a countdown; a banner shows as its BannerView
+// object. Both stay over the rest of the scene (the card over the banners). Every result is delivered from this component's Update, on the frame loop, measured in real
 // frame time. Put it on a root object that survives scene loads, beside whatever uses it.
 #pragma once
 
@@ -35,11 +35,10 @@ class LocalAdSdk : public Component {
   void Initialize(std::function<void()> onInitialized);
   // Asks for a full-screen ad of `format`; `done` gets the ad or the error.
   void Load(AdFormat format, std::string unitId, const AdLoadRequest& request, LoadCallback done);
-  // A banner view; throws std::invalid_argument for an empty unit id or a size that is not positive.
+  // A banner view, with its object in the scene; throws std::invalid_argument for an empty unit id or
+  // a size that is not positive.
   std::shared_ptr<Banner> CreateBanner(std::string unitId, AdSize size, AdPosition position);
 
-  // The views that are not destroyed, oldest first, for the front end to draw.
-  std::vector<std::shared_ptr<Banner>> banners() const;
   // The card on screen, if any.
   SponsorCard* card() const { return showing; }
   bool initialized() const { return ready; }
@@ -60,6 +59,9 @@ class LocalAdSdk : public Component {
   void LoadBanner(const std::shared_ptr<Banner>& view);
   void ShowCard(std::shared_ptr<FullScreenAd> ad, std::function<void(const AdReward&)> onReward);
   void CardGone(SponsorCard& card);
+  // Moves the banners' objects, then the card, to the end of the draw order when something was built
+  // over them.
+  void KeepOnTop();
 
   std::vector<Delivery> deliveries;
   std::vector<std::weak_ptr<FullScreenAd>> handedOutAds;

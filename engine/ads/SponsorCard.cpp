@@ -21,7 +21,9 @@ SponsorCard& SponsorCard::Build(Scene& scene, LocalAdSdk& sdk, std::shared_ptr<F
                                 std::function<void(const AdReward&)> onReward, float seconds) {
   GameObject& root = scene.CreateObject(objectName);
   root.AddComponent<RectTransform>().FillParent();
-  root.AddComponent<Image>("sponsor_card").color = {0.08f, 0.10f, 0.16f, 0.96f};
+  Image& backdrop = root.AddComponent<Image>("sponsor_card");
+  backdrop.color = {0.08f, 0.10f, 0.16f, 0.96f};
+  backdrop.blocksInput = true;  // a full-screen ad: nothing under it can be tapped
 
   GameObject& body = scene.CreateObject("Body", &root);
   body.AddComponent<RectTransform>().sizeDelta = {440.0f, 440.0f};

@@ -2,7 +2,7 @@
 // When the countdown runs out a rewarded video pays its reward and every card closes itself;
 // closing it earlier pays nothing. Tapping the card's body counts as a click. The object tree, for the
 // front end and for tests:
-//   SponsorCard            full-screen Image
+//   SponsorCard            full-screen Image that blocks taps to everything under it
 //   SponsorCard/Title      "Sponsored" ("Test ad" for test requests)
 //   SponsorCard/Countdown  "Reward in 5" for a rewarded video, else "Closes in 5"
 //   SponsorCard/Body       Button: click

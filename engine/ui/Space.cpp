@@ -2,6 +2,7 @@
 #include "engine/ui/Space.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -29,14 +30,25 @@ Vector2 Space::CanvasPoint(const GameObject& object) {
 }
 
 namespace {
-// The product of the object's and its ancestors' scales, on the canvas's two axes.
+// The product of the object's and its ancestors' scales, on the canvas's two axes. A mirrored
+// object (a turned figure) covers the same rectangle, so only the magnitude counts.
 Vector2 CanvasScale(const GameObject& object) {
   Vector2 scale{1.0f, 1.0f};
   for (const GameObject* at = &object; at; at = at->parent()) {
-    scale.x *= at->localScale.x;
-    scale.y *= at->localScale.y;
+    scale.x *= std::abs(at->localScale.x);
+    scale.y *= std::abs(at->localScale.y);
   }
   return scale;
+}
+
+// Edges land on a grid of 1/256 canvas unit, so that float noise from a parent's position or the
+// scroll never decides which of two rectangles sharing an edge a point falls in.
+CanvasRect Snapped(float left, float top, float width, float height) {
+  constexpr float grid = 256.0f;
+  const auto snap = [](float value) { return std::nearbyint(value * grid) / grid; };
+  const float x = snap(left);
+  const float y = snap(top);
+  return {x, y, snap(left + width) - x, snap(top + height) - y};
 }
 
 float UnitsToCanvas(const GameObject& object) {
@@ -49,7 +61,7 @@ CanvasRect DrawnRect(const GameObject& object) {
   const auto* rect = object.GetComponent<RectTransform>();
   if (!rect) {
     const Vector2 at = Space::CanvasPoint(object);
-    return {at.x, at.y, 0.0f, 0.0f};
+    return Snapped(at.x, at.y, 0.0f, 0.0f);
   }
   const Vector2 scale = CanvasScale(object);
   const float width = rect->sizeDelta.x * scale.x;
@@ -58,7 +70,7 @@ CanvasRect DrawnRect(const GameObject& object) {
   const bool inRect = parent && parent->GetComponent<RectTransform>();
   if (rect->anchorMin == rect->anchorMax && !inRect) {
     const Vector2 at = Space::CanvasPoint(object);
-    return {at.x - rect->pivot.x * width, at.y - (1.0f - rect->pivot.y) * height, width, height};
+    return Snapped(at.x - rect->pivot.x * width, at.y - (1.0f - rect->pivot.y) * height, width, height);
   }
   // Inside a parent's rectangle (or the whole canvas, for a root): the anchors pick a point or a
   // part of it (anchor y runs upwards), the size grows that and the local position moves it.
@@ -74,5 +86,5 @@ CanvasRect DrawnRect(const GameObject& object) {
   // The pivot sits at the anchors' point (or the middle of their span) plus the offset.
   const float pivotX = left + rect->pivot.x * (right - left) + offset.x;
   const float pivotY = bottom - rect->pivot.y * (bottom - top) + offset.y;
-  return {pivotX - rect->pivot.x * spanWidth, pivotY - (1.0f - rect->pivot.y) * spanHeight, spanWidth, spanHeight};
+  return Snapped(pivotX - rect->pivot.x * spanWidth, pivotY - (1.0f - rect->pivot.y) * spanHeight, spanWidth, spanHeight);
 }

@@ -104,8 +104,8 @@ struct Configuration {
   struct ExperienceRate {
     int32_t rate = 0;  // weight in the draw of a new manager's grade
     std::string avatar;
-    Color textColor;
-    Color borderColor;
+    Color textColor;    // channels in 0..1: the loader clamps what lies outside
+    Color borderColor;  // likewise
     Experience experience = Experience::Junior;
   };
 

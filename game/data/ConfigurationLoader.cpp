@@ -1,6 +1,7 @@
 // Reads configuration.json into Configuration and checks the rules the economy relies on.
 #include "game/data/ConfigurationLoader.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "game/core/Logs.h"
 #include "game/data/AllowedSkills.h"
 #include "game/data/JsonRecordReader.h"
 
@@ -17,14 +19,33 @@ namespace {
 
 using Json = JsonRecord::Json;
 
-// A text member that names a sprite, so it must not be empty.
+// A text member that names a sprite. An empty name is art still to come: the front end draws a
+// placeholder, so it is noted rather than refused.
 struct Sprite {
   std::string& name;
 };
 
-void Read(const JsonRecord::Json& json, const std::string& path, Sprite sprite, std::string& error) {
-  JsonRecord::Read(json, path, sprite.name, error);
-  if (error.empty() && sprite.name.empty()) JsonRecord::Fail(error, path, "must name a sprite");
+void Read(const Json& json, const std::string& path, Sprite sprite, JsonRecord::Reading& reading) {
+  JsonRecord::Read(json, path, sprite.name, reading);
+  if (reading.error.empty() && sprite.name.empty())
+    reading.warnings.push_back(path + " names no sprite; a placeholder is drawn");
+}
+
+// A colour member. A channel outside 0..1 is an artist's slip, not a broken rule: it is noted and
+// clamped to 0..1 here, so every reader of the record gets a drawable colour.
+struct ArtColor {
+  Color& color;
+};
+
+void Read(const Json& json, const std::string& path, ArtColor art, JsonRecord::Reading& reading) {
+  JsonRecord::Read(json, path, art.color, reading);
+  if (!reading.error.empty()) return;
+  float* channels[] = {&art.color.r, &art.color.g, &art.color.b, &art.color.a};
+  for (size_t i = 0; i < std::size(channels); ++i) {
+    if (*channels[i] >= 0.0f && *channels[i] <= 1.0f) continue;
+    reading.warnings.push_back(path + "[" + std::to_string(i) + "] lies outside 0..1; it is drawn clamped to 0..1");
+    *channels[i] = std::clamp(*channels[i], 0.0f, 1.0f);
+  }
 }
 
 constexpr std::array<Location, 3> kStations{Location::Kitchen, Location::Elevator, Location::Restaurant};
@@ -136,8 +157,8 @@ template <class V>
 void Fields(V& v, Configuration::ExperienceRate& r) {
   v("rate", r.rate);
   v("avatar", Sprite{r.avatar});
-  v("textColor", r.textColor);
-  v("borderColor", r.borderColor);
+  v("textColor", ArtColor{r.textColor});
+  v("borderColor", ArtColor{r.borderColor});
   v("experience", r.experience);
 }
 
@@ -361,10 +382,13 @@ ConfigurationResult ConfigurationLoader::LoadFromText(std::string_view text, std
     }
     if (!json.is_object()) return Refused(fileName, "must hold a JSON object");
     auto configuration = std::make_optional<Configuration>();
-    std::string error;
-    JsonRecord::Read(json, "", *configuration, error);
+    JsonRecord::Reading reading;
+    JsonRecord::Read(json, "", *configuration, reading);
+    std::string error = std::move(reading.error);
     if (error.empty()) error = Rules(*configuration).FirstBroken();
     if (!error.empty()) return Refused(fileName, error);
+    for (const std::string& warning : reading.warnings)
+      Logs::ShowGameLog(std::string(fileName) + ": warning: " + warning);
     return ConfigurationResult{std::move(configuration), {}};
   } catch (const std::exception& failure) {
     return Refused(fileName, std::string("could not be loaded (") + failure.what() + ")");

@@ -21,8 +21,10 @@ struct ConfigurationResult {
 
 // The JSON members are the field names of Configuration, nested as in the record; every member is
 // required, with its type (integers in the 32-bit range, floats that fit single precision, finite
-// doubles, texts, lists). Enumerations are numbers, colours are [r, g, b, a] with channels in 0..1,
-// sprites are non-empty names. Members the record does not know are ignored.
+// doubles, texts, lists). Enumerations are numbers, colours are [r, g, b, a], sprites are names.
+// Members the record does not know are ignored. Art is never a reason to refuse the start: an empty
+// sprite name and a colour channel outside 0..1 (which is clamped to 0..1) are accepted, and each is
+// logged as a warning naming the file and the member.
 //
 // Beyond the types, the data must keep the promises the economy relies on: a non-empty save key, a
 // start cash >= 0, no zero divisor, growth factors > 0, percent factors >= 0 (upgrade price factors

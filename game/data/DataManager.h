@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
+#include "game/core/Singleton.h"
+#include "game/core/Subscribers.h"
 #include "game/data/Database.h"
 #include "game/data/SaveStore.h"
-#include "game/data/Singleton.h"
-#include "game/data/Subscribers.h"
 
 struct Configuration;
 

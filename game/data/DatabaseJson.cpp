@@ -5,7 +5,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "game/shell/Logs.h"
+#include "game/core/Logs.h"
 #include "game/data/DatabaseFields.h"
 #include "game/data/JsonRecordReader.h"
 
@@ -68,18 +68,31 @@ std::string DatabaseJson::Write(const Database& database) {
 }
 
 DatabaseReadResult DatabaseJson::Read(std::string_view text) {
+  return ReadOver(text, std::make_unique<Database>(), false);
+}
+
+DatabaseReadResult DatabaseJson::Read(std::string_view text, const Configuration& configuration) {
+  return ReadOver(text, std::make_unique<Database>(configuration), true);
+}
+
+DatabaseReadResult DatabaseJson::ReadOver(std::string_view text, std::unique_ptr<Database> database,
+                                          bool fillMissing) {
   DatabaseReadResult result;
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) {
     result.error = "the text is not JSON";
     return result;
   }
-  auto database = std::make_unique<Database>();
-  JsonRecord::Read(json, "", *database, result.error);
+  JsonRecord::Reading reading;
+  reading.fillMissing = fillMissing;
+  JsonRecord::Read(json, "", *database, reading);
+  result.error = std::move(reading.error);
   if (result.error.empty() && database->restaurant.empty()) result.error = "restaurant must hold one entry";
   if (result.error.empty() &&
       (database->targetRestaurant < 0 || static_cast<size_t>(database->targetRestaurant) >= database->restaurant.size()))
     result.error = "targetRestaurant does not name an entry of restaurant";
-  if (result.error.empty()) result.database = std::move(database);
+  if (!result.error.empty()) return result;
+  result.database = std::move(database);
+  result.filled = std::move(reading.filled);
   return result;
 }

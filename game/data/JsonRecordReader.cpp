@@ -7,50 +7,47 @@
 
 namespace JsonRecord {
 
-void Fail(std::string& error, const std::string& path, std::string_view rule) {
-  error = path.empty() ? std::string(rule) : path + " " + std::string(rule);
+void Fail(Reading& reading, const std::string& path, std::string_view rule) {
+  reading.error = path.empty() ? std::string(rule) : path + " " + std::string(rule);
 }
 
-void Read(const Json& json, const std::string& path, bool& value, std::string& error) {
-  if (!json.is_boolean()) return Fail(error, path, "must be true or false");
+void Read(const Json& json, const std::string& path, bool& value, Reading& reading) {
+  if (!json.is_boolean()) return Fail(reading, path, "must be true or false");
   value = json.get<bool>();
 }
 
-void Read(const Json& json, const std::string& path, int32_t& value, std::string& error) {
-  if (!json.is_number_integer()) return Fail(error, path, "must be an integer");
+void Read(const Json& json, const std::string& path, int32_t& value, Reading& reading) {
+  if (!json.is_number_integer()) return Fail(reading, path, "must be an integer");
   const bool inRange = json.is_number_unsigned()
                            ? json.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
                            : json.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                                  json.get<int64_t>() <= std::numeric_limits<int32_t>::max();
-  if (!inRange) return Fail(error, path, "is out of the 32-bit range");
+  if (!inRange) return Fail(reading, path, "is out of the 32-bit range");
   value = static_cast<int32_t>(json.get<int64_t>());
 }
 
-void Read(const Json& json, const std::string& path, float& value, std::string& error) {
-  if (!json.is_number()) return Fail(error, path, "must be a number");
+void Read(const Json& json, const std::string& path, float& value, Reading& reading) {
+  if (!json.is_number()) return Fail(reading, path, "must be a number");
   const double wide = json.get<double>();
-  if (!(std::fabs(wide) <= FLT_MAX)) return Fail(error, path, "is out of the float range");
+  if (!(std::fabs(wide) <= FLT_MAX)) return Fail(reading, path, "is out of the float range");
   value = static_cast<float>(wide);
 }
 
-void Read(const Json& json, const std::string& path, double& value, std::string& error) {
-  if (!json.is_number()) return Fail(error, path, "must be a number");
+void Read(const Json& json, const std::string& path, double& value, Reading& reading) {
+  if (!json.is_number()) return Fail(reading, path, "must be a number");
   value = json.get<double>();  // the parser refuses numbers beyond the double range
 }
 
-void Read(const Json& json, const std::string& path, std::string& value, std::string& error) {
-  if (!json.is_string()) return Fail(error, path, "must be a text");
+void Read(const Json& json, const std::string& path, std::string& value, Reading& reading) {
+  if (!json.is_string()) return Fail(reading, path, "must be a text");
   value = json.get<std::string>();
 }
 
-void Read(const Json& json, const std::string& path, Color& value, std::string& error) {
-  if (!json.is_array() || json.size() != 4) return Fail(error, path, "must be a list of four numbers [r, g, b, a]");
+void Read(const Json& json, const std::string& path, Color& value, Reading& reading) {
+  if (!json.is_array() || json.size() != 4) return Fail(reading, path, "must be a list of four numbers [r, g, b, a]");
   float* channels[] = {&value.r, &value.g, &value.b, &value.a};
-  for (size_t i = 0; i < std::size(channels) && error.empty(); ++i) {
-    const std::string channel = path + "[" + std::to_string(i) + "]";
-    Read(json[i], channel, *channels[i], error);
-    if (error.empty() && !(*channels[i] >= 0.0f && *channels[i] <= 1.0f)) Fail(error, channel, "must lie in 0..1");
-  }
+  for (size_t i = 0; i < std::size(channels) && reading.error.empty(); ++i)
+    Read(json[i], path + "[" + std::to_string(i) + "]", *channels[i], reading);
 }
 
 }  // namespace JsonRecord

@@ -4,8 +4,8 @@
 #include "engine/Clock.h"
 #include "engine/DateTimeText.h"
 #include "engine/Number.h"
+#include "game/core/Logs.h"
 #include "game/data/DatabaseJson.h"
-#include "game/shell/Logs.h"
 
 namespace {
 // The text a lookup found (an integer under the key as its decimal text); nullopt when none.
@@ -15,6 +15,14 @@ std::optional<std::string> TextOf(KeyValueStore::Lookup lookup) {
     case KeyValueStore::Lookup::Status::Int: return Number::ToText(lookup.intValue);
     default: return std::nullopt;
   }
+}
+
+// A save from an earlier version lacks the members added since; say which ones started afresh.
+void LogFilled(const std::vector<std::string>& filled) {
+  if (filled.empty()) return;
+  std::string line = "the saved state lacks members; they take their new-game values: ";
+  for (size_t i = 0; i < filled.size(); ++i) line.append(i ? ", " : "").append(filled[i]);
+  Logs::ShowGameLog(line);
 }
 }  // namespace
 
@@ -32,8 +40,11 @@ std::unique_ptr<Database> SaveStore::Load(const Configuration& configuration) {
   const auto status = lookup.status;
   std::string why;  // what makes a stored text unreadable
   if (const std::optional<std::string> stored = TextOf(std::move(lookup))) {
-    DatabaseReadResult read = DatabaseJson::Read(*stored);
-    if (read.database) return std::move(read.database);
+    DatabaseReadResult read = DatabaseJson::Read(*stored, configuration);
+    if (read.database) {
+      LogFilled(read.filled);
+      return std::move(read.database);
+    }
     why = std::move(read.error);
   }
 

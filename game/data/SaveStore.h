@@ -18,8 +18,9 @@ class SaveStore {
   SaveStore(KeyValueStore& store, std::string key) : store(store), key(std::move(key)) {}
 
   // The stored state; a new one built from `configuration` is stored first when the key is absent.
-  // A stored text that is no readable state is kept under "<key>.unreadable.<time>", an error is
-  // logged, and a new state is stored and returned. The result is always the parsed copy of a text.
+  // A stored text from an earlier version may lack members: each takes its new-game value, and one
+  // information line lists them by path. A stored text that is no readable state is kept under
+  // "<key>.unreadable.<time>", an error is logged, and a new state is stored and returned.
   // When the backup cannot be written, or the key cannot be read at all, the stored text stays
   // where it is and is guarded: no later save replaces it before it has been backed up.
   std::unique_ptr<Database> Load(const Configuration& configuration);

@@ -159,12 +159,16 @@ GameProcess::UpgradeCurve GameProcess::CurveOf(Location location, int32_t floor)
 double GameProcess::GetUpgradePrice(int32_t level, int32_t step, int32_t reduce, Location location,
                                     int32_t floor) const {
   const UpgradeCurve curve = CurveOf(location, floor);
+  // A reduction is a share of the price: outside 0..100 it would make a price negative (a payment
+  // that adds cash) or larger than the list price.
+  reduce = std::clamp(reduce, 0, 100);
   const float r = PercentFactor(curve.upgradePriceFactor);
   const double rd = r;
   // The sum of r^k for k = level .. level + step - 1.
   const double series = (std::pow(rd, static_cast<double>(level) + step) - std::pow(rd, level)) / (r - 1.0f);
   const double price = Number::RoundHalfEven(curve.base * series);
-  return price + (price / -100.0) * reduce;
+  // At 100 percent off the sum can land a rounding error below zero.
+  return std::max(0.0, price + (price / -100.0) * reduce);
 }
 
 int32_t GameProcess::GetMaxUpgradeLevel(double cash, int32_t reduce, int32_t level, Location location,
@@ -172,10 +176,13 @@ int32_t GameProcess::GetMaxUpgradeLevel(double cash, int32_t reduce, int32_t lev
   const UpgradeCurve curve = CurveOf(location, floor);
   const double single = curve.station ? GetUpgradePrice(level, 1, reduce, location, floor) : 0.0;
   const float r = PercentFactor(curve.upgradePriceFactor);
+  // Never fewer than none nor more than the levels left (none for a station at or above its
+  // maximum). A free price (a whole reduction) leaves every level in reach of any wallet; the
+  // closed form would divide by it.
+  const int32_t left = std::max(0, curve.maxLevel - level);
+  if (single <= 0) return cash >= 0 ? left : 0;
   const int32_t n = Number::ToInt32(LogToBase((cash / single) * (r - 1.0f) + 1.0, r));
-  // Summed in 64 bits so that a saturated n still counts as past maxLevel.
-  if (static_cast<int64_t>(n) + level > curve.maxLevel) return curve.maxLevel - level;
-  return n;
+  return std::clamp(n, 0, left);
 }
 
 int32_t GameProcess::GetMaxLevel(Location location) const {

@@ -16,10 +16,10 @@
 
 #include "engine/Color.h"
 #include "engine/Random.h"
+#include "game/core/Singleton.h"
 #include "game/data/Configuration.h"
 #include "game/data/Database.h"
 #include "game/data/SavedEnums.h"
-#include "game/data/Singleton.h"
 #include "game/economy/ElevatorProperties.h"
 #include "game/economy/KitchenProperties.h"
 #include "game/economy/RestaurantProperties.h"

@@ -3,16 +3,18 @@
 // countdown and its blocks come with the growth work.
 #pragma once
 
-#include "engine/Component.h"
+#include "game/production/StackEnd.h"
 
 class GameObject;
+class TutorialGuide;
 
-class BarrierController : public Component {
+class BarrierController : public StackEnd {
  public:
   GameObject* tutorial_1 = nullptr;  // the first hint: buy a floor (scene)
+  TutorialGuide* tutorial = nullptr;  // scene
 
   // Once at start, after the stations exist: shows the first hint while that step is open.
-  void Initialize();
+  void Initialize() override;
   // After every change of floors or barrier state.
-  void Refresh();
+  void Refresh() override;
 };

@@ -3,15 +3,7 @@
 
 #include "engine/GameObject.h"
 
-void ManagerPopup::Show(KitchenController& station) { Open(&station, nullptr, nullptr); }
-
-void ManagerPopup::Show(ElevatorController& station) { Open(nullptr, &station, nullptr); }
-
-void ManagerPopup::Show(RestaurantController& station) { Open(nullptr, nullptr, &station); }
-
-void ManagerPopup::Open(KitchenController* floor, ElevatorController* cabin, RestaurantController* counter) {
-  kitchen = floor;
-  elevator = cabin;
-  restaurant = counter;
+void ManagerPopup::Show(StationController& shown) {
+  station = &shown;
   targetPopup->SetActive(true);
 }

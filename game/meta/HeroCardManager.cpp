@@ -1,7 +1,7 @@
 // Registering the scene's one hero collection.
 #include "game/meta/HeroCardManager.h"
 
-#include "game/data/InstanceSlot.h"
+#include "game/core/InstanceSlot.h"
 
 HeroCardManager::~HeroCardManager() { ForgetInstance(Instance, *this); }
 

@@ -26,7 +26,7 @@ float RandomBetween(float low, float high) {
 
 void CoinItemPool::Start() {
   waitForSeconds = WaitForSeconds{spawnDeltaTime};
-  saveOwner = scene().FindObjectOfType<DataManager>();
+  saveOwner = DataManager::Find();
   if (saveOwner) settleBeforeSave = saveOwner->beforeSave.Subscribe([this] { Settle(); });
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "game/data/Subscribers.h"
+#include "game/core/Subscribers.h"
 
 class DataManager;
 class GameObject;

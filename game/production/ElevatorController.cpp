@@ -14,26 +14,18 @@
 #include "game/data/Database.h"
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
-#include "game/managers/ManagerController.h"
-#include "game/managers/ManagerPopup.h"
 #include "game/production/BoostController.h"
 #include "game/production/GameManager.h"
 #include "game/production/KitchenController.h"
-#include "game/production/StationLabels.h"
-#include "game/production/StationTutorial.h"
-#include "game/upgrades/ElevatorPopup.h"
+#include "game/production/ManagerController.h"
+#include "game/production/TutorialGuide.h"
 
 void ElevatorController::Initialize() {
   assert(elevatorData && kitchenController && "the hub gives the elevator its record and floors first");
-  managerController->managerAssign = [this] { StartTransport(); };
-  GameManager::Instance().onCashChange.Subscribe([this](double cash) { OnCashChange(cash); });
-  elevatorProperties = GameProcess::Instance().GetElevatorProperties(TripDistance(), elevatorData->level);
+  InitializeStation(elevatorData->level);
   GameUtilities::String::ToText(*cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
-  StationLabels::ShowLevel(*levelText, elevatorData->level);
-  boostController->Refresh();
   FillProduct(0.0f);
-  StationTutorial::ShowWhile(3, *tutorial_3, StationTutorial::IsOpen(3) && !StationTutorial::IsOpen(2));
-  StationTutorial::ShowWhile(4, *tutorial_4, StationTutorial::IsOpen(4) && !StationTutorial::IsOpen(3));
+  gameManager->tutorial->ElevatorReady();
 }
 
 float ElevatorController::TripDistance() const {
@@ -41,34 +33,39 @@ float ElevatorController::TripDistance() const {
   return Constant::kitchenDistance * floors;
 }
 
-void ElevatorController::Upgrade() {
+void ElevatorController::ComputeProperties() {
   elevatorProperties = GameProcess::Instance().GetElevatorProperties(TripDistance(), elevatorData->level);
-  StationLabels::ShowLevel(*levelText, elevatorData->level);
+}
+
+StationNumbers ElevatorController::Rows(const ElevatorProperties& properties) {
+  using Form = StationNumber::Form;
+  return {{Form::MoneyPerSecond, properties.transportation},
+          {Form::Money, properties.load},
+          {Form::MoneyPerSecond, properties.loadingSpeed},
+          {Form::Speed, properties.movementSpeed}};
+}
+
+StationNumbers ElevatorController::NumbersAt(int32_t atLevel) const {
+  return Rows(GameProcess::Instance().GetElevatorProperties(TripDistance(), atLevel));
 }
 
 void ElevatorController::StartTransport() {
   if (kitchenController->empty() || transporting) return;
   transporting = true;
   StartCoroutine(Transporting());
-  if (StationTutorial::IsOpen(3) && !StationTutorial::IsOpen(2)) StationTutorial::Finish(3, *tutorial_3);
+  gameManager->tutorial->ElevatorStarted();
 }
 
 void ElevatorController::SetCash(double amount) {
   elevatorData->cash += amount;
   GameUtilities::String::ToText(*cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
-  if (amount > 0 && StationTutorial::IsOpen(4)) StationTutorial::Start(4, *tutorial_4);
+  if (amount > 0) gameManager->tutorial->ElevatorStockGrew();
 }
 
 void ElevatorController::Process(int32_t value) {
   processCount = std::max(0, processCount + value);
   productFX->SetActive(processCount > 0);
 }
-
-void ElevatorController::Tutorial_3() { StationTutorial::Start(3, *tutorial_3); }
-
-void ElevatorController::ShowElevatorProperties() { elevatorPopup->Show(); }
-
-void ElevatorController::ShowManagerProfile() { ManagerPopup::Instance().Show(*this); }
 
 void ElevatorController::FillProduct(float value) {
   float height = value * productFillHeight;
@@ -77,17 +74,9 @@ void ElevatorController::FillProduct(float value) {
 }
 
 void ElevatorController::RefreshTransportData() {
-  cashAfterTransfer = 0;
-  cashBeforeTransfer = 0;
   totalCashTransport = 0;
   FillProduct(0.0f);
   GameUtilities::String::ToText(*cabinText, "0");
-}
-
-void ElevatorController::OnCashChange(double cash) {
-  const int32_t levels = GameProcess::Instance().GetMaxUpgradeLevel(cash, boostController->upgradeCostReduced,
-                                                                    elevatorData->level, Location::Elevator, 0);
-  StationLabels::ShowAffordable(levelUp, levels);
 }
 
 double ElevatorController::Capacity() const { return elevatorProperties.load * boostController->loadExpansionBoost; }
@@ -112,7 +101,7 @@ Routine ElevatorController::Transporting() {
   // next step on; the capacity is computed afresh at each use for the same reason.
   const BoostController& boost = *boostController;
   RefreshTransportData();
-  movementSpeed = elevatorProperties.movementSpeed * boost.movementSpeedBoost;
+  float movementSpeed = elevatorProperties.movementSpeed * boost.movementSpeedBoost;
 
   // The floor list is the hub's own, so a floor unlocked during the descent is visited too.
   for (size_t i = 0; i < kitchenController->size(); ++i) {
@@ -125,14 +114,13 @@ Routine ElevatorController::Transporting() {
       co_await NextFrame{};
     }
 
-    cashBeforeTransfer = floor.kitchenData->cash;
+    const double cashBeforeTransfer = floor.kitchenData->cash;
     if (cashBeforeTransfer == 0) continue;
-    transferDuration =
-        static_cast<float>(Fitting(cashBeforeTransfer) / (elevatorProperties.loadingSpeed * boost.loadingSpeedBoost));
-    co_await Transfer(transferDuration);
+    co_await Transfer(
+        static_cast<float>(Fitting(cashBeforeTransfer) / (elevatorProperties.loadingSpeed * boost.loadingSpeedBoost)));
 
     // Workers may have dropped more during the wait; only what is there now is taken.
-    cashAfterTransfer = floor.kitchenData->cash;
+    const double cashAfterTransfer = floor.kitchenData->cash;
     floor.SetCash(-Fitting(cashAfterTransfer));
     totalCashTransport = std::min(cashAfterTransfer + totalCashTransport, Capacity());
     FillProduct(static_cast<float>(totalCashTransport / Capacity()));
@@ -148,9 +136,8 @@ Routine ElevatorController::Transporting() {
   }
 
   if (totalCashTransport > 0) {
-    transferDuration =
-        static_cast<float>(totalCashTransport / (elevatorProperties.loadingSpeed * boost.loadingSpeedBoost));
-    co_await Transfer(transferDuration);
+    co_await Transfer(
+        static_cast<float>(totalCashTransport / (elevatorProperties.loadingSpeed * boost.loadingSpeedBoost)));
     SetCash(totalCashTransport);
     RefreshTransportData();
   }

@@ -11,18 +11,18 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Space.h"
+#include "game/boosts/BoostManager.h"
+#include "game/core/Logs.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/data/GameUtilities.h"
-#include "game/growth/BarrierController.h"
-#include "game/growth/BoostManager.h"
-#include "game/managers/ManagerController.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/production/ElevatorController.h"
 #include "game/production/KitchenController.h"
+#include "game/production/ManagerController.h"
 #include "game/production/RestaurantController.h"
-#include "game/shell/Logs.h"
+#include "game/production/StackEnd.h"
 
 namespace {
 constexpr int targetFrameRate = 60;
@@ -51,7 +51,7 @@ void GameManager::Awake() { Application::targetFrameRate = targetFrameRate; }
 
 void GameManager::Start() {
   database = DataManager::Instance().database.get();
-  assert(database && configuration && kitchenContent && elevator && restaurant && barrier && boostManager);
+  assert(database && configuration && kitchenContent && elevator && restaurant && barrier && boostManager && tutorial);
   ShowDiamond();
   ShowCash();
   Show(idleCashText, GameUtilities::Currencies::Convert(CurrentRestaurant().idleCash) + "/s");
@@ -105,26 +105,35 @@ void GameManager::InitRestaurant() {
 void GameManager::InitManager() {
   for (const auto& profile : CurrentRestaurant().profile) {
     if (!profile->assign) continue;
-    ManagerController* slot = nullptr;
-    switch (profile->location) {
-      case Location::Restaurant:
-        slot = restaurant->managerController;
-        break;
-      case Location::Elevator:
-        slot = elevator->managerController;
-        break;
-      case Location::Kitchen:
-        if (profile->kitchenFloor >= 0 && profile->kitchenFloor < static_cast<int32_t>(kitchenController.size()))
-          slot = kitchenController[profile->kitchenFloor]->managerController;
-        else
-          Logs::ShowGameError("a saved manager works on floor " + Number::ToText(profile->kitchenFloor) +
-                              ", which does not exist; left unassigned");
-        break;
+    StationController* station = StationAt(profile->location, profile->kitchenFloor);
+    if (!station) {
+      Logs::ShowGameError("a saved manager works on floor " + Number::ToText(profile->kitchenFloor) +
+                          ", which does not exist; left unassigned");
+      continue;
     }
-    if (!slot) continue;
-    slot->managerProfile = profile.get();
-    slot->ManagerAssign();
+    if (station->managerController->hasManager) {
+      // Two saved managers claim one slot: the first in the list keeps it.
+      profile->assign = false;
+      Logs::ShowGameError("two saved managers were assigned to one station; the later one is kept idle");
+      continue;
+    }
+    station->managerController->managerProfile = profile.get();
+    station->managerController->ManagerAssign();
   }
+}
+
+StationController* GameManager::StationAt(Location location, int32_t kitchenFloor) const {
+  switch (location) {
+    case Location::Restaurant:
+      return restaurant;
+    case Location::Elevator:
+      return elevator;
+    case Location::Kitchen:
+      if (kitchenFloor >= 0 && kitchenFloor < static_cast<int32_t>(kitchenController.size()))
+        return kitchenController[kitchenFloor];
+      return nullptr;
+  }
+  return nullptr;
 }
 
 void GameManager::SetCash(double amount) {

@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "game/data/Singleton.h"
-#include "game/data/Subscribers.h"
+#include "game/core/Singleton.h"
+#include "game/core/Subscribers.h"
+#include "game/data/SavedEnums.h"
 
-class BarrierController;
 class BoostManager;
 class ElevatorController;
 class GameObject;
 class KitchenController;
 class RestaurantController;
+class StackEnd;
 class Space;
+class StationController;
+class TutorialGuide;
 class Text;
 struct Configuration;
 struct Database;
@@ -32,12 +35,13 @@ class GameManager : public Singleton<GameManager> {
   Text* shopScreenDiamond = nullptr;
   std::string floorTemplate;  // name of the template a kitchen floor is copied from
   GameObject* kitchenContent = nullptr;
-  BarrierController* barrier = nullptr;
+  StackEnd* barrier = nullptr;  // the barrier
   BoostManager* boostManager = nullptr;
   const Configuration* configuration = nullptr;
   float floorDistance = 0.0f;  // world units between two floors
   ElevatorController* elevator = nullptr;
   RestaurantController* restaurant = nullptr;
+  TutorialGuide* tutorial = nullptr;  // the stations report to it
   Space* worldSpace = nullptr;  // the stack's scrolling space: its range grows with the floors
 
   // Taken from DataManager at start.
@@ -68,6 +72,9 @@ class GameManager : public Singleton<GameManager> {
   void InitManager();
 
   Restaurant& CurrentRestaurant() const;
+  // The station a saved manager names: the restaurant, the elevator or floor `kitchenFloor`; none
+  // for a floor that does not exist.
+  StationController* StationAt(Location location, int32_t kitchenFloor) const;
 
  protected:
   void Awake() override;

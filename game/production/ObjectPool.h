@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/Vector.h"
-#include "game/data/Singleton.h"
+#include "game/core/Singleton.h"
 
 class GameObject;
 

@@ -2,30 +2,22 @@
 // hand-over into the wallet.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "game/economy/RestaurantProperties.h"
+#include "game/production/StationController.h"
 
-class BoostController;
 class BoostManager;
 class ElevatorController;
-class GameManager;
 class GameObject;
-class ManagerController;
-class RestaurantPopup;
-class Text;
 class WaiterController;
 struct RestaurantData;
 
-class RestaurantController : public Component {
+class RestaurantController : public StationController {
  public:
   // Scene.
-  Text* levelText = nullptr;             // "Level \n" + level
-  std::array<GameObject*, 3> levelUp{};  // shown when 1, 10 and 50 levels are affordable
   std::string waiterTemplate;            // name of the waiter template
   std::string jumpCashTemplate;          // name of the floating cash template
   GameObject* gatheringPoint = nullptr;  // the counter; resting spots are laid out from it
@@ -33,12 +25,8 @@ class RestaurantController : public Component {
   float waiterSpacing = 0.0f;            // world units between two resting spots, to the left
   GameObject* restaurantGroup = nullptr;  // receives the waiters
   GameObject* jumpCashPosition = nullptr;  // where floating cash texts appear
-  GameManager* gameManager = nullptr;
   BoostManager* boostManager = nullptr;  // its totalEffective multiplies every hand-over
-  BoostController* boostController = nullptr;
-  ManagerController* managerController = nullptr;
   ElevatorController* elevatorController = nullptr;
-  RestaurantPopup* restaurantPopup = nullptr;  // the upgrade panel
   GameObject* tutorial_4 = nullptr;
 
   // Given by the hub before Initialize.
@@ -46,25 +34,31 @@ class RestaurantController : public Component {
   RestaurantProperties restaurantProperties;
   std::vector<WaiterController*> waiterController;  // in creation order
 
+  Location location() const override { return Location::Restaurant; }
+
   // Computes the counter's numbers, shows its label, subscribes to the wallet, installs
   // StartTransport as the manager slot's start action and creates the waiters.
   void Initialize();
   // Sends every idle waiter once (the tap on the restaurant, and the manager's start action).
   void StartTransport();
+  void StartWork() override { StartTransport(); }
   // Pays a hand-over of `cash` into the wallet, times the income multiplier, and pops up the amount.
   void SetCash(double cash);
-  // After the level has risen: new numbers, and more waiters when the level brings them.
-  void Upgrade();
   // Creates waiters until there are `count`; under a manager they start at once.
   void SetWaiter(int32_t count);
-  // Open the upgrade panel and the manager panel (the restaurant's two buttons).
-  void ShowRestaurantProperties();
-  void ShowManagerProfile();
-  // Shows how many levels the wallet can buy.
-  void OnCashChange(double cash);
+  // The restaurant's upgrade button.
+  void ShowRestaurantProperties() { ShowProperties(); }
+  // Transport per second, waiters, load per waiter, loading per second, walking speed.
+  StationNumbers Numbers() const override { return Rows(restaurantProperties); }
+  StationNumbers NumbersAt(int32_t atLevel) const override;
   // What one waiter carries, with the load boost read now.
   double WaiterCapacity() const;
 
+ protected:
+  void ComputeProperties() override;
+  void AfterUpgrade() override;
+
  private:
+  static StationNumbers Rows(const RestaurantProperties& properties);
   float PointDistance() const;
 };

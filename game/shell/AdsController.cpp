@@ -14,8 +14,8 @@
 #include "engine/ads/Banner.h"
 #include "engine/ads/FullScreenAd.h"
 #include "engine/ads/LocalAdSdk.h"
-#include "game/data/InstanceSlot.h"
-#include "game/shell/Logs.h"
+#include "game/core/InstanceSlot.h"
+#include "game/core/Logs.h"
 
 // The texts of one full-screen format.
 struct AdFormatTexts {
@@ -263,7 +263,7 @@ void AdsController::ShowBanner(BannerKind& kind, AdSize size) {
       kind.view->Show();
     }
   } catch (const std::exception& failure) {
-    Logs::ShowAdError(std::string("### :  ") + failure.what());
+    Logs::ShowAdLog(std::string("### :  ") + failure.what());
   }
 }
 
@@ -271,7 +271,7 @@ void AdsController::HideBanner(BannerKind& kind) {
   try {
     if (kind.view) kind.view->Hide();
   } catch (const std::exception& failure) {
-    Logs::ShowAdError(kind.hideFailure + std::string(failure.what()));
+    Logs::ShowAdLog(kind.hideFailure + std::string(failure.what()));
   }
 }
 

@@ -4,8 +4,8 @@
 #include <cassert>
 #include <utility>
 
+#include "game/core/InstanceSlot.h"
 #include "game/data/GameUtilities.h"
-#include "game/data/InstanceSlot.h"
 #include "game/shell/SoundManager.h"
 
 Notification::~Notification() { ForgetInstance(instance, *this); }

@@ -3,7 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/WebOpener.h"
-#include "game/shell/Logs.h"
+#include "game/core/Logs.h"
 #include "game/shell/Tracking.h"
 
 void Rating::Show(bool value) {

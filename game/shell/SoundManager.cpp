@@ -9,9 +9,9 @@
 #include "game/shell/SettingPopup.h"
 
 SoundSetting* SoundManager::Saved() {
-  // Looked up rather than DataManager::Instance(), which stops the game in a scene that has none.
+  // Found without being created: the loading scene has no save owner.
   if (!soundSetting)
-    if (DataManager* data = scene().FindObjectOfType<DataManager>(); data && data->database)
+    if (DataManager* data = DataManager::Find(); data && data->database)
       soundSetting = &data->database->soundSetting;
   return soundSetting;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "game/data/Singleton.h"
+#include "game/core/Singleton.h"
 
 class AudioSource;
 class SettingPopup;

@@ -2,8 +2,8 @@
 #include "game/shell/Tracking.h"
 
 #include "engine/KeyValueStore.h"
-#include "game/data/InstanceSlot.h"
-#include "game/shell/Logs.h"
+#include "game/core/InstanceSlot.h"
+#include "game/core/Logs.h"
 
 Tracking::~Tracking() { ForgetInstance(instance, *this); }
 

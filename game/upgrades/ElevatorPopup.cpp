@@ -1,6 +1,6 @@
-// Opening the elevator's upgrade panel.
+// The elevator's upgrade panel's entry.
 #include "game/upgrades/ElevatorPopup.h"
 
-#include "engine/GameObject.h"
+#include "game/production/ElevatorController.h"
 
-void ElevatorPopup::Show() { popup->SetActive(true); }
+void ElevatorPopup::Show() { UpgradePopup::Show(*elevatorController); }

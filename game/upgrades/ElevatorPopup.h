@@ -1,15 +1,14 @@
-// The elevator's upgrade panel. For now it opens; the rows of numbers, the step choice
-// and the upgrade come with the upgrade work.
+// The elevator's upgrade panel; it always shows the elevator.
 #pragma once
 
-#include "engine/Component.h"
+#include "game/upgrades/UpgradePopup.h"
 
 class ElevatorController;
-class GameObject;
 
-class ElevatorPopup : public Component {
+class ElevatorPopup : public UpgradePopup {
  public:
-  GameObject* popup = nullptr;                      // the panel root, shown by Show (scene)
+  ElevatorPopup() : UpgradePopup("Elevator Lv.", "ElevatorPopup") {}
+
   ElevatorController* elevatorController = nullptr;  // the station it upgrades (scene)
 
   // Opens the panel (the elevator's upgrade button).

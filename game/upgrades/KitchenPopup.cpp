@@ -1,9 +1,8 @@
-// Opening the kitchen upgrade panel.
+// The kitchen upgrade panel's entry: the floor it shows.
 #include "game/upgrades/KitchenPopup.h"
 
-#include "engine/GameObject.h"
+#include "game/production/KitchenController.h"
 
-void KitchenPopup::Show(KitchenController& kitchen) {
-  kitchenController = &kitchen;
-  popup->SetActive(true);
-}
+void KitchenPopup::Show(KitchenController& kitchen) { UpgradePopup::Show(kitchen); }
+
+KitchenController* KitchenPopup::kitchenController() const { return static_cast<KitchenController*>(station); }

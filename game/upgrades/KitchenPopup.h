@@ -1,17 +1,17 @@
-// The upgrade panel shared by every kitchen floor. For now it opens for the floor that asked and
-// remembers it; the rows of numbers, the step choice and the upgrade come with the upgrade work.
+// The upgrade panel shared by every kitchen floor; it opens for the floor that asked.
 #pragma once
 
-#include "game/data/Singleton.h"
+#include "game/core/Singleton.h"
+#include "game/upgrades/UpgradePopup.h"
 
-class GameObject;
 class KitchenController;
 
-class KitchenPopup : public Singleton<KitchenPopup> {
+class KitchenPopup : public Singleton<KitchenPopup, UpgradePopup> {
  public:
-  GameObject* popup = nullptr;  // the panel root, shown by Show (scene)
-  KitchenController* kitchenController = nullptr;  // the floor shown
+  KitchenPopup() : Singleton("Kitchen Lv.", "KitchenPopup") {}
 
   // Opens the panel for `kitchen` (the floor's upgrade button).
   void Show(KitchenController& kitchen);
+  // The floor shown; none before the first Show.
+  KitchenController* kitchenController() const;
 };

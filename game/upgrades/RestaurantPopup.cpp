@@ -1,6 +1,6 @@
-// Opening the restaurant's upgrade panel.
+// The restaurant's upgrade panel's entry.
 #include "game/upgrades/RestaurantPopup.h"
 
-#include "engine/GameObject.h"
+#include "game/production/RestaurantController.h"
 
-void RestaurantPopup::Show() { popup->SetActive(true); }
+void RestaurantPopup::Show() { UpgradePopup::Show(*restaurantController); }

@@ -1,15 +1,14 @@
-// The restaurant's upgrade panel. For now it opens; the rows of numbers, the step
-// choice and the upgrade come with the upgrade work.
+// The restaurant's upgrade panel; it always shows the restaurant.
 #pragma once
 
-#include "engine/Component.h"
+#include "game/upgrades/UpgradePopup.h"
 
-class GameObject;
 class RestaurantController;
 
-class RestaurantPopup : public Component {
+class RestaurantPopup : public UpgradePopup {
  public:
-  GameObject* popup = nullptr;                          // the panel root, shown by Show (scene)
+  RestaurantPopup() : UpgradePopup("Restaurant Lv.", "RestaurantPopup") {}
+
   RestaurantController* restaurantController = nullptr;  // the station it upgrades (scene)
 
   // Opens the panel (the restaurant's upgrade button).

@@ -98,6 +98,15 @@ TEST_F(BinaryTest, HeadlessRunSavesAndReports) {
   EXPECT_TRUE(fs::exists(data / "tallorder.db"));
 }
 
+TEST_F(BinaryTest, ABotRunReportsTheStationsAndWhatTheBotBought) {
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05 --bot --seed 42");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"simulated 3 s in 180 frames\n", "levels: restaurant 1, elevator 1\n", "idle rate: 0 per second (0)\n",
+                           "bot: no purchases\n"})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << " in\n" << run.output;
+  EXPECT_EQ(Tallorder(DataFlag() + " --bot").exitCode, 2) << "a bot plays only headless";
+}
+
 TEST_F(BinaryTest, ExportAndImportMoveASaveAndRefuseDamagedFiles) {
   EXPECT_EQ(Tallorder(DataFlag() + " export-save").exitCode, 1);  // nothing saved yet
   ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);

@@ -17,6 +17,14 @@ TEST(CommandLineTest, ReadsEveryAction) {
   EXPECT_TRUE(headless->headless);
   EXPECT_EQ(headless->minutes, 2.5);
   EXPECT_EQ(headless->dataDir, std::filesystem::path("/tmp/x"));
+  EXPECT_FALSE(headless->bot);
+  EXPECT_FALSE(headless->seed);
+
+  const auto bot = Parse({"--headless", "--bot", "--seed", "18446744073709551615"}, error);
+  ASSERT_TRUE(bot) << error;
+  EXPECT_TRUE(bot->bot);
+  EXPECT_EQ(bot->seed, 18446744073709551615u);
+  EXPECT_EQ(Parse({"--seed", "0"}, error)->seed, 0u) << "a seed is not only for headless runs";
 
   const auto import = Parse({"import-save", "save.json"}, error);
   ASSERT_TRUE(import) << error;
@@ -54,6 +62,12 @@ TEST(CommandLineTest, RefusesBadArguments) {
       {{"--screenshot", "a.png", "--seconds", "nan"}, "--seconds needs a number of seconds from 0 to 3600, not \"nan\""},
       {{"--seconds", "3"}, "--seconds is for a --screenshot"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot and --headless are two different runs; choose one"},
+      {{"--bot"}, "--bot is for a --headless run"},
+      {{"--headless", "--seed"}, "--seed needs a value"},
+      {{"--headless", "--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"-1\""},
+      {{"--headless", "--seed", "18446744073709551616"},
+       "--seed needs a whole number from 0 to 18446744073709551615, not \"18446744073709551616\""},
+      {{"--headless", "--seed", "7x"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"7x\""},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/TestHost.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 using Synth::Note;

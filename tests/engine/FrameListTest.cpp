@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/GameObject.h"
-#include "engine/TestHost.h"
 #include "tests/engine/Recorder.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -184,6 +184,55 @@ TEST(GameObjectTest, FindWalksChildNamesAndSeesInactiveObjects) {
   EXPECT_EQ(canvas.Find(""), nullptr);
 }
 
+// World/Stack holds Floor, Sign, Floor, Floor (each Floor with a Tap) and a child literally named
+// "Odd[x]"; a second root is also called World.
+TEST(GameObjectTest, FindPicksTheNthOfSiblingsWithOneName) {
+  Scene scene;
+  GameObject& world = scene.CreateObject("World");
+  GameObject& stack = scene.CreateObject("Stack", &world);
+  std::vector<GameObject*> floors, taps;
+  for (const char* name : {"Floor", "Sign", "Floor", "Floor"}) {
+    GameObject& child = scene.CreateObject(name, &stack);
+    if (child.name == "Floor") {
+      floors.push_back(&child);
+      taps.push_back(&scene.CreateObject("Tap", &child));
+    }
+  }
+  GameObject& odd = scene.CreateObject("Odd[x]", &stack);
+  GameObject& secondWorld = scene.CreateObject("World");
+  struct Case {
+    const char* path;
+    GameObject* expected;
+  };
+  const Case cases[] = {
+      {"World/Stack/Floor", floors[0]},
+      {"World/Stack/Floor[0]", floors[0]},
+      {"World/Stack/Floor[1]", floors[1]},  // the Sign between does not count
+      {"World/Stack/Floor[2]/Tap", taps[2]},
+      {"World/Stack/Floor[1]/Tap[0]", taps[1]},
+      {"World/Stack/Floor[3]", nullptr},
+      {"World/Stack/Floor[3]/Tap", nullptr},
+      {"World/Stack/Sign[1]", nullptr},
+      {"World/Stack/Floor[]", nullptr},
+      {"World/Stack/Floor[-1]", nullptr},
+      {"World/Stack/Floor[1x]", nullptr},
+      {"World/Stack/Odd[x]", &odd},  // brackets without a number are part of the name
+      {"World[1]", &secondWorld},
+      {"World[1]/Stack", nullptr},
+      {"World[2]", nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(scene.Find(c.path), c.expected) << c.path;
+  EXPECT_EQ(world.Find("Stack/Floor[2]"), floors[2]);
+  EXPECT_EQ(stack.Find("Floor[1]/Tap"), taps[1]);
+  EXPECT_EQ(stack.Find("Floor[9]"), nullptr);
+  // Path names the n-th only where an earlier sibling shares the name, and Find reads it back.
+  EXPECT_EQ(taps[2]->Path(), "World/Stack/Floor[2]/Tap");
+  EXPECT_EQ(floors[0]->Path(), "World/Stack/Floor");
+  EXPECT_EQ(stack.Find("Sign")->Path(), "World/Stack/Sign");
+  EXPECT_EQ(secondWorld.Path(), "World[1]");
+  for (GameObject* object : {taps[0], taps[1], taps[2], &odd, &secondWorld}) EXPECT_EQ(scene.Find(object->Path()), object);
+}
+
 TEST(GameObjectTest, ComponentLookupsSkipInactiveAndDestroyedObjects) {
   Scene scene;
   GameObject& first = scene.CreateObject("First");

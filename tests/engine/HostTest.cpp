@@ -1,4 +1,5 @@
 // Tests of the frame loop: lifecycle order, deferred destroys, pause, quit, scene loads and the test host.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,11 +8,14 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/TestHost.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/Recorder.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -159,24 +163,110 @@ TEST_F(HostTest, ALoadAskedDuringAFrameReplacesTheSceneAtItsEndAndKeptObjectsMov
   EXPECT_EQ(keptFrames, before + 3);
 }
 
-TEST(TestHostTest, TapClicksOnlyAButtonThatCanBeClicked) {
+// Canvas/Panel holds 60 x 60 buttons in rows of six, each in its own place unless the case moves it,
+// and a Title label.
+TEST(TestHostTest, TapClicksOnlyAButtonThatAPlayerCouldTap) {
   TestHost test;
   int clicks = 0;
+  int coveringClicks = 0;
   test.Load([&](Scene& scene) {
     GameObject& canvas = scene.CreateObject("Canvas");
     GameObject& panel = scene.CreateObject("Panel", &canvas);
-    scene.CreateObject("Buy", &panel).AddComponent<Button>().AddListener([&] { ++clicks; });
-    scene.CreateObject("Locked", &panel).AddComponent<Button>().interactable = false;
-    scene.CreateObject("Hidden", &panel).AddComponent<Button>();
+    int placed = 0;
+    const auto button = [&](const char* name) -> Button& {
+      GameObject& object = scene.CreateObject(name, &panel);
+      object.localPosition = {50.0f + 80.0f * static_cast<float>(placed % 6), -100.0f - 100.0f * static_cast<float>(placed / 6), 0.0f};
+      ++placed;
+      object.AddComponent<RectTransform>().sizeDelta = {60.0f, 60.0f};
+      return object.AddComponent<Button>();
+    };
+    button("Buy").AddListener([&] { ++clicks; });
+    button("Locked").interactable = false;
+    button("Hidden");
     scene.Find("Canvas/Panel/Hidden")->SetActive(false);
+    button("Off").SetEnabled(false);
+    button("Flat");
+    scene.Find("Canvas/Panel/Flat")->GetComponent<RectTransform>()->sizeDelta = {0.0f, 60.0f};
+    button("Away");
+    scene.Find("Canvas/Panel/Away")->localPosition = {600.0f, -100.0f, 0.0f};
+    button("Below");
+    scene.Find("Canvas/Panel/Below")->localPosition = {100.0f, -1000.0f, 0.0f};
+    button("Under");
+    button("Over").AddListener([&] { ++coveringClicks; });
+    scene.Find("Canvas/Panel/Over")->localPosition = scene.Find("Canvas/Panel/Under")->localPosition;
+    button("Dimmed");
+    GameObject& dim = scene.CreateObject("Dim", &panel);
+    dim.localPosition = scene.Find("Canvas/Panel/Dimmed")->localPosition;
+    dim.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
+    dim.AddComponent<Image>("dim").blocksInput = true;
     scene.CreateObject("Title", &panel).AddComponent<Text>("Shop");
   });
   EXPECT_TRUE(test.Tap("Canvas/Panel/Buy"));
   EXPECT_EQ(clicks, 1);
-  for (const char* refused : {"Canvas/Panel/Locked", "Canvas/Panel/Hidden", "Canvas/Panel/Title", "Canvas/Nope"})
-    EXPECT_FALSE(test.Tap(refused)) << refused;
+  EXPECT_TRUE(test.Tap("Canvas/Panel/Over"));
+  EXPECT_EQ(coveringClicks, 1);
+  struct Refusal {
+    const char* path;
+    const char* reason;
+  };
+  const Refusal refusals[] = {
+      {"Canvas/Panel/Locked", "the Button is not interactable"},
+      {"Canvas/Panel/Hidden", "the object is inactive"},
+      {"Canvas/Panel/Off", "the Button is disabled"},
+      {"Canvas/Panel/Flat", "its rectangle has no size"},
+      {"Canvas/Panel/Away", "off the canvas"},
+      {"Canvas/Panel/Below", "off the canvas"},
+      {"Canvas/Panel/Under", "covered by Canvas/Panel/Over"},
+      {"Canvas/Panel/Dimmed", "covered by Canvas/Panel/Dim"},
+      {"Canvas/Panel/Title", "the object has no Button"},
+      {"Canvas/Nope", "no object at that path"},
+  };
+  for (const Refusal& refused : refusals) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(test.Tap(refused.path)) << refused.path;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(refused.reason)) << refused.path;
+  }
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(coveringClicks, 1);
   EXPECT_EQ(test.Label("Canvas/Panel/Title"), "Shop");
   EXPECT_EQ(test.Label("Canvas/Panel/Buy"), "<no Text at Canvas/Panel/Buy>");
+}
+
+// A tall list in a scrolling root: the last row is below the canvas until the view scrolls to it.
+TEST(TestHostTest, ScrollToBringsAnObjectBelowTheCanvasIntoViewAsFarAsTheRangeAllows) {
+  TestHost test;
+  int taps = 0;
+  Space* space = nullptr;
+  test.Load([&](Scene& scene) {
+    GameObject& world = scene.CreateObject("World");
+    space = &world.AddComponent<Space>();
+    space->pixelsPerUnit = 100.0f;
+    space->scrollMax = 20.0f;
+    for (int i = 0; i < 3; ++i) {
+      GameObject& row = scene.CreateObject("Row", &world);
+      row.localPosition = {2.7f, -5.0f - 10.0f * static_cast<float>(i), 0.0f};
+      row.AddComponent<RectTransform>().sizeDelta = {200.0f, 100.0f};
+      row.AddComponent<Button>().AddListener([&taps, i] { taps += i + 1; });
+    }
+  });
+  EXPECT_TRUE(test.Tap("World/Row"));
+  EXPECT_EQ(taps, 1);
+  EXPECT_FALSE(test.Tap("World/Row[1]"));  // at y = 1500, below the canvas
+  ASSERT_TRUE(test.ScrollTo("World/Row[1]"));
+  EXPECT_FLOAT_EQ(space->scroll, 10.2f);  // its centre mid-canvas
+  EXPECT_TRUE(test.Tap("World/Row[1]"));
+  EXPECT_EQ(taps, 3);
+  EXPECT_FALSE(test.Tap("World/Row"));  // now above the canvas
+  ASSERT_TRUE(test.ScrollTo("World/Row[2]"));
+  EXPECT_FLOAT_EQ(space->scroll, 20.0f);  // the end of the range, which still shows it
+  EXPECT_TRUE(test.Tap("World/Row[2]"));
+  EXPECT_EQ(taps, 6);
+  EXPECT_TRUE(test.ScrollTo("World/Row[2]"));  // on screen already: the view stays
+  EXPECT_FLOAT_EQ(space->scroll, 20.0f);
+  test.Scroll(-25.0f);
+  EXPECT_FLOAT_EQ(space->scroll, 0.0f);
+  EXPECT_TRUE(test.Tap("World/Row"));
+  EXPECT_FALSE(test.ScrollTo("World/Row[3]"));
 }
 
 TEST(TestHostTest, TheClockFollowsSteppedFramesWithoutDrift) {

@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/TestHost.h"
+#include "tests/support/TestHost.h"
 
 using Journal = std::vector<std::string>;
 

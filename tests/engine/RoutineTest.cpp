@@ -7,9 +7,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
-#include "engine/TestHost.h"
 #include "engine/Time.h"
 #include "tests/engine/Recorder.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/TestHost.h"
+#include "tests/support/TestHost.h"
 #include "engine/audio/AudioSource.h"
 #include "frontend/AudioMixer.h"
 

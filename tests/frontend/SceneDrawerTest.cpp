@@ -10,7 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/SkeletonAnimation.h"
-#include "engine/TestHost.h"
+#include "tests/support/TestHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -207,7 +207,7 @@ TEST_F(SceneDrawerTest, AMissingFontDrawsPlaceholdersWithoutCrashing) {
   EXPECT_NE(test.log.lines.back().text.find("no-font.ttf"), std::string::npos);
 }
 
-TEST_F(SceneDrawerTest, FiguresPlayTheirFramesAndMirrorWhenFacingAway) {
+TEST_F(SceneDrawerTest, FiguresPlayTheirFramesAndMirrorWhenTurnedAround) {
   SkeletonAnimation* figure = nullptr;
   Load([&figure](Scene& scene) {
     GameObject& object = scene.CreateObject("Worker");
@@ -220,7 +220,7 @@ TEST_F(SceneDrawerTest, FiguresPlayTheirFramesAndMirrorWhenFacingAway) {
   Draw();
   EXPECT_EQ(Pixel(250, 450), red);
   EXPECT_EQ(Pixel(290, 450), blue);
-  figure->facing = 180.0f;
+  figure->gameObject().localScale.x = -1.0f;  // turned around
   Draw();
   EXPECT_EQ(Pixel(250, 450), blue);
   EXPECT_EQ(Pixel(290, 450), red);

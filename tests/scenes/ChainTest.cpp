@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "game/boosts/BoostManager.h"
 #include "game/data/GameUtilities.h"
-#include "game/growth/BoostManager.h"
 #include "scenes/Layout.h"
 #include "tests/scenes/GameSceneTest.h"
 

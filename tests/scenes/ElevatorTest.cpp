@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/GameUtilities.h"
-#include "game/managers/ManagerController.h"
 #include "game/production/BoostController.h"
+#include "game/production/ManagerController.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "engine/TestHost.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
@@ -17,6 +16,7 @@
 #include "game/production/KitchenController.h"
 #include "game/production/RestaurantController.h"
 #include "tests/scenes/SavedGame.h"
+#include "tests/support/TestHost.h"
 
 using SavedGame::Shipped;
 

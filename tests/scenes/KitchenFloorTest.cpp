@@ -4,9 +4,9 @@
 
 #include "engine/SkeletonAnimation.h"
 #include "game/data/GameUtilities.h"
-#include "game/managers/ManagerController.h"
 #include "game/managers/ManagerPopup.h"
 #include "game/production/BoostController.h"
+#include "game/production/ManagerController.h"
 #include "game/production/TransporterController.h"
 #include "tests/scenes/GameSceneTest.h"
 
@@ -38,10 +38,10 @@ TEST_F(KitchenFloorTest, TapSendsTheWorkerWhoDropsOneLoadAtTheShaftAfterOneCycle
   EXPECT_EQ(Worker().animator->GetCurrent(0)->animation, "Run_01");
   test.Step();
   EXPECT_EQ(Worker().animator->GetCurrent(0)->animation, "Idle_02") << "cooking starts in the frame of arrival";
-  EXPECT_EQ(Worker().animator->facing, 0.0f);
+  EXPECT_EQ(Worker().animatorTransform->localScale.x, 1.0f);
   test.Step(Cook());
   EXPECT_EQ(Worker().animator->GetCurrent(0)->animation, "Run_02") << "carrying, turned around";
-  EXPECT_EQ(Worker().animator->facing, 180.0f);
+  EXPECT_EQ(Worker().animatorTransform->localScale.x, -1.0f);
   test.Step(Walk() - 1);
   EXPECT_EQ(FloorStock(), 0);
   EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/CashText"), "0");
@@ -52,7 +52,7 @@ TEST_F(KitchenFloorTest, TapSendsTheWorkerWhoDropsOneLoadAtTheShaftAfterOneCycle
   EXPECT_TRUE(Worker().isIdle);
   EXPECT_EQ(Worker().animator->GetCurrent(0)->animation, "Idle_01");
   EXPECT_EQ(Worker().animator->timeScale, 1.0f);
-  EXPECT_EQ(Worker().animator->facing, 0.0f);
+  EXPECT_EQ(Worker().animatorTransform->localScale.x, 1.0f);
 }
 
 TEST_F(KitchenFloorTest, BoostsCountFromTheStepThatReadsThem) {
@@ -194,7 +194,7 @@ TEST_F(KitchenFloorTest, TheManagerButtonFinishesTheManagerStepOnceTheRestaurant
     EXPECT_EQ(Floor().tutorial_5->activeSelf(), restaurantStepDone);
     ASSERT_TRUE(test.Tap("World/KitchenContent/KitchenFloor/ManagerSlot"));
     EXPECT_FALSE(Floor().tutorial_5->activeSelf());
-    EXPECT_EQ(ManagerPopup::Instance().kitchen, &Floor());
+    EXPECT_EQ(ManagerPopup::Instance().station, &Floor());
     EXPECT_TRUE(ManagerPopup::Instance().targetPopup->activeSelf());
     test.Pause();  // writes the state
     const auto stored = Stored();
@@ -230,6 +230,30 @@ TEST_F(KitchenFloorTest, RefreshPutsASkillsCookingBoostBackToNeutral) {
   EXPECT_EQ(boost.loadingSpeedBoost, 1.0f);
   EXPECT_EQ(boost.loadExpansionBoost, 1.0f);
   EXPECT_EQ(boost.movementSpeedBoost, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Eight floors reach below the canvas: the bottom one is tapped once the view has scrolled to it.
+// Each new floor goes first among the floors, so floor 8 is KitchenFloor[0] and floor 1 KitchenFloor[7].
+TEST_F(KitchenFloorTest, AFloorBelowTheCanvasIsTappedAfterScrollingToIt) {
+  for (int i = 0; i < 8; ++i) AddFloor();
+  Start();
+  constexpr const char* bottomTap = "World/KitchenContent/KitchenFloor[0]/Tap";
+  constexpr const char* topTap = "World/KitchenContent/KitchenFloor[7]/Tap";
+  TransporterController& bottomWorker = *Floor(7).transporterController.at(0);
+  EXPECT_FALSE(test.Tap(bottomTap)) << "off the canvas before scrolling";
+  EXPECT_TRUE(bottomWorker.isIdle);
+  ASSERT_TRUE(test.ScrollTo(bottomTap));
+  ASSERT_TRUE(test.Tap(bottomTap));
+  EXPECT_FALSE(bottomWorker.isIdle);
+  EXPECT_TRUE(Floor(0).transporterController.at(0)->isIdle) << "the tap reached only the bottom floor";
+  EXPECT_FALSE(test.Tap(topTap)) << "scrolled off the top";
+  test.Scroll(-100.0f);
+  EXPECT_TRUE(test.Tap(topTap));
+  EXPECT_FALSE(Floor(0).transporterController.at(0)->isIdle);
 }
 
 }  // namespace

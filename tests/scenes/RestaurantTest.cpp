@@ -6,9 +6,9 @@
 
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
+#include "game/boosts/BoostManager.h"
 #include "game/data/GameUtilities.h"
-#include "game/growth/BoostManager.h"
-#include "game/managers/ManagerController.h"
+#include "game/production/ManagerController.h"
 #include "game/production/WaiterController.h"
 #include "tests/scenes/GameSceneTest.h"
 
@@ -74,7 +74,7 @@ TEST_F(RestaurantTest, AnEmptyElevatorSendsTheWaiterBackWithoutWaitingOrPaying) 
   ASSERT_TRUE(test.Tap(restaurantTap));
   test.Step(walk);
   EXPECT_EQ(Waiter().animator->GetCurrent(0)->animation, "Run_01") << "turned at once, carrying nothing";
-  EXPECT_EQ(Waiter().animator->facing, 180.0f);
+  EXPECT_EQ(Waiter().animatorTransform->localScale.x, -1.0f);
   test.Step(walk - 1);
   EXPECT_FALSE(Waiter().isIdle);
   test.Step();

@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "engine/DateTimeText.h"
-#include "engine/TestHost.h"
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
 #include "game/economy/GameProcess.h"
 #include "game/shell/Tracking.h"
 #include "scenes/GameScene.h"
 #include "tests/scenes/SavedGame.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/TestHost.h"
 #include "game/data/ConfigurationLoader.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
 #include "scenes/GameScene.h"
+#include "tests/support/TestHost.h"
 
 namespace SavedGame {
 

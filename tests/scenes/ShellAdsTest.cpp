@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/TestHost.h"
 #include "engine/audio/AudioSource.h"
 #include "game/shell/AdsController.h"
 #include "game/shell/Notification.h"
@@ -13,6 +12,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

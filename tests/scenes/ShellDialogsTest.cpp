@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/Screen.h"
-#include "engine/TestHost.h"
 #include "engine/WebOpener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
@@ -21,6 +20,7 @@
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/RecordingWebOpener.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/TestHost.h"
 #include "game/shell/AdsController.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -30,17 +30,17 @@ TEST_F(StationPanelsTest, EachStationsButtonsOpenItsOwnPanels) {
   };
   const Case cases[] = {
       {"World/KitchenContent/KitchenFloor/UpgradeButton", "Canvas/KitchenPopup",
-       [this] { return PanelOn<KitchenPopup>("Canvas/KitchenPopup").kitchenController == &Floor(1); }},
+       [this] { return PanelOn<KitchenPopup>("Canvas/KitchenPopup").kitchenController() == &Floor(1); }},
       {"World/Elevator/UpgradeButton", "Canvas/ElevatorPopup",
-       [this] { return PanelOn<ElevatorPopup>("Canvas/ElevatorPopup").elevatorController == &Elevator(); }},
+       [this] { return PanelOn<ElevatorPopup>("Canvas/ElevatorPopup").station == &Elevator(); }},
       {"World/Restaurant/UpgradeButton", "Canvas/RestaurantPopup",
-       [this] { return PanelOn<RestaurantPopup>("Canvas/RestaurantPopup").restaurantController == &Restaurant(); }},
+       [this] { return PanelOn<RestaurantPopup>("Canvas/RestaurantPopup").station == &Restaurant(); }},
       {"World/KitchenContent/KitchenFloor/ManagerSlot", "Canvas/ManagerPopup",
-       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").kitchen == &Floor(1); }},
+       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Floor(1); }},
       {"World/Elevator/ManagerSlot", "Canvas/ManagerPopup",
-       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").elevator == &Elevator(); }},
+       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Elevator(); }},
       {"World/Restaurant/ManagerSlot", "Canvas/ManagerPopup",
-       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").restaurant == &Restaurant(); }},
+       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Restaurant(); }},
   };
   AddFloor();
   AddFloor();  // the path finds the newest floor, the container's second child
@@ -62,9 +62,7 @@ TEST_F(StationPanelsTest, TheManagerPanelHoldsOnlyTheLastStationAsked) {
   ASSERT_TRUE(test.Tap("World/KitchenContent/KitchenFloor/ManagerSlot"));
   ASSERT_TRUE(test.Tap("World/Elevator/ManagerSlot"));
   const ManagerPopup& panel = PanelOn<ManagerPopup>("Canvas/ManagerPopup");
-  EXPECT_EQ(panel.kitchen, nullptr);
-  EXPECT_EQ(panel.elevator, &Elevator());
-  EXPECT_EQ(panel.restaurant, nullptr);
+  EXPECT_EQ(panel.station, &Elevator());
 }
 
 }  // namespace

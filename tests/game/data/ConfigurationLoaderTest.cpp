@@ -1,6 +1,7 @@
 // Tests of the tuning data loader: the shipped file, every member and rule, and the pick's reach.
 #include "game/data/ConfigurationLoader.h"
 #include "game/data/AllowedSkills.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -188,14 +189,10 @@ TEST(ConfigurationLoaderTest, RefusesEachBrokenRuleWithItsMessage) {
       {{Set("/skillRate/1/skill", 6)}, "skillRate[1].skill is not a known ManagerSkill (0..5)"},
       {{Set("/skillRate/1/skill", -1)}, "skillRate[1].skill is not a known ManagerSkill (0..5)"},
       {{Set("/skillEffective/3/experience", 4)}, "skillEffective[3].experience is not a known Experience (0..3)"},
-      {{Set("/skillRate/0/enableSprite", "")}, "skillRate[0].enableSprite must name a sprite"},
       {{Set("/skillRate/5/disableSprite", 0)}, "skillRate[5].disableSprite must be a text"},
-      {{Set("/experienceRate/1/avatar", "")}, "experienceRate[1].avatar must name a sprite"},
       {{Set("/experienceRate/0/textColor", Json::array({1, 1, 1}))},
        "experienceRate[0].textColor must be a list of four numbers [r, g, b, a]"},
       {{Set("/experienceRate/0/textColor/1", "x")}, "experienceRate[0].textColor[1] must be a number"},
-      {{Set("/experienceRate/0/borderColor/2", 1.5)}, "experienceRate[0].borderColor[2] must lie in 0..1"},
-      {{Set("/experienceRate/0/borderColor/3", -0.1)}, "experienceRate[0].borderColor[3] must lie in 0..1"},
       // General.
       {{Set("/general/dataName", "")}, "general.dataName must not be empty"},
       {{Set("/general/startCash", -1)}, "general.startCash must not be negative"},
@@ -313,6 +310,66 @@ TEST(ConfigurationLoaderTest, AcceptsValuesAtTheEdgeOfEachRule) {
     EXPECT_TRUE(result.configuration.has_value());
     EXPECT_EQ(result.error, "");
   }
+}
+
+// Art is no reason to stop the start: an empty sprite name or a colour channel outside 0..1 loads,
+// with one warning naming the file and the member, and the channel is clamped to 0..1.
+TEST(ConfigurationLoaderTest, AcceptsUnfinishedArtWithAWarning) {
+  using Check = std::function<bool(const Configuration&)>;
+  struct Case {
+    std::vector<Json> change;
+    std::vector<std::string> warnings;  // after "<file>: warning: "
+    Check loaded;
+  };
+  const std::vector<Case> cases = {
+      {{}, {}, [](const Configuration& c) { return c.skillRate[0].enableSprite == "skill_upgrade_cost_on"; }},
+      {{Set("/skillRate/0/enableSprite", "")},
+       {"skillRate[0].enableSprite names no sprite; a placeholder is drawn"},
+       [](const Configuration& c) { return c.skillRate[0].enableSprite.empty(); }},
+      {{Set("/experienceRate/1/avatar", ""), Set("/skillRate/5/disableSprite", "")},
+       {"skillRate[5].disableSprite names no sprite; a placeholder is drawn",
+        "experienceRate[1].avatar names no sprite; a placeholder is drawn"},
+       [](const Configuration& c) {
+         return c.experienceRate[1].avatar.empty() && c.skillRate[5].disableSprite.empty();
+       }},
+      {{Set("/experienceRate/0/borderColor/2", 1.5)},
+       {"experienceRate[0].borderColor[2] lies outside 0..1; it is drawn clamped to 0..1"},
+       [](const Configuration& c) { return c.experienceRate[0].borderColor.b == 1.0f; }},
+      {{Set("/experienceRate/3/textColor", Json::array({-0.1, 0.5, 2, 1}))},
+       {"experienceRate[3].textColor[0] lies outside 0..1; it is drawn clamped to 0..1",
+        "experienceRate[3].textColor[2] lies outside 0..1; it is drawn clamped to 0..1"},
+       [](const Configuration& c) { return c.experienceRate[3].textColor == Color{0.0f, 0.5f, 1.0f, 1.0f}; }},
+  };
+  CapturingLogSink log;
+  Log::SetSink(&log);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Describe(c.change));
+    log.lines.clear();
+    const ConfigurationResult result = LoadJson(Patched(c.change));
+    ASSERT_TRUE(result.configuration.has_value()) << result.error;
+    EXPECT_TRUE(c.loaded(*result.configuration));
+    std::vector<std::string> lines;
+    for (const auto& line : log.lines) {
+      EXPECT_EQ(line.level, LogLevel::Information) << line.text;
+      lines.push_back(line.text);
+    }
+    std::vector<std::string> expected;
+    for (const std::string& warning : c.warnings)
+      expected.push_back("###Velloran  ###Game " + std::string(kName) + ": warning: " + warning);
+    EXPECT_EQ(lines, expected);
+  }
+  Log::SetSink(nullptr);
+}
+
+// A refused file logs no warnings: the refusal is what needs fixing first.
+TEST(ConfigurationLoaderTest, ARefusedFileLogsNoArtWarnings) {
+  CapturingLogSink log;
+  Log::SetSink(&log);
+  const ConfigurationResult result =
+      LoadJson(Patched({Set("/skillRate/0/enableSprite", ""), Set("/kitchen/baseCookingTime", 0)}));
+  Log::SetSink(nullptr);
+  EXPECT_EQ(result.error, std::string(kName) + ": kitchen.baseCookingTime must not be 0");
+  EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(ConfigurationLoaderTest, RefusesTextThatIsNoConfiguration) {

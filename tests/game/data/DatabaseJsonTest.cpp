@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "game/data/Configuration.h"
+#include "tests/game/data/PlayedState.h"
 
 namespace {
 
@@ -43,31 +44,6 @@ TEST_F(DatabaseJsonTest, NewStateHasEveryMemberInDeclarationOrder) {
             R"("barrier":{"state":0,"unlockRemaining":0,"nextBarrierFloor":5},)"
             R"("elevator":{"level":1,"cash":0.0},"restaurant":{"level":1},"kitchen":[],"profile":[],)"
             R"("kitchenRecruitment":0,"elevatorRecruitment":0,"restaurantRecruitment":0}],"tutorialCompleted":[]})");
-}
-
-Database PlayedState(const Configuration& configuration) {
-  Database database(configuration);
-  database.cash = 0.1 + 0.2;  // a double with a long shortest text
-  database.diamond = -3;
-  database.nonConsume = {"starter_pack", "", "ünïcode \"quoted\" \\ text"};
-  database.tutorialCompleted = {3, 1, 2};
-  database.item.push_back(std::make_unique<Item>(Item{1800, 2, 4}));
-  Restaurant& restaurant = database.Current();
-  restaurant.idleCash = 123456789.123456789;
-  restaurant.barrier = {BarrierState::Process, 312, 10};
-  restaurant.boost.boostRemaining = 77;
-  restaurant.boost.boosts.push_back(std::make_unique<Boost>(Boost{3600, 3, 1200}));
-  restaurant.elevator = {57, 1.0e300};
-  restaurant.restaurant.level = 400;
-  for (int32_t floor = 0; floor < 3; ++floor)
-    restaurant.kitchen.push_back(std::make_unique<KitchenData>(KitchenData{10 + floor, floor, 5e-324 * floor}));
-  restaurant.profile.push_back(std::make_unique<ManagerProfile>(ManagerProfile{
-      true, 2250, 2, 45, "3/14/2026 8:00:00 AM", Location::Restaurant, ManagerSkill::LoadExpansion,
-      ManagerState::Cooldown, Experience::Master}));
-  restaurant.kitchenRecruitment = 4;
-  restaurant.elevatorRecruitment = std::numeric_limits<int32_t>::max();
-  restaurant.restaurantRecruitment = std::numeric_limits<int32_t>::min();
-  return database;
 }
 
 TEST_F(DatabaseJsonTest, PlayedStateReadsBackToTheSameText) {
@@ -126,14 +102,21 @@ TEST_F(DatabaseJsonTest, DamagedTextsAreUnreadableAndNamed) {
     const DatabaseReadResult read = DatabaseJson::Read(damaged.dump());
     EXPECT_FALSE(read.database) << c.pointer;
     EXPECT_EQ(read.error, c.error) << c.pointer;
+    // A text of an earlier version may lack members, but no other damage passes there either.
+    if (c.value.is_null()) continue;
+    const DatabaseReadResult older = DatabaseJson::Read(damaged.dump(), configuration);
+    EXPECT_FALSE(older.database) << c.pointer;
+    EXPECT_EQ(older.error, c.error) << c.pointer;
   }
 }
 
 TEST_F(DatabaseJsonTest, TextsThatAreNotAStateAreUnreadable) {
   for (const char* text : {"", "{", "not json", "[1,2]", "42", "null"}) {
-    const DatabaseReadResult read = DatabaseJson::Read(text);
-    EXPECT_FALSE(read.database) << text;
-    EXPECT_FALSE(read.error.empty()) << text;
+    const DatabaseReadResult reads[] = {DatabaseJson::Read(text), DatabaseJson::Read(text, configuration)};
+    for (const DatabaseReadResult& read : reads) {
+      EXPECT_FALSE(read.database) << text;
+      EXPECT_FALSE(read.error.empty()) << text;
+    }
   }
 }
 

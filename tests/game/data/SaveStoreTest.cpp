@@ -1,4 +1,5 @@
-// The save store: first start, recovery of an unreadable text, export and import with backups.
+// The save store: first start, saves of earlier versions, recovery of an unreadable text, export and
+// import with backups.
 #include "game/data/SaveStore.h"
 
 #include <gtest/gtest.h>
@@ -6,15 +7,21 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/Clock.h"
+#include "engine/DateTimeText.h"
 #include "engine/Log.h"
 #include "game/data/Configuration.h"
 #include "game/data/DatabaseJson.h"
+#include "tests/game/data/PlayedState.h"
 
 namespace {
 
 constexpr const char* key = "TestSave";
+using Json = nlohmann::ordered_json;
 
 class SaveStoreTest : public testing::Test {
  protected:
@@ -22,6 +29,7 @@ class SaveStoreTest : public testing::Test {
     Clock::SetCurrent(&clock);
     Log::SetSink(&log);
     configuration.general.startCash = 40;
+    configuration.general.startDiamond = 9;
     configuration.kitchen.barrierStep = 5;
   }
   void TearDown() override {
@@ -76,6 +84,134 @@ TEST_F(SaveStoreTest, UnreadableTextIsKeptAndANewGameStarts) {
   // Both damaged texts survive, the second under a key of its own although the clock did not move.
   EXPECT_EQ(kv->GetString("TestSave.unreadable.2026-12-23 09:30:00"), "{\"cash\": oops");
   EXPECT_EQ(kv->GetString("TestSave.unreadable.2026-12-23 09:30:00 (2)"), R"({"cash":"many"})");
+}
+
+// A save of an earlier version lacks the members added since. Each one it lacks takes the value a new
+// game has there (inside a list entry, a fresh record's), everything else loads as saved, and one
+// information line names what was filled. The stored text itself is left alone until the next save.
+TEST_F(SaveStoreTest, AnOlderSaveLoadsWithItsMissingMembersAtNewGameValues) {
+  const Json played = Json::parse(DatabaseJson::Write(PlayedState(configuration)));
+  const Json fresh = Json::parse(DatabaseJson::Write(Database(configuration)));
+  struct Case {
+    // Members the older text lacks, each with the value it loads with; null: the new game's value.
+    std::vector<std::pair<const char*, Json>> missing;
+    const char* filled;  // the paths the log line lists
+  };
+  const Case cases[] = {
+      {{}, ""},
+      // The top level.
+      {{{"/diamond", nullptr}}, "diamond"},
+      {{{"/freeCashData", nullptr}}, "freeCashData"},
+      {{{"/restaurant", nullptr}}, "restaurant"},
+      {{{"/tutorialCompleted", nullptr}}, "tutorialCompleted"},
+      // Inside the restaurant.
+      {{{"/restaurant/0/dateTime", nullptr}}, "restaurant[0].dateTime"},
+      {{{"/restaurant/0/barrier", nullptr}}, "restaurant[0].barrier"},
+      {{{"/restaurant/0/profile", nullptr}}, "restaurant[0].profile"},
+      {{{"/restaurant/0/restaurantRecruitment", nullptr}}, "restaurant[0].restaurantRecruitment"},
+      // Inside a nested record.
+      {{{"/restaurant/0/elevator/level", nullptr}}, "restaurant[0].elevator.level"},
+      {{{"/restaurant/0/barrier/nextBarrierFloor", nullptr}}, "restaurant[0].barrier.nextBarrierFloor"},
+      {{{"/freeCashData/lastTimeGetFree", nullptr}}, "freeCashData.lastTimeGetFree"},
+      {{{"/soundSetting/music", nullptr}}, "soundSetting.music"},
+      // Inside a list entry.
+      {{{"/restaurant/0/kitchen/1/level", 1}}, "restaurant[0].kitchen[1].level"},
+      {{{"/restaurant/0/profile/0/lastActive", ""}, {"/restaurant/0/profile/0/experience", 0}},
+       "restaurant[0].profile[0].lastActive, restaurant[0].profile[0].experience"},
+      {{{"/restaurant/0/boost/boosts/0/remaining", 0}}, "restaurant[0].boost.boosts[0].remaining"},
+      {{{"/item/0/itemCount", 0}}, "item[0].itemCount"},
+      // Several levels at once, listed in reading order.
+      {{{"/restaurant/0/kitchen/2/cash", 0.0}, {"/diamond", nullptr}, {"/restaurant/0/elevator/level", nullptr}},
+       "diamond, restaurant[0].elevator.level, restaurant[0].kitchen[2].cash"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filled);
+    Json older = played;
+    Json expected = played;
+    for (const auto& [member, value] : c.missing) {
+      const Json::json_pointer pointer(member);
+      older[pointer.parent_pointer()].erase(pointer.back());
+      expected[pointer] = value.is_null() ? fresh.at(pointer) : value;
+    }
+    ASSERT_TRUE(kv->SetString(key, older.dump()));
+    log.lines.clear();
+
+    const auto database = saves.Load(configuration);
+    ASSERT_TRUE(database);
+    EXPECT_EQ(DatabaseJson::Write(*database), expected.dump());
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    for (const auto& line : log.lines) lines.emplace_back(line.level, line.text);
+    std::vector<std::pair<LogLevel, std::string>> expectedLines;
+    if (!c.missing.empty())
+      expectedLines.emplace_back(LogLevel::Information,
+                                 std::string("###Velloran  ###Game the saved state lacks members; they take their "
+                                             "new-game values: ") + c.filled);
+    EXPECT_EQ(lines, expectedLines);
+    EXPECT_EQ(kv->GetString(key), older.dump());
+    EXPECT_FALSE(kv->HasKey("TestSave.unreadable.2026-12-23 09:30:00"));
+  }
+}
+
+TEST_F(SaveStoreTest, MembersTheGameDoesNotKnowAreIgnored) {
+  const std::string text = DatabaseJson::Write(PlayedState(configuration));
+  Json newer = Json::parse(text);
+  for (const char* member : {"/seasonPass", "/restaurant/0/decor", "/restaurant/0/elevator/paint",
+                             "/restaurant/0/kitchen/0/chef", "/item/0/rarity"})
+    newer[Json::json_pointer(member)] = Json{{"level", 3}};
+  ASSERT_TRUE(kv->SetString(key, newer.dump()));
+  const auto database = saves.Load(configuration);
+  ASSERT_TRUE(database);
+  EXPECT_EQ(DatabaseJson::Write(*database), text);
+  EXPECT_TRUE(log.lines.empty());
+}
+
+// Lacking members is the only gap a text may have: a wrong type, an unknown enumeration number or a
+// text that is not JSON still makes it unreadable, also when members are missing beside the damage.
+TEST_F(SaveStoreTest, DamageBesideMissingMembersStillGoesToTheBackupKey) {
+  Json played = Json::parse(DatabaseJson::Write(PlayedState(configuration)));
+  played["restaurant"][0].erase("kitchenRecruitment");  // an older text, so filling is under way
+  struct Case {
+    const char* pointer;  // the member damaged; nullptr: the text is cut short
+    Json value;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"/cash", "12", "cash must be a number"},
+      {"/freeCashData/free", 1, "freeCashData.free must be true or false"},
+      {"/restaurant/0/elevator", Json::array(), "restaurant[0].elevator must be an object"},
+      {"/restaurant/0/kitchen/0/level", 1.5, "restaurant[0].kitchen[0].level must be an integer"},
+      {"/restaurant/0/profile/0/skill", 6, "restaurant[0].profile[0].skill is not a known ManagerSkill (0..5)"},
+      {"/restaurant/0/profile/0/location", -1, "restaurant[0].profile[0].location is not a known Location (0..2)"},
+      {"/restaurant/0/barrier/state", 3, "restaurant[0].barrier.state is not a known BarrierState (0..2)"},
+      {"/restaurant/0/kitchen", nullptr, "restaurant[0].kitchen must be a list"},
+      {nullptr, nullptr, "the text is not JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::string damaged;
+    if (c.pointer) {
+      Json changed = played;
+      changed[Json::json_pointer(c.pointer)] = c.value;
+      damaged = changed.dump();
+    } else {
+      damaged = played.dump().substr(0, 200);
+    }
+    clock.Advance(std::chrono::minutes(1));  // each backup under a key of its own
+    const std::string backupKey = std::string(key) + ".unreadable." + DateTimeText::FormatSortable(Clock::Now());
+    ASSERT_TRUE(kv->SetString(key, damaged));
+    log.lines.clear();
+
+    const auto database = saves.Load(configuration);
+    ASSERT_TRUE(database);
+    EXPECT_EQ(database->cash, 40);
+    EXPECT_EQ(database->diamond, 9);
+    EXPECT_EQ(kv->GetString(backupKey), damaged);
+    EXPECT_EQ(kv->GetString(key), DatabaseJson::Write(*database));
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0].text, "###Velloran  ###Game the earlier saved state is kept under \"" + backupKey + "\"");
+    EXPECT_EQ(log.lines[1].level, LogLevel::Error);
+    EXPECT_NE(log.lines[1].text.find(std::string("(") + c.why + ")"), std::string::npos) << log.lines[1].text;
+  }
 }
 
 TEST_F(SaveStoreTest, AnUnreadableTextIsNeverReplacedBeforeItsBackupLands) {

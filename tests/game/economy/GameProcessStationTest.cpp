@@ -198,6 +198,31 @@ TEST_F(GameProcessStation, MaxUpgradeLevelExamplesAndCap) {
   EXPECT_EQ(rules.GetMaxUpgradeLevel(1e300, 0, 800, Location::Kitchen, 3), 0);
 }
 
+// A reduction is a share of the price, and the levels a wallet buys lie between none and those left,
+// whatever the wallet, the reduction or a saved level above the maximum (a lowered tuning).
+TEST_F(GameProcessStation, OutOfRangeReductionsWalletsAndLevelsStayInBounds) {
+  EXPECT_EQ(rules.GetUpgradePrice(1, 1, 150, Location::Elevator, 0), 0) << "more than the whole price off";
+  EXPECT_EQ(rules.GetUpgradePrice(1, 1, -20, Location::Elevator, 0), 110) << "a negative share adds nothing";
+  const int32_t top = rules.GetMaxLevel(Location::Elevator);
+  struct Case {
+    const char* name;
+    double cash;
+    int32_t reduce;
+    int32_t level;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"an empty wallet over a free price buys every level left", 0, 100, 1, top - 1},
+      {"a wallet over a free price buys every level left", 1000, 100, 1, top - 1},
+      {"a reduction past the whole price", 1000, 250, 1, top - 1},
+      {"a debt", -50, 0, 1, 0},
+      {"at the maximum", 1e300, 0, top, 0},
+      {"above the maximum", 1e300, 0, top + 5, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rules.GetMaxUpgradeLevel(c.cash, c.reduce, c.level, Location::Elevator, 0), c.expected) << c.name;
+}
+
 // The largest n whose summed price the wallet covers, capped by the levels left.
 int32_t AffordableBySumming(const GameProcess& g, double cash, int32_t reduce, int32_t level, Location location,
                             int32_t floor) {

@@ -10,16 +10,25 @@
 #include <vector>
 
 #include "engine/Screen.h"
-#include "engine/TestHost.h"
 #include "engine/WebOpener.h"
 #include "engine/ads/Banner.h"
+#include "engine/ads/BannerView.h"
 #include "engine/ads/LocalAdSdk.h"
 #include "engine/ads/SponsorCard.h"
 #include "game/shell/AdsController.h"
 #include "game/shell/ShowBanner.h"
 #include "tests/support/RecordingWebOpener.h"
+#include "tests/support/TestHost.h"
 
 namespace {
+
+std::vector<std::shared_ptr<Banner>> BannersIn(const Scene& scene) {
+  std::vector<std::shared_ptr<Banner>> found;
+  for (size_t i = 0; i < scene.rootCount(); ++i)
+    if (const auto* view = scene.GetRoot(i).GetComponent<BannerView>(); view && !view->gameObject().destroyRequested())
+      if (auto banner = view->banner()) found.push_back(std::move(banner));
+  return found;
+}
 
 class AdsControllerTest : public testing::Test {
  protected:
@@ -54,8 +63,8 @@ class AdsControllerTest : public testing::Test {
     Ads().showInterstitialAd();
     return sdk->card() && test.Tap("SponsorCard/Close");
   }
-  // The banners the provider has on its books, oldest first.
-  std::vector<std::shared_ptr<Banner>> Banners() { return sdk->banners(); }
+  // The banners in the scene, in draw order (oldest first).
+  std::vector<std::shared_ptr<Banner>> Banners() { return BannersIn(test.scene()); }
 
   RecordingWebOpener opener;
   LocalAdSdk* sdk = nullptr;
@@ -106,9 +115,10 @@ TEST_F(AdsControllerTest, BannerPositionsGoThroughTheLookupTable) {
     EXPECT_EQ(ads.largeBannerPosition, c.expected);
     EXPECT_EQ(ads.adaptiveBannerPosition, c.expected);
     ads.showBannerAd();
-    ASSERT_EQ(provider->banners().size(), 1u);
-    EXPECT_EQ(provider->banners()[0]->position(), c.expected);
-    EXPECT_EQ(static_cast<int>(provider->banners()[0]->position()), c.providerNumber);
+    const auto banners = BannersIn(host.scene());
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(banners[0]->position(), c.expected);
+    EXPECT_EQ(static_cast<int>(banners[0]->position()), c.providerNumber);
   }
 }
 
@@ -401,7 +411,24 @@ TEST_F(AdsControllerTest, FailedBannerLoadClearsTheFlagAndABadUnitIdIsCaught) {
   EXPECT_TRUE(Logged("E Banner view failed to load an ad with error : No fill."));
   test.log.lines.clear();
   Ads().showLargeBannerAd();
-  EXPECT_EQ(AdLines(), (std::vector<std::string>{"I #### Large Banner : False", "E ### :  Ad unit id is empty."}));
+  EXPECT_EQ(AdLines(), (std::vector<std::string>{"I #### Large Banner : False", "I ### :  Ad unit id is empty."}));
+}
+
+// A banner that cannot be shown or hidden is no error of the game: the failure is an information line.
+TEST_F(AdsControllerTest, BannerShowAndHideFailuresAreInformationLines) {
+  Start();
+  Ads().showBannerAd();
+  Ads().showAdaptiveBannerAd();
+  test.StepSeconds(1.1);
+  ASSERT_TRUE(Ads().isBannerLoaded && Ads().isAdaptiveBannerAdLoaded);
+  for (const auto& view : Banners()) view->Destroy();  // the provider took the views away
+  test.log.lines.clear();
+  Ads().HideBannerAd();
+  Ads().hideAdaptiveBannerAd();
+  Ads().showBannerAd();
+  EXPECT_EQ(AdLines(), (std::vector<std::string>{"I ### hide banner:  The banner view was destroyed.",
+                                                 "I ### :  The banner view was destroyed.",
+                                                 "I #### Banner : True", "I ### :  The banner view was destroyed."}));
 }
 
 TEST_F(AdsControllerTest, TestModeAsksForTestAdsWithTheSampleUnits) {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "engine/TestHost.h"
 #include "engine/WebOpener.h"
 #include "game/shell/Rating.h"
 #include "tests/support/RecordingWebOpener.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

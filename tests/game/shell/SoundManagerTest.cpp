@@ -3,12 +3,12 @@
 // state has no switches.
 #include <gtest/gtest.h>
 
-#include "engine/TestHost.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/shell/SoundManager.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

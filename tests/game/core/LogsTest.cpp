@@ -1,5 +1,5 @@
 // Tagged log lines: the prefix, the area tag and the level of each operation.
-#include "game/shell/Logs.h"
+#include "game/core/Logs.h"
 
 #include <gtest/gtest.h>
 

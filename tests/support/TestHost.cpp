@@ -1,13 +1,15 @@
 // The headless test host: installs its clock, store and log, steps frames and taps buttons by path.
-#include "engine/TestHost.h"
+#include "tests/support/TestHost.h"
 
 #include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/FrontEnd.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TapTarget.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -67,27 +69,27 @@ void TestHost::Step(int frames) {
 
 void TestHost::StepSeconds(double seconds) { Step(static_cast<int>(std::llround(seconds / delta))); }
 
+namespace {
+bool Report(std::string_view call, std::string_view path, std::string_view problem) {
+  if (problem.empty()) return true;
+  std::fprintf(stderr, "%.*s(\"%.*s\"): %.*s\n", static_cast<int>(call.size()), call.data(), static_cast<int>(path.size()),
+               path.data(), static_cast<int>(problem.size()), problem.data());
+  return false;
+}
+}  // namespace
+
 bool TestHost::Tap(std::string_view path) {
-  const char* problem = nullptr;
-  GameObject* object = host.scene() ? host.scene()->Find(path) : nullptr;
-  Button* button = object ? object->GetComponent<Button>() : nullptr;
-  if (!host.scene())
-    problem = "no scene is loaded";
-  else if (!object)
-    problem = "no object at that path";
-  else if (!button)
-    problem = "the object has no Button";
-  else if (!object->activeInHierarchy())
-    problem = "the object is inactive";
-  else if (!button->enabled())
-    problem = "the Button is disabled";
-  else if (!button->interactable)
-    problem = "the Button is not interactable";
-  else if (!button->Click())
-    problem = "the Button refused the click";
-  if (problem)
-    std::fprintf(stderr, "Tap(\"%.*s\"): %s\n", static_cast<int>(path.size()), path.data(), problem);
-  return problem == nullptr;
+  if (!host.scene()) return Report("Tap", path, "no scene is loaded");
+  const TapTarget target = AimTap(*host.scene(), path);
+  if (!target.ready()) return Report("Tap", path, target.problem);
+  return Report("Tap", path, target.button->Click() ? "" : "the Button refused the click");
+}
+
+void TestHost::Scroll(float units) { ScrollView(scene(), units); }
+
+bool TestHost::ScrollTo(std::string_view path) {
+  if (!host.scene()) return Report("ScrollTo", path, "no scene is loaded");
+  return Report("ScrollTo", path, ScrollIntoView(*host.scene(), path) ? "" : "no object at that path");
 }
 
 std::string TestHost::Label(std::string_view path) {

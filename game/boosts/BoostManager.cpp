@@ -1,10 +1,10 @@
 // The income multiplier, for now the permanent online factor alone.
-#include "game/growth/BoostManager.h"
+#include "game/boosts/BoostManager.h"
 
 #include <cassert>
 
+#include "game/core/InstanceSlot.h"
 #include "game/data/Configuration.h"
-#include "game/data/InstanceSlot.h"
 
 BoostManager::~BoostManager() { ForgetInstance(instance, *this); }
 

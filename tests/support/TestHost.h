@@ -57,9 +57,16 @@ class TestHost {
   void Resume() { host.SetPaused(false); }
   void Quit() { host.Quit(); }
 
-  // Clicks the Button on the object at `path`. False, with the reason on standard error, when there is
-  // no such object, it has no Button, or the button refused (inactive, disabled, not interactable).
+  // Taps the Button on the object at `path` as a player does: at the centre of its drawn rectangle,
+  // through the hit-test. False, with the reason on standard error, when there is no such object, it
+  // has no Button, it is inactive, the Button is disabled or not interactable, its rectangle has no
+  // size, its centre is off the canvas, or another button or a blocking image covers it.
   [[nodiscard]] bool Tap(std::string_view path);
+  // Scrolls the view as a player does: by `units` (positive: down the stack), or, when the object at
+  // `path` is off the canvas, until it shows (false, with the reason on standard error, when there is
+  // no such object).
+  void Scroll(float units);
+  [[nodiscard]] bool ScrollTo(std::string_view path);
   // The text of the Text at `path`, or "<no Text at PATH>" so a comparison fails with a clear message.
   std::string Label(std::string_view path);
 

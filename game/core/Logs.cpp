@@ -1,5 +1,5 @@
 // Tagged log lines written to the host log.
-#include "game/shell/Logs.h"
+#include "game/core/Logs.h"
 
 #include <string>
 

@@ -1,0 +1,32 @@
+// Aiming a tap at a button by its object path, as a player would: at the centre of the rectangle the
+// button is drawn in, reaching it only if the hit-test does. The test host and the headless bot aim
+// this way; a front end's clicks need no aiming, they carry their point.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Vector.h"
+
+class Button;
+class Scene;
+
+struct TapTarget {
+  Button* button = nullptr;  // the button a tap at `point` reaches; nullptr when it cannot be tapped
+  Vector2 point;             // the button's drawn centre on the canvas
+  std::string problem;       // why it cannot be tapped, for a message; empty when it can
+  bool offCanvas = false;    // it could be tapped but for its centre being off the canvas
+
+  bool ready() const { return button != nullptr; }
+};
+
+// Where to tap the button at `path`. Not ready when there is no such object, it has no Button, it is
+// inactive, the Button is disabled or not interactable, its rectangle has no size, its centre is off
+// the canvas, or the hit-test at the centre reaches another button or a blocking image first
+// ("covered by <path>").
+TapTarget AimTap(const Scene& scene, std::string_view path);
+
+// Scrolls the space of the root above the object at `path`, when its drawn centre is off the canvas
+// and the space can scroll, so that the centre shows as near the middle of the canvas as the scroll
+// range allows. False when there is no such object.
+bool ScrollIntoView(const Scene& scene, std::string_view path);

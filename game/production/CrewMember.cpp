@@ -1,0 +1,52 @@
+// The walking, turning and cycling steps of the kitchen workers and the waiters.
+#include "game/production/CrewMember.h"
+
+#include <cassert>
+
+#include "engine/GameObject.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Time.h"
+
+void CrewMember::Awake() {
+  myselfTransform = &gameObject();
+  animator = gameObject().GetComponentInChildren<SkeletonAnimation>();
+  assert(animator && "the crew template carries its figure before the crew component");
+  animatorTransform = &animator->gameObject();
+}
+
+void CrewMember::TakePlace(const GameObject& exploited, const GameObject& gathering) {
+  restingPosition = myselfTransform->localPosition;
+  exploitedPoint = exploited.localPosition;
+  gatheringPoint = gathering.localPosition;
+}
+
+void CrewMember::StartCycle() {
+  if (isIdle) StartCoroutine(Cycle());
+}
+
+void CrewMember::ApplyAnimationSpeed(std::string_view clip, float speed) {
+  if (clip == walkingClip || clip == carryingClip)
+    walkingSpeed = (BaseWalkingSpeed() * speed) * movement;
+  else if (clip == workClip)
+    OnWorkClip(speed);
+  animator->timeScale = speed;
+  animator->SetAnimation(0, clip, true);
+}
+
+Routine CrewMember::WalkTo(Vector3 target) {
+  const float speed = walkingSpeed;
+  while (!(myselfTransform->localPosition == target)) {
+    myselfTransform->localPosition = MoveTowards(myselfTransform->localPosition, target, Time::deltaTime() * speed);
+    co_await NextFrame{};
+  }
+}
+
+void CrewMember::TurnAround() { animatorTransform->localScale.x = -animatorTransform->localScale.x; }
+
+bool CrewMember::RepeatCycle(bool managed) {
+  if (managed)
+    StartCoroutine(Cycle());
+  else
+    isIdle = true;
+  return managed;
+}

@@ -1,0 +1,60 @@
+// The steps every station shares: start-up, repricing, upgrades, its two panels and new crew.
+#include "game/production/StationController.h"
+
+#include <cassert>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/data/GameUtilities.h"
+#include "game/economy/GameProcess.h"
+#include "game/production/BoostController.h"
+#include "game/production/GameManager.h"
+#include "game/production/ManagerController.h"
+#include "game/production/StationPanel.h"
+#include "game/production/TutorialGuide.h"
+
+void StationController::InitializeStation(int32_t& savedLevel) {
+  assert(gameManager && upgradePopup && managerPopup && boostController && managerController && levelText &&
+         "the station's frame is wired");
+  levelRecord = &savedLevel;
+  managerController->managerAssign = [this] { StartWork(); };
+  gameManager->onCashChange.Subscribe([this](double cash) { OnCashChange(cash); });
+  ComputeProperties();
+  ShowLevel();
+  boostController->Refresh();
+}
+
+void StationController::Upgrade() {
+  ComputeProperties();
+  AfterUpgrade();
+  ShowLevel();
+}
+
+void StationController::RaiseLevel(int32_t levels) {
+  *levelRecord += levels;
+  Upgrade();
+}
+
+void StationController::ShowProperties() { upgradePopup->Show(*this); }
+
+void StationController::ShowManagerProfile() {
+  gameManager->tutorial->ManagerPanelOpened(*this);
+  managerPopup->Show(*this);
+}
+
+void StationController::OnCashChange(double cash) {
+  const int32_t levels =
+      GameProcess::Instance().GetMaxUpgradeLevel(cash, boostController->upgradeCostReduced, level(), location(), floor());
+  levelUp[0]->SetActive(levels > 0);
+  levelUp[1]->SetActive(levels > 9);
+  levelUp[2]->SetActive(levels > 49);
+}
+
+void StationController::ShowLevel() { GameUtilities::String::ToText(*levelText, "Level \n" + std::to_string(level())); }
+
+GameObject& StationController::AddCrewMember(const std::string& templateName, GameObject& group, Vector3 at) {
+  GameObject& member = scene().Instantiate(templateName, &group);
+  member.localScale = {1.0f, 1.0f, 1.0f};
+  member.SetPosition(at);
+  return member;
+}

@@ -1,0 +1,134 @@
+// The three upgrade panels: one builder, each kind with its own rows.
+#include "scenes/UpgradePanels.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/upgrades/ElevatorPopup.h"
+#include "game/upgrades/KitchenPopup.h"
+#include "game/upgrades/RestaurantPopup.h"
+#include "scenes/Layout.h"
+
+namespace {
+
+struct Row {
+  const char* name;
+  const char* caption;
+};
+
+// A position on the panel in canvas units from its centre, y upwards, in the canvas root's units.
+Vector3 At(float x, float y) { return {x / Layout::pixelsPerUnit, y / Layout::pixelsPerUnit, 0.0f}; }
+
+GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite) {
+  GameObject& object = scene.CreateObject(std::move(name), &parent);
+  object.localPosition = position;
+  object.AddComponent<RectTransform>().sizeDelta = size;
+  object.AddComponent<Image>(std::move(sprite));
+  return object;
+}
+
+Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "") {
+  return Text::AddLabel(parent, std::move(name), text, position, size);
+}
+
+Button& TapArea(GameObject& object, std::function<void()> onTap) {
+  Button& button = object.AddComponent<Button>();
+  button.AddListener(std::move(onTap));
+  return button;
+}
+
+template <class Panel>
+Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std::initializer_list<Row> rows) {
+  GameObject& object = scene.CreateObject(name, &canvas);
+  Panel& panel = object.AddComponent<Panel>();
+  panel.enableSprite = "UpgradeButton";
+  panel.disableSprite = "UpgradeButtonDisabled";
+
+  GameObject& popup = scene.CreateObject("Popup", &object);
+  popup.AddComponent<RectTransform>().FillParent();
+  Image& dim = popup.AddComponent<Image>("dim");
+  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
+  dim.blocksInput = true;
+  popup.SetActive(false);
+  panel.popup = &popup;
+
+  Box(scene, popup, "Panel", {}, {480.0f, 640.0f}, "panel");
+  panel.title = &Label(popup, "Title", At(0, 280), 34.0f);
+  panel.currentLevel = &Label(popup, "CurrentLevel", At(-110, 225), 22.0f);
+  panel.nextLevel = &Label(popup, "NextLevel", At(100, 225), 18.0f);
+  GameObject& bar = Box(scene, popup, "LevelBar", At(0, 190), {400.0f, 24.0f}, "LevelBar");
+  panel.nextLevelFill = Box(scene, bar, "NextLevelFill", {}, {396.0f, 20.0f}, "LevelFillNext").template GetComponent<Image>();
+  panel.currentLevelFill = Box(scene, bar, "CurrentLevelFill", {}, {396.0f, 20.0f}, "LevelFill").template GetComponent<Image>();
+
+  float y = 130.0f;
+  for (const Row& row : rows) {
+    GameObject& line = scene.CreateObject(row.name, &popup);
+    line.localPosition = At(0, y);
+    Label(line, "Caption", At(-130, 0), 20.0f, row.caption);
+    panel.current.push_back(&Label(line, "Current", At(40, 0), 22.0f));
+    Text& gain = Label(line, "Next", At(160, 0), 22.0f);
+    gain.color = {0.35f, 0.85f, 0.35f, 1.0f};
+    panel.next.push_back(&gain);
+    y -= 52.0f;
+  }
+
+  constexpr std::array<std::pair<const char*, int32_t>, 4> steps{{{"Step1", 1}, {"Step10", 10}, {"Step50", 50}, {"StepMax", 0}}};
+  constexpr std::array<const char*, 4> stepTexts{"x1", "x10", "x50", "MAX"};
+  for (size_t i = 0; i < steps.size(); ++i) {
+    GameObject& step = Box(scene, popup, steps[i].first, At(-165.0f + 110.0f * static_cast<float>(i), -150), {100.0f, 50.0f}, "StepButton");
+    Label(step, "Label", {}, 22.0f, stepTexts[i]);
+    const int32_t value = steps[i].second;
+    TapArea(step, [&panel, value] { panel.SelectUpgradeStep(value); });
+    panel.selection[i] = &step;
+  }
+  // The marker is drawn over the step buttons and lets taps through to them.
+  panel.handle = &Box(scene, popup, "Handle", panel.selection[0]->localPosition, {104.0f, 54.0f}, "StepHandle");
+
+  GameObject& upgrade = Box(scene, popup, "Upgrade", At(-40, -240), {260.0f, 86.0f}, panel.enableSprite);
+  panel.upgradeButton = upgrade.GetComponent<Image>();
+  panel.levelNumber = &Label(upgrade, "LevelNumber", At(0, 18), 22.0f);
+  panel.upgradePrice = &Label(upgrade, "UpgradePrice", At(0, -16), 28.0f);
+  TapArea(upgrade, [&panel] { panel.Upgrade(); });
+  panel.bonusDiamond = &Label(popup, "BonusDiamond", At(160, -240), 26.0f);
+  panel.bonusDiamond->color = {0.45f, 0.8f, 1.0f, 1.0f};
+
+  GameObject& close = Box(scene, popup, "Close", At(205, 285), {60.0f, 60.0f}, "CloseButton");
+  TapArea(close, [&panel] { panel.Close(); });
+  return panel;
+}
+
+}  // namespace
+
+KitchenPopup& BuildKitchenPopup(Scene& scene, GameObject& canvas) {
+  return BuildUpgradePanel<KitchenPopup>(scene, canvas, "KitchenPopup",
+                                         {{"Total", "Production"},
+                                          {"Transporter", "Cooks"},
+                                          {"Capacity", "Dishes per trip"},
+                                          {"Working", "Cooking"},
+                                          {"Speed", "Walking speed"}});
+}
+
+ElevatorPopup& BuildElevatorPopup(Scene& scene, GameObject& canvas) {
+  return BuildUpgradePanel<ElevatorPopup>(scene, canvas, "ElevatorPopup",
+                                          {{"Total", "Transport"},
+                                           {"Load", "Load"},
+                                           {"Loading", "Loading"},
+                                           {"Speed", "Speed"}});
+}
+
+RestaurantPopup& BuildRestaurantPopup(Scene& scene, GameObject& canvas) {
+  return BuildUpgradePanel<RestaurantPopup>(scene, canvas, "RestaurantPopup",
+                                            {{"Total", "Service"},
+                                             {"Waiter", "Waiters"},
+                                             {"LoadPerWaiter", "Load per waiter"},
+                                             {"Loading", "Serving"},
+                                             {"Speed", "Walking speed"}});
+}

@@ -1,0 +1,21 @@
+// The three upgrade panels as scene content, each built by the same builder with its own rows.
+//
+// Objects under Canvas/<Name>Popup/Popup (the root shown; a full-screen dim that blocks input):
+//   Panel, Title, CurrentLevel, NextLevel, LevelBar (NextLevelFill, CurrentLevelFill),
+//   one row per working number (its Caption, Current and Next labels), the step buttons Step1,
+//   Step10, Step50, StepMax with the Handle over the chosen one, Upgrade (LevelNumber, UpgradePrice),
+//   BonusDiamond, Close.
+//   KitchenPopup     rows Total, Transporter, Capacity, Working, Speed
+//   ElevatorPopup    rows Total, Load, Loading, Speed
+//   RestaurantPopup  rows Total, Waiter, LoadPerWaiter, Loading, Speed
+#pragma once
+
+class ElevatorPopup;
+class GameObject;
+class KitchenPopup;
+class RestaurantPopup;
+class Scene;
+
+KitchenPopup& BuildKitchenPopup(Scene& scene, GameObject& canvas);
+ElevatorPopup& BuildElevatorPopup(Scene& scene, GameObject& canvas);
+RestaurantPopup& BuildRestaurantPopup(Scene& scene, GameObject& canvas);

@@ -1,0 +1,179 @@
+// Tests of the hit-test: draw order from the top, what is skipped, and what blocks the way.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+// A square of `size` canvas units centred on (100, 100) of a root without a space.
+GameObject& Square(Scene& scene, const char* name, GameObject* parent = nullptr, float size = 100.0f) {
+  GameObject& object = scene.CreateObject(name, parent);
+  if (!parent) object.localPosition = {100.0f, -100.0f, 0.0f};
+  object.AddComponent<RectTransform>().sizeDelta = {size, size};
+  return object;
+}
+
+Button& ButtonOn(GameObject& object) { return object.AddComponent<Button>(); }
+
+Image& Blocker(GameObject& object) {
+  Image& image = object.AddComponent<Image>("dim");
+  image.blocksInput = true;
+  return image;
+}
+
+// What the hit-test reached at `point`: the button's or the blocker's object name, or "".
+std::string Reached(const Scene& scene, Vector2 point = {100.0f, 100.0f}) {
+  const Hit hit = HitTest(scene, point);
+  if (hit.button) return "button " + hit.button->gameObject().name;
+  if (hit.blocker) return "blocker " + hit.blocker->name;
+  return "";
+}
+
+struct HitCase {
+  const char* name;
+  std::function<void(Scene&)> build;
+  std::string expected;
+};
+
+TEST(HitTestTest, TheTopmostButtonOrBlockerUnderThePointWins) {
+  const HitCase cases[] = {
+      {"a later root is drawn over an earlier one",
+       [](Scene& s) {
+         ButtonOn(Square(s, "First"));
+         ButtonOn(Square(s, "Second"));
+       },
+       "button Second"},
+      {"a later sibling is drawn over an earlier one",
+       [](Scene& s) {
+         GameObject& root = Square(s, "Root");
+         ButtonOn(Square(s, "A", &root));
+         ButtonOn(Square(s, "B", &root));
+       },
+       "button B"},
+      {"a child is drawn over its parent",
+       [](Scene& s) {
+         GameObject& root = Square(s, "Root");
+         ButtonOn(root);
+         ButtonOn(Square(s, "Child", &root));
+       },
+       "button Child"},
+      {"a later sibling's child is over an earlier sibling's",
+       [](Scene& s) {
+         GameObject& root = Square(s, "Root");
+         GameObject& a = Square(s, "A", &root);
+         ButtonOn(Square(s, "AChild", &a));
+         ButtonOn(Square(s, "B", &root));
+       },
+       "button B"},
+      {"a button that misses the point lets the one under it be hit",
+       [](Scene& s) {
+         ButtonOn(Square(s, "Under"));
+         GameObject& small = Square(s, "Small");
+         small.localPosition = {300.0f, -300.0f, 0.0f};
+         ButtonOn(small);
+       },
+       "button Under"},
+      {"an inactive button is not there",
+       [](Scene& s) {
+         ButtonOn(Square(s, "Under"));
+         GameObject& hidden = Square(s, "Hidden");
+         ButtonOn(hidden);
+         hidden.SetActive(false);
+       },
+       "button Under"},
+      {"a button under an inactive parent is not there",
+       [](Scene& s) {
+         ButtonOn(Square(s, "Under"));
+         GameObject& hidden = Square(s, "Hidden");
+         ButtonOn(Square(s, "Child", &hidden));
+         hidden.SetActive(false);
+       },
+       "button Under"},
+      {"a disabled button is not there",
+       [](Scene& s) {
+         ButtonOn(Square(s, "Under"));
+         ButtonOn(Square(s, "Off")).SetEnabled(false);
+       },
+       "button Under"},
+      {"a button that is not interactable is still hit, and covers what is under it",
+       [](Scene& s) {
+         ButtonOn(Square(s, "Under"));
+         ButtonOn(Square(s, "Grey")).interactable = false;
+       },
+       "button Grey"},
+      {"an object being destroyed is not there",
+       [](Scene& s) {
+         ButtonOn(Square(s, "Under"));
+         GameObject& going = Square(s, "Going");
+         ButtonOn(going);
+         s.Destroy(going);
+       },
+       "button Under"},
+      {"a blocking image stops the walk",
+       [](Scene& s) {
+         ButtonOn(Square(s, "Under"));
+         Blocker(Square(s, "Dim"));
+       },
+       "blocker Dim"},
+      {"a button on a blocking panel is over the panel",
+       [](Scene& s) {
+         ButtonOn(Square(s, "Under"));
+         GameObject& dim = Square(s, "Dim");
+         Blocker(dim);
+         ButtonOn(Square(s, "Close", &dim, 20.0f));
+       },
+       "button Close"},
+      {"an image that does not block lets taps through",
+       [](Scene& s) {
+         ButtonOn(Square(s, "Under"));
+         s.CreateObject("Picture").AddComponent<Image>("picture");
+         Square(s, "Art").AddComponent<Image>("art");
+       },
+       "button Under"},
+      {"a disabled blocking image lets taps through",
+       [](Scene& s) {
+         ButtonOn(Square(s, "Under"));
+         Blocker(Square(s, "Dim")).SetEnabled(false);
+       },
+       "button Under"},
+      {"a button without a rectangle is never hit",
+       [](Scene& s) {
+         ButtonOn(Square(s, "Under"));
+         GameObject& bare = s.CreateObject("Bare");
+         bare.localPosition = {100.0f, -100.0f, 0.0f};
+         ButtonOn(bare);
+       },
+       "button Under"},
+      {"nothing under the point",
+       [](Scene& s) {
+         GameObject& away = Square(s, "Away");
+         away.localPosition = {400.0f, -400.0f, 0.0f};
+         ButtonOn(away);
+       },
+       ""},
+  };
+  for (const HitCase& c : cases) {
+    Scene scene;
+    c.build(scene);
+    EXPECT_EQ(Reached(scene), c.expected) << c.name;
+  }
+}
+
+TEST(HitTestTest, TheRectangleEdgesDecide) {
+  Scene scene;
+  ButtonOn(Square(scene, "Square"));  // covers [50, 150) on both axes
+  EXPECT_EQ(Reached(scene, {50.0f, 50.0f}), "button Square");
+  EXPECT_EQ(Reached(scene, {149.5f, 149.5f}), "button Square");
+  EXPECT_EQ(Reached(scene, {150.0f, 100.0f}), "");
+  EXPECT_EQ(Reached(scene, {100.0f, 49.5f}), "");
+}
+
+}  // namespace
