@@ -194,7 +194,8 @@ void SceneDrawer::DrawFigure(const SkeletonAnimation& figure) {
     scale.y *= at->localScale.y;
   }
   const Vector2 size{figureSize.x * std::abs(scale.x), figureSize.y * std::abs(scale.y)};
-  const Vector2 feet = Space::CanvasPoint(figure.gameObject());
+  const CanvasRect point = DrawnRect(figure.gameObject());
+  const Vector2 feet{point.x, point.y};
   const PixelRect rect = box.ToPixels(CanvasRect{feet.x - size.x / 2.0f, feet.y - size.y, size.x, size.y});
   SDL_Texture* texture = spriteCache.Get(stem + std::to_string(frame + 1), static_cast<int>(std::lround(rect.width)),
                                          static_cast<int>(std::lround(rect.height)));

@@ -59,15 +59,22 @@ float UnitsToCanvas(const GameObject& object) {
 
 CanvasRect DrawnRect(const GameObject& object) {
   const auto* rect = object.GetComponent<RectTransform>();
+  const GameObject* parent = object.parent();
+  const bool inRect = parent && parent->GetComponent<RectTransform>();
   if (!rect) {
-    const Vector2 at = Space::CanvasPoint(object);
+    // A point: inside a parent's rectangle, its local position is taken from that rectangle's centre
+    // (as a label on a button sits), else it is the object's position.
+    Vector2 at = Space::CanvasPoint(object);
+    if (inRect) {
+      const Vector2 centre = DrawnRect(*parent).Centre();
+      const float ppu = UnitsToCanvas(object);
+      at = {centre.x + object.localPosition.x * ppu, centre.y - object.localPosition.y * ppu};
+    }
     return Snapped(at.x, at.y, 0.0f, 0.0f);
   }
   const Vector2 scale = CanvasScale(object);
   const float width = rect->sizeDelta.x * scale.x;
   const float height = rect->sizeDelta.y * scale.y;
-  const GameObject* parent = object.parent();
-  const bool inRect = parent && parent->GetComponent<RectTransform>();
   if (rect->anchorMin == rect->anchorMax && !inRect) {
     const Vector2 at = Space::CanvasPoint(object);
     return Snapped(at.x - rect->pivot.x * width, at.y - (1.0f - rect->pivot.y) * height, width, height);

@@ -55,6 +55,7 @@ class Space : public Component {
 // The rectangle an object is drawn in and tapped in, on the canvas: the object's RectTransform
 // (its size times the scale of the object and its ancestors, placed by its pivot at its position;
 // a stretched one spans its anchors inside its parent's rectangle, or the whole canvas). An object
-// without a RectTransform has an empty rectangle at its position. Edges are snapped to 1/256 of a
+// without a RectTransform has an empty rectangle at its position, or, inside a parent's rectangle, at
+// that rectangle's centre moved by its local position. Edges are snapped to 1/256 of a
 // canvas unit, so two rectangles laid out to share an edge share it exactly.
 CanvasRect DrawnRect(const GameObject& object);

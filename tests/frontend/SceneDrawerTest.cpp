@@ -198,6 +198,26 @@ TEST_F(SceneDrawerTest, LabelsAreDrawnAndRenderedAgainOnlyWhenTheyChange) {
   EXPECT_GT(redPixels(), 50);
 }
 
+TEST_F(SceneDrawerTest, ALabelOnAButtonSitsOnItsCentre) {
+  Load([](Scene& scene) {
+    // A full-screen panel and a button laid out from its centre, as the shell's dialogs are.
+    GameObject& panel = scene.CreateObject("Panel");
+    panel.AddComponent<RectTransform>().FillParent();
+    GameObject& button = scene.CreateObject("Button", &panel);
+    button.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
+    button.localPosition = {-120.0f, 230.0f, 0.0f};  // the square at (100, 200)
+    Text::AddLabel(button, "Label", "<color=#FF0000FF>WW</color>", {}, 40.0f);
+  });
+  Draw();
+  int inside = 0;
+  int outside = 0;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 540; ++x)
+      if (Pixel(x, y) == red) ++(x >= 100 && x < 200 && y >= 200 && y < 300 ? inside : outside);
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(SceneDrawerTest, AMissingFontDrawsPlaceholdersWithoutCrashing) {
   Load([](Scene& scene) { Square(scene, "Label").AddComponent<Text>("100", 30.0f); });
   Draw(0.0, std::nullopt, root / "no-font.ttf");
