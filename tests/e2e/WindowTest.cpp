@@ -1,6 +1,6 @@
 // The real binary in a real window on the test's X display (make test runs these under xvfb-run):
 // clicks where the stations are drawn move a load into the wallet, closing the window and SIGTERM both
-// save, screenshots show the game scene with every picture, and a start without a display says so.
+// save, hiding the window pauses (and so saves) the game, screenshots show the game scene with every picture, and a start without a display says so.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,6 +95,23 @@ class WindowTest : public testing::Test {
     return best.value_or(rect.Centre());
   }
 
+  // The pixels of the wallet's label, which change when a sale is paid; empty until the amount is drawn.
+  static std::vector<uint32_t> WalletPixels(const Desktop::Window& window) {
+    const Letterbox box(window.width, window.height);
+    const Vector2 wallet = box.ToPixels(Vector2{Layout::mainScreenCash.x * Layout::pixelsPerUnit,
+                                                -Layout::mainScreenCash.y * Layout::pixelsPerUnit});
+    const int half = static_cast<int>(60 * box.scale());
+    std::vector<uint32_t> pixels = Desktop::Grab(window, static_cast<int>(wallet.x) - half,
+                                                 static_cast<int>(wallet.y) - half / 3, 2 * half, 2 * half / 3);
+    return std::set<uint32_t>(pixels.begin(), pixels.end()).size() > 2 ? pixels : std::vector<uint32_t>{};
+  }
+  // Waits for the wallet's amount to be drawn and returns its pixels.
+  static std::vector<uint32_t> DrawnWallet(const Desktop::Window& window) {
+    std::vector<uint32_t> pixels;
+    Desktop::WaitUntil([&] { return !(pixels = WalletPixels(window)).empty(); }, 10s);
+    return pixels;
+  }
+
   fs::path root;
   Database saved;
   pid_t game = -1;
@@ -106,23 +123,10 @@ TEST_F(WindowTest, ClicksOnTheDrawnStationsFillTheWalletAndClosingTheWindowSaves
   ASSERT_TRUE(window) << Desktop::ReadFile(root / "game.log");
   const Letterbox box(window->width, window->height);
 
-  // The wallet's label, in window pixels: it changes when the sale is paid.
-  const Vector2 wallet = box.ToPixels(Vector2{Layout::mainScreenCash.x * Layout::pixelsPerUnit,
-                                              -Layout::mainScreenCash.y * Layout::pixelsPerUnit});
-  const int half = static_cast<int>(60 * box.scale());
-  const auto walletPixels = [&] {
-    return Desktop::Grab(*window, static_cast<int>(wallet.x) - half, static_cast<int>(wallet.y) - half / 3, 2 * half,
-                         2 * half / 3);
-  };
-  std::vector<uint32_t> before;
-  ASSERT_TRUE(Desktop::WaitUntil(
-      [&] {
-        before = walletPixels();
-        return std::set<uint32_t>(before.begin(), before.end()).size() > 2;  // the amount is drawn
-      },
-      10s));
+  const std::vector<uint32_t> before = DrawnWallet(*window);
+  ASSERT_FALSE(before.empty()) << "the wallet's amount was never drawn";
   for (const Vector2 point : points) Desktop::Click(*window, box.ToPixels(point));
-  EXPECT_TRUE(Desktop::WaitUntil([&] { return walletPixels() != before; }, 30s)) << "the wallet's label never changed";
+  EXPECT_TRUE(Desktop::WaitUntil([&] { return WalletPixels(*window) != before; }, 30s)) << "the wallet's label never changed";
 
   Desktop::Close(*window);
   EXPECT_EQ(Desktop::Wait(game, 15s), 0) << Desktop::ReadFile(root / "game.log");
@@ -138,6 +142,25 @@ TEST_F(WindowTest, SigtermQuitsThroughTheSave) {
   const nlohmann::json state = Saved();
   ASSERT_TRUE(state.is_object());
   EXPECT_NE(state["restaurant"][0]["dateTime"].get<std::string>(), saved.Current().dateTime) << "no save at the quit";
+}
+
+TEST_F(WindowTest, HidingTheWindowPausesTheGameWhichSavesAndShowingItAgainPlaysOn) {
+  const auto window = StartWindowed();
+  ASSERT_TRUE(window) << Desktop::ReadFile(root / "game.log");
+  const auto stamp = [this] {
+    const nlohmann::json state = Saved();
+    return state.is_object() ? state["restaurant"][0]["dateTime"].get<std::string>() : std::string();
+  };
+  Desktop::Output("xdotool windowunmap " + std::to_string(window->id));
+  EXPECT_TRUE(Desktop::WaitUntil([&] { return stamp() != saved.Current().dateTime; }, 10s)) << "no save on pausing";
+  Desktop::Output("xdotool windowmap --sync " + std::to_string(window->id));
+  // Playing again: a click on the restaurant sends the waiters for the load brought up, and it is paid.
+  const std::vector<uint32_t> before = DrawnWallet(*window);
+  ASSERT_FALSE(before.empty()) << "nothing is drawn after the window came back";
+  Desktop::Click(*window, Letterbox(window->width, window->height).ToPixels(CanvasPointOf(restaurantTap)));
+  EXPECT_TRUE(Desktop::WaitUntil([&] { return WalletPixels(*window) != before; }, 30s)) << "the game did not play on";
+  Desktop::Close(*window);
+  EXPECT_EQ(Desktop::Wait(game, 15s), 0) << Desktop::ReadFile(root / "game.log");
 }
 
 TEST_F(WindowTest, ScreenshotsShowTheGameSceneAndEveryPicture) {
