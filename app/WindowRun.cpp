@@ -19,14 +19,13 @@ constexpr const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bo
 // A start that never reaches the game scene (its data is broken, say) still ends.
 constexpr double longestStart = 60.0;
 
-SceneDrawer::Files Files(const Art& art) { return {art.sprites, art.font}; }
 }  // namespace
 
-Art ArtIn(const std::filesystem::path& contentDir) { return {contentDir / "sprites", fontFile}; }
+SceneDrawer::Files ArtIn(const std::filesystem::path& contentDir) { return {contentDir / "sprites", fontFile}; }
 
-int RunWindowed(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const Art& art) {
+int RunWindowed(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const SceneDrawer::Files& art) {
   std::string error;
-  auto window = WindowFrontEnd::Open(Files(art), "Tall Order", error);
+  auto window = WindowFrontEnd::Open(art, "Tall Order", error);
   if (!window) {
     std::cerr << "tallorder: " << error << "\n";
     return 1;
@@ -38,7 +37,7 @@ int RunWindowed(const Configuration& configuration, KeyValueStore& store, const 
   return 0;
 }
 
-int RunScreenshot(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const Art& art,
+int RunScreenshot(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const SceneDrawer::Files& art,
                   const std::filesystem::path& file, std::optional<double> seconds) {
   // A path that cannot be written fails before the game runs.
   if (!std::ofstream(file, std::ios::binary).is_open()) {
@@ -58,7 +57,7 @@ int RunScreenshot(const Configuration& configuration, KeyValueStore& store, cons
   }
   int code = 0;
   if (Scene* scene = host.scene()) {
-    const ScreenshotResult shot = SaveScreenshot(*scene, Files(art), file);
+    const ScreenshotResult shot = SaveScreenshot(*scene, art, file);
     if (!shot.written) {
       std::cerr << "tallorder: " << shot.error << "\n";
       code = 1;

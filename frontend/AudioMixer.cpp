@@ -17,7 +17,19 @@ void Collect(const GameObject& object, std::vector<const AudioSource*>& out) {
 }
 
 // Adds `voice` into `out` at `gain`; false once a one-shot has played to its end.
-bool MixVoice(AudioMixer::Voice& voice, float gain, double step, float* out, size_t count);
+bool MixVoice(AudioMixer::Voice& voice, float gain, double step, float* out, size_t count) {
+  const auto& samples = voice.clip->samples;
+  const double length = static_cast<double>(samples.size());
+  for (size_t i = 0; i < count; ++i) {
+    if (voice.position >= length) {
+      if (!voice.loop) return false;
+      voice.position -= length * static_cast<int64_t>(voice.position / length);
+    }
+    out[i] += gain * static_cast<float>(samples[static_cast<size_t>(voice.position)]) / 32768.0f;
+    voice.position += step;
+  }
+  return voice.loop || voice.position < length;
+}
 }  // namespace
 
 void AudioMixer::Sync(const Scene& scene) {
@@ -51,22 +63,6 @@ void AudioMixer::SyncSource(const AudioSource& source, SourceVoices& state) {
     state.clip.front().loop = source.loop;
   state.playedClip = playing;
 }
-
-namespace {
-bool MixVoice(AudioMixer::Voice& voice, float gain, double step, float* out, size_t count) {
-  const auto& samples = voice.clip->samples;
-  const double length = static_cast<double>(samples.size());
-  for (size_t i = 0; i < count; ++i) {
-    if (voice.position >= length) {
-      if (!voice.loop) return false;
-      voice.position -= length * static_cast<int64_t>(voice.position / length);
-    }
-    out[i] += gain * static_cast<float>(samples[static_cast<size_t>(voice.position)]) / 32768.0f;
-    voice.position += step;
-  }
-  return voice.loop || voice.position < length;
-}
-}  // namespace
 
 void AudioMixer::Mix(float* out, size_t count) {
   for (auto& [key, state] : sources) {

@@ -70,8 +70,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const SceneDrawer::Files& f
 }
 
 WindowFrontEnd::WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const SceneDrawer::Files& files, bool vsync)
-    : window(window), renderer(renderer), drawer(renderer, files), audio(AudioDevice::Open()), vsync(vsync),
-      sleeping(!vsync) {
+    : window(window), renderer(renderer), drawer(renderer, files), audio(AudioDevice::Open()), sleeping(!vsync) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);

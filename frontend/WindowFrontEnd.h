@@ -49,7 +49,6 @@ class WindowFrontEnd final : public FrontEnd {
   std::string shownName;
   bool minimised = false;
   bool paused = false;
-  bool vsync = false;
   bool sleeping = false;  // pacing by sleep: no vsync, or one that does not wait
   int quickFrames = 0;    // frames in a row that came much sooner than the target frame time
   Clock::time_point started = Clock::now();
