@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -22,6 +23,23 @@ bool SafeName(std::string_view name) {
     start = end + 1;
   }
   return true;
+}
+
+// The text of an SVG file; empty, with `why` set, when it cannot be read or is plainly no SVG (SDL_image
+// leaks a little on text it cannot parse at all, so that never reaches it).
+std::string ReadSvg(const std::filesystem::path& file, std::string& why) {
+  constexpr std::streamsize largest = 16 << 20;
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  if (in) {
+    text.resize(static_cast<size_t>(largest) + 1);
+    in.read(text.data(), largest + 1);
+    text.resize(static_cast<size_t>(in.gcount()));
+  }
+  if (!in.eof() || in.bad()) why = in.is_open() ? "larger than 16 MiB, or unreadable" : "no such file";
+  else if (text.find("<svg") == std::string::npos) why = "not an SVG file";
+  else return text;
+  return {};
 }
 }  // namespace
 
@@ -52,10 +70,11 @@ SDL_Texture* SpriteCache::Get(std::string_view name, int width, int height) {
   SDL_Surface* surface = nullptr;
   std::string why = "not a plain relative name";
   if (SafeName(name)) {
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    const std::string text = ReadSvg(file, why);
+    SDL_RWops* in = text.empty() ? nullptr : SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     surface = in ? IMG_LoadSizedSVG_RW(in, width, height) : nullptr;
     if (in) SDL_RWclose(in);
-    why = surface ? "" : SDL_GetError();
+    if (!text.empty() && !surface) why = SDL_GetError();
   }
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
   if (surface && !texture) why = SDL_GetError();
