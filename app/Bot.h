@@ -2,12 +2,19 @@
 // same buttons a player taps (at their drawn centres, through the hit-test, scrolling the view first
 // when a button is off the canvas). One method per kind of decision; each returns the taps it wants.
 //
-// Today's rule: once every simulated second, tap every station's "Tap" button, top to bottom (the
-// restaurant, the elevator, then each kitchen floor). A station already at work ignores a tap, so
-// this sets every idle station going again. Later decisions (buy a floor, upgrade, hire) are one
-// method each and add what they bought to the purchases.
+// The rule, checked once every simulated second (a step that needs a panel taps one button a frame:
+// open, choose, press, close):
+//   1. tap every ready manager's skill button;
+//   2. hire a manager, with cash, for the station without one whose hire is cheapest, when the wallet
+//      covers it;
+//   3. else buy one level (the x1 step) of the station whose next level is cheapest, when the wallet
+//      covers it;
+//   4. tap every station's "Tap" button, top to bottom (the restaurant, the elevator, then each
+//      kitchen floor); a station already at work ignores it.
+// Every purchase is checked in the saved state after its last tap and listed with its price.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -15,6 +22,7 @@
 #include "engine/Vector.h"
 
 class Scene;
+class StationController;
 
 class Bot {
  public:
@@ -36,12 +44,28 @@ class Bot {
   static void ReportPurchases(const std::vector<Purchase>& purchases, std::ostream& out);
 
  private:
+  // Buttons to tap one a frame, then a check that reports what was bought.
+  struct Plan {
+    std::vector<std::string> taps;
+    std::function<void(double seconds)> done;
+  };
+
+  // Taps the next button of the running plan; true while one runs.
+  bool FollowPlan(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  void ActivateSkills(Scene& scene, std::vector<Vector2>& taps);
+  // A plan for the cheapest affordable hire, else the cheapest affordable level; none when the wallet
+  // covers neither.
+  bool PlanHire(Scene& scene);
+  bool PlanUpgrade(Scene& scene);
   // Taps the stations due in this round that a tap reaches. One off the canvas gets the view
   // scrolled to it when no tap is queued yet this frame, else waits for the next frame; one that
   // cannot take a tap now (an open panel covers it) sits the round out.
   void TapStations(Scene& scene, double seconds, std::vector<Vector2>& taps);
 
   double nextRound = 0.0;
+  double nextDecision = 0.0;
+  Plan plan;
+  size_t planStep = 0;
   std::vector<std::string> stationsDue;  // paths still to tap in the current round
   std::vector<Purchase> bought;
 };

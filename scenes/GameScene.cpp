@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
@@ -14,6 +16,7 @@
 #include "game/economy/GameProcess.h"
 #include "game/growth/BarrierController.h"
 #include "game/managers/ManagerPopup.h"
+#include "game/managers/OverviewPopup.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/production/CoinItem.h"
 #include "game/production/CoinItemPool.h"
@@ -30,6 +33,8 @@
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
 #include "scenes/Layout.h"
+#include "scenes/ManagerPanels.h"
+#include "scenes/OverviewPanel.h"
 #include "scenes/StationTemplates.h"
 #include "scenes/UpgradePanels.h"
 
@@ -57,17 +62,6 @@ GameObject& BuildCoin(Scene& scene, GameObject* parent) {
   return root;
 }
 
-// A panel: its component on an object of its name, and under it the hidden root it shows.
-template <class Panel, class Base>
-Panel& BuildPanel(Scene& scene, std::string_view name, GameObject& canvas, GameObject* Base::*root) {
-  GameObject& object = scene.CreateObject(std::string(name), &canvas);
-  Panel& panel = object.AddComponent<Panel>();
-  GameObject& shown = scene.CreateObject("Popup", &object);
-  shown.SetActive(false);
-  panel.*root = &shown;
-  return panel;
-}
-
 struct Hud {
   Text* mainScreenCash;
   Text* mainScreenDiamond;
@@ -76,6 +70,7 @@ struct Hud {
   Text* shopScreenDiamond;
   KitchenPopup* kitchenPopup;
   ManagerPopup* managerPopup;
+  OverviewPopup* overviewPopup;
   ElevatorPopup* elevatorPopup;
   RestaurantPopup* restaurantPopup;
 };
@@ -98,7 +93,14 @@ Hud BuildCanvas(Scene& scene) {
   hud.kitchenPopup = &BuildKitchenPopup(scene, canvas);
   hud.elevatorPopup = &BuildElevatorPopup(scene, canvas);
   hud.restaurantPopup = &BuildRestaurantPopup(scene, canvas);
-  hud.managerPopup = &BuildPanel<ManagerPopup>(scene, "ManagerPopup", canvas, &ManagerPopup::targetPopup);
+  hud.managerPopup = &BuildManagerPanels(scene, canvas);
+  hud.overviewPopup = &BuildOverviewPanel(scene, canvas);
+  // The main screen's overview button.
+  GameObject& overview = scene.CreateObject("OverviewButton", &topBar);
+  overview.localPosition = Layout::overviewButton;
+  overview.AddComponent<RectTransform>().sizeDelta = Layout::overviewButtonSize;
+  overview.AddComponent<Image>("OverviewButton");
+  overview.AddComponent<Button>().AddListener([panel = hud.overviewPopup] { panel->Show(); });
 
   // The coins fly over everything else, so their parent is the canvas's last child.
   GameObject& poolObject = scene.CreateObject("CoinPool", &canvas);
@@ -176,4 +178,6 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
 
   hud.elevatorPopup->elevatorController = &elevator;
   hud.restaurantPopup->restaurantController = &restaurant;
+  hud.overviewPopup->elevator = &elevator;
+  hud.overviewPopup->restaurant = &restaurant;
 }

@@ -100,6 +100,8 @@ inline constexpr StationFrame restaurantFrame{restaurantTapCentre, restaurantTap
 inline constexpr Vector3 mainScreenCash{1.6f, -0.4f, 0.0f};
 inline constexpr Vector3 mainScreenDiamond{3.8f, -0.4f, 0.0f};
 inline constexpr Vector3 idleCashText{1.6f, -0.8f, 0.0f};
+inline constexpr Vector3 overviewButton{0.45f, -0.45f, 0.0f};  // top left; the settings sit top right
+inline constexpr Vector2 overviewButtonSize{70.0f, 50.0f};  // canvas units
 
 // --- Cash effects ------------------------------------------------------------------------------
 inline constexpr float jumpCashClipLength = 1.0f;  // seconds the floating label rises and fades

@@ -10,12 +10,11 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/upgrades/ElevatorPopup.h"
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
-#include "scenes/Layout.h"
+#include "scenes/PanelParts.h"
 
 namespace {
 
@@ -24,20 +23,9 @@ struct Row {
   const char* caption;
 };
 
-// A position on the panel in canvas units from its centre, y upwards, in the canvas root's units.
-Vector3 At(float x, float y) { return {x / Layout::pixelsPerUnit, y / Layout::pixelsPerUnit, 0.0f}; }
-
-GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite) {
-  GameObject& object = scene.CreateObject(std::move(name), &parent);
-  object.localPosition = position;
-  object.AddComponent<RectTransform>().sizeDelta = size;
-  object.AddComponent<Image>(std::move(sprite));
-  return object;
-}
-
-Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "") {
-  return Text::AddLabel(parent, std::move(name), text, position, size);
-}
+using PanelParts::At;
+using PanelParts::Box;
+using PanelParts::Label;
 
 Button& TapArea(GameObject& object, std::function<void()> onTap) {
   Button& button = object.AddComponent<Button>();
@@ -52,15 +40,8 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
   panel.enableSprite = "UpgradeButton";
   panel.disableSprite = "UpgradeButtonDisabled";
 
-  GameObject& popup = scene.CreateObject("Popup", &object);
-  popup.AddComponent<RectTransform>().FillParent();
-  Image& dim = popup.AddComponent<Image>("dim");
-  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
-  dim.blocksInput = true;
-  popup.SetActive(false);
+  GameObject& popup = PanelParts::Popup(scene, object, {480.0f, 640.0f});
   panel.popup = &popup;
-
-  Box(scene, popup, "Panel", {}, {480.0f, 640.0f}, "panel");
   panel.title = &Label(popup, "Title", At(0, 280), 34.0f);
   panel.currentLevel = &Label(popup, "CurrentLevel", At(-110, 225), 22.0f);
   panel.nextLevel = &Label(popup, "NextLevel", At(100, 225), 18.0f);
@@ -101,7 +82,7 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
   panel.bonusDiamond->color = {0.45f, 0.8f, 1.0f, 1.0f};
 
   GameObject& close = Box(scene, popup, "Close", At(205, 285), {60.0f, 60.0f}, "CloseButton");
-  TapArea(close, [&panel] { panel.Close(); });
+  TapArea(close, [&panel] { panel.Close(); }).cancel = true;
   return panel;
 }
 

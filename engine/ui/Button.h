@@ -10,7 +10,7 @@
 class Button : public Component {
  public:
   bool interactable = true;
-  // Closes what it sits on: Escape taps the topmost active one.
+  // The button that Escape taps when it is the topmost active one: a panel's close or cancel.
   bool cancel = false;
   // How the front end tints the button's image while it is held down, and while it is not interactable.
   Color pressedTint{0.75f, 0.75f, 0.75f, 1.0f};

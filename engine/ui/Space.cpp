@@ -57,41 +57,47 @@ float UnitsToCanvas(const GameObject& object) {
 }
 }  // namespace
 
+namespace {
+// The nearest ancestor with a rectangle, and how far `object` stands from it through the plain
+// objects between them (their local positions added up, in the root's units).
+const GameObject* RectAncestor(const GameObject& object, Vector3& offset) {
+  offset = object.localPosition;
+  for (const GameObject* at = object.parent(); at; at = at->parent()) {
+    if (at->GetComponent<RectTransform>()) return at;
+    offset = offset + at->localPosition;
+  }
+  return nullptr;
+}
+}  // namespace
+
 CanvasRect DrawnRect(const GameObject& object) {
+  // A plain object (a label, a group) is a point: anchored at the middle of its frame.
   const auto* rect = object.GetComponent<RectTransform>();
-  const GameObject* parent = object.parent();
-  const bool inRect = parent && parent->GetComponent<RectTransform>();
-  if (!rect) {
-    // A point: inside a parent's rectangle, its local position is taken from that rectangle's centre
-    // (as a label on a button sits), else it is the object's position.
-    Vector2 at = Space::CanvasPoint(object);
-    if (inRect) {
-      const Vector2 centre = DrawnRect(*parent).Centre();
-      const float ppu = UnitsToCanvas(object);
-      at = {centre.x + object.localPosition.x * ppu, centre.y - object.localPosition.y * ppu};
-    }
-    return Snapped(at.x, at.y, 0.0f, 0.0f);
-  }
+  const Vector2 anchorMin = rect ? rect->anchorMin : Vector2{0.5f, 0.5f};
+  const Vector2 anchorMax = rect ? rect->anchorMax : Vector2{0.5f, 0.5f};
+  const Vector2 pivot = rect ? rect->pivot : Vector2{0.5f, 0.5f};
   const Vector2 scale = CanvasScale(object);
-  const float width = rect->sizeDelta.x * scale.x;
-  const float height = rect->sizeDelta.y * scale.y;
-  if (rect->anchorMin == rect->anchorMax && !inRect) {
+  const float width = rect ? rect->sizeDelta.x * scale.x : 0.0f;
+  const float height = rect ? rect->sizeDelta.y * scale.y : 0.0f;
+  Vector3 offsetUnits;
+  const GameObject* frame = RectAncestor(object, offsetUnits);
+  if (!frame && anchorMin == anchorMax) {
     const Vector2 at = Space::CanvasPoint(object);
-    return Snapped(at.x - rect->pivot.x * width, at.y - (1.0f - rect->pivot.y) * height, width, height);
+    return Snapped(at.x - pivot.x * width, at.y - (1.0f - pivot.y) * height, width, height);
   }
-  // Inside a parent's rectangle (or the whole canvas, for a root): the anchors pick a point or a
-  // part of it (anchor y runs upwards), the size grows that and the local position moves it.
-  const CanvasRect outer = inRect ? DrawnRect(*parent) : CanvasRect{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
+  // Inside the frame's rectangle (or the whole canvas, for a stretched root): the anchors pick a
+  // point or a part of it (anchor y runs upwards), the size grows that and the position moves it.
+  const CanvasRect outer = frame ? DrawnRect(*frame) : CanvasRect{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
   const float ppu = UnitsToCanvas(object);
-  const float left = outer.x + rect->anchorMin.x * outer.width;
-  const float right = outer.x + rect->anchorMax.x * outer.width;
-  const float top = outer.y + (1.0f - rect->anchorMax.y) * outer.height;
-  const float bottom = outer.y + (1.0f - rect->anchorMin.y) * outer.height;
-  const Vector2 offset{object.localPosition.x * ppu, -object.localPosition.y * ppu};
+  const float left = outer.x + anchorMin.x * outer.width;
+  const float right = outer.x + anchorMax.x * outer.width;
+  const float top = outer.y + (1.0f - anchorMax.y) * outer.height;
+  const float bottom = outer.y + (1.0f - anchorMin.y) * outer.height;
+  const Vector2 offset{offsetUnits.x * ppu, -offsetUnits.y * ppu};
   const float spanWidth = right - left + width;
   const float spanHeight = bottom - top + height;
   // The pivot sits at the anchors' point (or the middle of their span) plus the offset.
-  const float pivotX = left + rect->pivot.x * (right - left) + offset.x;
-  const float pivotY = bottom - rect->pivot.y * (bottom - top) + offset.y;
-  return Snapped(pivotX - rect->pivot.x * spanWidth, pivotY - (1.0f - rect->pivot.y) * spanHeight, spanWidth, spanHeight);
+  const float pivotX = left + pivot.x * (right - left) + offset.x;
+  const float pivotY = bottom - pivot.y * (bottom - top) + offset.y;
+  return Snapped(pivotX - pivot.x * spanWidth, pivotY - (1.0f - pivot.y) * spanHeight, spanWidth, spanHeight);
 }

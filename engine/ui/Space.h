@@ -53,9 +53,10 @@ class Space : public Component {
 };
 
 // The rectangle an object is drawn in and tapped in, on the canvas: the object's RectTransform
-// (its size times the scale of the object and its ancestors, placed by its pivot at its position;
-// a stretched one spans its anchors inside its parent's rectangle, or the whole canvas). An object
-// without a RectTransform has an empty rectangle at its position, or, inside a parent's rectangle, at
-// that rectangle's centre moved by its local position. Edges are snapped to 1/256 of a
+// (its size times the scale of the object and its ancestors). Under an ancestor with a rectangle
+// (its frame; plain objects between them only add their positions) it is anchored to the frame's
+// rectangle, offset by its position; with no frame it is placed by its pivot at its position (a
+// stretched one spans the whole canvas). An object without a RectTransform is an empty rectangle:
+// a point anchored at the middle of its frame, or at its position. Edges are snapped to 1/256 of a
 // canvas unit, so two rectangles laid out to share an edge share it exactly.
 CanvasRect DrawnRect(const GameObject& object);

@@ -35,8 +35,9 @@ void CrewMember::ApplyAnimationSpeed(std::string_view clip, float speed) {
 
 Routine CrewMember::WalkTo(Vector3 target) {
   const float speed = walkingSpeed;
-  while (!(myselfTransform->localPosition == target)) {
-    myselfTransform->localPosition = MoveTowards(myselfTransform->localPosition, target, Time::deltaTime() * speed);
+  Vector3& position = myselfTransform->localPosition;
+  while (!(position == target)) {
+    position = MoveTowards(position, target, Time::deltaTime() * speed);
     co_await NextFrame{};
   }
 }

@@ -75,3 +75,19 @@ void TutorialGuide::ManagerPanelOpened(const StationController& station) {
   if (station.location() != Location::Kitchen || !IsOpen(5) || IsOpen(4)) return;
   Finish(5, *static_cast<const KitchenController&>(station).tutorial_5);
 }
+
+void TutorialGuide::ManagerPanelStarted(GameObject& hint, GameObject& videoHire) {
+  hint.SetActive(!IsOpen(5) && IsOpen(6));
+  videoHire.SetActive(!IsOpen(6));
+}
+
+void TutorialGuide::ManagerPanelShown(const StationController& station, GameObject& hint) {
+  if (station.location() != Location::Kitchen) return;
+  ShowWhile(6, hint, !IsOpen(5) && IsOpen(6));
+}
+
+void TutorialGuide::CashHirePressed(GameObject& hint, GameObject& videoHire) {
+  if (IsOpen(5) || !IsOpen(6)) return;
+  Finish(6, hint);
+  videoHire.SetActive(true);
+}

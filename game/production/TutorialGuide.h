@@ -39,6 +39,11 @@ class TutorialGuide : public Component {
   void RestaurantStarted();
   void Delivered();
   void ManagerPanelOpened(const StationController& station);
+  // The manager panel: its hint and its video hire button at start, its hint when it opens for a
+  // floor, and the cash hire press, which finishes the hiring step whether or not it hired.
+  void ManagerPanelStarted(GameObject& hint, GameObject& videoHire);
+  void ManagerPanelShown(const StationController& station, GameObject& hint);
+  void CashHirePressed(GameObject& hint, GameObject& videoHire);
 
  private:
   // Shows the hint and reports the step's start.

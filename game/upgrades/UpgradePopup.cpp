@@ -7,6 +7,7 @@
 #include "engine/Number.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
@@ -130,6 +131,7 @@ void UpgradePopup::Upgrade() {
   upgraded.RaiseLevel(levels);
   hub.SetCash(-price);
   hub.IdleCashCompute();
+  DataManager::Instance().SaveDatabase();  // a purchase is kept at once, whatever comes next
   SoundManager::Instance().Play("Upgrade");
   Show(upgraded);
   Track("Upgrade");

@@ -101,8 +101,9 @@ TEST_F(BinaryTest, HeadlessRunSavesAndReports) {
 TEST_F(BinaryTest, ABotRunReportsTheStationsAndWhatTheBotBought) {
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05 --bot --seed 42");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  for (const char* line : {"simulated 3 s in 180 frames\n", "levels: restaurant 1, elevator 1\n", "idle rate: 0 per second (0)\n",
-                           "bot: no purchases\n"})
+  // The start cash buys the cheapest level there is, the elevator's second.
+  for (const char* line : {"simulated 3 s in 180 frames\n", "levels: restaurant 1, elevator 2\n", "idle rate: 0 per second (0)\n",
+                           " elevator to level 2 "})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << " in\n" << run.output;
   EXPECT_EQ(Tallorder(DataFlag() + " --bot").exitCode, 2) << "a bot plays only headless";
 }

@@ -58,6 +58,12 @@ Outcome Headless(const Database& state, HeadlessOptions options) {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 TEST(HeadlessRunTest, TheBotsTapsGrowTheWalletOfAOneFloorStateAndASeededRunRepeats) {
   const Database state = StateWithFloors(1, DateTimeText::FormatGeneral(FutureStart()));
   const Outcome idle = Headless(state, {3.0, false, 7});
@@ -70,9 +76,15 @@ TEST(HeadlessRunTest, TheBotsTapsGrowTheWalletOfAOneFloorStateAndASeededRunRepea
   EXPECT_EQ(played.report, again.report);
   EXPECT_EQ(played.saved->cash, again.saved->cash);
 
-  for (const char* line : {"simulated 180 s in 10800 frames\n", "floors: 1\n", "levels: restaurant 1, elevator 1, floor 1 1\n",
-                           "idle rate: ", "bot: no purchases\n"})
+  for (const char* line : {"simulated 180 s in 10800 frames\n", "floors: 1\n", "levels: restaurant ", "idle rate: "})
     EXPECT_TRUE(Has(played.report, line)) << line << " in\n" << played.report;
+  // Every level and every manager the saved state gained is one purchase line, and nothing else is.
+  const Restaurant& after = played.saved->Current();
+  const int levelsBought = after.restaurant.level + after.elevator.level + after.kitchen[0]->level - 3;
+  EXPECT_GT(levelsBought, 0) << played.report;
+  EXPECT_EQ(Count(played.report, " to level "), levelsBought) << played.report;
+  EXPECT_EQ(Count(played.report, "bot: "), levelsBought + static_cast<int>(after.profile.size())) << played.report;
+  EXPECT_EQ(Count(played.report, "manager for the "), static_cast<int>(after.profile.size())) << played.report;
   EXPECT_FALSE(Has(idle.report, "bot:")) << "only a bot run reports the bot";
 }
 

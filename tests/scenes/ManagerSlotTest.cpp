@@ -134,3 +134,48 @@ TEST_F(ManagerSlotTest, APriceReductionRepricesTheOpenPanelAtItsStartAndEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saved managers the tuning or the save itself gets wrong: the game goes on with a safe value and
+// says what it did.
+class ManagerSlotBadInputTest : public ManagerSlotTest {
+ protected:
+  int Errors(const std::string& part) {
+    int count = 0;
+    for (const auto& line : test.log.lines)
+      if (line.level == LogLevel::Error && line.text.find(part) != std::string::npos) ++count;
+    return count;
+  }
+};
+
+TEST_F(ManagerSlotBadInputTest, ASecondManagerSavedOnOneStationIsKeptIdle) {
+  AssignManager(Location::Restaurant);
+  AssignManager(Location::Restaurant);
+  Start();
+  EXPECT_EQ(Slot().managerProfile, Live().Current().profile[0].get());
+  EXPECT_TRUE(Live().Current().profile[0]->assign);
+  EXPECT_FALSE(Live().Current().profile[1]->assign);
+  EXPECT_EQ(Errors("two saved managers were assigned to one station"), 1);
+}
+
+TEST_F(ManagerSlotBadInputTest, ASkillTheTuningLacksWorksWithNothingAndIsReportedOnce) {
+  Configuration tuning = Shipped();
+  std::erase_if(tuning.skillEffective, [](const Configuration::SkillEffective& entry) {
+    return entry.experience == Experience::Junior && entry.skill == ManagerSkill::LoadExpansion;
+  });
+  HireRestaurantManager(ManagerSkill::LoadExpansion);
+  AssignManager(Location::Elevator);
+  saved.Current().profile.back()->skill = ManagerSkill::LoadExpansion;
+  ASSERT_TRUE(SavedGame::Store(test, saved));
+  test.Load([&](Scene& scene) { BuildGameScene(scene, tuning, test.store()); }, gameSceneName);
+  test.Step();
+  EXPECT_EQ(Errors("is not in the tuning"), 1) << "two managers, one report";
+  ASSERT_TRUE(test.Tap(activate));
+  test.Step(3);
+  EXPECT_EQ(Profile().state, ManagerState::Ready) << "no active period and no rest";
+  EXPECT_EQ(Restaurant().boostController->loadExpansionBoost, 1.0f);
+  EXPECT_TRUE(ButtonShown());
+}
+
+}  // namespace

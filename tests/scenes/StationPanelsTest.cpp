@@ -60,6 +60,8 @@ TEST_F(StationPanelsTest, TheManagerPanelHoldsOnlyTheLastStationAsked) {
   AddFloor();
   Start();
   ASSERT_TRUE(test.Tap("World/KitchenContent/KitchenFloor/ManagerSlot"));
+  EXPECT_FALSE(test.Tap("World/Elevator/ManagerSlot")) << "the open panel covers the stations";
+  ASSERT_TRUE(test.Tap("Canvas/ManagerPopup/Popup/Close"));
   ASSERT_TRUE(test.Tap("World/Elevator/ManagerSlot"));
   const ManagerPopup& panel = PanelOn<ManagerPopup>("Canvas/ManagerPopup");
   EXPECT_EQ(panel.station, &Elevator());

@@ -130,6 +130,9 @@ TEST_F(UpgradePanelTest, APressBuysWhatTheStepOffersOrNothing) {
     ASSERT_TRUE(test.Tap(Path(kitchenPanel, "Upgrade")));
     EXPECT_EQ(Floor().level(), c.level + c.bought);
     EXPECT_EQ(Live().cash, c.bought > 0 ? wallet - price : wallet);
+    if (c.bought > 0) {
+      EXPECT_EQ(Stored()->Current().kitchen[0]->level, c.level + c.bought) << "the purchase is saved at once";
+    }
     EXPECT_EQ(Live().diamond, diamonds + c.diamonds);
     EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/LevelText"), "Level \n" + Number::ToText(c.level + c.bought));
     EXPECT_EQ(Text(kitchenPanel, "Upgrade/LevelNumber"), c.offeredAfter);

@@ -1,0 +1,70 @@
+// The overview panel and its rows.
+#include "scenes/OverviewPanel.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/managers/OverviewItem.h"
+#include "game/managers/OverviewPopup.h"
+#include "scenes/Layout.h"
+#include "scenes/PanelParts.h"
+
+namespace {
+
+using PanelParts::At;
+using PanelParts::Box;
+using PanelParts::Label;
+using PanelParts::TextButton;
+
+GameObject& Group(Scene& scene, GameObject& parent, const char* name) {
+  GameObject& group = scene.CreateObject(name, &parent);
+  group.AddComponent<RectTransform>().sizeDelta = {};
+  return group;
+}
+
+GameObject& BuildRow(Scene& scene, GameObject* parent) {
+  GameObject& root = scene.CreateObject(overviewItemTemplateName, parent);
+  root.AddComponent<RectTransform>().sizeDelta = {460.0f, 84.0f};
+  root.AddComponent<Image>("OverviewRow");
+  OverviewItem& row = root.AddComponent<OverviewItem>();
+  row.title = &Label(root, "Title", At(-140, 26), 20.0f);
+  row.assignLayout = &Group(scene, root, "AssignLayout");
+  row.avatarImage = Box(scene, *row.assignLayout, "Avatar", At(-195, -8), {50.0f, 50.0f}, "").GetComponent<Image>();
+  row.skillImage = Box(scene, *row.assignLayout, "Skill", At(-150, -14), {32.0f, 32.0f}, "").GetComponent<Image>();
+  row.experience = &Label(*row.assignLayout, "Experience", At(-70, -14), 18.0f);
+  row.performance = &Label(*row.assignLayout, "Performance", At(40, 26), 20.0f);
+  row.effective = &Label(*row.assignLayout, "Effective", At(40, 0), 16.0f);
+  row.duration = &Label(*row.assignLayout, "Duration", At(40, -24), 16.0f);
+  TextButton(scene, *row.assignLayout, "Activate", "Boost", At(175, 0), {90.0f, 40.0f}, [&row] { row.ManagerActivate(); });
+  row.unassignLayout = &Group(scene, root, "UnassignLayout");
+  Label(*row.unassignLayout, "NoManager", At(40, -10), 18.0f, "No manager");
+  return root;
+}
+
+}  // namespace
+
+OverviewPopup& BuildOverviewPanel(Scene& scene, GameObject& canvas) {
+  scene.RegisterTemplate(overviewItemTemplateName, BuildRow);
+  GameObject& object = scene.CreateObject("OverviewPopup", &canvas);
+  OverviewPopup& panel = object.AddComponent<OverviewPopup>();
+  panel.enableSprite = "ActivateAllButton";
+  panel.disableSprite = "ActivateAllButtonDisabled";
+  panel.overviewItemTemplate = overviewItemTemplateName;
+  panel.itemSpacing = 92.0f / Layout::pixelsPerUnit;
+  GameObject& popup = PanelParts::Popup(scene, object, {500.0f, 820.0f});
+  panel.overviewPopup = &popup;
+  Label(popup, "Title", At(0, 370), 34.0f, "Overview");
+  TextButton(scene, popup, "Close", "X", At(215, 375), {60.0f, 60.0f}, [&panel] { panel.Close(); }).cancel = true;
+  Label(popup, "TotalCaption", At(-120, 320), 20.0f, "Kitchens");
+  panel.totalExtractionText = &Label(popup, "TotalExtraction", At(0, 320), 24.0f);
+  GameObject& activateAll = Box(scene, popup, "ActivateAll", At(150, 320), {150.0f, 50.0f}, panel.disableSprite);
+  Label(activateAll, "Label", {}, 20.0f, "Boost all");
+  activateAll.AddComponent<Button>().AddListener([&panel] { panel.ActiveAllManager(); });
+  panel.activateButton = activateAll.GetComponent<Image>();
+  panel.overviewContent = &Group(scene, popup, "Content");
+  panel.overviewContent->localPosition = At(0, 250);
+  return panel;
+}

@@ -1,0 +1,18 @@
+// The overview panel and its row template, as scene content.
+//
+// Canvas/OverviewPopup/Popup (hidden; a full-screen dim that blocks input): Panel, Title, Close,
+//   TotalExtraction, ActivateAll, Content (the rows, made when the panel opens)
+// A row (template "OverviewItem"): Title, AssignLayout (Avatar, Skill, Experience, Performance,
+//   Duration, Effective, Activate), UnassignLayout (NoManager)
+#pragma once
+
+class ElevatorController;
+class GameObject;
+class OverviewPopup;
+class RestaurantController;
+class Scene;
+
+inline constexpr const char* overviewItemTemplateName = "OverviewItem";
+
+// Registers the row template and builds the panel under `canvas`; the caller sets the stations.
+OverviewPopup& BuildOverviewPanel(Scene& scene, GameObject& canvas);

@@ -1,0 +1,50 @@
+// The panels' building pieces.
+#include "scenes/PanelParts.h"
+
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/Layout.h"
+
+namespace PanelParts {
+
+Vector3 At(float x, float y) { return {x / Layout::pixelsPerUnit, y / Layout::pixelsPerUnit, 0.0f}; }
+
+GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite) {
+  GameObject& object = scene.CreateObject(std::move(name), &parent);
+  object.localPosition = position;
+  object.AddComponent<RectTransform>().sizeDelta = size;
+  object.AddComponent<Image>(std::move(sprite));
+  return object;
+}
+
+Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text) {
+  return Text::AddLabel(parent, std::move(name), text, position, size);
+}
+
+Button& TextButton(Scene& scene, GameObject& parent, std::string name, std::string_view caption, Vector3 position,
+                   Vector2 size, std::function<void()> onTap) {
+  GameObject& object = Box(scene, parent, std::move(name), position, size, "button");
+  Label(object, "Label", {}, 22.0f, caption);
+  Button& button = object.AddComponent<Button>();
+  button.AddListener(std::move(onTap));
+  return button;
+}
+
+GameObject& Popup(Scene& scene, GameObject& parent, Vector2 size) {
+  GameObject& popup = scene.CreateObject("Popup", &parent);
+  popup.AddComponent<RectTransform>().FillParent();
+  Image& dim = popup.AddComponent<Image>("dim");
+  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
+  dim.blocksInput = true;
+  popup.SetActive(false);
+  Box(scene, popup, "Panel", {}, size, "panel");
+  return popup;
+}
+
+}  // namespace PanelParts

@@ -1,0 +1,27 @@
+// The pieces the game scene's panels are built from: positions on a panel, boxes, labels, buttons
+// with a caption, and the hidden full-screen root every panel opens.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Vector.h"
+
+class Button;
+class GameObject;
+class Scene;
+class Text;
+
+namespace PanelParts {
+// A position on a panel in canvas units from its centre, y upwards, in the canvas root's units.
+Vector3 At(float x, float y);
+// A child with a rectangle of `size` canvas units and an image of `sprite`.
+GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite);
+Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "");
+// A box with a centred caption that runs `onTap`.
+Button& TextButton(Scene& scene, GameObject& parent, std::string name, std::string_view caption, Vector3 position,
+                   Vector2 size, std::function<void()> onTap);
+// "Popup" under `parent`: hidden, a full-screen dim that blocks input, and a "Panel" box of `size`.
+GameObject& Popup(Scene& scene, GameObject& parent, Vector2 size);
+}  // namespace PanelParts

@@ -1,0 +1,236 @@
+// The manager panel played through its buttons: hiring with cash and by video, the idle list,
+// swapping, unassigning a manager in its active period, selling at half or full price, and the
+// hiring step of the tutorial.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "game/data/GameUtilities.h"
+#include "game/economy/GameProcess.h"
+#include "game/managers/ManagerPopup.h"
+#include "game/production/BoostController.h"
+#include "game/production/ManagerController.h"
+#include "game/production/TransporterController.h"
+#include "game/shell/Notification.h"
+#include "scenes/ShellObjects.h"
+#include "tests/scenes/GameSceneTest.h"
+
+namespace {
+
+constexpr const char* floorSlot = "World/KitchenContent/KitchenFloor/ManagerSlot";
+constexpr const char* restaurantSlot = "World/Restaurant/ManagerSlot";
+constexpr const char* panel = "Canvas/ManagerPopup/Popup";
+constexpr const char* working = "Canvas/ManagerPopup/Popup/AssignContent/ManagerItem";
+constexpr const char* newestIdle = "Canvas/ManagerPopup/Popup/UnassignContent/ManagerItem[0]";
+
+class ManagerPanelTest : public GameSceneTest {
+ protected:
+  // The game scene with the shell (dialogs, ads); the first video has loaded.
+  void StartWithShell() {
+    ASSERT_TRUE(SavedGame::Store(test, saved));
+    test.Load([this](Scene& scene) {
+      BuildGameScene(scene, Shipped(), test.store());
+      AddShellObjects(scene);
+    }, gameSceneName);
+    test.StepSeconds(1.5);
+  }
+  static std::string In(const char* at, const char* path) { return std::string(at) + "/" + path; }
+  bool Shown(const std::string& path) {
+    const GameObject* object = test.scene().Find(path);
+    return object && object->activeInHierarchy();
+  }
+  // The price of the next kitchen hire after `hired` ones, known before the scene starts.
+  static double KitchenPrice(int32_t hired) {
+    GameProcess rules;
+    rules.configuration = &Shipped();
+    return rules.GetManagerPrice(hired, Location::Kitchen);
+  }
+  RecordList<ManagerProfile>& Profiles() { return Live().Current().profile; }
+  // An idle manager of the restaurant, hired for `price`.
+  void AddIdleRestaurantManager(double price) {
+    AssignManager(Location::Restaurant);
+    saved.Current().profile.back()->assign = false;
+    saved.Current().profile.back()->price = price;
+  }
+  // Watches the video on screen to its end.
+  void WatchVideo() {
+    ASSERT_NE(test.scene().Find("SponsorCard"), nullptr);
+    test.StepSeconds(6);
+    ASSERT_EQ(test.scene().Find("SponsorCard"), nullptr);
+  }
+};
+
+TEST_F(ManagerPanelTest, ACashHireIntoAnEmptySlotStartsTheStationAndRaisesTheNextPrice) {
+  AddFloor();
+  saved.cash = KitchenPrice(0) + KitchenPrice(1);
+  StartWithShell();
+  ASSERT_TRUE(test.Tap(floorSlot));
+  EXPECT_EQ(test.Label(In(panel, "Hire/ManagerPriceText")), GameUtilities::Currencies::Convert(Shipped().kitchen.baseManagerPrice));
+  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
+  ASSERT_EQ(Profiles().size(), 1u);
+  EXPECT_TRUE(Profiles()[0]->assign);
+  EXPECT_EQ(Profiles()[0]->price, KitchenPrice(0));
+  EXPECT_TRUE(Floor().managerController->hasManager);
+  EXPECT_FALSE(Floor().transporterController[0]->isIdle) << "the floor starts working at once";
+  EXPECT_EQ(Live().cash, KitchenPrice(1));
+  EXPECT_EQ(Stored()->Current().profile.size(), 1u) << "the hire is saved at once";
+  EXPECT_EQ(Stored()->cash, KitchenPrice(1));
+  EXPECT_TRUE(Shown(working));
+  EXPECT_EQ(test.Label(In(panel, "Hire/ManagerPriceText")), GameUtilities::Currencies::Convert(KitchenPrice(1)));
+  EXPECT_EQ(KitchenPrice(1), Shipped().kitchen.baseManagerPrice * Shipped().kitchen.hireManagerFactor);
+
+  // The slot is taken now: the next hire waits at the top of the idle list.
+  test.Step();
+  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
+  ASSERT_EQ(Profiles().size(), 2u);
+  EXPECT_FALSE(Profiles()[1]->assign);
+  EXPECT_EQ(Floor().managerController->managerProfile, Profiles()[0].get());
+  EXPECT_TRUE(Shown(newestIdle));
+  EXPECT_EQ(Live().cash, 0);
+  EXPECT_EQ(Live().Current().kitchenRecruitment, 2);
+}
+
+TEST_F(ManagerPanelTest, TwoHireTapsInOneFrameHireOnce) {
+  AddFloor();
+  saved.cash = 1e9;
+  StartWithShell();
+  ASSERT_TRUE(test.Tap(floorSlot));
+  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
+  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
+  EXPECT_EQ(Profiles().size(), 1u);
+  EXPECT_EQ(Live().cash, 1e9 - KitchenPrice(0));
+}
+
+TEST_F(ManagerPanelTest, AVideoHireIsFreeNeverAJuniorAndCountsAsAHire) {
+  AddFloor();
+  saved.cash = 0;
+  StartWithShell();
+  ASSERT_EQ(Shipped().experienceRate.front().experience, Experience::Junior);
+  ASSERT_TRUE(test.Tap(floorSlot));
+  ASSERT_TRUE(Shown(In(panel, "HireSpecial"))) << "shown once the hiring step is done";
+  for (int hire = 0; hire < 5; ++hire) {
+    SCOPED_TRACE(hire);
+    ASSERT_TRUE(test.Tap(In(panel, "HireSpecial")));
+    WatchVideo();
+    ASSERT_EQ(Profiles().size(), static_cast<size_t>(hire + 1));
+    EXPECT_NE(Profiles().back()->experience, Experience::Junior);
+    EXPECT_EQ(Profiles().back()->price, 0);
+    test.StepSeconds(2);  // the next video loads
+  }
+  EXPECT_EQ(Live().Current().kitchenRecruitment, 5);
+  EXPECT_EQ(Live().cash, 0);
+}
+
+TEST_F(ManagerPanelTest, AVideoRewardAfterThePanelClosedHiresNobody) {
+  AddFloor();
+  StartWithShell();
+  ASSERT_TRUE(test.Tap(floorSlot));
+  ASSERT_TRUE(test.Tap(In(panel, "HireSpecial")));
+  ManagerPopup::Instance().Close();  // the panel closes under the video
+  WatchVideo();
+  EXPECT_TRUE(Profiles().empty());
+  EXPECT_EQ(Live().Current().kitchenRecruitment, 0);
+}
+
+TEST_F(ManagerPanelTest, AssigningAnIdleManagerSwapsItWithTheWorkingOne) {
+  AddFloor();
+  AssignManager(Location::Kitchen, 0);
+  AssignManager(Location::Kitchen, 0);
+  saved.Current().profile.back()->assign = false;
+  StartWithShell();
+  ManagerProfile* first = Profiles()[0].get();
+  ManagerProfile* second = Profiles()[1].get();
+  ASSERT_TRUE(test.Tap(floorSlot));
+  ASSERT_TRUE(test.Tap(In(newestIdle, "UnassignLayout/Assign")));
+  EXPECT_EQ(Floor().managerController->managerProfile, second);
+  EXPECT_TRUE(second->assign);
+  EXPECT_FALSE(first->assign);
+  EXPECT_TRUE(Floor().managerController->hasManager);
+  EXPECT_TRUE(Shown(working));
+  EXPECT_TRUE(Shown(newestIdle)) << "the previous manager waits at the top of the idle list";
+}
+
+// Taken off in its active period, a manager rests its full cooldown from that moment; placed again
+// 100 s later, it has 100 s less to rest.
+TEST_F(ManagerPanelTest, UnassigningDuringTheActivePeriodStartsTheFullRest) {
+  AssignManager(Location::Restaurant);
+  saved.Current().profile.back()->skill = ManagerSkill::WalkingSpeed;
+  StartWithShell();
+  ManagerProfile& manager = *Profiles()[0];
+  const int32_t rest = GameProcess::Instance().GetManagerSkillCooldown(manager.experience, manager.skill);
+  ASSERT_TRUE(test.Tap(In(restaurantSlot, "Activate")));
+  test.StepSeconds(5);
+  ASSERT_TRUE(test.Tap(restaurantSlot));
+  ASSERT_TRUE(test.Tap(In(working, "AssignedLayout/Unassign")));
+  EXPECT_FALSE(Restaurant().managerController->hasManager);
+  EXPECT_EQ(Restaurant().boostController->walkingSpeedBoost, 1.0f);
+  EXPECT_FALSE(Shown(In(restaurantSlot, "Activate")));
+  EXPECT_EQ(manager.state, ManagerState::Cooldown);
+  EXPECT_EQ(manager.remainingTime, rest);
+
+  test.StepSeconds(100);
+  ASSERT_TRUE(test.Tap(In(newestIdle, "UnassignLayout/Assign")));
+  EXPECT_EQ(manager.remainingTime, rest - 100);
+  EXPECT_EQ(test.Label(In(restaurantSlot, "TimeText")), GameUtilities::DateTime::Convert(rest - 100));
+}
+
+TEST_F(ManagerPanelTest, ASaleYieldsHalfThePriceAtOnceOrAllOfItAfterAVideo) {
+  struct Case {
+    double price;
+    bool video;
+    double paid;
+  };
+  const Case cases[] = {{1500, false, 750}, {1500, true, 1500}, {5, false, 2}, {5, true, 5}, {0, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.price << (c.video ? " by video" : " at once"));
+    NewSave();
+    saved.cash = 0;
+    AddIdleRestaurantManager(c.price);
+    StartWithShell();
+    ASSERT_TRUE(test.Tap(restaurantSlot));
+    ASSERT_TRUE(test.Tap(In(newestIdle, "UnassignLayout/Sell")));
+    EXPECT_EQ(test.Label("Canvas/SellManager/Popup/Price"), GameUtilities::Currencies::Convert(c.price));
+    ASSERT_TRUE(test.Tap(c.video ? "Canvas/SellManager/Popup/SellFull" : "Canvas/SellManager/Popup/SellHalf"));
+    if (c.video) WatchVideo();
+    EXPECT_EQ(Live().cash, c.paid);
+    EXPECT_TRUE(Profiles().empty());
+    EXPECT_TRUE(Stored()->Current().profile.empty()) << "the sale is saved at once";
+    EXPECT_FALSE(Shown("Canvas/SellManager/Popup"));
+    EXPECT_FALSE(Shown(newestIdle));
+    EXPECT_EQ(test.Label("Shell/SafeArea/Notice/Text"),
+              "Manager sold for <color=#FBFF00FF>" + GameUtilities::Currencies::Convert(c.paid) + "</color> coin");
+  }
+}
+
+TEST_F(ManagerPanelTest, SellingAWorkingManagerEmptiesItsSlotFirst) {
+  AssignManager(Location::Restaurant);
+  saved.Current().profile.back()->price = 300;
+  StartWithShell();
+  ManagerProfile& manager = *Profiles()[0];
+  ASSERT_TRUE(test.Tap(restaurantSlot));
+  EXPECT_FALSE(Shown(In(working, "UnassignLayout/Sell"))) << "a working manager offers no sale";
+  ManagerPopup::Instance().SellConfirm(manager, *test.scene().Find(working));
+  ASSERT_TRUE(test.Tap("Canvas/SellManager/Popup/SellHalf"));
+  EXPECT_TRUE(Profiles().empty());
+  EXPECT_FALSE(Restaurant().managerController->hasManager);
+  EXPECT_EQ(Restaurant().managerController->managerProfile, nullptr);
+}
+
+// The first cash hire press while the hiring step is open finishes it, even with too little cash.
+TEST_F(ManagerPanelTest, TheHiringStepEndsWithTheFirstCashHirePressEvenWithoutTheCash) {
+  AddFloor();
+  saved.tutorialCompleted = {1, 2, 3, 4, 5};
+  saved.cash = 0;
+  StartWithShell();
+  ASSERT_TRUE(test.Tap(floorSlot));
+  EXPECT_TRUE(Shown(In(panel, "Tutorial6")));
+  EXPECT_FALSE(Shown(In(panel, "HireSpecial")));
+  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
+  EXPECT_TRUE(Profiles().empty());
+  EXPECT_TRUE(Hub().IsDoneTutorial(6));
+  EXPECT_FALSE(Shown(In(panel, "Tutorial6")));
+  EXPECT_TRUE(Shown(In(panel, "HireSpecial")));
+}
+
+}  // namespace
