@@ -141,13 +141,17 @@ TEST_F(WindowTest, ClicksOnTheDrawnStationsFillTheWalletAndClosingTheWindowSaves
   EXPECT_GT(state["cash"].get<double>(), importedCash);
 }
 
-TEST_F(WindowTest, SigtermQuitsThroughTheSave) {
-  ASSERT_TRUE(StartWindowed()) << Desktop::ReadFile(root / "game.log");
-  kill(game, SIGTERM);
-  EXPECT_EQ(Desktop::Wait(game, 15s), 0) << Desktop::ReadFile(root / "game.log");
-  const nlohmann::json state = Saved();
-  ASSERT_TRUE(state.is_object());
-  EXPECT_NE(state["restaurant"][0]["dateTime"].get<std::string>(), saved.Current().dateTime) << "no save at the quit";
+TEST_F(WindowTest, SigtermAndSigintQuitThroughTheSave) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    std::ofstream(root / "save.json") << DatabaseJson::Write(saved);
+    ASSERT_NE(Tallorder("import-save '" + (root / "save.json").string() + "'").find("imported"), std::string::npos);
+    ASSERT_TRUE(StartWindowed()) << Desktop::ReadFile(root / "game.log");
+    kill(game, signal);
+    EXPECT_EQ(Desktop::Wait(game, 15s), 0) << signal << ": " << Desktop::ReadFile(root / "game.log");
+    const nlohmann::json state = Saved();
+    ASSERT_TRUE(state.is_object());
+    EXPECT_NE(state["restaurant"][0]["dateTime"].get<std::string>(), saved.Current().dateTime) << signal << ": no save";
+  }
 }
 
 TEST_F(WindowTest, HidingTheWindowPausesTheGameWhichSavesAndShowingItAgainPlaysOn) {
