@@ -1,4 +1,5 @@
-# make play: set up, build and start the game.  make test: set up, build and run every test.
+# make play: set up, build the game alone and start it in a window.  make test: set up, build and run
+# every test (the window tests under xvfb-run).
 .PHONY: setup build play test sanitize bench clean
 
 setup:
@@ -8,8 +9,10 @@ build: setup
 	cmake --preset release
 	cmake --build --preset release
 
-play: build
-	./build/release/tallorder --headless --minutes 0.1
+play: setup
+	cmake --preset release
+	cmake --build --preset release --target tallorder
+	./build/release/tallorder
 
 test: build
 	ctest --preset release

@@ -18,6 +18,8 @@ const char* CommandLine::Usage() {
          "  --headless         run with no window\n"
          "  --ads-fail-loads   make every advertising load fail\n"
          "  --minutes N        simulated minutes of a headless run (fractions allowed)\n"
+         "  --screenshot FILE  render the game to a 540 x 960 PNG and exit (needs no display)\n"
+         "  --seconds S        game seconds before the screenshot (default: until the game scene starts)\n"
          "  --bot              in a headless run, a bot taps every idle station each second\n"
          "  --seed N           seed the random source (0 to 2^64-1), so that a run repeats exactly\n"
          "  --help             show this text\n"
@@ -28,11 +30,13 @@ namespace {
 // A year of simulated play; far more than any run needs, and its frame count fits 64 bits.
 constexpr double maxMinutes = 365.0 * 24 * 60;
 
-bool ParseMinutes(const std::string& text, double& minutes) {
+bool ParseNumber(const std::string& text, double& number, double most) {
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, minutes);
-  return ec == std::errc() && ptr == end && minutes >= 0 && minutes <= maxMinutes;
+  const auto [ptr, ec] = std::from_chars(text.data(), end, number);
+  return ec == std::errc() && ptr == end && number >= 0 && number <= most;
 }
+// An hour of game time is far more than any screenshot needs.
+constexpr double maxScreenshotSeconds = 3600.0;
 
 bool ParsePort(const std::string& text, int& port) {
   const char* end = text.data() + text.size();
@@ -72,11 +76,24 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       const std::string* text = value();
       if (!text) return std::nullopt;
       double minutes = 0;
-      if (!ParseMinutes(*text, minutes)) {
+      if (!ParseNumber(*text, minutes, maxMinutes)) {
         error = "--minutes needs a number of minutes from 0 to 525600, not \"" + *text + "\"";
         return std::nullopt;
       }
       line.minutes = minutes;
+    } else if (argument == "--screenshot") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      line.screenshot = std::filesystem::path(*text);
+    } else if (argument == "--seconds") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      double seconds = 0;
+      if (!ParseNumber(*text, seconds, maxScreenshotSeconds)) {
+        error = "--seconds needs a number of seconds from 0 to 3600, not \"" + *text + "\"";
+        return std::nullopt;
+      }
+      line.seconds = seconds;
     } else if (argument == "--bot") {
       line.bot = true;
     } else if (argument == "--seed") {
@@ -129,6 +146,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   }
   if ((line.minutes || line.bot) && !line.headless) {
     error = std::string(line.minutes ? "--minutes" : "--bot") + " is for a --headless run";
+    return std::nullopt;
+  }
+  if (line.seconds && !line.screenshot) {
+    error = "--seconds is for a --screenshot";
+    return std::nullopt;
+  }
+  if (line.screenshot && line.headless) {
+    error = "--screenshot and --headless are two different runs; choose one";
     return std::nullopt;
   }
   return line;

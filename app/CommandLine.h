@@ -21,6 +21,8 @@ struct CommandLine {
   std::filesystem::path importFile;
   std::optional<int> port;                  // time-server: the port to listen on (0: any free one)
   std::string bindAddress = "127.0.0.1";    // time-server: the address to listen on
+  std::optional<std::filesystem::path> screenshot;  // render one frame to this PNG file and exit
+  std::optional<double> seconds;                    // game seconds before the screenshot
 
   // Parses argv; nullopt with `error` set for an unknown flag, a missing or bad value.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);

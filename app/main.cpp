@@ -13,6 +13,7 @@
 #include "app/DataDirectory.h"
 #include "app/HeadlessRun.h"
 #include "app/TimeServer.h"
+#include "app/WindowRun.h"
 #include "engine/KeyValueStore.h"
 #include "game/data/ConfigurationLoader.h"
 #include "game/data/SaveStore.h"
@@ -127,13 +128,12 @@ int main(int argc, char** argv) {
     default:
       break;
   }
-  if (!line->headless)
-    std::cerr << "tallorder: the window is not built yet; running " << defaultHeadlessMinutes
-              << " simulated minutes headless\n";
   ShellSettings shell;
   shell.adsFailLoads = line->adsFailLoads;
+  if (line->screenshot) return RunScreenshot(configuration, *store, shell, ArtIn(content), *line->screenshot, line->seconds);
+  if (!line->headless) return RunWindowed(configuration, *store, shell, ArtIn(content));
   HeadlessOptions headless;
-  headless.minutes = line->headless ? line->minutes.value_or(defaultHeadlessMinutes) : defaultHeadlessMinutes;
+  headless.minutes = line->minutes.value_or(defaultHeadlessMinutes);
   headless.bot = line->bot;
   headless.seed = line->seed;
   return RunHeadless(headless, configuration, *store, shell, storeFile, std::cout);

@@ -173,7 +173,9 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
       ->AddListener([&sound] { sound.MusicChange(); });
   addSwitch("Sound", -40.0f, panel.soundIconImage, panel.soundButtonImage, panel.soundStatusLabel)
       ->AddListener([&sound] { sound.SoundChange(); });
-  TextButton(scene, popup, "Close", "Close", {0.0f, -150.0f, 0.0f}).AddListener([&panel] { panel.Show(false); });
+  Button& close = TextButton(scene, popup, "Close", "Close", {0.0f, -150.0f, 0.0f});
+  close.cancel = true;
+  close.AddListener([&panel] { panel.Show(false); });
   sound.setting = &panel;
   return panel;
 }
@@ -185,7 +187,9 @@ void AddRating(Scene& scene, GameObject& parent, const ShellSettings& settings) 
   rating.popup = &popup;
   rating.marketURL = settings.marketURL;
   TextButton(scene, popup, "Rate", "Rate", {-100.0f, -100.0f, 0.0f}).AddListener([&rating] { rating.Rate(); });
-  TextButton(scene, popup, "Close", "Later", {100.0f, -100.0f, 0.0f}).AddListener([&rating] { rating.Close(); });
+  Button& later = TextButton(scene, popup, "Close", "Later", {100.0f, -100.0f, 0.0f});
+  later.cancel = true;
+  later.AddListener([&rating] { rating.Close(); });
 }
 
 void AddDialogs(Scene& scene, GameObject& shell, GameObject& safeArea) {
@@ -195,7 +199,9 @@ void AddDialogs(Scene& scene, GameObject& shell, GameObject& safeArea) {
   notification.confirmPopup = &confirm;
   notification.confirm = &Text::AddLabel(confirm, "Text", "", {0.0f, 50.0f, 0.0f}, labelSize);
   TextButton(scene, confirm, "Apply", "Yes", {-100.0f, -80.0f, 0.0f}).AddListener([&notification] { notification.Apply(); });
-  TextButton(scene, confirm, "Cancel", "No", {100.0f, -80.0f, 0.0f}).AddListener([&notification] { notification.Cancel(); });
+  Button& no = TextButton(scene, confirm, "Cancel", "No", {100.0f, -80.0f, 0.0f});
+  no.cancel = true;
+  no.AddListener([&notification] { notification.Cancel(); });
 
   // The notice is a strip that any tap closes, and that goes by itself after noticeSeconds.
   GameObject& notice = Panel(scene, safeArea, "Notice", "notice", {460.0f, 90.0f});

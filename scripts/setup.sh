@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev pkgconf
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
-  xvfb xdotool
+  xvfb xdotool libx11-dev
 )
 
 missing=()

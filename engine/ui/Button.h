@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 
 class Button : public Component {
@@ -11,6 +12,9 @@ class Button : public Component {
   bool interactable = true;
   // The button that Escape taps when it is the topmost active one: a panel's close or cancel.
   bool cancel = false;
+  // How the front end tints the button's image while it is held down, and while it is not interactable.
+  Color pressedTint{0.75f, 0.75f, 0.75f, 1.0f};
+  Color disabledTint{0.55f, 0.55f, 0.55f, 0.8f};
 
   void AddListener(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
   void RemoveAllListeners() { listeners.clear(); }

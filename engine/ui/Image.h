@@ -18,6 +18,12 @@ class Image : public Component {
   // Catches every tap on its rectangle, so nothing drawn under it can be tapped (a panel's dim).
   bool blocksInput = false;
 
+  // Which way a part fill grows: from `fillOrigin`, across (Horizontal) or up and down (Vertical).
+  enum class FillMethod { Horizontal, Vertical };
+  enum class FillOrigin { Start, End };  // Start: the left or bottom edge; End: the right or top edge
+  FillMethod fillMethod = FillMethod::Horizontal;
+  FillOrigin fillOrigin = FillOrigin::Start;
+
   float fillAmount() const { return fill; }
   // Clamped to 0..1; NaN counts as 0.
   void SetFillAmount(float amount) { fill = amount >= 0.0f ? std::min(amount, 1.0f) : 0.0f; }

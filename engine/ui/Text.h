@@ -32,7 +32,11 @@ class Text : public Component {
 
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
   Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};  // transparent: no outline
+  float outlineWidth = 2.0f;                   // canvas units, drawn when the outline colour shows
   float fontSize = 24.0f;                      // canvas units
+  // Where the lines sit across the object's rectangle; without a rectangle, about its point.
+  enum class Alignment { Left, Centre, Right };
+  Alignment alignment = Alignment::Centre;
 
  private:
   std::string text;

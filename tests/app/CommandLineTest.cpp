@@ -31,6 +31,13 @@ TEST(CommandLineTest, ReadsEveryAction) {
   EXPECT_EQ(import->action, CommandLine::Action::ImportSave);
   EXPECT_EQ(import->importFile, std::filesystem::path("save.json"));
 
+  const auto shot = Parse({"--screenshot", "shot.png", "--seconds", "12.5"}, error);
+  ASSERT_TRUE(shot) << error;
+  EXPECT_EQ(shot->action, CommandLine::Action::Play);
+  EXPECT_EQ(shot->screenshot, std::filesystem::path("shot.png"));
+  EXPECT_EQ(shot->seconds, 12.5);
+  EXPECT_FALSE(Parse({"--screenshot", "shot.png"}, error)->seconds);
+
   EXPECT_EQ(Parse({"export-save"}, error)->action, CommandLine::Action::ExportSave);
   EXPECT_EQ(Parse({"--version"}, error)->action, CommandLine::Action::Version);
   EXPECT_EQ(Parse({"--bogus", "--help"}, error).has_value(), false);
@@ -50,6 +57,11 @@ TEST(CommandLineTest, RefusesBadArguments) {
       {{"--headless", "--minutes", "inf"}, "--minutes needs a number of minutes from 0 to 525600, not \"inf\""},
       {{"--headless", "--minutes", "1e300"}, "--minutes needs a number of minutes from 0 to 525600, not \"1e300\""},
       {{"--minutes", "1"}, "--minutes is for a --headless run"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--screenshot", "a.png", "--seconds", "-2"}, "--seconds needs a number of seconds from 0 to 3600, not \"-2\""},
+      {{"--screenshot", "a.png", "--seconds", "nan"}, "--seconds needs a number of seconds from 0 to 3600, not \"nan\""},
+      {{"--seconds", "3"}, "--seconds is for a --screenshot"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot and --headless are two different runs; choose one"},
       {{"--bot"}, "--bot is for a --headless run"},
       {{"--headless", "--seed"}, "--seed needs a value"},
       {{"--headless", "--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"-1\""},

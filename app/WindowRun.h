@@ -1,0 +1,25 @@
+// The game with pictures: in a desktop window (the default), or one frame rendered to a PNG file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "frontend/SceneDrawer.h"
+
+class KeyValueStore;
+struct Configuration;
+struct ShellSettings;
+
+// The pictures under `contentDir` (its sprites/ folder) and the DejaVu font Debian installs.
+SceneDrawer::Files ArtIn(const std::filesystem::path& contentDir);
+
+// Plays in a window from the loading scene until the window is closed (or SIGINT or SIGTERM); the game
+// saves through its quit path. Returns the exit code: 1, after one line saying why, when no window can
+// be opened.
+int RunWindowed(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const SceneDrawer::Files& art);
+
+// Starts the game as a player would, lets `seconds` of game time pass (by default until the game scene
+// has run its first frame), writes that frame to `file` and quits through the quit path. Needs no
+// display. Returns the exit code: 1 when the file cannot be written.
+int RunScreenshot(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const SceneDrawer::Files& art,
+                  const std::filesystem::path& file, std::optional<double> seconds);

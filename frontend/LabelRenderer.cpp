@@ -1,0 +1,157 @@
+// Laying out and rasterising labels.
+#include "frontend/LabelRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/ui/Text.h"
+#include "frontend/Markup.h"
+
+namespace {
+SDL_Color ToSdl(Color color) {
+  const auto channel = [](float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
+  return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+struct Segment {
+  std::string text;
+  Color color;
+};
+using Line = std::vector<Segment>;
+
+int TextWidth(TTF_Font* font, const std::string& text) {
+  int width = 0;
+  int height = 0;
+  return text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0 ? 0 : width;
+}
+
+int LineWidth(TTF_Font* font, const Line& line) {
+  std::string all;
+  for (const Segment& segment : line) all += segment.text;
+  return TextWidth(font, all);
+}
+
+void Append(Line& line, std::string text, Color color) {
+  if (!line.empty() && line.back().color == color)
+    line.back().text += text;
+  else
+    line.push_back({std::move(text), color});
+}
+
+// Breaks the runs into lines at '\n' and, when `wrap` > 0, before a word that would pass it.
+std::vector<Line> LayOut(TTF_Font* font, const std::vector<TextRun>& runs, int wrap) {
+  std::vector<Line> lines(1);
+  for (const TextRun& run : runs) {
+    size_t at = 0;
+    while (at < run.text.size()) {
+      if (run.text[at] == '\n') {
+        lines.emplace_back();
+        ++at;
+        continue;
+      }
+      // A word with the spaces after it.
+      size_t end = run.text.find_first_of(" \n", at);
+      end = end == std::string::npos ? run.text.size() : run.text.find_first_not_of(' ', end);
+      end = end == std::string::npos ? run.text.size() : end;
+      std::string word = run.text.substr(at, end - at);
+      at = end;
+      if (wrap > 0 && !lines.back().empty()) {
+        Line trial = lines.back();
+        std::string trimmed = word;
+        trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+        Append(trial, trimmed, run.color);
+        if (LineWidth(font, trial) > wrap) lines.emplace_back();
+      }
+      Append(lines.back(), std::move(word), run.color);
+    }
+  }
+  return lines;
+}
+
+std::shared_ptr<SDL_Texture> Rasterise(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, Color color,
+                                       int& width, int& height) {
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), ToSdl({color.r, color.g, color.b, 1.0f}));
+  if (!surface) return nullptr;
+  width = surface->w;
+  height = surface->h;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, ToSdl(color).a);
+  return {texture, SDL_DestroyTexture};
+}
+}  // namespace
+
+LabelRenderer::LabelRenderer(SDL_Renderer* renderer, std::filesystem::path fontFile)
+    : renderer(renderer), fontFile(std::move(fontFile)) {
+  // SDL_ttf counts its users, so every renderer can start and stop it.
+  if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf did not start: ") + TTF_GetError());
+}
+
+LabelRenderer::~LabelRenderer() {
+  for (auto& [key, font] : fonts) TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+TTF_Font* LabelRenderer::Font(int pixelSize, int outline) {
+  if (fontFailed) return nullptr;
+  const auto key = std::make_pair(pixelSize, outline);
+  if (auto found = fonts.find(key); found != fonts.end()) return found->second;
+  TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixelSize);
+  if (!font) {
+    Log::Error("labels are drawn as placeholders: the font " + fontFile.string() + " could not be opened (" +
+               TTF_GetError() + ")");
+    fontFailed = true;
+    return nullptr;
+  }
+  TTF_SetFontOutline(font, outline);
+  fonts.emplace(key, font);
+  return font;
+}
+
+RenderedLabel LabelRenderer::Render(const LabelLook& look) {
+  RenderedLabel label;
+  const int size = std::clamp(look.pixelSize, 1, 512);
+  TTF_Font* font = Font(size, 0);
+  if (!font) {
+    label.fontMissing = true;
+    return label;
+  }
+  const int outline = look.outlineColor.a > 0.0f ? look.outlinePixels : 0;
+  TTF_Font* outlineFont = outline > 0 ? Font(size, outline) : nullptr;
+  const std::vector<Line> lines = LayOut(font, ParseMarkup(look.text, look.color), look.wrapPixels);
+  const float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+  std::vector<int> widths;
+  for (const Line& line : lines) widths.push_back(LineWidth(font, line) + 2 * outline);
+  label.width = static_cast<float>(*std::max_element(widths.begin(), widths.end()));
+  label.height = lineSkip * static_cast<float>(lines.size()) + 2.0f * static_cast<float>(outline);
+  for (size_t row = 0; row < lines.size(); ++row) {
+    const float spare = label.width - static_cast<float>(widths[row]);
+    const auto alignment = static_cast<Text::Alignment>(look.alignment);
+    float x = static_cast<float>(outline) + (alignment == Text::Alignment::Left ? 0.0f
+                                             : alignment == Text::Alignment::Right ? spare
+                                                                                    : std::floor(spare / 2.0f));
+    const float y = static_cast<float>(outline) + lineSkip * static_cast<float>(row);
+    for (const Segment& segment : lines[row]) {
+      int width = 0;
+      int height = 0;
+      if (outlineFont) {
+        int outlineWidth = 0;
+        int outlineHeight = 0;
+        if (auto texture = Rasterise(renderer, outlineFont, segment.text, look.outlineColor, outlineWidth, outlineHeight))
+          label.pieces.push_back({std::move(texture), x - static_cast<float>(outline), y - static_cast<float>(outline),
+                                  static_cast<float>(outlineWidth), static_cast<float>(outlineHeight)});
+      }
+      if (auto texture = Rasterise(renderer, font, segment.text, segment.color, width, height))
+        label.pieces.push_back({std::move(texture), x, y, static_cast<float>(width), static_cast<float>(height)});
+      x += static_cast<float>(TextWidth(font, segment.text));
+    }
+  }
+  return label;
+}

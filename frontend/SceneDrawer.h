@@ -1,0 +1,83 @@
+// Draws a scene with an SDL renderer: every object active in the hierarchy in scene order (the roots in
+// order, a parent before its children), each in the rectangle DrawnRect gives it, letterboxed into the
+// renderer's output. What it draws of an object:
+//   - an enabled Image: its sprite tinted by its colour (by a button's pressed or disabled tint too),
+//     cut to its fill amount; an empty sprite name is a plain rectangle of the colour. An image without
+//     a RectTransform is `defaultImageSize` canvas units, centred on its point;
+//   - an enabled Text: its label, aligned across its rectangle and centred on it top to bottom, wrapped
+//     at the rectangle's width; without a rectangle, centred on its point (or starting or ending there
+//     for left or right alignment) and wrapped at `defaultWrapWidth`;
+//   - an enabled SkeletonAnimation: the frames `figures/<skin>/<animation>_<n>.svg` (n from 1) of its
+//     first track (skin "default" when none is set), `figureFramesPerSecond` times its time scale,
+//     `figureSize` canvas units times its scale with the feet on its point, mirrored when its scale
+//     across (its own times its ancestors') is negative.
+// A sprite or frame without a picture, and a label whose font is missing, draw a magenta placeholder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Vector.h"
+#include "frontend/LabelCache.h"
+#include "frontend/LabelRenderer.h"
+#include "frontend/Letterbox.h"
+#include "frontend/SpriteCache.h"
+
+class Button;
+class GameObject;
+class Scene;
+class SkeletonAnimation;
+struct SDL_Renderer;
+
+class SceneDrawer {
+ public:
+  static constexpr Vector2 defaultImageSize{48.0f, 48.0f};
+  static constexpr float defaultWrapWidth = 500.0f;
+  static constexpr Vector2 figureSize{64.0f, 96.0f};
+  static constexpr float figureFramesPerSecond = 6.0f;
+
+  struct Files {
+    std::filesystem::path sprites;  // content/sprites
+    std::filesystem::path font;     // a TrueType file
+  };
+
+  SceneDrawer(SDL_Renderer* renderer, Files files);
+
+  // Clears the output and draws `scene` on it (without presenting). `seconds` moves the figures on;
+  // `held` is where the pointer is held down, for the pressed look of the button under it.
+  void Draw(const Scene& scene, const Letterbox& letterbox, double seconds, std::optional<Vector2> held);
+
+  // Placeholders drawn in all, for sprites, frames and labels that had nothing to show.
+  uint64_t placeholderCount() const { return placeholders; }
+  const SpriteCache& sprites() const { return spriteCache; }
+  const LabelCache<RenderedLabel>& labels() const { return labelCache; }
+
+ private:
+  struct FigureClock {
+    std::string animation;
+    double elapsed = 0.0;
+    bool seen = false;
+  };
+
+  void DrawObject(const GameObject& object);
+  void DrawImage(const GameObject& object, const CanvasRect& rect);
+  void DrawText(const GameObject& object, const CanvasRect& rect);
+  void DrawFigure(const SkeletonAnimation& figure);
+  void DrawPlaceholder(const PixelRect& rect);
+  int FrameCount(const std::string& stem);
+
+  SDL_Renderer* renderer;
+  SpriteCache spriteCache;
+  LabelRenderer labelRenderer;
+  LabelCache<RenderedLabel> labelCache;
+  std::unordered_map<const SkeletonAnimation*, FigureClock> figureClocks;  // keys are never dereferenced
+  std::map<std::string, int> frameCounts;
+  Letterbox box;
+  double frameSeconds = 0.0;
+  const Button* heldButton = nullptr;
+  uint64_t placeholders = 0;
+};

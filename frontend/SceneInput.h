@@ -1,0 +1,20 @@
+// What the pointer and keys mean for the scene on screen: which button a press holds, whether a release
+// taps it, where Escape taps, and how many canvas units make one unit of the scrolling stack.
+#pragma once
+
+#include <optional>
+
+#include "engine/Vector.h"
+
+class Button;
+class Scene;
+
+// The button a press at `point` holds down (the one HitTest reaches); nullptr over none.
+const Button* HeldButton(const Scene& scene, Vector2 point);
+// A press at `press` released at `release` taps only when both reach the same button.
+bool ReleaseTaps(const Scene& scene, Vector2 press, Vector2 release);
+// The centre of the topmost active, interactable cancel button (draw order, as HitTest walks it),
+// where Escape taps; nullopt when none is shown.
+std::optional<Vector2> CancelTapPoint(const Scene& scene);
+// Canvas units per unit of the first scrolling root; 1 when no root scrolls.
+float ScrollPixelsPerUnit(const Scene& scene);

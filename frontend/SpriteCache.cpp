@@ -1,0 +1,100 @@
+// Rasterising the SVG sprites with SDL_image and keeping the textures.
+#include "frontend/SpriteCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace {
+// A sprite name is a relative path of plain parts: no "..", no root, no empty part.
+bool SafeName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t end = std::min(name.find('/', start), name.size());
+    const std::string_view part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// The text of an SVG file; empty, with `why` set, when it cannot be read or is plainly no SVG (SDL_image
+// leaks a little on text it cannot parse at all, so that never reaches it).
+std::string ReadSvg(const std::filesystem::path& file, std::string& why) {
+  constexpr std::streamsize largest = 16 << 20;
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  if (in) {
+    text.resize(static_cast<size_t>(largest) + 1);
+    in.read(text.data(), largest + 1);
+    text.resize(static_cast<size_t>(in.gcount()));
+  }
+  if (!in.eof() || in.bad()) why = in.is_open() ? "larger than 16 MiB, or unreadable" : "no such file";
+  else if (text.find("<svg") == std::string::npos) why = "not an SVG file";
+  else return text;
+  return {};
+}
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path directory)
+    : renderer(renderer), directory(std::move(directory)) {}
+
+SpriteCache::~SpriteCache() {
+  for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+}
+
+std::filesystem::path SpriteCache::FileOf(std::string_view name) const {
+  return directory / (std::string(name) + ".svg");
+}
+
+bool SpriteCache::Has(std::string_view name) const {
+  std::error_code error;
+  return SafeName(name) && std::filesystem::is_regular_file(FileOf(name), error);
+}
+
+SDL_Texture* SpriteCache::Get(std::string_view name, int width, int height) {
+  if (width <= 0 || height <= 0 || missingNames.contains(name)) return nullptr;
+  const auto key = std::make_tuple(std::string(name), width, height);
+  if (auto found = textures.find(key); found != textures.end()) {
+    found->second.lastUsed = frame;
+    return found->second.texture;
+  }
+  const std::filesystem::path file = FileOf(name);
+  SDL_Surface* surface = nullptr;
+  std::string why = "not a plain relative name";
+  if (SafeName(name)) {
+    const std::string text = ReadSvg(file, why);
+    SDL_RWops* in = text.empty() ? nullptr : SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    surface = in ? IMG_LoadSizedSVG_RW(in, width, height) : nullptr;
+    if (in) SDL_RWclose(in);
+    if (!text.empty() && !surface) why = SDL_GetError();
+  }
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+  if (surface && !texture) why = SDL_GetError();
+  if (surface) SDL_FreeSurface(surface);
+  if (!texture) {
+    Log::Error("sprite '" + std::string(name) + "' is drawn as a placeholder: " + file.string() +
+               " could not be read (" + why + ")");
+    missingNames.emplace(name);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  textures.emplace(key, Entry{texture, frame});
+  return texture;
+}
+
+void SpriteCache::EndFrame() {
+  ++frame;
+  std::erase_if(textures, [this](auto& item) {
+    if (frame - item.second.lastUsed <= keepFrames) return false;
+    SDL_DestroyTexture(item.second.texture);
+    return true;
+  });
+}

@@ -1,0 +1,51 @@
+// Sprites as textures: the SVG file `<directory>/<name>.svg`, rasterised at the pixel size it is drawn
+// at and kept per (name, size) while it is drawn. A name with no readable file has no texture; that is
+// logged once per name, naming the file, and the caller draws a placeholder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+class SpriteCache {
+ public:
+  // Textures that were not drawn for this many frames are let go (a sprite that grows and shrinks
+  // would otherwise keep one texture for every size it passed through).
+  static constexpr int64_t keepFrames = 120;
+
+  SpriteCache(SDL_Renderer* renderer, std::filesystem::path directory);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // The texture of `name` at `width` x `height` pixels; nullptr when the sprite cannot be drawn.
+  SDL_Texture* Get(std::string_view name, int width, int height);
+  // Whether `name` has a file (without loading it).
+  bool Has(std::string_view name) const;
+  // Ends a frame: lets go of textures that have not been drawn for keepFrames frames.
+  void EndFrame();
+
+  // Names that had no readable picture, as logged.
+  const std::set<std::string, std::less<>>& missing() const { return missingNames; }
+  size_t textureCount() const { return textures.size(); }
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int64_t lastUsed = 0;
+  };
+  std::filesystem::path FileOf(std::string_view name) const;
+
+  SDL_Renderer* renderer;
+  std::filesystem::path directory;
+  std::map<std::tuple<std::string, int, int>, Entry, std::less<>> textures;
+  std::set<std::string, std::less<>> missingNames;
+  int64_t frame = 0;
+};

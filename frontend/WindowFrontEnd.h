@@ -1,0 +1,57 @@
+// The game in a desktop window: SDL2 draws the scene letterboxed at the window's pixel size (sharp on
+// HiDPI screens), turns the mouse, touch and keys into taps and scrolling, and plays the sources'
+// voices. Minimising the window (or shrinking it below a drawable size) pauses the game and waits for
+// events without using the processor; closing it, SIGINT and SIGTERM (SDL turns both into a quit
+// event) quit. Frames follow vsync; where the renderer has none, or its vsync does not hold a frame
+// back, the loop sleeps to Application::targetFrameRate.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/FrontEnd.h"
+#include "frontend/PointerInput.h"
+#include "frontend/SceneDrawer.h"
+
+class AudioDevice;
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+class WindowFrontEnd final : public FrontEnd {
+ public:
+  // nullptr, with `error` saying why, when no window can be opened (no display, for one).
+  static std::unique_ptr<WindowFrontEnd> Open(const SceneDrawer::Files& files, const std::string& title,
+                                              std::string& error);
+  ~WindowFrontEnd() override;
+
+  FrameInput NextFrame() override;
+  void Present(Scene& scene) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const SceneDrawer::Files& files, bool vsync);
+
+  void Handle(const SDL_Event& event, FrameInput& input);
+  Vector2 CanvasPoint(int windowX, int windowY) const;
+  bool Hidden() const;
+  void WaitForFrame();
+
+  SDL_Window* window;
+  SDL_Renderer* renderer;
+  SceneDrawer drawer;
+  std::unique_ptr<AudioDevice> audio;
+  PointerInput pointer;
+  Letterbox box;
+  const Scene* shown = nullptr;  // the scene of the last Present; no frame runs between it and NextFrame
+  std::string shownName;
+  bool minimised = false;
+  bool paused = false;
+  bool sleeping = false;  // pacing by sleep: no vsync, or one that does not wait
+  int quickFrames = 0;    // frames in a row that came much sooner than the target frame time
+  Clock::time_point started = Clock::now();
+  Clock::time_point lastFrame = Clock::now();
+  double frameSeconds = 0.0;
+};

@@ -1,0 +1,259 @@
+// Drawing scenes into memory with SDL's software renderer and reading the pixels back: sprites, tints
+// and fills, placeholders for missing pictures and fonts, labels and their cache, figure frames.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/GameObject.h"
+#include "engine/SkeletonAnimation.h"
+#include "tests/support/TestHost.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/SceneDrawer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t background = 0xFF292E3D;  // the canvas colour, ARGB
+constexpr uint32_t red = 0xFFFF0000;
+constexpr uint32_t blue = 0xFF0000FF;
+constexpr uint32_t magenta = 0xFFFF00FF;
+
+void WriteSvg(const fs::path& file, const std::string& body) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\" width=\"10\" height=\"10\">"
+                      << body << "</svg>";
+}
+
+class SceneDrawerTest : public testing::Test {
+ protected:
+  SceneDrawerTest() {
+    root = fs::temp_directory_path() / ("tallorder-drawer-" + std::to_string(::getpid()) + "-" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    WriteSvg(root / "red.svg", "<rect width=\"10\" height=\"10\" fill=\"#ff0000\"/>");
+    WriteSvg(root / "white.svg", "<rect width=\"10\" height=\"10\" fill=\"#ffffff\"/>");
+    // A figure whose two frames differ, each red on its left half and blue on its right.
+    WriteSvg(root / "figures/Cook/Run_01_1.svg",
+             "<rect width=\"5\" height=\"10\" fill=\"#ff0000\"/><rect x=\"5\" width=\"5\" height=\"10\" fill=\"#0000ff\"/>");
+    WriteSvg(root / "figures/Cook/Run_01_2.svg", "<rect width=\"10\" height=\"10\" fill=\"#ffffff\"/>");
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  ~SceneDrawerTest() override {
+    drawer.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    fs::remove_all(root);
+  }
+
+  void Load(const std::function<void(Scene&)>& build) {
+    test.Load(build);
+    test.Step();
+  }
+  void Draw(double seconds = 0.0, std::optional<Vector2> held = std::nullopt,
+            const fs::path& font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf") {
+    if (!drawer) drawer = std::make_unique<SceneDrawer>(renderer, SceneDrawer::Files{root, font});
+    drawer->Draw(test.scene(), Letterbox(540, 960), seconds, held);
+    SDL_RenderPresent(renderer);
+  }
+  uint32_t Pixel(int x, int y) const {
+    return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+  }
+  // An object on a canvas root with a 100 x 100 rectangle whose top-left corner is at (100, 200).
+  static GameObject& Square(Scene& scene, const char* name) {
+    GameObject& object = scene.CreateObject(name);
+    object.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
+    object.localPosition = {150.0f, -250.0f, 0.0f};
+    return object;
+  }
+  size_t Errors() const {
+    size_t count = 0;
+    for (const auto& line : test.log.lines) count += line.level == LogLevel::Error;
+    return count;
+  }
+
+  TestHost test;
+  fs::path root;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SceneDrawer> drawer;
+};
+
+TEST_F(SceneDrawerTest, ASpriteFillsItsRectangleAndNothingElse) {
+  Load([](Scene& scene) { Square(scene, "Box").AddComponent<Image>("red"); });
+  Draw();
+  EXPECT_EQ(Pixel(150, 250), red);
+  EXPECT_EQ(Pixel(101, 201), red);
+  EXPECT_EQ(Pixel(98, 250), background);
+  EXPECT_EQ(Pixel(150, 302), background);
+  EXPECT_EQ(drawer->placeholderCount(), 0u);
+}
+
+TEST_F(SceneDrawerTest, InactiveObjectsAndDisabledImagesAreNotDrawn) {
+  Image* image = nullptr;
+  Load([&image](Scene& scene) { image = &Square(scene, "Box").AddComponent<Image>("red"); });
+  image->SetEnabled(false);
+  Draw();
+  EXPECT_EQ(Pixel(150, 250), background);
+  image->SetEnabled(true);
+  image->gameObject().SetActive(false);
+  Draw();
+  EXPECT_EQ(Pixel(150, 250), background);
+}
+
+TEST_F(SceneDrawerTest, TintsFillsAndButtonLooks) {
+  Image* image = nullptr;
+  Button* button = nullptr;
+  Load([&](Scene& scene) {
+    GameObject& box = Square(scene, "Box");
+    image = &box.AddComponent<Image>("white");
+    button = &box.AddComponent<Button>();
+  });
+  image->color = {0.0f, 0.0f, 1.0f, 1.0f};
+  Draw();
+  EXPECT_EQ(Pixel(150, 250), blue);
+  button->pressedTint = {0.0f, 0.0f, 0.0f, 1.0f};
+  Draw(0.0, Vector2{150.0f, 250.0f});  // held down
+  EXPECT_EQ(Pixel(150, 250), 0xFF000000);
+  Draw(0.0, Vector2{20.0f, 20.0f});  // held elsewhere
+  EXPECT_EQ(Pixel(150, 250), blue);
+  button->interactable = false;
+  button->disabledTint = {1.0f, 1.0f, 1.0f, 0.0f};
+  Draw();
+  EXPECT_EQ(Pixel(150, 250), background);
+
+  button->interactable = true;
+  image->color = {1, 1, 1, 1};
+  image->SetFillAmount(0.5f);
+  Draw();
+  EXPECT_EQ(Pixel(120, 250), 0xFFFFFFFF);  // a horizontal fill from the left
+  EXPECT_EQ(Pixel(180, 250), background);
+  image->fillOrigin = Image::FillOrigin::End;
+  Draw();
+  EXPECT_EQ(Pixel(120, 250), background);
+  EXPECT_EQ(Pixel(180, 250), 0xFFFFFFFF);
+  image->fillMethod = Image::FillMethod::Vertical;
+  image->fillOrigin = Image::FillOrigin::Start;  // from the bottom
+  Draw();
+  EXPECT_EQ(Pixel(150, 220), background);
+  EXPECT_EQ(Pixel(150, 280), 0xFFFFFFFF);
+  image->SetFillAmount(0.0f);
+  Draw();
+  EXPECT_EQ(Pixel(150, 280), background);
+}
+
+TEST_F(SceneDrawerTest, AMissingSpriteIsAPlaceholderLoggedOnceByName) {
+  Load([](Scene& scene) {
+    Square(scene, "Box").AddComponent<Image>("no_such_picture");
+    Square(scene, "Escape").AddComponent<Image>("../red");  // never read from outside the folder
+  });
+  Draw();
+  Draw();
+  EXPECT_EQ(Pixel(110, 250), magenta);
+  EXPECT_EQ(drawer->placeholderCount(), 4u);
+  ASSERT_EQ(Errors(), 2u);
+  EXPECT_NE(test.log.lines.back().text.find("../red"), std::string::npos);
+  EXPECT_NE(test.log.lines.end()[-2].text.find("no_such_picture.svg"), std::string::npos);
+  EXPECT_EQ(drawer->sprites().missing().size(), 2u);
+}
+
+TEST_F(SceneDrawerTest, AnUnreadableSvgIsAPlaceholderToo) {
+  std::ofstream(root / "broken.svg") << "this is not a picture";
+  Load([](Scene& scene) { Square(scene, "Box").AddComponent<Image>("broken"); });
+  Draw();
+  EXPECT_EQ(drawer->placeholderCount(), 1u);
+  EXPECT_EQ(Errors(), 1u);
+}
+
+TEST_F(SceneDrawerTest, LabelsAreDrawnAndRenderedAgainOnlyWhenTheyChange) {
+  Text* text = nullptr;
+  Load([&text](Scene& scene) {
+    text = &Square(scene, "Label").AddComponent<Text>("<color=#FF0000FF>WWW</color>", 40.0f);
+  });
+  const auto redPixels = [this] {
+    int count = 0;
+    for (int y = 200; y < 300; ++y)
+      for (int x = 100; x < 200; ++x) count += Pixel(x, y) == red;
+    return count;
+  };
+  Draw();
+  EXPECT_GT(redPixels(), 50);
+  Draw();
+  EXPECT_EQ(drawer->labels().renderCount(), 1u);
+  text->SetText("WWW");  // the markup's colour is gone: the letters are white now
+  Draw();
+  EXPECT_EQ(drawer->labels().renderCount(), 2u);
+  EXPECT_EQ(redPixels(), 0);
+  text->color = {1, 0, 0, 1};
+  Draw();
+  EXPECT_EQ(drawer->labels().renderCount(), 3u);
+  EXPECT_GT(redPixels(), 50);
+}
+
+TEST_F(SceneDrawerTest, ALabelOnAButtonSitsOnItsCentre) {
+  Load([](Scene& scene) {
+    // A full-screen panel and a button laid out from its centre, as the shell's dialogs are.
+    GameObject& panel = scene.CreateObject("Panel");
+    panel.AddComponent<RectTransform>().FillParent();
+    GameObject& button = scene.CreateObject("Button", &panel);
+    button.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
+    button.localPosition = {-120.0f, 230.0f, 0.0f};  // the square at (100, 200)
+    Text::AddLabel(button, "Label", "<color=#FF0000FF>WW</color>", {}, 40.0f);
+  });
+  Draw();
+  int inside = 0;
+  int outside = 0;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 540; ++x)
+      if (Pixel(x, y) == red) ++(x >= 100 && x < 200 && y >= 200 && y < 300 ? inside : outside);
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SceneDrawerTest, AMissingFontDrawsPlaceholdersWithoutCrashing) {
+  Load([](Scene& scene) { Square(scene, "Label").AddComponent<Text>("100", 30.0f); });
+  Draw(0.0, std::nullopt, root / "no-font.ttf");
+  Draw(0.0, std::nullopt, root / "no-font.ttf");
+  EXPECT_EQ(drawer->placeholderCount(), 2u);
+  ASSERT_EQ(Errors(), 1u);
+  EXPECT_NE(test.log.lines.back().text.find("no-font.ttf"), std::string::npos);
+}
+
+TEST_F(SceneDrawerTest, FiguresPlayTheirFramesAndMirrorWhenTurnedAround) {
+  SkeletonAnimation* figure = nullptr;
+  Load([&figure](Scene& scene) {
+    GameObject& object = scene.CreateObject("Worker");
+    object.localPosition = {270.0f, -500.0f, 0.0f};  // the feet
+    figure = &object.AddComponent<SkeletonAnimation>();
+    figure->skin = "Cook";
+    figure->SetAnimation(0, "Run_01", true);
+  });
+  // The frame spans x 238..302 and y 404..500.
+  Draw();
+  EXPECT_EQ(Pixel(250, 450), red);
+  EXPECT_EQ(Pixel(290, 450), blue);
+  figure->gameObject().localScale.x = -1.0f;  // turned around
+  Draw();
+  EXPECT_EQ(Pixel(250, 450), blue);
+  EXPECT_EQ(Pixel(290, 450), red);
+  Draw(1.0 / SceneDrawer::figureFramesPerSecond);  // the second frame
+  EXPECT_EQ(Pixel(250, 450), 0xFFFFFFFF);
+  figure->timeScale = 0.5f;
+  Draw(1.0 / SceneDrawer::figureFramesPerSecond);  // half a frame at half speed: still the second
+  EXPECT_EQ(Pixel(250, 450), 0xFFFFFFFF);
+  Draw(1.0 / SceneDrawer::figureFramesPerSecond);  // then round to the first again
+  EXPECT_EQ(Pixel(250, 450), blue);
+  figure->SetAnimation(0, "Idle_01", true);  // no frames: a placeholder
+  Draw();
+  EXPECT_EQ(drawer->placeholderCount(), 1u);
+}
+
+}  // namespace
