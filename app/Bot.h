@@ -4,8 +4,11 @@
 //
 // Today's rule: once every simulated second, tap every station's "Tap" button, top to bottom (the
 // restaurant, the elevator, then each kitchen floor). A station already at work ignores a tap, so
-// this sets every idle station going again. Later decisions (buy a floor, upgrade, hire) are one
-// method each and add what they bought to the purchases.
+// this sets every idle station going again. Then, as soon as the wallet and the stamina allow, it
+// buys the next floor with cash; at a barrier it pays to start the timer, watches a video whenever
+// one is offered, waits for the rest and opens the barrier (closing the rating prompt that follows);
+// and it selects the owned hero with the largest cash bonus. The purchases list what the game did:
+// each floor as the stack grew, each barrier as its state changed.
 #pragma once
 
 #include <iosfwd>
@@ -40,8 +43,25 @@ class Bot {
   // scrolled to it when no tap is queued yet this frame, else waits for the next frame; one that
   // cannot take a tap now (an open panel covers it) sits the round out.
   void TapStations(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  // The next floor with cash, when the button shows it affordable and the stamina suffices.
+  void BuyFloors(Scene& scene, std::vector<Vector2>& taps);
+  // Start, shorten by video and open the barrier; close the rating prompt it brings.
+  void ClearBarrier(Scene& scene, std::vector<Vector2>& taps);
+  // The owned hero with the largest cash bonus, through the heroes panel.
+  void SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  // What the game did since the last frame: new floors and barrier changes, as purchases.
+  void Observe(Scene& scene, double seconds);
+  // Queues a tap on `path` when it can take one; scrolls to it first when no tap is queued yet.
+  bool TapWhenReady(Scene& scene, const std::string& path, std::vector<Vector2>& taps);
 
   double nextRound = 0.0;
   std::vector<std::string> stationsDue;  // paths still to tap in the current round
   std::vector<Purchase> bought;
+  // What the last frame showed.
+  size_t floorsSeen = 0;
+  int barrierStateSeen = -1;
+  double floorPriceSeen = 0.0;
+  double barrierPriceSeen = 0.0;
+  int barriersCleared = 0;
+  double videoAt = -1.0;  // when the last video was asked for
 };

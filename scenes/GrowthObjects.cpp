@@ -21,11 +21,12 @@
 
 namespace {
 
-// Pacing. A new player holds 10 stamina and the floors cost 10, 50, 250, 1.25K and 6.25K cash. With
-// a floor costing 5 points and a point every 2 minutes, the first two floors are paid from the
-// starting meter (the first within the first minute, from the starting cash), and the three up to
-// the first barrier need 15 points, 30 minutes of refill, which the cash for them takes about as long
-// to earn by tapping: the first barrier comes within the first hour.
+// Pacing. A new player holds 10 stamina and 100 cash; the floors cost 50, 250, 1.25K, 6.25K and
+// 31.25K. A floor costs 5 points and a point comes every 2 minutes (the meter still fills to 30), so
+// the first two floors are paid from the starting meter, the first within seconds, and the next two
+// wait 10 minutes of refill each, while cash, not stamina, paces the fifth. The bot, tapping only,
+// buys floors at 0:02, 0:33, 10:02, 20:02 and 50:54 and so meets the first barrier within the hour;
+// with the default 10 points per floor at 4 minutes a point, floor 5 alone would wait until 2:40.
 constexpr StaminaSettings staminaSettings{30, 5, 2, 2};
 
 // --- The barrier, in the block's own space (its origin where the next floor's line is) ----------
