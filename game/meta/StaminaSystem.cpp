@@ -82,24 +82,26 @@ void StaminaSystem::RestartTimer() {
 void StaminaSystem::Update() { Refill(); }
 
 void StaminaSystem::Refill() {
+  if (totalStamina < maxStamina) {
+    currentDate = Clock::Now();
+    if (nextDate - currentDate > Minutes(refillMinutes)) {
+      // The clock went back: the wait would grow by the time it moved, so the timer starts again.
+      Logs::ShowGameLog("the stamina timer lay beyond one refill period; it starts again");
+      RestartTimer();
+    }
+    if (nextDate < currentDate) {
+      const double minutes = std::chrono::duration<double, std::ratio<60>>(currentDate - nextDate).count();
+      const double extra = Number::RoundHalfEven(std::max(0.0, minutes) / addStaminaEveryMin);
+      const double room = static_cast<double>(maxStamina) - totalStamina;  // > 0 here
+      earn = static_cast<int32_t>(std::min(extra + 1.0, room));
+      totalStamina += earn;
+      Save();
+      RestartTimer();
+    }
+  }
+  // Full: the countdown hides and the timer stands still until a spend.
   if (totalStamina >= maxStamina) {
     if (txtStaminaTime) txtStaminaTime->gameObject().SetActive(false);
-    return;
-  }
-  currentDate = Clock::Now();
-  if (nextDate - currentDate > Minutes(refillMinutes)) {
-    // The clock went back: the wait would grow by the time it moved, so the timer starts again.
-    Logs::ShowGameLog("the stamina timer lay beyond one refill period; it starts again");
-    RestartTimer();
-  }
-  if (nextDate < currentDate) {
-    const double minutes = std::chrono::duration<double, std::ratio<60>>(currentDate - nextDate).count();
-    const double extra = Number::RoundHalfEven(std::max(0.0, minutes) / addStaminaEveryMin);
-    const double room = static_cast<double>(maxStamina) - totalStamina;  // > 0 here
-    earn = static_cast<int32_t>(std::min(extra + 1.0, room));
-    totalStamina += earn;
-    Save();
-    RestartTimer();
     return;
   }
   const auto left = std::chrono::duration_cast<std::chrono::seconds>(nextDate - currentDate).count();
