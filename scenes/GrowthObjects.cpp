@@ -52,7 +52,8 @@ constexpr Vector3 lowerLabel{0.0f, -0.18f, 0.0f};
 // --- The top bar, in the canvas root's units ----------------------------------------------------
 constexpr Vector3 staminaLabel{3.8f, -0.8f, 0.0f};
 constexpr Vector3 staminaTimeLabel{3.8f, -1.05f, 0.0f};
-constexpr Vector3 heroesButton{5.0f, -0.4f, 0.0f};
+// Between the cash and the diamonds, clear of the centre line where the floors are tapped.
+constexpr Vector3 heroesButton{3.4f, -0.45f, 0.0f};
 constexpr Vector2 heroesButtonSize{64.0f, 44.0f};
 
 // --- The heroes panel, canvas units from the panel's centre, y upwards ----------------------------
@@ -132,6 +133,7 @@ void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes)
   heroes.txtDaimondAdd = &Label(popup, "DiamondAdd", At(0, 80), 22.0f);
   heroes.txtStaminaAdd = &Label(popup, "StaminaAdd", At(150, 80), 22.0f);
   heroes.listParent = &Child(scene, "Cards", popup, At(0, -60));
+  heroes.listParent->AddComponent<RectTransform>().sizeDelta = {460.0f, 400.0f};
   heroes.cardListObj = heroCardTemplateName;
   ButtonBox(scene, popup, "Close", At(220, 380), {60.0f, 60.0f}, "CloseButton", [&popup] { popup.SetActive(false); });
 

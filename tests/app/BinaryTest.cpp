@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/KeyValueStore.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,12 +101,26 @@ TEST_F(BinaryTest, HeadlessRunSavesAndReports) {
 }
 
 TEST_F(BinaryTest, ABotRunReportsTheStationsAndWhatTheBotBought) {
+  {
+    // An empty stamina meter: the bot can buy no floor in these seconds.
+    std::string error;
+    const auto store = KeyValueStore::Open(data / "tallorder.db", error);
+    ASSERT_TRUE(store && store->SetInt("Stamina", 0)) << error;
+  }
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05 --bot --seed 42");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* line : {"simulated 3 s in 180 frames\n", "levels: restaurant 1, elevator 1\n", "idle rate: 0 per second (0)\n",
                            "bot: no purchases\n"})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << " in\n" << run.output;
   EXPECT_EQ(Tallorder(DataFlag() + " --bot").exitCode, 2) << "a bot plays only headless";
+}
+
+TEST_F(BinaryTest, ANewPlayersBotBuysTheFirstFloorAtOnce) {
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.1 --bot --seed 42");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The loading bar takes the first two seconds; 50 of the 100 starting cash pay for the floor.
+  for (const char* line : {"floors: 1\n", "wallet: 50 cash (50)", "bot: 00:02 floor 1 50\n"})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << " in\n" << run.output;
 }
 
 TEST_F(BinaryTest, ExportAndImportMoveASaveAndRefuseDamagedFiles) {

@@ -46,6 +46,8 @@ struct Outcome {
 Outcome Headless(const Database& state, HeadlessOptions options) {
   const auto store = KeyValueStore::OpenInMemory();
   EXPECT_TRUE(store->SetString(Shipped().general.dataName, DatabaseJson::Write(state)));
+  // An empty stamina meter: the bot buys no floor, so the stations' taps alone earn what is saved.
+  EXPECT_TRUE(store->SetInt("Stamina", 0));
   ShellSettings shell;
   shell.adsFailLoads = true;  // no sponsor card can come up over the stations
   std::ostringstream report;

@@ -336,7 +336,9 @@ TEST_P(OpeningTest, BringsBackTheNextFloorAndAsksForARatingAfterTheFirstOnly) {
   EXPECT_EQ(Active(ratingPanel), c.rating);
   EXPECT_TRUE(Active(buyCash));
   EXPECT_FALSE(Active(unlockedBlock));
-  if (c.rating) ASSERT_TRUE(test.Tap("Shell/SafeArea/Rating/Close"));
+  if (c.rating) {
+    ASSERT_TRUE(test.Tap("Shell/SafeArea/Rating/Close"));
+  }
   ASSERT_TRUE(test.ScrollTo(buyCash));
   ASSERT_TRUE(test.Tap(buyCash));
   EXPECT_EQ(static_cast<int>(Hub().kitchenController.size()), c.floors + 1);
