@@ -84,6 +84,53 @@ TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
   }
 }
 
+TEST_F(BinaryTest, ABadHeroTableStopsTheStartAndWritesNothing) {
+  fs::copy_file(fs::path(TALLORDER_CONTENT_DIR) / "configuration.json", root / "content" / "configuration.json");
+  auto shipped = nlohmann::ordered_json::parse(ReadFile(fs::path(TALLORDER_CONTENT_DIR) / "heroes.json"));
+  auto duplicate = shipped;
+  duplicate["cardDetails"][3]["heroName"] = "Marta";
+  auto shortList = shipped;
+  shortList["cardDetails"][1]["addCashPercent"]["cashPercentages"] = nlohmann::ordered_json::array();
+
+  const struct {
+    const char* what;
+    std::string text;  // empty: no file at all
+    const char* message;
+  } cases[] = {
+      {"missing", "", "heroes.json: could not be read"},
+      {"not JSON", "{ \"cardDetails\": ", "heroes.json: is not JSON"},
+      {"duplicate", duplicate.dump(), "heroes.json: cardDetails[3].heroName \"Marta\" is already used by cardDetails[0]"},
+      {"short list", shortList.dump(), "heroes.json: cardDetails[1].addCashPercent.cashPercentages must hold"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(root / "content" / "heroes.json");
+    if (!c.text.empty()) std::ofstream(root / "content" / "heroes.json") << c.text;
+    const Outcome run = Tallorder(ContentFlag() + " " + DataFlag() + " --headless --minutes 0.01");
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.what << ": " << run.output;
+    EXPECT_FALSE(fs::exists(data)) << c.what;
+  }
+}
+
+TEST_F(BinaryTest, AStoredHeroLevelBeyondItsListStopsTheStartAndWritesNothing) {
+  {
+    std::string error;
+    const auto store = KeyValueStore::Open(data / "tallorder.db", error);
+    ASSERT_TRUE(store && store->SetInt("OttoLevel", 5)) << error;  // the lists hold levels 0 to 4
+  }
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("heroes.json: cardDetails[1].addCashPercent.cashPercentages holds 5 entries, fewer than "
+                            "the stored level 5 + 1 of \"Otto\""),
+            std::string::npos)
+      << run.output;
+  std::string error;
+  const auto store = KeyValueStore::Open(data / "tallorder.db", error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_FALSE(store->HasKey("TallOrderSave"));
+  EXPECT_FALSE(store->HasKey("Stamina"));
+}
+
 TEST_F(BinaryTest, AHeadlessRunThatEndsWhileLoadingSavesNothing) {
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.01");
   ASSERT_EQ(run.exitCode, 0) << run.output;
