@@ -347,3 +347,34 @@ TEST_P(OpeningTest, BringsBackTheNextFloorAndAsksForARatingAfterTheFirstOnly) {
 INSTANTIATE_TEST_SUITE_P(Barrier, OpeningTest, testing::Values(Opening{5, 10, true}, Opening{10, 15, false}));
 
 }  // namespace
+
+namespace {
+
+// A barrier table too short for the floors (the configuration check refuses one at start; this is
+// the scene's own guard should one slip through): the barrier stays locked and shows nothing.
+TEST(BarrierWithoutItsEntryTest, StaysLockedAndShowsNothing) {
+  TestHost test;
+  Configuration shortTable = SavedGame::Shipped();
+  shortTable.barrier.clear();
+  Database saved(SavedGame::Shipped());
+  saved.tutorialCompleted = {1, 2, 3, 4, 5, 6};
+  saved.cash = 1e9;
+  for (int i = 0; i < 5; ++i) SavedGame::AddFloor(saved);
+  ASSERT_TRUE(SavedGame::Store(test, saved));
+  test.Load([&](Scene& scene) {
+    BuildGameScene(scene, shortTable, test.store());
+    AddShellObjects(scene, {});
+  }, gameSceneName);
+  test.StepSeconds(1);
+  EXPECT_FALSE(test.scene().Find(GrowthSceneTest::barrierPath)->Find("Block")->activeSelf());
+  EXPECT_FALSE(test.scene().Find(GrowthSceneTest::barrierPath)->Find("NextKitchen")->activeSelf());
+  EXPECT_FALSE(test.Tap(GrowthSceneTest::startBarrier));
+  EXPECT_EQ(DataManager::Instance().database->Current().barrier.state, BarrierState::Locked);
+  EXPECT_EQ(DataManager::Instance().database->cash, 1e9);
+  bool logged = false;
+  for (const auto& line : test.log.lines)
+    logged = logged || line.text.find("there is no barrier entry for 5 floors") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
+}  // namespace
