@@ -6,8 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "game/data/GameUtilities.h"
-#include "game/economy/GameProcess.h"
+#include "engine/ui/Image.h"
 #include "tests/scenes/GrowthSceneTest.h"
 
 namespace {
@@ -23,9 +22,15 @@ TEST_F(BarrierTest, AFloorBoughtWithCashSpendsStaminaAndIsSavedAtOnce) {
   ASSERT_TRUE(Active(buyCash));
   EXPECT_TRUE(Active("World/KitchenContent/Barrier/tutorial_1"));
   EXPECT_EQ(test.Label("World/KitchenContent/Barrier/NextKitchen/BuyCash/Price"), "50");
+  const auto Look = [this] { return test.scene().Find(buyCash)->GetComponent<Image>()->sprite; };
+  EXPECT_EQ(Look(), "UpgradeButton");
   ASSERT_TRUE(test.Tap(buyCash));
+  EXPECT_EQ(test.Label("World/KitchenContent/Barrier/NextKitchen/BuyCash/Price"), "250");
+  EXPECT_EQ(Look(), "UpgradeButtonDisabled") << "50 left for a floor of 250";
+  Hub().SetCash(200);
+  EXPECT_EQ(Look(), "UpgradeButton") << "the look follows the wallet";
   EXPECT_EQ(Hub().kitchenController.size(), 1u);
-  EXPECT_EQ(Live().cash, 50);
+  EXPECT_EQ(Live().cash, 250);
   EXPECT_EQ(Stamina().totalStamina, 5);
   EXPECT_EQ(test.Label(staminaLabel), "5/30");
   EXPECT_FALSE(Active("World/KitchenContent/Barrier/tutorial_1"));
