@@ -11,23 +11,39 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TapTarget.h"
 #include "game/boosts/InventoryItem.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
+#include "game/growth/BarrierController.h"
 #include "game/growth/OfflinePopup.h"
+#include "game/meta/HeroCard.h"
+#include "game/meta/HeroCardManager.h"
+#include "game/meta/StaminaSystem.h"
 #include "game/production/BoostController.h"
 #include "game/production/GameManager.h"
 #include "game/production/ManagerController.h"
 #include "game/production/StationController.h"
 #include "game/shell/AdsController.h"
+#include "scenes/GrowthObjects.h"
 #include "scenes/StationTemplates.h"
 
 namespace {
 constexpr const char* kitchenContentPath = "World/KitchenContent";
 constexpr const char* restaurantTapPath = "World/Restaurant/Tap";
 constexpr const char* elevatorTapPath = "World/Elevator/Tap";
+constexpr const char* barrierPath = "World/KitchenContent/Barrier";
+constexpr const char* buyFloorPath = "World/KitchenContent/Barrier/NextKitchen/BuyCash";
+constexpr const char* startBarrierPath = "World/KitchenContent/Barrier/Block/Locked/Start";
+constexpr const char* videoPath = "World/KitchenContent/Barrier/Block/Process/Video";
+constexpr const char* openBarrierPath = "World/KitchenContent/Barrier/Block/Unlocked/Open";
+constexpr const char* ratingClosePath = "Shell/SafeArea/Rating/Close";
+constexpr const char* heroesButtonPath = "Canvas/TopBar/HeroesButton";
+constexpr const char* heroesPopupPath = "Canvas/HeroesPanel/Popup";
+constexpr const char* heroesClosePath = "Canvas/HeroesPanel/Popup/Close";
+constexpr double videoRetry = 10.0;  // seconds before asking for another video
 constexpr const char* offlinePanelPath = "Canvas/OfflinePopup";
 constexpr const char* offlinePopupPath = "Canvas/OfflinePopup/Popup";
 constexpr const char* offlineCollectPath = "Canvas/OfflinePopup/Popup/Collect";
@@ -42,6 +58,11 @@ bool Active(const Scene& scene, const char* path) {
   return object && object->activeInHierarchy();
 }
 
+
+BarrierController* Barrier(const Scene& scene) {
+  GameObject* object = scene.Find(barrierPath);
+  return object ? object->GetComponent<BarrierController>() : nullptr;
+}
 
 // "<mm:ss>" of simulated seconds; minutes go past 59 rather than roll into hours.
 std::string MinutesAndSeconds(double seconds) {
@@ -110,21 +131,47 @@ int32_t& Hired(Location location) {
 
 std::vector<Vector2> Bot::Play(Scene& scene, double seconds) {
   std::vector<Vector2> taps;
+  Observe(scene, seconds);
   if (FollowPlan(scene, seconds, taps)) return taps;
   if (!GameManager::Find() || !GameManager::Instance().database) return taps;  // still loading
+  if (Active(scene, ratingClosePath)) {
+    TapWhenReady(scene, ratingClosePath, taps);
+    return taps;
+  }
   CollectOfflineEarnings(scene, seconds, taps);
   if (taps.empty()) UseBoostItems(scene, seconds, taps);
+  if (!taps.empty()) return taps;
+  SelectBestHero(scene, seconds, taps);
+  if (Active(scene, heroesPopupPath) || !taps.empty()) return taps;
+  BuyFloors(scene, taps);
+  ClearBarrier(scene, taps);
+  WatchBarrierVideo(scene, seconds, taps);
   if (!taps.empty()) return taps;
   if (seconds >= nextDecision) {
     nextDecision = seconds + tapInterval;
     ActivateSkills(scene, taps);
-    if (taps.empty() && (PlanHire(scene) || PlanUpgrade(scene))) {
+    if (taps.empty() && !SavingForAFloor(scene) && (PlanHire(scene) || PlanUpgrade(scene))) {
       FollowPlan(scene, seconds, taps);
       return taps;
     }
   }
   TapStations(scene, seconds, taps);
   return taps;
+}
+
+void Bot::WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& taps) {
+  if (videoAt >= 0 && seconds - videoAt < videoRetry) return;
+  if (Active(scene, videoPath) && AdsController::Instance && AdsController::Instance->GetRewardAvailable() &&
+      TapWhenReady(scene, videoPath, taps)) {
+    videoAt = seconds;
+    bought.push_back({seconds, "barrier " + std::to_string(barriersCleared + 1) + " video", 0.0});
+  }
+}
+
+bool Bot::SavingForAFloor(Scene& scene) const {
+  const BarrierController* barrier = Barrier(scene);
+  return barrier && Active(scene, buyFloorPath) && StaminaSystem::Instance && StaminaSystem::Instance->CanSpend() &&
+         barrier->FloorCashPrice() > Wallet();
 }
 
 bool Bot::FollowPlan(Scene& scene, double seconds, std::vector<Vector2>& taps) {
@@ -234,6 +281,82 @@ void Bot::UseBoostItems(Scene& scene, double seconds, std::vector<Vector2>& taps
   const std::string use = std::string(firstRowPath) + "/Use";
   if (!TapIfReady(scene, use.c_str(), taps)) return;
   bought.push_back({seconds, "boost item x" + std::to_string(item.effective) + " " + GameUtilities::DateTime::Convert(item.duration), 0.0});
+}
+
+bool Bot::TapWhenReady(Scene& scene, const std::string& path, std::vector<Vector2>& taps) {
+  TapTarget target = AimTap(scene, path);
+  if (target.offCanvas && taps.empty()) {
+    ScrollIntoView(scene, path);
+    target = AimTap(scene, path);
+  }
+  if (!target.ready()) return false;
+  taps.push_back(target.point);
+  return true;
+}
+
+void Bot::Observe(Scene& scene, double seconds) {
+  BarrierController* barrier = Barrier(scene);
+  GameManager* hub = GameManager::Find();
+  if (!barrier || !hub || !hub->database) return;
+  const size_t floors = hub->kitchenController.size();
+  if (barrierStateSeen >= 0 && floors > floorsSeen)
+    bought.push_back({seconds, "floor " + std::to_string(floors), floorPriceSeen});
+  const int state = static_cast<int>(hub->CurrentRestaurant().barrier.state);
+  if (barrierStateSeen >= 0 && state != barrierStateSeen) {
+    const std::string name = "barrier " + std::to_string(barriersCleared + 1);
+    if (state == static_cast<int>(BarrierState::Process)) bought.push_back({seconds, name + " started", barrierPriceSeen});
+    if (state == static_cast<int>(BarrierState::Unlocked)) bought.push_back({seconds, name + " cleared", 0.0});
+    if (state == static_cast<int>(BarrierState::Locked)) {
+      bought.push_back({seconds, name + " opened", 0.0});
+      ++barriersCleared;
+    }
+  }
+  floorsSeen = floors;
+  barrierStateSeen = state;
+  floorPriceSeen = barrier->FloorCashPrice();
+  barrierPriceSeen = barrier->BarrierCashPrice();
+}
+
+void Bot::BuyFloors(Scene& scene, std::vector<Vector2>& taps) {
+  BarrierController* barrier = Barrier(scene);
+  GameManager* hub = GameManager::Find();
+  if (!barrier || !hub || !Active(scene, buyFloorPath) || !StaminaSystem::Instance) return;
+  if (!StaminaSystem::Instance->CanSpend() || barrier->FloorCashPrice() > hub->database->cash) return;
+  TapWhenReady(scene, buyFloorPath, taps);
+}
+
+void Bot::ClearBarrier(Scene& scene, std::vector<Vector2>& taps) {
+  BarrierController* barrier = Barrier(scene);
+  GameManager* hub = GameManager::Find();
+  if (!barrier || !hub) return;
+  if (Active(scene, startBarrierPath) && barrier->BarrierCashPrice() <= hub->database->cash)
+    TapWhenReady(scene, startBarrierPath, taps);
+  if (Active(scene, openBarrierPath)) TapWhenReady(scene, openBarrierPath, taps);
+}
+
+void Bot::SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps) {
+  HeroCardManager* heroes = HeroCardManager::Instance;
+  if (!heroes || !heroes->heroCards || heroes->cards.empty()) return;
+  // The owned hero whose cash bonus at level 0 is largest.
+  int32_t best = HeroCardManager::noHero;
+  float bestPercent = -1.0f;
+  for (int32_t id = 0; id < static_cast<int32_t>(heroes->cards.size()); ++id) {
+    if (heroes->StateOf(id) == HeroCardManager::notOwned) continue;
+    const float percent = heroes->heroCards->cardDetails[static_cast<size_t>(id)].addCashPercent.cashPercentages.front();
+    if (percent > bestPercent) best = id, bestPercent = percent;
+  }
+  const bool done = best == HeroCardManager::noHero || heroes->StateOf(best) == HeroCardManager::selected;
+  if (!Active(scene, heroesPopupPath)) {
+    if (!done) TapWhenReady(scene, heroesButtonPath, taps);
+    return;
+  }
+  if (done) {
+    if (TapWhenReady(scene, heroesClosePath, taps) && best != HeroCardManager::noHero)
+      bought.push_back({seconds, "hero " + heroes->GetHeroNameById(best), 0.0});
+    return;
+  }
+  TapWhenReady(scene, std::string(heroesPopupPath) + "/Cards/" + heroCardTemplateName + "[" + std::to_string(best) +
+                          "]/Select", taps);
 }
 
 void Bot::TapStations(Scene& scene, double seconds, std::vector<Vector2>& taps) {

@@ -2,10 +2,14 @@
 // same buttons a player taps (at their drawn centres, through the hit-test, scrolling the view first
 // when a button is off the canvas). One method per kind of decision; each returns the taps it wants.
 //
-// First, one panel tap a frame: the offline earnings are collected (doubled when a video is offered),
-// and the boost items held are used, one a frame, through the inventory panel, which is closed again
-// when it is empty. Then the rule, checked once every simulated second (a step that needs a panel
-// taps one button a frame: open, choose, press, close):
+// In this order, one panel tap a frame: the rating prompt is closed; the offline earnings are
+// collected (doubled when a video is offered); the boost items held are used, one a frame, through
+// the inventory panel; the owned hero with the largest cash bonus is selected through the heroes
+// panel. Then, as soon as the wallet and the stamina allow, it buys the next floor with cash; at a
+// barrier it pays to start the timer, watches a video whenever one is offered, waits for the rest and
+// opens the barrier. Then the rule, checked once every simulated second (a step that needs a panel
+// taps one button a frame: open, choose, press, close), while it is not saving for a floor that the
+// stamina already allows:
 //   1. tap every ready manager's skill button;
 //   2. hire a manager, with cash, for the station without one whose hire is cheapest, when the wallet
 //      covers it;
@@ -13,7 +17,8 @@
 //      covers it;
 //   4. tap every station's "Tap" button, top to bottom (the restaurant, the elevator, then each
 //      kitchen floor); a station already at work ignores it.
-// Every purchase is checked in the saved state after its last tap and listed with its price.
+// Every purchase is listed with its price from what the game did: a level or a manager checked after
+// its last tap, each floor as the stack grew, each barrier as its state changed.
 #pragma once
 
 #include <functional>
@@ -65,6 +70,19 @@ class Bot {
   void UseBoostItems(Scene& scene, double seconds, std::vector<Vector2>& taps);
   // Queues a tap on `path` when it can take one now.
   static bool TapIfReady(Scene& scene, const char* path, std::vector<Vector2>& taps);
+  // The next floor with cash, when the button shows it affordable and the stamina suffices.
+  void BuyFloors(Scene& scene, std::vector<Vector2>& taps);
+  // Start and open the barrier; a video shortens it whenever one is offered (at most every 10 s).
+  void ClearBarrier(Scene& scene, std::vector<Vector2>& taps);
+  void WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  // The next floor is for sale and the stamina allows it, but the wallet does not yet.
+  bool SavingForAFloor(Scene& scene) const;
+  // The owned hero with the largest cash bonus, through the heroes panel.
+  void SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  // What the game did since the last frame: new floors and barrier changes, as purchases.
+  void Observe(Scene& scene, double seconds);
+  // Queues a tap on `path` when it can take one; scrolls to it first when no tap is queued yet.
+  bool TapWhenReady(Scene& scene, const std::string& path, std::vector<Vector2>& taps);
   // Taps the stations due in this round that a tap reaches. One off the canvas gets the view
   // scrolled to it when no tap is queued yet this frame, else waits for the next frame; one that
   // cannot take a tap now (an open panel covers it) sits the round out.
@@ -77,4 +95,11 @@ class Bot {
   std::vector<std::string> stationsDue;  // paths still to tap in the current round
   std::vector<Purchase> bought;
   bool videoAsked = false;  // the offline amount's video was asked for; collect plain if it fails
+  // What the last frame showed.
+  size_t floorsSeen = 0;
+  int barrierStateSeen = -1;
+  double floorPriceSeen = 0.0;
+  double barrierPriceSeen = 0.0;
+  int barriersCleared = 0;
+  double videoAt = -1.0;  // when the last video was asked for
 };

@@ -16,12 +16,14 @@
 #include "app/WindowRun.h"
 #include "engine/KeyValueStore.h"
 #include "game/data/ConfigurationLoader.h"
+#include "game/data/HeroTableLoader.h"
 #include "game/data/SaveStore.h"
 #include "scenes/ShellObjects.h"
 
 namespace {
 
 constexpr const char* storeFileName = "tallorder.db";
+constexpr const char* heroTableFile = "heroes.json";
 constexpr double defaultHeadlessMinutes = 0.1;  // the loading bar and a few seconds of the game
 
 int ExportSave(SaveStore& saves, const std::filesystem::path& storeFile) {
@@ -100,11 +102,17 @@ int main(int argc, char** argv) {
 
   // The tuning data is checked before the store is opened, so bad data never touches a save.
   const std::filesystem::path content = line->contentDir.value_or(TALLORDER_CONTENT_DIR);
-  const ConfigurationResult loaded = ConfigurationLoader::Load(content / "configuration.json");
+  ConfigurationResult loaded = ConfigurationLoader::Load(content / "configuration.json");
   if (!loaded.configuration) {
     std::cerr << "tallorder: " << loaded.error << "\n";
     return 1;
   }
+  HeroTableResult heroes = HeroTableLoader::Load(content / heroTableFile);
+  if (!heroes.table) {
+    std::cerr << "tallorder: " << heroes.error << "\n";
+    return 1;
+  }
+  loaded.configuration->heroes = std::move(*heroes.table);
   const Configuration& configuration = *loaded.configuration;
 
   const auto dataDir = DataDirectory(line->dataDir, error);
@@ -116,6 +124,12 @@ int main(int argc, char** argv) {
   const auto store = KeyValueStore::Open(storeFile, error);
   if (!store) {
     std::cerr << "tallorder: cannot open the save " << storeFile.string() << ": " << error << "\n";
+    return 1;
+  }
+  // The heroes' stored levels must fall inside their percentage lists; checked before anything is written.
+  if (const std::string levels = HeroTableLoader::CheckLevels(configuration.heroes, *store, (content / heroTableFile).string());
+      !levels.empty()) {
+    std::cerr << "tallorder: " << levels << "\n";
     return 1;
   }
   SaveStore saves(*store, configuration.general.dataName);

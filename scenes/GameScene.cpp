@@ -20,6 +20,7 @@
 #include "game/managers/ManagerPopup.h"
 #include "game/managers/OverviewPopup.h"
 #include "game/meta/HeroCardManager.h"
+#include "game/meta/StaminaSystem.h"
 #include "game/production/CoinItem.h"
 #include "game/production/CoinItemPool.h"
 #include "game/production/ElevatorController.h"
@@ -36,6 +37,7 @@
 #include "game/upgrades/RestaurantPopup.h"
 #include "scenes/BoostPanels.h"
 #include "scenes/FreeDiamondPanel.h"
+#include "scenes/GrowthObjects.h"
 #include "scenes/Layout.h"
 #include "scenes/ManagerPanels.h"
 #include "scenes/OverviewPanel.h"
@@ -131,7 +133,8 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   scene.CreateObject("GameProcess").AddComponent<GameProcess>().configuration = &configuration;
   scene.CreateObject("Tracking").AddComponent<Tracking>(store);
   scene.CreateObject("SoundManager").AddComponent<SoundManager>();
-  scene.CreateObject("HeroCardManager").AddComponent<HeroCardManager>();
+  HeroCardManager& heroes = scene.CreateObject("HeroCardManager").AddComponent<HeroCardManager>(store);
+  StaminaSystem& stamina = scene.CreateObject("StaminaSystem").AddComponent<StaminaSystem>(store, GameStaminaSettings());
   scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
   BoostManager& boosts = scene.CreateObject("BoostManager").AddComponent<BoostManager>();
   boosts.configuration = &configuration;
@@ -147,6 +150,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   worldSpace.pixelsPerUnit = Layout::pixelsPerUnit;
   const Hud hud = BuildCanvas(scene, boosts, inventory, configuration);
   BuildFreeDiamondPanel(scene, *scene.Find("Canvas"), configuration);
+  BuildMetaObjects(scene, *scene.Find("Canvas"), stamina, heroes, configuration);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);
@@ -166,10 +170,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   GameObject& kitchenContent = scene.CreateObject("KitchenContent", &world);
   kitchenContent.localPosition = Layout::kitchenContentPosition;
   // The barrier stays the container's first child; every floor is inserted right after it.
-  BarrierController& barrier = scene.CreateObject("Barrier", &kitchenContent).AddComponent<BarrierController>();
-  GameObject& firstHint = scene.CreateObject("tutorial_1", &barrier.gameObject());
-  barrier.tutorial_1 = &firstHint;
-  barrier.tutorial = &tutorial;
+  BarrierController& barrier = BuildBarrier(scene, kitchenContent, tutorial, configuration);
 
   hub.idleCashText = hud.idleCashText;
   hub.mainScreenCash = hud.mainScreenCash;

@@ -1,7 +1,7 @@
 // Builds the scene named "Game": its objects, their components and references, built in code.
 //
 // Roots, in hierarchy order (which is also the order of Start, Update and the pause and quit calls):
-//   DataManager, GameProcess, Tracking, SoundManager, HeroCardManager, ObjectPool, BoostManager,
+//   DataManager, GameProcess, Tracking, SoundManager, HeroCardManager, StaminaSystem, ObjectPool, BoostManager,
 //   GameManager, TutorialGuide    the services, the hub and the tutorial
 //   World          Restaurant (with its Chef), Elevator, KitchenContent (Barrier first, then the floors, newest first)
 //   Canvas         TopBar (cash, diamonds, idle rate), Shop (its wallet labels), KitchenPopup,

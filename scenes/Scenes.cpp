@@ -3,6 +3,7 @@
 
 #include "engine/Host.h"
 #include "scenes/GameScene.h"
+#include "scenes/GrowthObjects.h"
 #include "scenes/LoadingScene.h"
 
 void RegisterScenes(Host& host, const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell) {
@@ -10,5 +11,6 @@ void RegisterScenes(Host& host, const Configuration& configuration, KeyValueStor
   host.RegisterScene(gameSceneName, [&configuration, &store, &shell](Scene& scene) {
     BuildGameScene(scene, configuration, store);
     AddShellObjects(scene, shell);  // last, so the dialogs draw over the rest
+    WireGrowthToShell(scene);
   });
 }

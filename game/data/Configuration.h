@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "game/data/HeroCardDetails.h"
 #include "game/data/SavedEnums.h"
 
 struct Configuration {
@@ -128,4 +129,6 @@ struct Configuration {
   std::vector<SkillRate> skillRate;
   std::vector<ExperienceRate> experienceRate;  // the Junior entry first
   std::vector<SkillEffective> skillEffective;
+  // Not a member of configuration.json: the hero table of heroes.json beside it (HeroTableLoader).
+  HeroCardDetails heroes;
 };

@@ -1,20 +1,120 @@
-// The open end of the kitchen stack, where the next floor is bought and every few floors a timed
-// barrier must be cleared. For now the hub's two calls and the first tutorial hint; purchases, the
-// countdown and its blocks come with the growth work.
+// The open end of the kitchen stack: the next floor bought with cash (and stamina) or diamonds, and,
+// every barrierStep floors, a barrier: a cash price starts its timer, which runs while the game is
+// closed, can be shortened by rewarded videos or skipped with diamonds, and once run out opens the
+// way to the next floors. The hub starts it after the stations and refreshes it after every floor.
+//
+// Every handler and every confirmation acts only in the state it was offered for and checks the
+// state, the floor count, the wallet and the stamina again when it runs, so a second tap, a late
+// confirmation or a video reward after the timer ran out never pays or finishes anything twice. A
+// clock set back never lengthens the timer; one moved forward may only shorten it.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Routine.h"
+#include "game/data/Configuration.h"
 #include "game/production/StackEnd.h"
 
+class GameManager;
 class GameObject;
+class Image;
+class Rating;
+class Text;
 class TutorialGuide;
+struct BarrierData;
 
 class BarrierController : public StackEnd {
  public:
-  GameObject* tutorial_1 = nullptr;  // the first hint: buy a floor (scene)
-  TutorialGuide* tutorial = nullptr;  // scene
+  struct GeneralParts {
+    GameObject* barrierEnabled = nullptr;  // the next-kitchen block
+    GameObject* barrierDisable = nullptr;  // the barrier block
+    std::string buttonEnableSprite;        // a cash button the wallet affords
+    std::string buttonDisableSprite;       // one it does not
+  };
+  struct EnableParts {
+    Image* unlockCashButton = nullptr;
+    Text* kitchenPriceCashText = nullptr;
+    Text* kitchenPriceDiamondText = nullptr;
+    GameObject* unlockButtonDiamond = nullptr;
+  };
+  struct LockedParts {
+    Text* processTimeText = nullptr;
+    Text* barrierPriceText = nullptr;
+    Image* unlockButtonImage = nullptr;
+    GameObject* lockedContent = nullptr;
+  };
+  struct ProcessParts {
+    Text* diamondText = nullptr;
+    Text* remainingText = nullptr;
+    Text* reduceTimeText = nullptr;
+    Image* processFillBar = nullptr;
+    GameObject* processContent = nullptr;
+  };
 
-  // Once at start, after the stations exist: shows the first hint while that step is open.
+  // Set by the scene.
+  GeneralParts general;
+  EnableParts enable;
+  LockedParts locked;
+  ProcessParts process;
+  GameObject* unlocked = nullptr;  // the open barrier
+  Rating* rating = nullptr;        // may be missing (a scene without the shell)
+  const Configuration* config = nullptr;
+  GameObject* tutorial_1 = nullptr;  // the first hint: buy a floor
+  TutorialGuide* tutorial = nullptr;
+
   void Initialize() override;
-  // After every change of floors or barrier state.
   void Refresh() override;
+
+  // Bound to the buttons.
+  void UnlockKitchenWithCoin();
+  void UnlockKitchenWithDiamond();
+  void StartProcess();
+  void ReduceProcess();
+  void UnlockBarrierWithDiamond();
+  void UnlockBarrierFinal();
+
+  void OnCashChange(double cash);
+  void OnIdleCashChange(double idleCash);
+
+  // Prices for the present floor count.
+  double FloorCashPrice() const;
+  int32_t FloorDiamondPrice(double idleCash) const;
+  double BarrierCashPrice() const;
+  int32_t SkipPrice() const;
+  // The barrier entry for the present floor count; null when the table lacks it.
+  const Configuration::Barrier* Entry() const;
+
+ protected:
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  int32_t Floors() const;
+  bool NextKitchenOffered() const;
+  bool InProcess() const;
+  bool Affordable(double price) const;
+  // One purchase per frame: a second tap in the frame of a purchase is ignored.
+  bool FrameTaken() const;
+  void TakeFrame();
+  void Refuse(const char* text);
+  void ProcessDone();
+  void StopCountdown();
+  Routine Processing();
+  void OfflineTimeCalculate();
+  void GetRWBarrier(int32_t floorsAtVideo);
+  // Stamina, the floor, its payment and an immediate save, so a crash cannot keep one without the other.
+  void BuyFloor(double cash, int32_t diamonds);
+  template <class F>
+  auto WhileAlive(F call);
+  void SaveNow();
+
+  GameManager* hub = nullptr;
+  BarrierData* barrierData = nullptr;
+  bool processRunning = false;
+  RoutineHandle processing;
+  int64_t lastPurchaseFrame = -1;
+  bool missingEntryLogged = false;
+  // Reward actions and confirmations outlive a tap; they act only while this is alive.
+  std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
 };

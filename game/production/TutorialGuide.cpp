@@ -47,6 +47,10 @@ void TutorialGuide::ElevatorReady() {
   ShowWhile(4, *elevator.tutorial_4, IsOpen(4) && !IsOpen(3));
 }
 
+void TutorialGuide::FloorBought(GameObject& hint) {
+  if (IsOpen(1)) Finish(1, hint);
+}
+
 void TutorialGuide::FloorStarted(KitchenController& floor) {
   if (IsOpen(2)) Finish(2, *floor.tutorial_2);
 }

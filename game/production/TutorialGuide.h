@@ -31,7 +31,8 @@ class TutorialGuide : public Component {
   void BarrierReady(GameObject& hint);
   void FloorReady(KitchenController& floor);
   void ElevatorReady();
-  // What the stations do.
+  // What the stations and the barrier do.
+  void FloorBought(GameObject& hint);
   void FloorStarted(KitchenController& floor);
   void FloorStockChanged();
   void ElevatorStarted();

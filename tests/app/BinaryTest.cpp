@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/KeyValueStore.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -82,6 +84,53 @@ TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
   }
 }
 
+TEST_F(BinaryTest, ABadHeroTableStopsTheStartAndWritesNothing) {
+  fs::copy_file(fs::path(TALLORDER_CONTENT_DIR) / "configuration.json", root / "content" / "configuration.json");
+  auto shipped = nlohmann::ordered_json::parse(ReadFile(fs::path(TALLORDER_CONTENT_DIR) / "heroes.json"));
+  auto duplicate = shipped;
+  duplicate["cardDetails"][3]["heroName"] = "Marta";
+  auto shortList = shipped;
+  shortList["cardDetails"][1]["addCashPercent"]["cashPercentages"] = nlohmann::ordered_json::array();
+
+  const struct {
+    const char* what;
+    std::string text;  // empty: no file at all
+    const char* message;
+  } cases[] = {
+      {"missing", "", "heroes.json: could not be read"},
+      {"not JSON", "{ \"cardDetails\": ", "heroes.json: is not JSON"},
+      {"duplicate", duplicate.dump(), "heroes.json: cardDetails[3].heroName \"Marta\" is already used by cardDetails[0]"},
+      {"short list", shortList.dump(), "heroes.json: cardDetails[1].addCashPercent.cashPercentages must hold"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(root / "content" / "heroes.json");
+    if (!c.text.empty()) std::ofstream(root / "content" / "heroes.json") << c.text;
+    const Outcome run = Tallorder(ContentFlag() + " " + DataFlag() + " --headless --minutes 0.01");
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.what << ": " << run.output;
+    EXPECT_FALSE(fs::exists(data)) << c.what;
+  }
+}
+
+TEST_F(BinaryTest, AStoredHeroLevelBeyondItsListStopsTheStartAndWritesNothing) {
+  {
+    std::string error;
+    const auto store = KeyValueStore::Open(data / "tallorder.db", error);
+    ASSERT_TRUE(store && store->SetInt("OttoLevel", 5)) << error;  // the lists hold levels 0 to 4
+  }
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("heroes.json: cardDetails[1].addCashPercent.cashPercentages holds 5 entries, fewer than "
+                            "the stored level 5 + 1 of \"Otto\""),
+            std::string::npos)
+      << run.output;
+  std::string error;
+  const auto store = KeyValueStore::Open(data / "tallorder.db", error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_FALSE(store->HasKey("TallOrderSave"));
+  EXPECT_FALSE(store->HasKey("Stamina"));
+}
+
 TEST_F(BinaryTest, AHeadlessRunThatEndsWhileLoadingSavesNothing) {
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.01");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -99,6 +148,12 @@ TEST_F(BinaryTest, HeadlessRunSavesAndReports) {
 }
 
 TEST_F(BinaryTest, ABotRunReportsTheStationsAndWhatTheBotBought) {
+  {
+    // An empty stamina meter: the bot can buy no floor in these seconds.
+    std::string error;
+    const auto store = KeyValueStore::Open(data / "tallorder.db", error);
+    ASSERT_TRUE(store && store->SetInt("Stamina", 0)) << error;
+  }
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05 --bot --seed 42");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // The start cash buys the cheapest level there is, the elevator's second.
@@ -106,6 +161,14 @@ TEST_F(BinaryTest, ABotRunReportsTheStationsAndWhatTheBotBought) {
                            " elevator to level 2 "})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << " in\n" << run.output;
   EXPECT_EQ(Tallorder(DataFlag() + " --bot").exitCode, 2) << "a bot plays only headless";
+}
+
+TEST_F(BinaryTest, ANewPlayersBotBuysTheFirstFloorAtOnce) {
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.1 --bot --seed 42");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The loading bar takes the first two seconds; 50 of the 100 starting cash pay for the floor.
+  for (const char* line : {"floors: 1\n", "wallet: 50 cash (50)", "bot: 00:02 floor 1 50\n"})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << " in\n" << run.output;
 }
 
 TEST_F(BinaryTest, ExportAndImportMoveASaveAndRefuseDamagedFiles) {

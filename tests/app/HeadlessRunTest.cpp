@@ -47,6 +47,8 @@ struct Outcome {
 Outcome Headless(const Database& state, HeadlessOptions options, bool videos = false) {
   const auto store = KeyValueStore::OpenInMemory();
   EXPECT_TRUE(store->SetString(Shipped().general.dataName, DatabaseJson::Write(state)));
+  // An empty stamina meter: the bot buys no floor, so the stations' taps alone earn what is saved.
+  EXPECT_TRUE(store->SetInt("Stamina", 0));
   ShellSettings shell;
   shell.adsFailLoads = !videos;
   std::ostringstream report;
@@ -128,6 +130,32 @@ TEST(HeadlessRunTest, TheBotScrollsToFloorsBelowTheCanvasAndSetsEveryFloorCookin
     seconds += test.delta;
   }
   for (size_t floor = 0; floor < 7; ++floor) EXPECT_GT(Stock(floor), 0.0) << "floor " << floor + 1;
+}
+
+// At the first barrier with cash enough: the bot pays for the timer, watches the videos offered, waits
+// out the rest, opens the barrier, closes the rating prompt and buys the next floor; it selects the
+// owned hero with the largest cash bonus.
+TEST(HeadlessRunTest, TheBotClearsTheFirstBarrierAndSelectsTheBestOwnedHero) {
+  Database state = StateWithFloors(5, DateTimeText::FormatGeneral(FutureStart()));
+  state.cash = 500000;  // the barrier's 156K and the sixth floor's 312K
+  const auto store = KeyValueStore::OpenInMemory();
+  ASSERT_TRUE(store->SetString(Shipped().general.dataName, DatabaseJson::Write(state)));
+  ASSERT_TRUE(store->SetInt("MartaState", 1));  // +5 % cash
+  ASSERT_TRUE(store->SetInt("BramState", 1));   // +10 % cash
+  std::ostringstream out;
+  ASSERT_EQ(RunHeadless({12.0, true, 3}, Shipped(), *store, ShellSettings{}, "memory.db", out), 0);
+  const std::string report = out.str();
+  for (const char* line : {" hero Bram 0\n", " barrier 1 started 156K\n", " barrier 1 video 0\n", " barrier 1 cleared 0\n",
+                           " barrier 1 opened 0\n", " floor 6 312K\n"})
+    EXPECT_TRUE(Has(report, line)) << line << " in\n" << report;
+  EXPECT_TRUE(Has(report, "floors: 6\n")) << report;
+  EXPECT_EQ(store->GetInt("BramState", 0), 2);
+  EXPECT_EQ(store->GetInt("MartaState", 0), 1);
+  // Started right after the loading bar, the 10-minute barrier cleared minutes early thanks to the videos.
+  EXPECT_TRUE(Has(report, "bot: 00:02 barrier 1 started")) << report;
+  const size_t cleared = report.find(" barrier 1 cleared");
+  ASSERT_NE(cleared, std::string::npos);
+  EXPECT_LT(report.substr(cleared - 5, 5), "08:00") << report;
 }
 
 TEST(HeadlessRunTest, PurchaseLinesGiveTheSimulatedTimeWhatAndThePrice) {

@@ -1,0 +1,134 @@
+// Reads heroes.json into HeroCardDetails and checks the rules the hero cards rely on.
+#include "game/data/HeroTableLoader.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/KeyValueStore.h"
+#include "game/data/JsonRecordReader.h"
+
+template <class V>
+void Fields(V& v, CashPercetageLevel& r) {
+  v("cashPercentages", r.cashPercentages);
+}
+template <class V>
+void Fields(V& v, DaimondPercetageLevel& r) {
+  v("diamondPercentages", r.diamondPercentages);
+}
+template <class V>
+void Fields(V& v, StaminaPercetageLevel& r) {
+  v("staminaPercentages", r.staminaPercentages);
+}
+template <class V>
+void Fields(V& v, CardDetail& r) {
+  v("heroImg", r.heroImg);
+  v("heroName", r.heroName);
+  v("playerBio", r.playerBio);
+  v("addCashPercent", r.addCashPercent);
+  v("addDiamondPercent", r.addDiamondPercent);
+  v("addStaminaPercent", r.addStaminaPercent);
+}
+template <class V>
+void Fields(V& v, HeroCardDetails& r) {
+  v("cardDetails", r.cardDetails);
+}
+
+namespace {
+
+using Json = JsonRecord::Json;
+
+std::string Entry(size_t i) { return "cardDetails[" + std::to_string(i) + "]"; }
+
+struct PercentList {
+  const char* path;
+  const std::vector<float>& values;
+};
+
+std::vector<PercentList> ListsOf(const CardDetail& hero) {
+  return {{"addCashPercent.cashPercentages", hero.addCashPercent.cashPercentages},
+          {"addDiamondPercent.diamondPercentages", hero.addDiamondPercent.diamondPercentages},
+          {"addStaminaPercent.staminaPercentages", hero.addStaminaPercent.staminaPercentages}};
+}
+
+std::string FirstBroken(const HeroCardDetails& table, std::span<const int32_t> namedIds) {
+  const auto& heroes = table.cardDetails;
+  if (heroes.empty()) return "cardDetails must hold at least one hero";
+  for (size_t i = 0; i < heroes.size(); ++i) {
+    const std::string& name = heroes[i].heroName;
+    if (name.empty()) return Entry(i) + ".heroName must not be empty";
+    for (size_t j = 0; j < i; ++j)
+      if (heroes[j].heroName == name)
+        return Entry(i) + ".heroName \"" + name + "\" is already used by " + Entry(j) +
+               " (a hero's name is the stem of its keys, so names must be unique)";
+    for (const PercentList& list : ListsOf(heroes[i])) {
+      if (list.values.empty()) return Entry(i) + "." + list.path + " must hold at least the level-0 entry";
+      for (size_t k = 0; k < list.values.size(); ++k)
+        if (!std::isfinite(list.values[k]) || list.values[k] < 0.0f)
+          return Entry(i) + "." + list.path + "[" + std::to_string(k) + "] must be a percentage of 0 or more";
+    }
+  }
+  for (const int32_t id : namedIds)
+    if (id < 0 || static_cast<size_t>(id) >= heroes.size())
+      return "cardDetails has no hero " + std::to_string(id) + ", which a reward can hand out";
+  return {};
+}
+
+HeroTableResult Refused(std::string_view fileName, const std::string& error) {
+  HeroTableResult result;
+  result.error = std::string(fileName) + ": " + error;
+  return result;
+}
+
+}  // namespace
+
+HeroTableResult HeroTableLoader::Load(const std::filesystem::path& path, std::span<const int32_t> namedIds) {
+  const std::string fileName = path.string();
+  std::error_code code;
+  if (!std::filesystem::is_regular_file(path, code)) return Refused(fileName, "could not be read");
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) return Refused(fileName, "could not be read");
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) return Refused(fileName, "could not be read");
+  return LoadFromText(text, fileName, namedIds);
+}
+
+HeroTableResult HeroTableLoader::LoadFromText(std::string_view text, std::string_view fileName,
+                                              std::span<const int32_t> namedIds) {
+  try {
+    Json json;
+    try {
+      json = Json::parse(text);
+    } catch (const Json::exception& notJson) {
+      return Refused(fileName, std::string("is not JSON (") + notJson.what() + ")");
+    }
+    if (!json.is_object()) return Refused(fileName, "must hold a JSON object");
+    HeroCardDetails table;
+    JsonRecord::Reading reading;
+    JsonRecord::Read(json, "", table, reading);
+    std::string error = std::move(reading.error);
+    if (error.empty()) error = FirstBroken(table, namedIds);
+    if (!error.empty()) return Refused(fileName, error);
+    return HeroTableResult{std::move(table), {}};
+  } catch (const std::exception& failure) {
+    return Refused(fileName, std::string("could not be loaded (") + failure.what() + ")");
+  }
+}
+
+std::string HeroTableLoader::CheckLevels(const HeroCardDetails& table, const KeyValueStore& store,
+                                         std::string_view fileName) {
+  for (size_t i = 0; i < table.cardDetails.size(); ++i) {
+    const CardDetail& hero = table.cardDetails[i];
+    const int32_t level = store.GetInt(hero.heroName + "Level", 0);
+    if (level < 0)
+      return std::string(fileName) + ": " + Entry(i) + " (\"" + hero.heroName + "\") has the stored level " +
+             std::to_string(level) + ", below 0";
+    for (const PercentList& list : ListsOf(hero))
+      if (list.values.size() < static_cast<size_t>(level) + 1)
+        return std::string(fileName) + ": " + Entry(i) + "." + list.path + " holds " +
+               std::to_string(list.values.size()) + " entries, fewer than the stored level " + std::to_string(level) +
+               " + 1 of \"" + hero.heroName + "\"";
+  }
+  return {};
+}

@@ -1,0 +1,128 @@
+// The stamina meter: its store entries, the refill from the wall clock, the spend and the reward.
+#include "game/meta/StaminaSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/DateTimeText.h"
+#include "engine/GameObject.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Number.h"
+#include "engine/ui/Text.h"
+#include "game/core/InstanceSlot.h"
+#include "game/core/Logs.h"
+#include "game/meta/HeroCardManager.h"
+
+namespace {
+constexpr const char* staminaKey = "Stamina";
+constexpr const char* nextDateKey = "nextdate";
+
+std::chrono::microseconds Minutes(int32_t minutes) { return std::chrono::minutes(minutes); }
+
+// A refill setting of no time would pay out without end (or divide by zero).
+void RefuseNonPositive(int32_t& minutes, const char* name) {
+  if (minutes > 0) return;
+  Logs::ShowGameError(std::string("the stamina setting ") + name + " of " + std::to_string(minutes) +
+                      " minutes is refused; " + std::to_string(StaminaSystem::defaultMinutes) + " is used");
+  minutes = StaminaSystem::defaultMinutes;
+}
+}  // namespace
+
+StaminaSystem::StaminaSystem(KeyValueStore& store, const StaminaSettings& settings)
+    : maxStamina(settings.maxStamina),
+      deductStamina(settings.deductStamina),
+      addStaminaEveryMin(settings.addStaminaEveryMin),
+      refillMinutes(settings.refillMinutes),
+      store(store) {}
+
+StaminaSystem::~StaminaSystem() { ForgetInstance(Instance, *this); }
+
+void StaminaSystem::Awake() {
+  if (!RegisterInstance(Instance, *this)) return;
+  RefuseNonPositive(addStaminaEveryMin, "addStaminaEveryMin");
+  RefuseNonPositive(refillMinutes, "refillMinutes");
+  if (deductStamina < 0) {
+    // A negative cost would mint stamina with every floor.
+    Logs::ShowGameError("the stamina cost " + std::to_string(deductStamina) + " is refused; " +
+                        std::to_string(StaminaSettings{}.deductStamina) + " is used");
+    deductStamina = StaminaSettings{}.deductStamina;
+  }
+  totalStamina = store.GetInt(staminaKey, startStamina);
+  Save();
+  const auto stored = store.GetString(nextDateKey);
+  const auto read = stored ? DateTimeText::ParseGeneral(*stored) : std::nullopt;
+  if (!stored) {
+    RestartTimer();
+  } else if (!read) {
+    Logs::ShowGameError("the stamina timer \"" + *stored + "\" could not be read; it starts again");
+    RestartTimer();
+  } else {
+    nextDate = *read;
+  }
+}
+
+void StaminaSystem::Start() { ShowMeter(); }
+
+void StaminaSystem::ShowMeter() {
+  if (txtStamina) txtStamina->SetText(Number::ToText(totalStamina) + "/" + Number::ToText(maxStamina));
+}
+
+void StaminaSystem::Save() {
+  ShowMeter();
+  if (!store.SetInt(staminaKey, totalStamina)) Logs::ShowGameError("could not store the stamina: " + store.LastError());
+}
+
+void StaminaSystem::RestartTimer() {
+  nextDate = Clock::Now() + Minutes(refillMinutes);
+  if (!store.SetString(nextDateKey, DateTimeText::FormatGeneral(nextDate)))
+    Logs::ShowGameError("could not store the stamina timer: " + store.LastError());
+}
+
+void StaminaSystem::Update() { Refill(); }
+
+void StaminaSystem::Refill() {
+  if (totalStamina < maxStamina) {
+    currentDate = Clock::Now();
+    if (nextDate - currentDate > Minutes(refillMinutes)) {
+      // The clock went back: the wait would grow by the time it moved, so the timer starts again.
+      Logs::ShowGameLog("the stamina timer lay beyond one refill period; it starts again");
+      RestartTimer();
+    }
+    if (nextDate < currentDate) {
+      const double minutes = std::chrono::duration<double, std::ratio<60>>(currentDate - nextDate).count();
+      const double extra = Number::RoundHalfEven(std::max(0.0, minutes) / addStaminaEveryMin);
+      const double room = static_cast<double>(maxStamina) - totalStamina;  // > 0 here
+      earn = static_cast<int32_t>(std::min(extra + 1.0, room));
+      totalStamina += earn;
+      Save();
+      RestartTimer();
+    }
+  }
+  // Full: the countdown hides and the timer stands still until a spend.
+  if (totalStamina >= maxStamina) {
+    if (txtStaminaTime) txtStaminaTime->gameObject().SetActive(false);
+    return;
+  }
+  const auto left = std::chrono::duration_cast<std::chrono::seconds>(nextDate - currentDate).count();
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lldm : %02llds", static_cast<long long>(left / 60 % 60),
+                static_cast<long long>(left % 60));
+  timertxt = text;
+  if (txtStaminaTime) {
+    txtStaminaTime->gameObject().SetActive(true);
+    txtStaminaTime->SetText(timertxt);
+  }
+}
+
+void StaminaSystem::DeductStamina() {
+  if (totalStamina >= maxStamina && totalStamina - deductStamina < maxStamina) RestartTimer();
+  totalStamina -= deductStamina;
+  Save();
+}
+
+void StaminaSystem::SetStamina(int32_t count) {
+  const int32_t gain = HeroCardManager::Instance ? HeroCardManager::Instance->GetStaminaAfterAdd(count) : count;
+  totalStamina = Number::ToInt32(static_cast<double>(totalStamina) + gain);
+  Save();
+}

@@ -1,0 +1,71 @@
+// The stamina meter that buying a floor spends: kept in the key-value store ("Stamina", absent = 10;
+// "nextdate", the local time the next point is due), refilled every frame from the wall clock up to
+// maxStamina, raised beyond it by rewards, and shown as "20/30" with the time to the next point.
+//
+// The wall clock is the player's: a "nextdate" that cannot be read, or that lies more than one refill
+// period ahead (the clock was set back), restarts the timer; a clock set forward catches up at most
+// to maxStamina. A setting of 0 minutes or less is refused at creation and the default is used.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Component.h"
+
+class KeyValueStore;
+class Text;
+
+// The meter's settings, which the scene chooses (they are needed as the meter is created).
+struct StaminaSettings {
+  int32_t maxStamina = 30;
+  int32_t deductStamina = 10;
+  int32_t addStaminaEveryMin = 4;  // minutes per extra point when catching up
+  int32_t refillMinutes = 4;       // the timer to the next point, from a restart
+};
+
+class StaminaSystem : public Component {
+ public:
+  static inline StaminaSystem* Instance = nullptr;
+
+  static constexpr int32_t startStamina = 10;  // the meter of a new player
+  static constexpr int32_t defaultMinutes = 4;
+
+  // The store must outlive the component.
+  StaminaSystem(KeyValueStore& store, const StaminaSettings& settings);
+  ~StaminaSystem() override;
+
+  int32_t maxStamina;
+  int32_t deductStamina;
+  int32_t addStaminaEveryMin;
+  int32_t refillMinutes;
+  // Labels from the scene.
+  Text* txtStamina = nullptr;
+  Text* txtStaminaTime = nullptr;
+
+  // Run-time state.
+  int32_t totalStamina = 0;
+  LocalTime nextDate{};
+  LocalTime currentDate{};
+  int32_t earn = 0;  // points the last refill added
+  std::string timertxt;
+
+  // Spends deductStamina points; the caller has checked that enough are left.
+  void DeductStamina();
+  // A reward of `count` points, with the selected hero's bonus and no cap at the maximum.
+  void SetStamina(int32_t count);
+  bool CanSpend() const { return totalStamina >= deductStamina; }
+
+ protected:
+  void Awake() override;
+  void Start() override;  // the labels are set by now
+  void Update() override;
+
+ private:
+  void ShowMeter();
+  void Save();
+  void RestartTimer();
+  void Refill();
+
+  KeyValueStore& store;
+};

@@ -1,0 +1,222 @@
+// The barrier's blocks, the stamina meter's labels and the heroes panel as scene content.
+#include "scenes/GrowthObjects.h"
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/Configuration.h"
+#include "game/growth/BarrierController.h"
+#include "game/meta/HeroCard.h"
+#include "game/meta/HeroCardManager.h"
+#include "game/shell/Rating.h"
+#include "scenes/Layout.h"
+
+namespace {
+
+// Pacing. A new player holds 10 stamina and 100 cash; the floors cost 50, 250, 1.25K, 6.25K and
+// 31.25K. A floor costs 5 points and a point comes every 2 minutes (the meter still fills to 30), so
+// the first two floors are paid from the starting meter, the first within seconds, and the next two
+// wait 10 minutes of refill each, while cash, not stamina, paces the fifth. The bot, tapping only,
+// buys floors at 0:02, 0:33, 10:02, 20:02 and 50:54 and so meets the first barrier within the hour;
+// with the default 10 points per floor at 4 minutes a point, floor 5 alone would wait until 2:40.
+constexpr StaminaSettings staminaSettings{30, 5, 2, 2};
+
+// --- The barrier, in the block's own space (its origin where the next floor's line is) ----------
+constexpr Vector3 hintPosition{2.0f, 1.55f, 0.0f};
+constexpr Vector3 buyCashPosition{2.0f, 1.0f, 0.0f};
+constexpr Vector3 buyDiamondPosition{4.3f, 1.0f, 0.0f};
+constexpr Vector2 buyCashSize{220.0f, 80.0f};
+constexpr Vector2 buyDiamondSize{140.0f, 80.0f};
+constexpr Vector3 startPosition{2.7f, 0.9f, 0.0f};
+constexpr Vector2 startSize{240.0f, 90.0f};
+constexpr Vector3 remainingPosition{2.7f, 1.6f, 0.0f};
+constexpr Vector3 fillBarPosition{2.7f, 1.3f, 0.0f};
+constexpr Vector2 fillBarSize{300.0f, 20.0f};
+constexpr Vector3 videoPosition{1.6f, 0.7f, 0.0f};
+constexpr Vector3 skipPosition{3.8f, 0.7f, 0.0f};
+constexpr Vector2 processButtonSize{170.0f, 64.0f};
+constexpr Vector3 openPosition{2.7f, 1.0f, 0.0f};
+constexpr Vector2 openSize{240.0f, 90.0f};
+// Labels inside a button, from its centre.
+constexpr Vector3 upperLabel{0.0f, 0.15f, 0.0f};
+constexpr Vector3 lowerLabel{0.0f, -0.18f, 0.0f};
+
+// --- The top bar, in the canvas root's units ----------------------------------------------------
+constexpr Vector3 staminaLabel{3.8f, -0.8f, 0.0f};
+constexpr Vector3 staminaTimeLabel{3.8f, -1.05f, 0.0f};
+// Between the cash and the diamonds, clear of the centre line where the floors are tapped.
+constexpr Vector3 heroesButton{3.4f, -0.45f, 0.0f};
+constexpr Vector2 heroesButtonSize{64.0f, 44.0f};
+
+// --- The heroes panel, canvas units from the panel's centre, y upwards ----------------------------
+constexpr int cardsPerRow = 3;
+constexpr float cardSpacingX = 150.0f;
+constexpr float cardSpacingY = 190.0f;
+constexpr Vector2 cardSize{140.0f, 180.0f};
+
+Vector3 At(float x, float y) { return {x / Layout::pixelsPerUnit, y / Layout::pixelsPerUnit, 0.0f}; }
+
+GameObject& Child(Scene& scene, std::string name, GameObject& parent, Vector3 position = {}) {
+  GameObject& object = scene.CreateObject(std::move(name), &parent);
+  object.localPosition = position;
+  return object;
+}
+
+GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite) {
+  GameObject& object = Child(scene, std::move(name), parent, position);
+  object.AddComponent<RectTransform>().sizeDelta = size;
+  object.AddComponent<Image>(std::move(sprite));
+  return object;
+}
+
+GameObject& ButtonBox(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size,
+                      std::string sprite, std::function<void()> onTap) {
+  GameObject& object = Box(scene, parent, std::move(name), position, size, std::move(sprite));
+  object.AddComponent<Button>().AddListener(std::move(onTap));
+  return object;
+}
+
+Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "") {
+  return Text::AddLabel(parent, std::move(name), text, position, size);
+}
+
+// A card, placed in the grid by the number of cards already in the list.
+GameObject& BuildHeroCard(Scene& scene, GameObject* parent) {
+  const size_t index = parent ? parent->childCount() : 0;
+  const float x = cardSpacingX * static_cast<float>(static_cast<int>(index % cardsPerRow) - 1);
+  const float y = -cardSpacingY * static_cast<float>(index / cardsPerRow);
+  GameObject& root = scene.CreateObject(heroCardTemplateName, parent);
+  root.localPosition = At(x, y);
+  root.AddComponent<RectTransform>().sizeDelta = cardSize;
+  HeroCard& card = root.AddComponent<HeroCard>();
+  card.cardSp = {"hero_card", "hero_card_on_display"};
+  card.cardImg = &root.AddComponent<Image>(card.cardSp[0]);
+  card.btnCardPress = &root.AddComponent<Button>();
+  card.charImg = Box(scene, root, "Picture", At(0, 18), {110.0f, 110.0f}, "").GetComponent<Image>();
+  card.txtCollect = &Label(root, "Collect", At(0, -62), 20.0f);
+  // The card binds these two when it starts.
+  for (auto [button, name, sprite] : {std::tuple{&card.btnSelect, "Select", "hero_select"},
+                                      std::tuple{&card.btnUnselect, "Unselect", "hero_unselect"}}) {
+    GameObject& object = Box(scene, root, name, At(0, -62), {110.0f, 36.0f}, sprite);
+    *button = &object.AddComponent<Button>();
+    Label(object, "Label", {}, 18.0f, name);
+  }
+  return root;
+}
+
+void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes) {
+  GameObject& object = Child(scene, "HeroesPanel", canvas);
+  GameObject& popup = Child(scene, "Popup", object);
+  popup.AddComponent<RectTransform>().FillParent();
+  Image& dim = popup.AddComponent<Image>("dim");
+  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
+  dim.blocksInput = true;
+  popup.SetActive(false);
+
+  Box(scene, popup, "Panel", {}, {500.0f, 820.0f}, "panel");
+  Label(popup, "Title", At(0, 370), 34.0f, "Heroes");
+  heroes.currentHeroImg = Box(scene, popup, "HeroImage", At(-150, 250), {140.0f, 140.0f}, "").GetComponent<Image>();
+  heroes.txtCurrentHeroName = &Label(popup, "HeroName", At(50, 295), 28.0f);
+  heroes.txtLevel = &Label(popup, "Level", At(50, 255), 22.0f);
+  GameObject& bar = Box(scene, popup, "LevelBar", At(50, 220), {200.0f, 18.0f}, "LevelBar");
+  heroes.levelSlider = Box(scene, bar, "Fill", {}, {196.0f, 14.0f}, "LevelFill").GetComponent<Image>();
+  heroes.txtCurrentPlayerBio = &Label(popup, "Bio", At(0, 140), 16.0f);
+  heroes.txtCashAdd = &Label(popup, "CashAdd", At(-150, 80), 22.0f);
+  heroes.txtDaimondAdd = &Label(popup, "DiamondAdd", At(0, 80), 22.0f);
+  heroes.txtStaminaAdd = &Label(popup, "StaminaAdd", At(150, 80), 22.0f);
+  heroes.listParent = &Child(scene, "Cards", popup, At(0, -60));
+  heroes.listParent->AddComponent<RectTransform>().sizeDelta = {460.0f, 400.0f};
+  heroes.cardListObj = heroCardTemplateName;
+  ButtonBox(scene, popup, "Close", At(220, 380), {60.0f, 60.0f}, "CloseButton", [&popup] { popup.SetActive(false); });
+
+  GameObject* topBar = canvas.Find("TopBar");
+  GameObject& open = ButtonBox(scene, topBar ? *topBar : canvas, "HeroesButton", heroesButton, heroesButtonSize,
+                               "HeroesButton", [&popup] { popup.SetActive(true); });
+  Label(open, "Label", {}, 16.0f, "Heroes");
+}
+
+}  // namespace
+
+StaminaSettings GameStaminaSettings() { return staminaSettings; }
+
+BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, TutorialGuide& tutorial,
+                                const Configuration& configuration) {
+  GameObject& root = Child(scene, "Barrier", kitchenContent);
+  BarrierController& barrier = root.AddComponent<BarrierController>();
+  barrier.config = &configuration;
+  barrier.tutorial = &tutorial;
+  barrier.general.buttonEnableSprite = "UpgradeButton";
+  barrier.general.buttonDisableSprite = "UpgradeButtonDisabled";
+
+  GameObject& next = Child(scene, "NextKitchen", root);
+  barrier.general.barrierEnabled = &next;
+  GameObject& buyCash = ButtonBox(scene, next, "BuyCash", buyCashPosition, buyCashSize, "UpgradeButton",
+                                  [&barrier] { barrier.UnlockKitchenWithCoin(); });
+  Label(buyCash, "Caption", upperLabel, 20.0f, "New kitchen");
+  barrier.enable.unlockCashButton = buyCash.GetComponent<Image>();
+  barrier.enable.kitchenPriceCashText = &Label(buyCash, "Price", lowerLabel, 24.0f);
+  GameObject& buyDiamond = ButtonBox(scene, next, "BuyDiamond", buyDiamondPosition, buyDiamondSize, "DiamondButton",
+                                     [&barrier] { barrier.UnlockKitchenWithDiamond(); });
+  barrier.enable.unlockButtonDiamond = &buyDiamond;
+  barrier.enable.kitchenPriceDiamondText = &Label(buyDiamond, "Price", {}, 24.0f);
+
+  GameObject& block = Child(scene, "Block", root);
+  barrier.general.barrierDisable = &block;
+  block.AddComponent<Image>("barrier");  // the wall itself; it lets taps through to its buttons
+  GameObject& lockedContent = Child(scene, "Locked", block);
+  barrier.locked.lockedContent = &lockedContent;
+  GameObject& start = ButtonBox(scene, lockedContent, "Start", startPosition, startSize, "UpgradeButton",
+                                [&barrier] { barrier.StartProcess(); });
+  barrier.locked.unlockButtonImage = start.GetComponent<Image>();
+  barrier.locked.barrierPriceText = &Label(start, "Price", upperLabel, 24.0f);
+  barrier.locked.processTimeText = &Label(start, "Time", lowerLabel, 20.0f);
+
+  GameObject& processContent = Child(scene, "Process", block);
+  barrier.process.processContent = &processContent;
+  barrier.process.remainingText = &Label(processContent, "Remaining", remainingPosition, 26.0f);
+  barrier.process.processFillBar = Box(scene, processContent, "FillBar", fillBarPosition, fillBarSize, "LevelFill").GetComponent<Image>();
+  GameObject& video = ButtonBox(scene, processContent, "Video", videoPosition, processButtonSize, "VideoButton",
+                                [&barrier] { barrier.ReduceProcess(); });
+  barrier.process.reduceTimeText = &Label(video, "ReduceTime", {}, 22.0f);
+  GameObject& skip = ButtonBox(scene, processContent, "Skip", skipPosition, processButtonSize, "DiamondButton",
+                               [&barrier] { barrier.UnlockBarrierWithDiamond(); });
+  barrier.process.diamondText = &Label(skip, "Diamond", {}, 22.0f);
+
+  GameObject& open = Child(scene, "Unlocked", block);
+  barrier.unlocked = &open;
+  GameObject& openButton = ButtonBox(scene, open, "Open", openPosition, openSize, "UpgradeButton",
+                                     [&barrier] { barrier.UnlockBarrierFinal(); });
+  Label(openButton, "Label", {}, 24.0f, "Open");
+  for (GameObject* part : {&next, &block, &lockedContent, &processContent, &open}) part->SetActive(false);
+
+  GameObject& hint = Child(scene, "tutorial_1", root, hintPosition);
+  hint.AddComponent<Image>("TutorialHand");
+  hint.SetActive(false);
+  barrier.tutorial_1 = &hint;
+  return barrier;
+}
+
+void BuildMetaObjects(Scene& scene, GameObject& canvas, StaminaSystem& stamina, HeroCardManager& heroes,
+                      const Configuration& configuration) {
+  GameObject* topBar = canvas.Find("TopBar");
+  GameObject& bar = topBar ? *topBar : canvas;
+  stamina.txtStamina = &Label(bar, "Stamina", staminaLabel, 22.0f);
+  stamina.txtStaminaTime = &Label(bar, "StaminaTime", staminaTimeLabel, 18.0f);
+  heroes.heroCards = &configuration.heroes;
+  scene.RegisterTemplate(heroCardTemplateName, BuildHeroCard);
+  BuildHeroesPanel(scene, canvas, heroes);
+}
+
+void WireGrowthToShell(Scene& scene) {
+  GameObject* barrier = scene.Find("World/KitchenContent/Barrier");
+  GameObject* rating = scene.Find("Shell/SafeArea/Rating");
+  if (barrier && rating) barrier->GetComponent<BarrierController>()->rating = rating->GetComponent<Rating>();
+}

@@ -1,0 +1,184 @@
+// The stamina meter on the main screen as the player meets it: its entries at first start, the
+// refill from the wall clock after time away, a clock moved back or forward, an unreadable timer,
+// spends and rewards, and the refused settings.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "engine/DateTimeText.h"
+#include "game/data/GameUtilities.h"
+#include "tests/scenes/GrowthSceneTest.h"
+
+namespace {
+
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+class StaminaTest : public GrowthSceneTest {
+ protected:
+  std::optional<LocalTime> StoredNext() {
+    return DateTimeText::ParseGeneral(test.store().GetString("nextdate").value_or(""));
+  }
+  bool LoggedError(const std::string& part) {
+    for (const auto& line : test.log.lines)
+      if (line.level == LogLevel::Error && line.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(StaminaTest, AFirstStartShowsTenAndTheFirstPointsCountdown) {
+  const LocalTime start = test.clock.Now();
+  StartWithShell();
+  EXPECT_EQ(test.Label(staminaLabel), "10/30");
+  EXPECT_EQ(test.store().GetInt("Stamina", -1), 10);
+  ASSERT_TRUE(StoredNext());
+  EXPECT_EQ(*StoredNext(), start + minutes(GameStaminaSettings().refillMinutes));
+  EXPECT_TRUE(Active(staminaTime));
+  EXPECT_EQ(test.Label(staminaTime), "01m : 59s");
+}
+
+struct Refill {
+  const char* name;
+  int32_t stamina;
+  std::optional<int> dueInSeconds;  // nullopt: an unreadable "nextdate"
+  const char* meter;
+  const char* countdown;  // nullptr: hidden (full)
+};
+
+class StaminaRefillTest : public StaminaTest, public testing::WithParamInterface<Refill> {};
+
+// The scene's settings: a point every 2 minutes, the meter full at 30.
+TEST_P(StaminaRefillTest, CatchesUpFromTheWallClockWithoutEverPassingTheMaximum) {
+  const Refill& c = GetParam();
+  StoredStamina(c.stamina);
+  if (c.dueInSeconds)
+    StoredNextDate(seconds(*c.dueInSeconds));
+  else
+    ASSERT_TRUE(test.store().SetString("nextdate", "the 3rd of Smarch"));
+  StartWithShell();
+  EXPECT_EQ(test.Label(staminaLabel), c.meter);
+  if (c.countdown) {
+    EXPECT_TRUE(Active(staminaTime));
+    EXPECT_EQ(test.Label(staminaTime), c.countdown);
+  } else {
+    EXPECT_FALSE(Active(staminaTime));
+  }
+  ASSERT_TRUE(StoredNext());
+  EXPECT_LE(*StoredNext() - test.clock.Now(), minutes(GameStaminaSettings().refillMinutes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamina, StaminaRefillTest,
+    testing::Values(
+        // 30 minutes away: 15 points and the one due, but the meter stops at 30.
+        Refill{"ThirtyMinutesAwayFillsToTheMaximum", 20, -30 * 60, "30/30", nullptr},
+        // Minutes past due over 2 to the nearest whole number, plus the point due; the timer restarts.
+        Refill{"JustUnderFiveMinutesPaysThree", 10, -(5 * 60 - 1), "13/30", "02m : 00s"},
+        Refill{"SevenAndAHalfMinutesPaysFive", 10, -(7 * 60 + 30), "15/30", "02m : 00s"},
+        Refill{"NotYetDue", 10, 60, "10/30", "00m : 59s"},
+        // The clock was set back three hours: the wait would be three hours longer, so it restarts.
+        Refill{"ClockSetBackRestartsTheTimer", 10, 3 * 3600, "10/30", "02m : 00s"},
+        Refill{"UnreadableTimerRestarts", 10, std::nullopt, "10/30", "01m : 59s"},
+        // Years forward pays no more than the maximum.
+        Refill{"YearsForwardPaysNoMoreThanTheMaximum", 0, -3 * 365 * 24 * 3600, "30/30", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StaminaTest, AnUnreadableTimerIsLogged) {
+  ASSERT_TRUE(test.store().SetString("nextdate", "31/31/2026 25:00"));
+  StartWithShell();
+  EXPECT_TRUE(LoggedError("the stamina timer \"31/31/2026 25:00\" could not be read"));
+}
+
+TEST_F(StaminaTest, TheClockSetBackWhilePlayingNeitherMintsNorLengthensTheWait) {
+  StoredStamina(10);
+  StartWithShell();
+  test.AdvanceClock(-std::chrono::hours(5));
+  test.StepSeconds(1);
+  EXPECT_EQ(test.Label(staminaLabel), "10/30");
+  EXPECT_EQ(test.Label(staminaTime), "01m : 59s") << "one refill period, not five hours and two minutes";
+  test.StepSeconds(120);
+  EXPECT_EQ(test.Label(staminaLabel), "11/30");
+}
+
+struct Spend {
+  int32_t stamina;
+  const char* after;
+  bool timerRestarts;
+};
+
+class StaminaSpendTest : public StaminaTest, public testing::WithParamInterface<Spend> {};
+
+// A floor costs 5 in this scene. Leaving "full" restarts the timer; a spend that stays at or above
+// the maximum leaves it frozen.
+TEST_P(StaminaSpendTest, AFloorSpendsFiveAndRestartsTheTimerOnlyWhenLeavingFull) {
+  const Spend& c = GetParam();
+  StoredStamina(c.stamina);
+  StoredNextDate(-std::chrono::hours(1));  // left over from long ago: a full meter does not refill
+  saved.cash = 1000;
+  StartWithShell();
+  test.StepSeconds(30);
+  const LocalTime before = *StoredNext();
+  ASSERT_TRUE(test.Tap(buyCash));
+  EXPECT_EQ(test.Label(staminaLabel), c.after);
+  if (c.timerRestarts)
+    EXPECT_EQ(*StoredNext(), std::chrono::floor<seconds>(test.clock.Now() + minutes(2)));
+  else
+    EXPECT_EQ(*StoredNext(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stamina, StaminaSpendTest,
+                         testing::Values(Spend{30, "25/30", true}, Spend{33, "28/30", true},
+                                         Spend{45, "40/30", false}));
+
+struct Reward {
+  int32_t stamina;
+  int32_t reward;
+  const char* after;
+};
+
+class StaminaRewardTest : public StaminaTest, public testing::WithParamInterface<Reward> {};
+
+TEST_P(StaminaRewardTest, GoesBeyondTheMaximumWithNoHeroSelected) {
+  StoredStamina(GetParam().stamina);
+  StartWithShell();
+  Stamina().SetStamina(GetParam().reward);
+  EXPECT_EQ(test.Label(staminaLabel), GetParam().after);
+  EXPECT_EQ(test.store().GetInt("Stamina", -1), Stamina().totalStamina);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stamina, StaminaRewardTest,
+                         testing::Values(Reward{25, 15, "40/30"}, Reward{10, 5, "15/30"}, Reward{30, 1, "31/30"}));
+
+struct Setting {
+  const char* name;
+  StaminaSettings settings;
+  StaminaSettings used;
+};
+
+class StaminaSettingTest : public testing::TestWithParam<Setting> {};
+
+TEST_P(StaminaSettingTest, ANonPositiveRefillPeriodOrNegativeCostIsRefused) {
+  const Setting& c = GetParam();
+  TestHost test;
+  test.Load([&](Scene& scene) { scene.CreateObject("Stamina").AddComponent<StaminaSystem>(test.store(), c.settings); });
+  test.Step();
+  const StaminaSystem& meter = *StaminaSystem::Instance;
+  EXPECT_EQ(meter.refillMinutes, c.used.refillMinutes);
+  EXPECT_EQ(meter.addStaminaEveryMin, c.used.addStaminaEveryMin);
+  EXPECT_EQ(meter.deductStamina, c.used.deductStamina);
+  const auto next = DateTimeText::ParseGeneral(test.store().GetString("nextdate").value_or(""));
+  ASSERT_TRUE(next);
+  EXPECT_GT(*next, test.clock.Now()) << "the timer lies ahead, so a refill never pays at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stamina, StaminaSettingTest,
+                         testing::Values(Setting{"ZeroPeriod", {30, 10, 4, 0}, {30, 10, 4, 4}},
+                                         Setting{"NegativePeriod", {30, 10, 4, -2}, {30, 10, 4, 4}},
+                                         Setting{"ZeroCatchUp", {30, 10, 0, 3}, {30, 10, 4, 3}},
+                                         Setting{"NegativeCost", {30, -5, 2, 2}, {30, 10, 2, 2}},
+                                         Setting{"Accepted", {20, 5, 2, 3}, {20, 5, 2, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
