@@ -17,6 +17,7 @@
 #include "game/boosts/InventoryItem.h"
 #include "game/growth/OfflinePopup.h"
 #include "scenes/Layout.h"
+#include "scenes/PanelParts.h"
 
 namespace {
 
@@ -26,40 +27,11 @@ constexpr float rowSpacing = 0.8f;  // world units between two inventory rows
 // The pictures of the item values the shop sells.
 const std::vector<std::pair<int32_t, const char*>> itemPictures{{2, "BoostItem2"}, {3, "BoostItem3"}, {5, "BoostItem5"}};
 
-// A position in canvas units from the parent's centre, y upwards, in the canvas root's units.
-Vector3 At(float x, float y) { return {x / Layout::pixelsPerUnit, y / Layout::pixelsPerUnit, 0.0f}; }
-
-GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite) {
-  GameObject& object = scene.CreateObject(std::move(name), &parent);
-  object.localPosition = position;
-  object.AddComponent<RectTransform>().sizeDelta = size;
-  object.AddComponent<Image>(std::move(sprite));
-  return object;
-}
-
-GameObject& Tappable(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite,
-                     std::function<void()> onTap) {
-  GameObject& object = Box(scene, parent, std::move(name), position, size, std::move(sprite));
-  object.AddComponent<Button>().AddListener(std::move(onTap));
-  return object;
-}
-
-Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "") {
-  return Text::AddLabel(parent, std::move(name), text, position, size);
-}
-
-// A panel's object under the canvas, and under it the hidden root it shows, with a full-screen dim
-// that blocks input to what lies under it.
-GameObject& PanelRoot(Scene& scene, GameObject& canvas, std::string name) {
-  GameObject& object = scene.CreateObject(std::move(name), &canvas);
-  GameObject& popup = scene.CreateObject("Popup", &object);
-  popup.AddComponent<RectTransform>().FillParent();
-  Image& dim = popup.AddComponent<Image>("dim");
-  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
-  dim.blocksInput = true;
-  popup.SetActive(false);
-  return popup;
-}
+using PanelParts::At;
+using PanelParts::Box;
+using PanelParts::Label;
+using PanelParts::PanelRoot;
+using PanelParts::Tappable;
 
 GameObject& BuildInventoryRow(Scene& scene, GameObject* parent) {
   GameObject& row = scene.CreateObject(inventoryItemTemplateName, parent);

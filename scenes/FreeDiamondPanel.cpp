@@ -13,19 +13,12 @@
 #include "engine/ui/Text.h"
 #include "game/growth/GetFreeCoin.h"
 #include "scenes/Layout.h"
+#include "scenes/PanelParts.h"
 
 namespace {
 
-// A position in canvas units from the parent's centre, y upwards, in the canvas root's units.
-Vector3 At(float x, float y) { return {x / Layout::pixelsPerUnit, y / Layout::pixelsPerUnit, 0.0f}; }
-
-GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite) {
-  GameObject& object = scene.CreateObject(std::move(name), &parent);
-  object.localPosition = position;
-  object.AddComponent<RectTransform>().sizeDelta = size;
-  object.AddComponent<Image>(std::move(sprite));
-  return object;
-}
+using PanelParts::At;
+using PanelParts::Box;
 
 void OnTap(GameObject& object, std::function<void()> action) { object.AddComponent<Button>().AddListener(std::move(action)); }
 

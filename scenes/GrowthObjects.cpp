@@ -18,6 +18,7 @@
 #include "game/meta/HeroCardManager.h"
 #include "game/shell/Rating.h"
 #include "scenes/Layout.h"
+#include "scenes/PanelParts.h"
 
 namespace {
 
@@ -62,31 +63,11 @@ constexpr float cardSpacingX = 150.0f;
 constexpr float cardSpacingY = 190.0f;
 constexpr Vector2 cardSize{140.0f, 180.0f};
 
-Vector3 At(float x, float y) { return {x / Layout::pixelsPerUnit, y / Layout::pixelsPerUnit, 0.0f}; }
-
-GameObject& Child(Scene& scene, std::string name, GameObject& parent, Vector3 position = {}) {
-  GameObject& object = scene.CreateObject(std::move(name), &parent);
-  object.localPosition = position;
-  return object;
-}
-
-GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite) {
-  GameObject& object = Child(scene, std::move(name), parent, position);
-  object.AddComponent<RectTransform>().sizeDelta = size;
-  object.AddComponent<Image>(std::move(sprite));
-  return object;
-}
-
-GameObject& ButtonBox(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size,
-                      std::string sprite, std::function<void()> onTap) {
-  GameObject& object = Box(scene, parent, std::move(name), position, size, std::move(sprite));
-  object.AddComponent<Button>().AddListener(std::move(onTap));
-  return object;
-}
-
-Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "") {
-  return Text::AddLabel(parent, std::move(name), text, position, size);
-}
+using PanelParts::At;
+using PanelParts::Box;
+using PanelParts::Child;
+using PanelParts::Label;
+using PanelParts::Tappable;
 
 // A card, placed in the grid by the number of cards already in the list.
 GameObject& BuildHeroCard(Scene& scene, GameObject* parent) {
@@ -135,10 +116,10 @@ void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes)
   heroes.listParent = &Child(scene, "Cards", popup, At(0, -60));
   heroes.listParent->AddComponent<RectTransform>().sizeDelta = {460.0f, 400.0f};
   heroes.cardListObj = heroCardTemplateName;
-  ButtonBox(scene, popup, "Close", At(220, 380), {60.0f, 60.0f}, "CloseButton", [&popup] { popup.SetActive(false); });
+  Tappable(scene, popup, "Close", At(220, 380), {60.0f, 60.0f}, "CloseButton", [&popup] { popup.SetActive(false); });
 
   GameObject* topBar = canvas.Find("TopBar");
-  GameObject& open = ButtonBox(scene, topBar ? *topBar : canvas, "HeroesButton", heroesButton, heroesButtonSize,
+  GameObject& open = Tappable(scene, topBar ? *topBar : canvas, "HeroesButton", heroesButton, heroesButtonSize,
                                "HeroesButton", [&popup] { popup.SetActive(true); });
   Label(open, "Label", {}, 16.0f, "Heroes");
 }
@@ -158,12 +139,12 @@ BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, Tutori
 
   GameObject& next = Child(scene, "NextKitchen", root);
   barrier.general.barrierEnabled = &next;
-  GameObject& buyCash = ButtonBox(scene, next, "BuyCash", buyCashPosition, buyCashSize, "UpgradeButton",
+  GameObject& buyCash = Tappable(scene, next, "BuyCash", buyCashPosition, buyCashSize, "UpgradeButton",
                                   [&barrier] { barrier.UnlockKitchenWithCoin(); });
   Label(buyCash, "Caption", upperLabel, 20.0f, "New kitchen");
   barrier.enable.unlockCashButton = buyCash.GetComponent<Image>();
   barrier.enable.kitchenPriceCashText = &Label(buyCash, "Price", lowerLabel, 24.0f);
-  GameObject& buyDiamond = ButtonBox(scene, next, "BuyDiamond", buyDiamondPosition, buyDiamondSize, "DiamondButton",
+  GameObject& buyDiamond = Tappable(scene, next, "BuyDiamond", buyDiamondPosition, buyDiamondSize, "DiamondButton",
                                      [&barrier] { barrier.UnlockKitchenWithDiamond(); });
   barrier.enable.unlockButtonDiamond = &buyDiamond;
   barrier.enable.kitchenPriceDiamondText = &Label(buyDiamond, "Price", {}, 24.0f);
@@ -173,7 +154,7 @@ BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, Tutori
   block.AddComponent<Image>("barrier");  // the wall itself; it lets taps through to its buttons
   GameObject& lockedContent = Child(scene, "Locked", block);
   barrier.locked.lockedContent = &lockedContent;
-  GameObject& start = ButtonBox(scene, lockedContent, "Start", startPosition, startSize, "UpgradeButton",
+  GameObject& start = Tappable(scene, lockedContent, "Start", startPosition, startSize, "UpgradeButton",
                                 [&barrier] { barrier.StartProcess(); });
   barrier.locked.unlockButtonImage = start.GetComponent<Image>();
   barrier.locked.barrierPriceText = &Label(start, "Price", upperLabel, 24.0f);
@@ -183,16 +164,16 @@ BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, Tutori
   barrier.process.processContent = &processContent;
   barrier.process.remainingText = &Label(processContent, "Remaining", remainingPosition, 26.0f);
   barrier.process.processFillBar = Box(scene, processContent, "FillBar", fillBarPosition, fillBarSize, "LevelFill").GetComponent<Image>();
-  GameObject& video = ButtonBox(scene, processContent, "Video", videoPosition, processButtonSize, "VideoButton",
+  GameObject& video = Tappable(scene, processContent, "Video", videoPosition, processButtonSize, "VideoButton",
                                 [&barrier] { barrier.ReduceProcess(); });
   barrier.process.reduceTimeText = &Label(video, "ReduceTime", {}, 22.0f);
-  GameObject& skip = ButtonBox(scene, processContent, "Skip", skipPosition, processButtonSize, "DiamondButton",
+  GameObject& skip = Tappable(scene, processContent, "Skip", skipPosition, processButtonSize, "DiamondButton",
                                [&barrier] { barrier.UnlockBarrierWithDiamond(); });
   barrier.process.diamondText = &Label(skip, "Diamond", {}, 22.0f);
 
   GameObject& open = Child(scene, "Unlocked", block);
   barrier.unlocked = &open;
-  GameObject& openButton = ButtonBox(scene, open, "Open", openPosition, openSize, "UpgradeButton",
+  GameObject& openButton = Tappable(scene, open, "Open", openPosition, openSize, "UpgradeButton",
                                      [&barrier] { barrier.UnlockBarrierFinal(); });
   Label(openButton, "Label", {}, 24.0f, "Open");
   for (GameObject* part : {&next, &block, &lockedContent, &processContent, &open}) part->SetActive(false);

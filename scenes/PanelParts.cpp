@@ -15,9 +15,14 @@ namespace PanelParts {
 
 Vector3 At(float x, float y) { return {x / Layout::pixelsPerUnit, y / Layout::pixelsPerUnit, 0.0f}; }
 
-GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite) {
+GameObject& Child(Scene& scene, std::string name, GameObject& parent, Vector3 position) {
   GameObject& object = scene.CreateObject(std::move(name), &parent);
   object.localPosition = position;
+  return object;
+}
+
+GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite) {
+  GameObject& object = Child(scene, std::move(name), parent, position);
   object.AddComponent<RectTransform>().sizeDelta = size;
   object.AddComponent<Image>(std::move(sprite));
   return object;
@@ -25,6 +30,13 @@ GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 posi
 
 Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text) {
   return Text::AddLabel(parent, std::move(name), text, position, size);
+}
+
+GameObject& Tappable(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite,
+                     std::function<void()> onTap) {
+  GameObject& object = Box(scene, parent, std::move(name), position, size, std::move(sprite));
+  object.AddComponent<Button>().AddListener(std::move(onTap));
+  return object;
 }
 
 Button& TextButton(Scene& scene, GameObject& parent, std::string name, std::string_view caption, Vector3 position,
@@ -36,15 +48,24 @@ Button& TextButton(Scene& scene, GameObject& parent, std::string name, std::stri
   return button;
 }
 
-GameObject& Popup(Scene& scene, GameObject& parent, Vector2 size) {
+GameObject& DimmedRoot(Scene& scene, GameObject& parent) {
   GameObject& popup = scene.CreateObject("Popup", &parent);
   popup.AddComponent<RectTransform>().FillParent();
   Image& dim = popup.AddComponent<Image>("dim");
   dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
   dim.blocksInput = true;
   popup.SetActive(false);
+  return popup;
+}
+
+GameObject& Popup(Scene& scene, GameObject& parent, Vector2 size) {
+  GameObject& popup = DimmedRoot(scene, parent);
   Box(scene, popup, "Panel", {}, size, "panel");
   return popup;
+}
+
+GameObject& PanelRoot(Scene& scene, GameObject& canvas, std::string name) {
+  return DimmedRoot(scene, scene.CreateObject(std::move(name), &canvas));
 }
 
 }  // namespace PanelParts

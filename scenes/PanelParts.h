@@ -16,12 +16,21 @@ class Text;
 namespace PanelParts {
 // A position on a panel in canvas units from its centre, y upwards, in the canvas root's units.
 Vector3 At(float x, float y);
+// A plain child at `position`.
+GameObject& Child(Scene& scene, std::string name, GameObject& parent, Vector3 position = {});
 // A child with a rectangle of `size` canvas units and an image of `sprite`.
 GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite);
 Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "");
+// A box that runs `onTap` when tapped.
+GameObject& Tappable(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite,
+                     std::function<void()> onTap);
 // A box with a centred caption that runs `onTap`.
 Button& TextButton(Scene& scene, GameObject& parent, std::string name, std::string_view caption, Vector3 position,
                    Vector2 size, std::function<void()> onTap);
-// "Popup" under `parent`: hidden, a full-screen dim that blocks input, and a "Panel" box of `size`.
+// "Popup" under `parent`: hidden, with a full-screen dim that blocks input to what lies under it.
+GameObject& DimmedRoot(Scene& scene, GameObject& parent);
+// A DimmedRoot with a "Panel" box of `size`.
 GameObject& Popup(Scene& scene, GameObject& parent, Vector2 size);
+// A panel's object `name` under the canvas, and its DimmedRoot.
+GameObject& PanelRoot(Scene& scene, GameObject& canvas, std::string name);
 }  // namespace PanelParts
