@@ -50,7 +50,7 @@ GameObject& BuildInventoryRow(Scene& scene, GameObject* parent) {
 }  // namespace
 
 void BuildBoostStatus(Scene& scene, GameObject& canvas, BoostManager& boosts, Inventory& inventory) {
-  GameObject& status = Tappable(scene, canvas, "BoostStatus", {4.4f, -0.8f, 0.0f}, {160.0f, 40.0f}, "BoostStatus",
+  GameObject& status = Tappable(scene, canvas, "BoostStatus", {3.9f, -0.9f, 0.0f}, {160.0f, 40.0f}, "BoostStatus",
                                 [&boosts] { boosts.ShowPopup(true); });
   status.SetActive(false);  // until the boost queue has its numbers
   boosts.enablePanel = &status;

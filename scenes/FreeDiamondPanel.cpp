@@ -26,7 +26,7 @@ void OnTap(GameObject& object, std::function<void()> action) { object.AddCompone
 
 GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Configuration& configuration) {
   // In the top bar beside the diamonds, left of the settings button and clear of the stations.
-  GameObject& opener = Box(scene, canvas, "FreeDiamondButton", {4.15f, -0.4f, 0.0f}, {60.0f, 44.0f}, "FreeDiamondButton");
+  GameObject& opener = Box(scene, canvas, "FreeDiamondButton", {4.2f, -0.35f, 0.0f}, {60.0f, 44.0f}, "FreeDiamondButton");
   Text::AddLabel(opener, "Label", "Free", {}, 18.0f);
   GameObject& badge = Box(scene, opener, "Badge", At(30, 20), {18.0f, 18.0f}, "Badge");
 

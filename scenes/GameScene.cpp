@@ -41,6 +41,7 @@
 #include "scenes/Layout.h"
 #include "scenes/ManagerPanels.h"
 #include "scenes/OverviewPanel.h"
+#include "scenes/PanelParts.h"
 #include "scenes/StationTemplates.h"
 #include "scenes/UpgradePanels.h"
 
@@ -87,7 +88,9 @@ Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const 
   canvas.AddComponent<Space>().pixelsPerUnit = Layout::pixelsPerUnit;
   GameObject& topBar = scene.CreateObject("TopBar", &canvas);
   Hud hud{};
+  PanelParts::Box(scene, topBar, "CashIcon", Layout::cashIcon, Layout::currencyIconSize, "Coin");
   hud.mainScreenCash = &Label(scene, "Cash", &topBar, Layout::mainScreenCash);
+  PanelParts::Box(scene, topBar, "DiamondIcon", Layout::diamondIcon, Layout::currencyIconSize, "diamond");
   hud.mainScreenDiamond = &Label(scene, "Diamond", &topBar, Layout::mainScreenDiamond);
   hud.idleCashText = &Label(scene, "IdleCash", &topBar, Layout::idleCashText);
 
@@ -164,7 +167,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   restaurant.jumpCashTemplate = jumpCashTemplateName;
   GameObject& chef = scene.CreateObject("Chef", &restaurant.gameObject());
   chef.localPosition = Layout::restaurantChef;
-  chef.AddComponent<SkeletonAnimation>();
+  chef.AddComponent<SkeletonAnimation>().skin = "Chef";
   chef.AddComponent<RandomChef>().changeTime = Layout::chefChangeTime;
 
   GameObject& kitchenContent = scene.CreateObject("KitchenContent", &world);

@@ -17,7 +17,7 @@ inline constexpr float canvasHeight = 960.0f;
 // --- The stack ------------------------------------------------------------------------------
 inline constexpr float floorDistance = 2.0f;       // between two kitchen floors
 inline constexpr float shaftX = 0.7f;              // the elevator's shaft
-inline constexpr float restaurantY = -2.6f;        // the restaurant's floor line, the elevator's top stop
+inline constexpr float restaurantY = -3.4f;        // the restaurant's floor line, the elevator's top stop (under the top bar)
 inline constexpr Vector3 kitchenContentPosition{0.0f, restaurantY - floorDistance, 0.0f};  // floor 0
 
 // --- A kitchen floor, in the floor's own space (its origin on the shaft wall line) -----------------
@@ -41,9 +41,9 @@ inline constexpr Vector2 floorTapSize{canvasWidth, floorDistance * pixelsPerUnit
 // --- The elevator, in world space --------------------------------------------------------------
 inline constexpr Vector3 cabinPoint{shaftX, restaurantY, 0.0f};
 inline constexpr Vector3 elevatorCashText{shaftX, restaurantY + 1.2f, 0.0f};
-inline constexpr Vector3 elevatorLevelText{shaftX - 0.4f, restaurantY + 1.6f, 0.0f};
-inline constexpr Vector3 elevatorLevelUp{shaftX + 0.1f, restaurantY + 1.6f, 0.0f};  // the first of three
-inline constexpr Vector3 elevatorUpgradeButton{shaftX - 0.4f, restaurantY + 1.2f, 0.0f};
+inline constexpr Vector3 elevatorLevelText{shaftX + 0.65f, restaurantY + 1.75f, 0.0f};
+inline constexpr Vector3 elevatorLevelUp{shaftX + 0.98f, restaurantY + 1.35f, 0.0f};  // the first of three
+inline constexpr Vector3 elevatorUpgradeButton{shaftX + 0.62f, restaurantY + 1.35f, 0.0f};
 inline constexpr Vector3 elevatorManagerSlot{shaftX, restaurantY + 1.6f, 0.0f};  // also its manager button
 inline constexpr Vector2 shaftTapSize{120.0f, 160.0f};  // canvas units, standing on the top stop
 inline constexpr Vector3 shaftTapCentre{shaftX, restaurantY + shaftTapSize.y / 2.0f / pixelsPerUnit, 0.0f};
@@ -80,8 +80,17 @@ inline constexpr Vector3 managerTimeText{0.0f, -0.4f, 0.0f};
 inline constexpr Vector3 managerActivateButton{0.0f, 0.5f, 0.0f};
 inline constexpr Vector2 activateButtonSize{60.0f, 30.0f};  // canvas units
 
+// A picture drawn under everything else of its station: centre, size in canvas units, sprite.
+struct Backdrop {
+  Vector3 centre;
+  Vector2 size;
+  const char* sprite = nullptr;  // none when empty
+};
+
 // Where each station's frame sits, in the station's own space.
 struct StationFrame {
+  Backdrop backdrop;
+  Backdrop shaft;  // the part of the elevator's shaft the station's band crosses
   Vector3 tapCentre;
   Vector2 tapSize;  // canvas units
   Vector3 upgradeButton;
@@ -89,17 +98,27 @@ struct StationFrame {
   Vector3 levelUp;      // the first of the three markers
   Vector3 managerSlot;  // also the manager button
 };
-inline constexpr StationFrame kitchenFrame{floorTapCentre,    floorTapSize,     kitchenUpgradeButton,
-                                           kitchenLevelText,  kitchenLevelUp,   kitchenManagerSlot};
-inline constexpr StationFrame elevatorFrame{shaftTapCentre,    shaftTapSize,     elevatorUpgradeButton,
-                                            elevatorLevelText, elevatorLevelUp,  elevatorManagerSlot};
-inline constexpr StationFrame restaurantFrame{restaurantTapCentre, restaurantTapSize, restaurantUpgradeButton,
-                                              restaurantLevelText, restaurantLevelUp, restaurantManagerSlot};
+inline constexpr float restaurantBandHeight = 2.6f;  // from the floor line up to the top bar
+inline constexpr StationFrame kitchenFrame{
+    {floorTapCentre, floorTapSize, "floor_kitchen"},
+    {{shaftX, floorDistance / 2.0f, 0.0f}, {120.0f, floorDistance * pixelsPerUnit}, "shaft"},
+    floorTapCentre, floorTapSize, kitchenUpgradeButton, kitchenLevelText, kitchenLevelUp, kitchenManagerSlot};
+inline constexpr StationFrame elevatorFrame{
+    {}, {}, shaftTapCentre, shaftTapSize, elevatorUpgradeButton, elevatorLevelText, elevatorLevelUp, elevatorManagerSlot};
+inline constexpr StationFrame restaurantFrame{
+    {{canvasWidth / pixelsPerUnit / 2.0f, restaurantBandHeight / 2.0f, 0.0f}, {canvasWidth, restaurantBandHeight * pixelsPerUnit}, "floor_restaurant"},
+    {{shaftX, restaurantBandHeight / 2.0f, 0.0f}, {120.0f, restaurantBandHeight * pixelsPerUnit}, "shaft"},
+    restaurantTapCentre, restaurantTapSize, restaurantUpgradeButton, restaurantLevelText, restaurantLevelUp, restaurantManagerSlot};
+inline constexpr Vector2 cabinPictureSize{100.0f, 120.0f};  // standing on the cabin's point
+inline constexpr Vector2 counterSize{110.0f, 80.0f};       // standing on the counter's point
 
 // --- The screen's top bar, in world space ------------------------------------------------------
-inline constexpr Vector3 mainScreenCash{1.6f, -0.4f, 0.0f};
-inline constexpr Vector3 mainScreenDiamond{3.8f, -0.4f, 0.0f};
-inline constexpr Vector3 idleCashText{1.6f, -0.8f, 0.0f};
+inline constexpr Vector3 mainScreenCash{1.75f, -0.35f, 0.0f};
+inline constexpr Vector3 cashIcon{1.2f, -0.35f, 0.0f};
+inline constexpr Vector3 mainScreenDiamond{2.8f, -0.35f, 0.0f};
+inline constexpr Vector3 diamondIcon{2.4f, -0.35f, 0.0f};
+inline constexpr Vector2 currencyIconSize{30.0f, 30.0f};  // canvas units
+inline constexpr Vector3 idleCashText{1.75f, -0.8f, 0.0f};
 inline constexpr Vector3 overviewButton{0.45f, -0.78f, 0.0f};  // top left, under the inventory button
 inline constexpr Vector2 overviewButtonSize{70.0f, 40.0f};  // canvas units
 

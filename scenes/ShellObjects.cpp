@@ -245,8 +245,8 @@ void AddShellObjects(Scene& scene, const ShellSettings& settings) {
   safeArea.AddComponent<SafeAreaDetection>();
 
   // The button comes first so the open panel's dim covers it.
-  GameObject& settingsButton = Panel(scene, safeArea, "SettingsButton", "button_settings", {72.0f, 72.0f});
-  settingsButton.localPosition = {220.0f, 430.0f, 0.0f};
+  GameObject& settingsButton = Panel(scene, safeArea, "SettingsButton", "button_settings", {64.0f, 64.0f});
+  settingsButton.localPosition = {230.0f, 442.0f, 0.0f};
   Button& openSettings = settingsButton.AddComponent<Button>();
   SettingPopup& settingsPanel = AddSettings(scene, safeArea, sound);
   openSettings.AddListener([&settingsPanel] { settingsPanel.Show(true); });

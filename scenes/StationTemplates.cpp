@@ -53,8 +53,18 @@ std::array<GameObject*, 3> LevelUp(Scene& scene, GameObject& parent, Vector3 fir
   std::array<GameObject*, 3> indicators{};
   for (size_t i = 0; i < names.size(); ++i)
     indicators[i] = &Marker(scene, names[i], parent, first + Vector3{Layout::levelUpSpacing * static_cast<float>(i), 0.0f, 0.0f},
-                            "LevelUp");
+                            names[i]);
   return indicators;
+}
+
+// A picture of `size` canvas units placed by `pivot` at `position` (under what comes after it).
+GameObject& Picture(Scene& scene, GameObject& parent, std::string_view sprite, Vector3 position, Vector2 size, Vector2 pivot) {
+  GameObject& object = Child(scene, std::string(sprite), parent, position);
+  auto& rect = object.AddComponent<RectTransform>();
+  rect.sizeDelta = size;
+  rect.pivot = pivot;
+  object.AddComponent<Image>(std::string(sprite));
+  return object;
 }
 
 // Makes `object` a button of `size` canvas units that runs `onTap`.
@@ -99,6 +109,8 @@ T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const L
                 GameManager& hub, StationPanels panels) {
   GameObject& root = scene.CreateObject(std::string(name), parent);
   T& station = root.AddComponent<T>();
+  for (const Layout::Backdrop& picture : {at.backdrop, at.shaft})
+    if (picture.sprite) Picture(scene, root, picture.sprite, picture.centre, picture.size, {0.5f, 0.5f});
   station.gameManager = &hub;
   station.upgradePopup = panels.upgrades;
   station.managerPopup = panels.managers;
@@ -173,6 +185,7 @@ RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameMana
   auto& restaurant = BuildStation<RestaurantController>(scene, "Restaurant", parent, Layout::restaurantFrame, hub, panels);
   GameObject& root = restaurant.gameObject();
   restaurant.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::restaurantGatheringPoint);
+  Picture(scene, root, "counter", Layout::restaurantGatheringPoint, Layout::counterSize, {0.5f, 0.0f});
   restaurant.exploitedPoint = &Child(scene, "ExploitedPoint", root, Layout::restaurantExploitedPoint);
   // The waiters' parent sits at the restaurant's origin, so their positions and the points' share a space.
   restaurant.restaurantGroup = &Child(scene, "RestaurantGroup", root, {});
@@ -195,6 +208,7 @@ ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager&
 
   GameObject& cabin = Child(scene, "Cabin", root, Layout::cabinPoint);
   elevator.targetCabin = &cabin;
+  Picture(scene, cabin, "cabin", {}, Layout::cabinPictureSize, {0.5f, 0.0f});
   elevator.cabinText = &Label(scene, "CabinText", cabin, Layout::cabinText);
   GameObject& bar = Child(scene, "Progress", cabin, Layout::progressBar);
   elevator.processFill = &Child(scene, "Fill", bar, {}).AddComponent<Image>("ProgressFill");
