@@ -13,6 +13,7 @@
 
 #include "game/core/Logs.h"
 #include "game/data/AllowedSkills.h"
+#include "game/data/JsonLimits.h"
 #include "game/data/JsonRecordReader.h"
 
 namespace {
@@ -373,6 +374,7 @@ ConfigurationResult ConfigurationLoader::Load(const std::filesystem::path& path)
 }
 
 ConfigurationResult ConfigurationLoader::LoadFromText(std::string_view text, std::string_view fileName) {
+  if (const std::string outside = JsonLimits::Check(text); !outside.empty()) return Refused(fileName, outside);
   try {
     Json json;
     try {

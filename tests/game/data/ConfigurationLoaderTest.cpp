@@ -382,9 +382,11 @@ TEST(ConfigurationLoaderTest, RefusesTextThatIsNoConfiguration) {
       {"{\"general\": 1e999}", "is not JSON (number overflow parsing '1e999')"},
       {"[]", "must hold a JSON object"},
       {"{}", "general is missing"},
+      {std::string(100000, '['), "the text nests deeper than 32 levels"},
+      {"{\"general\": \"" + std::string(5 << 20, ' ') + "\"}", "the text is larger than 4 MB (5242895 bytes)"},
   };
   for (const auto& [text, message] : cases) {
-    SCOPED_TRACE(text);
+    SCOPED_TRACE(text.substr(0, 80));
     const ConfigurationResult result = ConfigurationLoader::LoadFromText(text, kName);
     EXPECT_FALSE(result.configuration.has_value());
     EXPECT_EQ(result.error, std::string(kName) + ": " + message);
