@@ -9,11 +9,21 @@ DataManager::DataManager(const Configuration& configuration, KeyValueStore& stor
 
 void DataManager::Awake() { LoadDatabase(); }
 
-void DataManager::LoadDatabase() { database = saves.Load(*configuration); }
+void DataManager::LoadDatabase() {
+  database = saves.Load(*configuration);
+  loadNotice = saves.LoadNotice();
+}
 
 void DataManager::SaveDatabase() {
   sinceSave = 0.0f;
-  (void)saves.Save(*database);  // a failed write is logged by the store; the game goes on
+  // A failed write is logged by the store and leaves the last good save in place.
+  if (saves.Save(*database)) {
+    failing = false;
+    return;
+  }
+  if (failing) return;
+  failing = true;
+  saveProblem.Raise("Progress could not be saved: " + saves.LastError());
 }
 
 void DataManager::Update() {
