@@ -8,6 +8,8 @@ const char* CommandLine::Usage() {
          "       tallorder [options] export-save   print the saved state's JSON text\n"
          "       tallorder [options] import-save FILE\n"
          "                                         replace the saved state with FILE, keeping the old one\n"
+         "       tallorder [options] backups       list the dated backups of the save (time, floors, cash)\n"
+         "       tallorder [options] restore ID    put backup ID in place of the save, keeping the old one\n"
          "Options:\n"
          "  --data-dir DIR     where the save lives (default $XDG_DATA_HOME/tall-order)\n"
          "  --content-dir DIR  where the tuning data lives\n"
@@ -89,6 +91,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!text) return std::nullopt;
       line.action = Action::ImportSave;
       line.importFile = *text;
+    } else if (argument == "backups") {
+      line.action = Action::Backups;
+    } else if (argument == "restore") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      line.action = Action::Restore;
+      line.backupId = *text;
     } else {
       error = "unknown argument \"" + argument + "\"";
       return std::nullopt;

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct CommandLine {
-  enum class Action { Play, ExportSave, ImportSave, Help, Version };
+  enum class Action { Play, ExportSave, ImportSave, Backups, Restore, Help, Version };
 
   Action action = Action::Play;
   bool headless = false;
@@ -19,6 +19,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> dataDir;     // where the store lives
   std::optional<std::filesystem::path> contentDir;  // where the tuning data lives
   std::filesystem::path importFile;
+  std::string backupId;  // of restore
 
   // Parses argv; nullopt with `error` set for an unknown flag, a missing or bad value.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -1,32 +1,58 @@
-// tallorder: reads the command line, the tuning data and the store, then plays, exports or imports.
+// tallorder: reads the command line, the tuning data and the store, then plays, exports, imports,
+// lists the backups or restores one.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/Backups.h"
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
 #include "app/HeadlessRun.h"
+#include "app/SaveFolder.h"
+#include "engine/FolderLock.h"
 #include "engine/KeyValueStore.h"
 #include "game/data/ConfigurationLoader.h"
+#include "game/data/DatabaseJson.h"
 #include "game/data/SaveStore.h"
 #include "scenes/ShellObjects.h"
 
 namespace {
 
-constexpr const char* storeFileName = "tallorder.db";
 constexpr double defaultHeadlessMinutes = 0.1;  // the loading bar and a few seconds of the game
 
-int ExportSave(SaveStore& saves, const std::filesystem::path& storeFile) {
-  const auto text = saves.Export();
+// Prints the stored text. Opens the store for reading only: works on a read-only folder or a full
+// disk, and creates nothing where there is no save.
+int ExportSave(const SaveFolder& folder, const Configuration& configuration) {
+  std::string error;
+  KeyValueStore::OpenFault fault = KeyValueStore::OpenFault::None;
+  const auto store = KeyValueStore::OpenReadOnly(folder.StoreFile(), error, &fault);
+  if (!store) {
+    if (fault == KeyValueStore::OpenFault::None)
+      std::cerr << "tallorder: there is no saved state in " << folder.StoreFile().string() << "\n";
+    else
+      std::cerr << "tallorder: " << error << "\n";
+    return 1;
+  }
+  const auto text = SaveStore(*store, configuration.general.dataName).Export();
   if (!text) {
-    std::cerr << "tallorder: there is no saved state in " << storeFile.string() << "\n";
+    std::cerr << "tallorder: there is no saved state in " << folder.StoreFile().string() << "\n";
     return 1;
   }
   std::cout << *text << "\n";
   return 0;
 }
 
-int ImportSave(SaveStore& saves, const std::filesystem::path& file) {
+// Takes a backup of `kind` before a change; false (with the reason printed) when it could not be taken.
+bool BackUpBefore(KeyValueStore& store, const SaveFolder& folder, const char* kind) {
+  std::string error;
+  if (Backups::Take(store, folder.BackupsFolder(), kind, SystemClock().Now(), error)) return true;
+  std::cerr << "tallorder: " << error << "; nothing was changed\n";
+  return false;
+}
+
+int ImportSave(KeyValueStore& store, const SaveFolder& folder, const Configuration& configuration,
+               const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   if (in.is_open()) text << in.rdbuf();
@@ -34,9 +60,47 @@ int ImportSave(SaveStore& saves, const std::filesystem::path& file) {
     std::cerr << "tallorder: could not read " << file.string() << "; nothing was changed\n";
     return 1;
   }
+  // Only a text that will be imported is worth a backup of what it replaces.
+  if (const DatabaseReadResult read = DatabaseJson::Read(text.str()); !read.database) {
+    std::cerr << "tallorder: " << file.string() << ": not a readable saved state: " << read.error << "; nothing was changed\n";
+    return 1;
+  }
+  if (!BackUpBefore(store, folder, "import")) return 1;
+  SaveStore saves(store, configuration.general.dataName);
   const SaveStore::ImportResult result = saves.Import(text.str());
   (result.imported ? std::cout : std::cerr) << "tallorder: " << file.string() << ": " << result.message << "\n";
   return result.imported ? 0 : 1;
+}
+
+int ListBackups(const SaveFolder& folder, const Configuration& configuration) {
+  const auto entries = Backups::List(folder.BackupsFolder());
+  if (entries.empty()) {
+    std::cout << "tallorder: there are no backups in " << folder.BackupsFolder().string() << "\n";
+    return 0;
+  }
+  for (const Backups::Entry& entry : entries) std::cout << Backups::Describe(entry, configuration) << "\n";
+  return 0;
+}
+
+// Puts backup `id` in place of the store, after taking a backup of the store as it is.
+int Restore(std::unique_ptr<KeyValueStore> store, const SaveFolder& folder, const std::string& id) {
+  const auto entries = Backups::List(folder.BackupsFolder());
+  const auto chosen = std::find_if(entries.begin(), entries.end(), [&](const Backups::Entry& e) { return e.id == id; });
+  if (chosen == entries.end()) {
+    std::cerr << "tallorder: there is no backup \"" << id << "\" in " << folder.BackupsFolder().string()
+              << " (tallorder backups lists them); nothing was changed\n";
+    return 1;
+  }
+  const Backups::Entry backup = *chosen;  // the copy taken next may prune the list
+  if (!BackUpBefore(*store, folder, "restore")) return 1;
+  store.reset();
+  std::string error;
+  if (!folder.ReplaceStoreWith(backup.file, error)) {
+    std::cerr << "tallorder: " << error << "; nothing was changed\n";
+    return 1;
+  }
+  std::cout << "tallorder: restored the backup " << backup.id << "; the state before it is kept as a backup\n";
+  return 0;
 }
 
 }  // namespace
@@ -71,19 +135,35 @@ int main(int argc, char** argv) {
     std::cerr << "tallorder: " << error << "\n";
     return 1;
   }
-  const std::filesystem::path storeFile = *dataDir / storeFileName;
-  const auto store = KeyValueStore::Open(storeFile, error);
-  if (!store) {
-    std::cerr << "tallorder: cannot open the save " << storeFile.string() << ": " << error << "\n";
+  const SaveFolder folder(*dataDir);
+  if (line->action == CommandLine::Action::ExportSave) return ExportSave(folder, configuration);
+
+  // Everything else works on the folder alone: one program at a time.
+  std::error_code made;
+  if (line->action != CommandLine::Action::Backups) std::filesystem::create_directories(folder.path(), made);
+  if (line->action == CommandLine::Action::Backups && !std::filesystem::exists(folder.path()))
+    return ListBackups(folder, configuration);
+  const FolderLock::Result lock = FolderLock::Take(folder.LockFile());
+  if (lock.outcome == FolderLock::Outcome::Held) {
+    std::cerr << "tallorder: " << lock.message << "; refused\n";
     return 1;
   }
-  SaveStore saves(*store, configuration.general.dataName);
+  if (lock.outcome == FolderLock::Outcome::Unavailable) std::cerr << "tallorder: warning: " << lock.message << "\n";
+  if (line->action == CommandLine::Action::Backups) return ListBackups(folder, configuration);
+
+  std::string notice;
+  auto store = folder.OpenStore(SystemClock().Now(), notice, error);
+  if (!store) {
+    std::cerr << "tallorder: cannot open the save " << folder.StoreFile().string() << ": " << error << "\n";
+    return 1;
+  }
+  if (!notice.empty()) std::cerr << "tallorder: " << notice << "\n";
 
   switch (line->action) {
-    case CommandLine::Action::ExportSave:
-      return ExportSave(saves, storeFile);
     case CommandLine::Action::ImportSave:
-      return ImportSave(saves, line->importFile);
+      return ImportSave(*store, folder, configuration, line->importFile);
+    case CommandLine::Action::Restore:
+      return Restore(std::move(store), folder, line->backupId);
     default:
       break;
   }
@@ -92,9 +172,11 @@ int main(int argc, char** argv) {
               << " simulated minutes headless\n";
   ShellSettings shell;
   shell.adsFailLoads = line->adsFailLoads;
+  shell.saveNotice = notice;
   HeadlessOptions headless;
   headless.minutes = line->headless ? line->minutes.value_or(defaultHeadlessMinutes) : defaultHeadlessMinutes;
   headless.bot = line->bot;
   headless.seed = line->seed;
-  return RunHeadless(headless, configuration, *store, shell, storeFile, std::cout);
+  headless.backupsFolder = folder.BackupsFolder();
+  return RunHeadless(headless, configuration, *store, shell, folder.StoreFile(), std::cout);
 }

@@ -60,9 +60,9 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST(HeadlessRunTest, TheBotsTapsGrowTheWalletOfAOneFloorStateAndASeededRunRepeats) {
   const Database state = StateWithFloors(1, DateTimeText::FormatGeneral(FutureStart()));
-  const Outcome idle = Headless(state, {3.0, false, 7});
-  const Outcome played = Headless(state, {3.0, true, 7});
-  const Outcome again = Headless(state, {3.0, true, 7});
+  const Outcome idle = Headless(state, {3.0, false, 7, {}});
+  const Outcome played = Headless(state, {3.0, true, 7, {}});
+  const Outcome again = Headless(state, {3.0, true, 7, {}});
   ASSERT_EQ(played.exitCode, 0) << played.report;
   ASSERT_TRUE(idle.saved && played.saved && again.saved);
   EXPECT_EQ(idle.saved->cash, 0.0) << "no taps, no cash";
@@ -78,13 +78,13 @@ TEST(HeadlessRunTest, TheBotsTapsGrowTheWalletOfAOneFloorStateAndASeededRunRepea
 
 TEST(HeadlessRunTest, TheClockStartsAtTheLaterOfTheRealTimeAndTheStampAndMovesWithSimulatedTime) {
   // A stamp ahead of the real time: the run starts there and saves exactly the simulated time later.
-  const Outcome ahead = Headless(StateWithFloors(1, DateTimeText::FormatGeneral(FutureStart())), {1.5, false, std::nullopt});
+  const Outcome ahead = Headless(StateWithFloors(1, DateTimeText::FormatGeneral(FutureStart())), {1.5, false, std::nullopt, {}});
   ASSERT_TRUE(ahead.saved);
   EXPECT_EQ(ahead.saved->Current().dateTime, DateTimeText::FormatGeneral(FutureStart() + std::chrono::seconds{90}));
 
   // A stamp in the past: the run starts at the real time.
   const LocalTime before = SystemClock().Now();
-  const Outcome behind = Headless(StateWithFloors(1, DateTimeText::FormatGeneral(MakeLocalTime(2001, 1, 1))), {1.5, false, std::nullopt});
+  const Outcome behind = Headless(StateWithFloors(1, DateTimeText::FormatGeneral(MakeLocalTime(2001, 1, 1))), {1.5, false, std::nullopt, {}});
   const LocalTime after = SystemClock().Now();
   ASSERT_TRUE(behind.saved);
   const auto stamp = DateTimeText::ParseGeneral(behind.saved->Current().dateTime);
