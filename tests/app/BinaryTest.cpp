@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/FolderLock.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -138,6 +140,69 @@ TEST_F(BinaryTest, HelpVersionAndUnknownArguments) {
   const Outcome unknown = Tallorder("--bogus");
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_NE(unknown.output.find("unknown argument \"--bogus\""), std::string::npos);
+}
+
+TEST_F(BinaryTest, ExportOnAnEmptyFolderCreatesNothing) {
+  const Outcome run = Tallorder(DataFlag() + " export-save");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("there is no saved state"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(data));
+  EXPECT_EQ(Tallorder(DataFlag() + " backups").exitCode, 0);
+  EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(BinaryTest, AFolderInUseRefusesPlayImportRestoreAndTheListingButNotExport) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const Outcome before = Tallorder(DataFlag() + " export-save");
+  ASSERT_EQ(before.exitCode, 0) << before.output;
+  std::string richer = before.output;
+  richer.replace(0, richer.find(','), "{\"cash\":987.5");
+  const fs::path good = root / "good.json";
+  std::ofstream(good) << richer;
+
+  {
+    const FolderLock::Result held = FolderLock::Take(data / "tallorder.lock");
+    ASSERT_EQ(held.outcome, FolderLock::Outcome::Taken) << held.message;
+    const std::string refusal = "another tallorder (process " + std::to_string(::getpid()) + ") is running";
+    for (const std::string& command : std::vector<std::string>{"--headless --minutes 0.05", "import-save '" + good.string() + "'",
+                                      std::string("restore 20261223-090000-play"), std::string("backups")}) {
+      const Outcome run = Tallorder(DataFlag() + " " + command);
+      EXPECT_EQ(run.exitCode, 1) << command;
+      EXPECT_NE(run.output.find(refusal), std::string::npos) << command << ": " << run.output;
+    }
+    EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, before.output) << "nothing changed, and reading works";
+  }
+
+  // Free again: the import keeps a backup of what it replaced, and restoring it brings that back.
+  ASSERT_EQ(Tallorder(DataFlag() + " import-save '" + good.string() + "'").exitCode, 0);
+  const Outcome listed = Tallorder(DataFlag() + " backups");
+  ASSERT_EQ(listed.exitCode, 0);
+  const auto idEnd = listed.output.find("-import");
+  ASSERT_NE(idEnd, std::string::npos) << listed.output;
+  const std::string id = listed.output.substr(idEnd - 15, 15 + 7);
+  EXPECT_NE(listed.output.find("0 floors  100 cash"), std::string::npos) << listed.output;
+  const Outcome restored = Tallorder(DataFlag() + " restore " + id);
+  EXPECT_EQ(restored.exitCode, 0) << restored.output;
+  EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, before.output);
+  EXPECT_NE(Tallorder(DataFlag() + " backups").output.find("-restore"), std::string::npos);
+  EXPECT_EQ(Tallorder(DataFlag() + " restore no-such-backup").exitCode, 1);
+}
+
+TEST_F(BinaryTest, ADamagedSaveFileIsKeptAsideAndTheGameStarts) {
+  fs::create_directories(data);
+  std::ofstream(data / "tallorder.db", std::ios::binary) << std::string(3000, '\x5a');
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("The save file was damaged; it is kept as tallorder.db.damaged."), std::string::npos)
+      << run.output;
+  size_t aside = 0;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.path().filename().string().starts_with("tallorder.db.damaged.")) {
+      ++aside;
+      EXPECT_EQ(ReadFile(entry.path()), std::string(3000, '\x5a'));
+    }
+  EXPECT_EQ(aside, 1u);
+  EXPECT_EQ(Tallorder(DataFlag() + " export-save").exitCode, 0);
 }
 
 }  // namespace
