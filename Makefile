@@ -1,5 +1,6 @@
 # make play: set up, build and start the game.  make test: set up, build and run every test.
-.PHONY: setup build play test sanitize bench clean
+# make reliability: the kill test, 1,000 kills (KILLS=N for another count).
+.PHONY: setup build play test sanitize bench reliability clean
 
 setup:
 	@bash scripts/setup.sh
@@ -21,6 +22,9 @@ sanitize: setup
 
 bench: build
 	./build/release/tallorder_bench
+
+reliability: build
+	bash scripts/kill-test.sh
 
 clean:
 	rm -rf build

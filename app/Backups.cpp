@@ -65,10 +65,19 @@ std::optional<Backups::Entry> Backups::Take(KeyValueStore& store, const fs::path
   const std::string base = std::string(prefix) + Compact(now) + "-" + std::string(kind);
   fs::path file = folder / (base + std::string(suffix));
   for (int n = 2; fs::exists(file); ++n) file = folder / (base + "-" + std::to_string(n) + std::string(suffix));
-  if (!store.CopyTo(file)) {
+  // Written under another name and renamed when whole, so a copy cut short never lists as a backup.
+  const fs::path partial = file.string() + ".partial";
+  std::error_code failed;
+  fs::remove(partial, failed);
+  if (!store.CopyTo(partial)) {
     error = "cannot copy the store to " + file.string() + ": " + store.LastError();
-    std::error_code ignored;
-    fs::remove(file, ignored);  // a half-written copy is no backup
+    fs::remove(partial, failed);
+    return std::nullopt;
+  }
+  fs::rename(partial, file, failed);
+  if (failed) {
+    error = "cannot name the copy " + file.string() + ": " + failed.message();
+    fs::remove(partial, failed);
     return std::nullopt;
   }
   Prune(folder);

@@ -26,7 +26,12 @@ constexpr double defaultHeadlessMinutes = 0.1;  // the loading bar and a few sec
 int ExportSave(const SaveFolder& folder, const Configuration& configuration) {
   std::string error;
   KeyValueStore::OpenFault fault = KeyValueStore::OpenFault::None;
-  const auto store = KeyValueStore::OpenReadOnly(folder.StoreFile(), error, &fault);
+  auto store = KeyValueStore::OpenReadOnly(folder.StoreFile(), error, &fault);
+  // A write cut short by a crash leaves its journal, which only a writer can roll back; that puts
+  // back the last committed save and creates nothing new.
+  const std::filesystem::path journal = folder.StoreFile().string() + "-journal";
+  if (!store && fault == KeyValueStore::OpenFault::Failed && std::filesystem::exists(journal))
+    store = KeyValueStore::Open(folder.StoreFile(), error, &fault);
   if (!store) {
     if (fault == KeyValueStore::OpenFault::None)
       std::cerr << "tallorder: there is no saved state in " << folder.StoreFile().string() << "\n";

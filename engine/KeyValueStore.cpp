@@ -71,9 +71,10 @@ bool IsDamage(int status) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// SQLite's own check of every page of the file; `error` holds its first complaint when it fails.
-bool CheckWhole(sqlite3* db, std::string& error) {
-  Statement check(db, "PRAGMA quick_check");
+// SQLite's own check of every page of the file (`pragma` quick_check or integrity_check); `error`
+// holds its first complaint when it fails.
+bool CheckWhole(sqlite3* db, std::string& error, const char* pragma = "PRAGMA quick_check") {
+  Statement check(db, pragma);
   if (!check.Prepared() || sqlite3_step(*check) != SQLITE_ROW) {
     error = sqlite3_errmsg(db);
     return false;
@@ -291,4 +292,8 @@ bool KeyValueStore::CopyTo(const std::filesystem::path& target) {
   if (copy.Prepared() && copy.BindText(1, target.string()) && sqlite3_step(*copy) == SQLITE_DONE) return true;
   lastError = sqlite3_errmsg(db);
   return false;
+}
+
+bool KeyValueStore::CheckIntegrity(std::string& problem) const {
+  return CheckWhole(db, problem, "PRAGMA integrity_check");
 }

@@ -60,6 +60,9 @@ class KeyValueStore {
   [[nodiscard]] bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
   [[nodiscard]] bool DeleteKey(std::string_view key);
 
+  // SQLite's full integrity check of the file; false with `problem` set to its first complaint.
+  bool CheckIntegrity(std::string& problem) const;
+
   // Writes a consistent copy of the whole store to a new file `target` (which must not exist).
   [[nodiscard]] bool CopyTo(const std::filesystem::path& target);
 

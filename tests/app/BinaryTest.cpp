@@ -1,6 +1,7 @@
 // The real binary, run as a player or a support person would: bad tuning data, the headless run,
 // exporting and importing the save.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +204,28 @@ TEST_F(BinaryTest, ADamagedSaveFileIsKeptAsideAndTheGameStarts) {
     }
   EXPECT_EQ(aside, 1u);
   EXPECT_EQ(Tallorder(DataFlag() + " export-save").exitCode, 0);
+}
+
+TEST_F(BinaryTest, ExportAfterACrashMidSaveGivesTheLastCommittedSave) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const Outcome before = Tallorder(DataFlag() + " export-save");
+  ASSERT_EQ(before.exitCode, 0) << before.output;
+  const std::string file = (data / "tallorder.db").string();
+  // A writer that dies inside its transaction after a small cache made it spill pages to the file.
+  EXPECT_EXIT(
+      {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        const bool spilled =
+            sqlite3_exec(db,
+                         "PRAGMA cache_size = 2; BEGIN;"
+                         " UPDATE entries SET textValue = printf('%.*c', 200000, 'x') WHERE key = 'TallOrderSave'",
+                         nullptr, nullptr, nullptr) == SQLITE_OK;
+        std::_Exit(spilled && fs::exists(file + "-journal") ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  ASSERT_TRUE(fs::exists(file + "-journal"));
+  EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, before.output);
 }
 
 }  // namespace
