@@ -2,7 +2,9 @@
 #include "game/data/DataManager.h"
 
 #include "engine/Time.h"
+#include "game/core/Logs.h"
 #include "game/data/Configuration.h"
+#include "game/data/SavedRanges.h"
 
 DataManager::DataManager(const Configuration& configuration, KeyValueStore& store)
     : configuration(&configuration), saves(store, configuration.general.dataName) {}
@@ -12,6 +14,9 @@ void DataManager::Awake() { LoadDatabase(); }
 void DataManager::LoadDatabase() {
   database = saves.Load(*configuration);
   loadNotice = saves.LoadNotice();
+  // The store gives the state as saved; the game never trusts a value outside what play produces.
+  for (const std::string& repair : SavedRanges::Repair(*database, *configuration))
+    Logs::ShowGameError("the saved state held a value out of range; repaired: " + repair);
 }
 
 void DataManager::SaveDatabase() {
