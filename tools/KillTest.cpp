@@ -54,7 +54,8 @@ struct Observed {
 
 Observed Observe(const fs::path& folder, const Configuration& configuration) {
   Observed seen;
-  for (const auto& entry : fs::directory_iterator(folder))
+  std::error_code listed;
+  for (const auto& entry : fs::directory_iterator(folder, listed))
     if (entry.path().filename().string().find(".damaged.") != std::string::npos) {
       seen.problem = "a damaged store was set aside: " + entry.path().filename().string();
       return seen;
