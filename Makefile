@@ -1,6 +1,7 @@
 # make play: set up, build and start the game.  make test: set up, build and run every test.
 # make reliability: the kill test, 1,000 kills (KILLS=N for another count).
-.PHONY: setup build play test sanitize bench reliability clean
+# make fuzz: the clang fuzz build, each fuzzer run for FUZZ_SECONDS (default 120).
+.PHONY: setup build play test sanitize bench reliability fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -25,6 +26,12 @@ bench: build
 
 reliability: build
 	bash scripts/kill-test.sh
+
+fuzz:
+	@bash scripts/setup.sh --fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	bash scripts/fuzz.sh
 
 clean:
 	rm -rf build
