@@ -15,6 +15,7 @@ declare -A allowed=(
   [app]="engine game scenes frontend app"
   [tests/support]="engine tests/support"
   [tools]="engine game scenes app tools"
+  [fuzz]="engine game fuzz"
 )
 game_order=(core data economy shell meta boosts production managers upgrades growth shop)
 

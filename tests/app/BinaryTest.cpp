@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/FolderLock.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -45,19 +46,16 @@ std::string ReadFile(const fs::path& file) {
 class BinaryTest : public testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("tallorder-binary-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
     fs::create_directories(root / "content");
     data = root / "data";
   }
-  void TearDown() override { fs::remove_all(root); }
 
   std::string DataFlag() const { return "--data-dir '" + data.string() + "'"; }
   std::string ContentFlag() const { return "--content-dir '" + (root / "content").string() + "'"; }
   void WriteContent(const std::string& text) const { std::ofstream(root / "content" / "configuration.json") << text; }
 
-  fs::path root;
+  TempFolder temp;
+  fs::path root = temp.path();
   fs::path data;
 };
 

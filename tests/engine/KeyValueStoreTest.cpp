@@ -10,20 +10,16 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// Each test gets a fresh folder of its own under the system's temporary folder.
+// Each test gets a folder path of its own inside a private temporary folder; the folder itself
+// does not exist until a test makes it.
 class KeyValueStoreFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             ("tallorder-kvs-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
 
   std::unique_ptr<KeyValueStore> OpenOrFail(const fs::path& file) {
     std::string error;
@@ -32,7 +28,8 @@ class KeyValueStoreFileTest : public testing::Test {
     return store;
   }
 
-  fs::path folder;
+  TempFolder temp;
+  fs::path folder = temp / "store";
 };
 
 TEST(KeyValueStoreTest, IntsRoundTripAcrossTheWholeRange) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -394,8 +396,8 @@ TEST(ConfigurationLoaderTest, RefusesTextThatIsNoConfiguration) {
 }
 
 TEST(ConfigurationLoaderTest, NamesTheFileAsGiven) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "configuration_loader_test";
-  std::filesystem::create_directories(folder);
+  const TempFolder temp;
+  const std::filesystem::path folder = temp.path();
   const std::filesystem::path broken = folder / "broken.json";
   std::ofstream(broken) << Patched({Set("/kitchen/baseCookingTime", 0)}).dump(2);
 
@@ -404,7 +406,6 @@ TEST(ConfigurationLoaderTest, NamesTheFileAsGiven) {
             (folder / "absent.json").string() + ": could not be read");
   EXPECT_EQ(ConfigurationLoader::Load(folder).error, folder.string() + ": could not be read");
   EXPECT_FALSE(ConfigurationLoader::Load(folder).configuration.has_value());
-  std::filesystem::remove_all(folder);
 }
 
 // The pick as the manager roll makes it: r in [0, total), first entry with r <= rate wins.
