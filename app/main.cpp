@@ -7,6 +7,7 @@
 
 #include "app/Backups.h"
 #include "app/CommandLine.h"
+#include "app/ContentDirectory.h"
 #include "app/DataDirectory.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveFolder.h"
@@ -127,8 +128,12 @@ int main(int argc, char** argv) {
   }
 
   // The tuning data is checked before the store is opened, so bad data never touches a save.
-  const std::filesystem::path content = line->contentDir.value_or(TALLORDER_CONTENT_DIR);
-  const ConfigurationResult loaded = ConfigurationLoader::Load(content / "configuration.json");
+  const auto content = ContentDirectory(line->contentDir, error);
+  if (!content) {
+    std::cerr << "tallorder: " << error << "\n";
+    return 1;
+  }
+  const ConfigurationResult loaded = ConfigurationLoader::Load(*content / "configuration.json");
   if (!loaded.configuration) {
     std::cerr << "tallorder: " << loaded.error << "\n";
     return 1;

@@ -23,9 +23,9 @@ struct Outcome {
   std::string output;  // standard output and standard error together
 };
 
-// Runs the binary with arguments that the tests themselves choose (no outside input).
-Outcome Tallorder(const std::string& arguments) {
-  const std::string command = std::string(TALLORDER_BINARY) + " " + arguments + " 2>&1";
+// Runs `binary` with arguments that the tests themselves choose (no outside input).
+Outcome RunBinary(const fs::path& binary, const std::string& arguments) {
+  const std::string command = "'" + binary.string() + "' " + arguments + " 2>&1";
   Outcome run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -35,6 +35,9 @@ Outcome Tallorder(const std::string& arguments) {
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
+
+// Runs the built game.
+Outcome Tallorder(const std::string& arguments) { return RunBinary(TALLORDER_BINARY, arguments); }
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file);
@@ -224,6 +227,30 @@ TEST_F(BinaryTest, ExportAfterACrashMidSaveGivesTheLastCommittedSave) {
       testing::ExitedWithCode(0), "");
   ASSERT_TRUE(fs::exists(file + "-journal"));
   EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, before.output);
+}
+
+TEST_F(BinaryTest, TheGameFindsItsContentBesideItselfWhereverItIs) {
+  const fs::path shipped = fs::path(TALLORDER_CONTENT_DIR);
+  const fs::path moved = root / "moved", installed = root / "prefix";
+  fs::create_directories(moved);
+  fs::copy_file(TALLORDER_BINARY, moved / "tallorder");
+  fs::copy(shipped, moved / "content", fs::copy_options::recursive);
+  fs::create_directories(installed / "bin");
+  fs::create_directories(installed / "share" / "tall-order");
+  fs::copy_file(TALLORDER_BINARY, installed / "bin" / "tallorder");
+  fs::copy(shipped, installed / "share" / "tall-order" / "content", fs::copy_options::recursive);
+  fs::create_directories(root / "alone");
+  fs::copy_file(TALLORDER_BINARY, root / "alone" / "tallorder");
+
+  for (const fs::path& binary : {moved / "tallorder", installed / "bin" / "tallorder"}) {
+    const Outcome run = RunBinary(binary, DataFlag() + " --headless --minutes 0.01");
+    EXPECT_EQ(run.exitCode, 0) << binary << ": " << run.output;
+  }
+  const Outcome alone = RunBinary(root / "alone" / "tallorder", DataFlag() + " --headless --minutes 0.01");
+  EXPECT_EQ(alone.exitCode, 1);
+  EXPECT_NE(alone.output.find("the game's content is neither in " + (root / "alone" / "content").string()),
+            std::string::npos)
+      << alone.output;
 }
 
 }  // namespace
