@@ -15,6 +15,7 @@
 #include "engine/KeyValueStore.h"
 #include "game/data/ConfigurationLoader.h"
 #include "game/data/DatabaseJson.h"
+#include "game/data/SavedRanges.h"
 #include "game/data/SaveStore.h"
 #include "scenes/ShellObjects.h"
 
@@ -109,6 +110,18 @@ int Restore(std::unique_ptr<KeyValueStore> store, const SaveFolder& folder, cons
   return 0;
 }
 
+// The start repairs a stored state that is unreadable or holds values out of range; the state as
+// it was is kept as a backup first; when that backup cannot be taken, the start goes on with a warning.
+void BackUpBeforeRepair(KeyValueStore& store, const SaveFolder& folder, const Configuration& configuration) {
+  const auto text = SaveStore(store, configuration.general.dataName).Export();
+  if (!text) return;
+  DatabaseReadResult read = DatabaseJson::Read(*text, configuration);
+  if (read.database && SavedRanges::Repair(*read.database, configuration).empty()) return;
+  std::string error;
+  if (!Backups::Take(store, folder.BackupsFolder(), "repair", SystemClock().Now(), error))
+    std::cerr << "tallorder: warning: the state to be repaired could not be backed up: " << error << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,6 +190,7 @@ int main(int argc, char** argv) {
     default:
       break;
   }
+  BackUpBeforeRepair(*store, folder, configuration);
   if (!line->headless)
     std::cerr << "tallorder: the window is not built yet; running " << defaultHeadlessMinutes
               << " simulated minutes headless\n";

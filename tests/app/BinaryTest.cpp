@@ -253,4 +253,20 @@ TEST_F(BinaryTest, TheGameFindsItsContentBesideItselfWhereverItIs) {
       << alone.output;
 }
 
+TEST_F(BinaryTest, AStateToBeRepairedIsBackedUpFirst) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  EXPECT_EQ(Tallorder(DataFlag() + " backups").output.find("-repair"), std::string::npos) << "a sound state needs none";
+  std::string damaged = Tallorder(DataFlag() + " export-save").output;
+  const auto diamond = damaged.find("\"diamond\":");
+  ASSERT_NE(diamond, std::string::npos);
+  damaged.replace(diamond, damaged.find(',', diamond) - diamond, "\"diamond\":-7");
+  std::ofstream(root / "damaged.json") << damaged;
+  ASSERT_EQ(Tallorder(DataFlag() + " import-save '" + (root / "damaged.json").string() + "'").exitCode, 0);
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_NE(run.output.find("repaired: diamond was -7, now 0"), std::string::npos) << run.output;
+  EXPECT_NE(Tallorder(DataFlag() + " backups").output.find("-repair"), std::string::npos);
+  EXPECT_NE(Tallorder(DataFlag() + " export-save").output.find("\"diamond\":0,"), std::string::npos);
+}
+
 }  // namespace
