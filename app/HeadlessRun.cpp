@@ -145,5 +145,11 @@ int RunHeadless(const HeadlessOptions& options, const Configuration& configurati
   }
   ReportState(*read.database, report);
   if (options.bot) Bot::ReportPurchases(bot.purchases(), report);
+  // The quit saves with the clock's last moment; an older stamp means that save failed.
+  const auto stamp = DateTimeText::ParseGeneral(read.database->Current().dateTime);
+  if (stamp && *stamp < std::chrono::floor<std::chrono::seconds>(clock.Now())) {
+    report << "the last save failed: the store holds the save of " << read.database->Current().dateTime << "\n";
+    return 1;
+  }
   return 0;
 }

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -128,6 +131,21 @@ TEST_F(DiskFaultTest, AReadOnlyFolderIsToldKeepsTheLastGoodSaveAndAWritableOneSa
   SaveNow();
   EXPECT_EQ(StoredCash(), 2002);
   EXPECT_FALSE(NoticeShown());
+}
+
+TEST_F(DiskFaultTest, AHeadlessRunWhoseLastSaveFailedSaysSoAndFails) {
+  const std::string run = std::string(TALLORDER_BINARY) + " --data-dir '" + disk.string() + "' --headless --minutes ";
+  ASSERT_EQ(std::system((run + "0.1 >/dev/null 2>&1").c_str()), 0);
+  Fill();
+  FILE* pipe = popen((run + "1 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
+  EXPECT_NE(output.find("Progress could not be saved: database or disk is full"), std::string::npos) << output;
+  EXPECT_NE(output.find("the last save failed: the store holds the save of "), std::string::npos) << output;
 }
 
 TEST_F(DiskFaultTest, LittleRoomLeftStillHoldsEverySave) {
