@@ -4,6 +4,7 @@
 // a new game, never a text set aside), saved no earlier than the one before, with a wallet that went
 // back by no more than one save interval of income. Prints "N of N restarts clean" last.
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +53,23 @@ struct Observed {
   LocalTime stamp{};
 };
 
+// The texts the game set aside as unreadable ("<key>.unreadable.<time>"); -1 when it cannot tell.
+int SetAsideTexts(const fs::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  int count = -1;
+  sqlite3_stmt* select = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT count(*) FROM entries WHERE substr(key, 1, length(?1)) = ?1", -1, &select,
+                         nullptr) == SQLITE_OK) {
+    const std::string prefix = key + ".unreadable.";
+    sqlite3_bind_text(select, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(select) == SQLITE_ROW) count = sqlite3_column_int(select, 0);
+  }
+  sqlite3_finalize(select);
+  sqlite3_close(db);
+  return count;
+}
+
 Observed Observe(const fs::path& folder, const Configuration& configuration) {
   Observed seen;
   std::error_code listed;
@@ -69,6 +87,10 @@ Observed Observe(const fs::path& folder, const Configuration& configuration) {
   }
   if (!store->CheckIntegrity(error)) {
     seen.problem = "the integrity check failed: " + error;
+    return seen;
+  }
+  if (const int setAside = SetAsideTexts(folder / "tallorder.db", configuration.general.dataName); setAside != 0) {
+    seen.problem = std::to_string(setAside) + " saved texts were set aside as unreadable";
     return seen;
   }
   const auto text = store->GetString(configuration.general.dataName);

@@ -123,6 +123,9 @@ TEST_F(DiskFaultTest, AReadOnlyFolderIsToldKeepsTheLastGoodSaveAndAWritableOneSa
   EXPECT_EQ(host->Label(noticeText), "Progress could not be saved: attempt to write a readonly database");
   EXPECT_EQ(StoredCash(), 2000);
   host.reset();
+  // Exporting only reads: it works on the read-only folder.
+  const std::string exported = std::string(TALLORDER_BINARY) + " export-save --data-dir '" + disk.string() + "' >/dev/null 2>&1";
+  EXPECT_EQ(std::system(exported.c_str()), 0);
 
   ReadOnly(false);
   Start();
