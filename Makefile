@@ -1,6 +1,8 @@
 # make play: set up, build the game alone and start it in a window.  make test: set up, build and run
 # every test (the window tests under xvfb-run).
-.PHONY: setup build play test sanitize bench clean
+# make reliability: the kill test, 1,000 kills (KILLS=N for another count).
+# make fuzz: the clang fuzz build, each fuzzer run for FUZZ_SECONDS (default 120).
+.PHONY: setup build play test sanitize bench reliability fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -24,6 +26,15 @@ sanitize: setup
 
 bench: build
 	./build/release/tallorder_bench
+
+reliability: build
+	bash scripts/kill-test.sh
+
+fuzz:
+	@bash scripts/setup.sh --fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	bash scripts/fuzz.sh
 
 clean:
 	rm -rf build

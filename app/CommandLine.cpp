@@ -12,6 +12,8 @@ const char* CommandLine::Usage() {
          "                                         answer the network time endpoint over plain http\n"
          "                                         (default ADDR 127.0.0.1; put an https front before\n"
          "                                         it for players, who fetch http from loopback only)\n"
+         "       tallorder [options] backups       list the dated backups of the save (time, floors, cash)\n"
+         "       tallorder [options] restore ID    put backup ID in place of the save, keeping the old one\n"
          "Options:\n"
          "  --data-dir DIR     where the save lives (default $XDG_DATA_HOME/tall-order)\n"
          "  --content-dir DIR  where the tuning data lives\n"
@@ -131,6 +133,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!text) return std::nullopt;
       line.action = Action::ImportSave;
       line.importFile = *text;
+    } else if (argument == "backups") {
+      line.action = Action::Backups;
+    } else if (argument == "restore") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      line.action = Action::Restore;
+      line.backupId = *text;
     } else {
       error = "unknown argument \"" + argument + "\"";
       return std::nullopt;

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct CommandLine {
-  enum class Action { Play, ExportSave, ImportSave, TimeServer, Help, Version };
+  enum class Action { Play, ExportSave, ImportSave, TimeServer, Backups, Restore, Help, Version };
 
   Action action = Action::Play;
   bool headless = false;
@@ -23,6 +23,7 @@ struct CommandLine {
   std::string bindAddress = "127.0.0.1";    // time-server: the address to listen on
   std::optional<std::filesystem::path> screenshot;  // render one frame to this PNG file and exit
   std::optional<double> seconds;                    // game seconds before the screenshot
+  std::string backupId;  // of restore
 
   // Parses argv; nullopt with `error` set for an unknown flag, a missing or bad value.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/Backups.h"
 #include "app/Bot.h"
 #include "engine/Clock.h"
 #include "engine/DateTimeText.h"
@@ -48,6 +49,12 @@ class HeadlessFrontEnd final : public FrontEnd {
  public:
   HeadlessFrontEnd(FakeClock& clock, int64_t frames, Bot* bot) : clock(clock), frames(frames), bot(bot) {}
 
+  // Takes the periodic backups of `store` on the simulated clock.
+  void KeepBackups(Backups::Schedule& schedule, KeyValueStore& store) {
+    backups = &schedule;
+    backedUp = &store;
+  }
+
   FrameInput NextFrame() override {
     FrameInput input;
     if (run >= frames || stopRequested) {
@@ -68,6 +75,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   // Nothing to draw or play; the bot looks at the scene and decides the next frame's taps.
   void Present(Scene& scene) override {
     if (bot) taps = bot->Play(scene, seconds());
+    if (backups) backups->Tick(*backedUp, clock.Now());
   }
 
   int64_t framesRun() const { return run; }
@@ -79,6 +87,8 @@ class HeadlessFrontEnd final : public FrontEnd {
   FakeClock& clock;
   int64_t frames;
   Bot* bot;
+  Backups::Schedule* backups = nullptr;
+  KeyValueStore* backedUp = nullptr;
   int64_t run = 0;
   std::chrono::microseconds moved{0};
   std::vector<Vector2> taps;
@@ -113,6 +123,8 @@ int RunHeadless(const HeadlessOptions& options, const Configuration& configurati
     host.LoadScene(loadingSceneName);
     const auto frames = static_cast<int64_t>(std::llround(options.minutes * 60.0 * Application::targetFrameRate));
     HeadlessFrontEnd frontEnd(clock, frames, options.bot ? &bot : nullptr);
+    std::optional<Backups::Schedule> backups;
+    if (options.backupsFolder) frontEnd.KeepBackups(backups.emplace(*options.backupsFolder, clock.Now()), store);
     Run(host, frontEnd);
     report << "simulated " << Number::ToText(frontEnd.seconds()) << " s in " << frontEnd.framesRun() << " frames"
            << (stopRequested ? " (stopped early)" : "") << "\n";
@@ -133,5 +145,11 @@ int RunHeadless(const HeadlessOptions& options, const Configuration& configurati
   }
   ReportState(*read.database, report);
   if (options.bot) Bot::ReportPurchases(bot.purchases(), report);
+  // The quit saves with the clock's last moment; an older stamp means that save failed.
+  const auto stamp = DateTimeText::ParseGeneral(read.database->Current().dateTime);
+  if (stamp && *stamp < std::chrono::floor<std::chrono::seconds>(clock.Now())) {
+    report << "the last save failed: the store holds the save of " << read.database->Current().dateTime << "\n";
+    return 1;
+  }
   return 0;
 }

@@ -20,6 +20,7 @@ struct HeadlessOptions {
   double minutes = 0.0;
   bool bot = false;               // a bot taps what a player would
   std::optional<uint64_t> seed;   // seeds the shared random source, so that a run repeats exactly
+  std::optional<std::filesystem::path> backupsFolder;  // where the dated copies of play go, if any
 };
 
 // Starts with the loading scene, as the game does, so the minutes include the loading bar. Returns

@@ -1,5 +1,11 @@
 // The time endpoint on cpp-httplib.
 #include "app/TimeServer.h"
+#include <thread>
+#include <iostream>
+#include <chrono>
+#include <atomic>
+#include <unistd.h>
+#include <signal.h>
 
 #include <httplib.h>
 
@@ -31,4 +37,36 @@ void TimeServer::Stop() { server->stop(); }
 
 std::string TimeServer::Body(std::chrono::system_clock::time_point moment) {
   return std::to_string(std::chrono::floor<std::chrono::seconds>(moment.time_since_epoch()).count());
+}
+
+// Serves the time endpoint until SIGINT or SIGTERM.
+int ServeTimeUntilStopped(const std::string& bindAddress, int requestedPort) {
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // taken by the waiting thread below, never mid-request
+
+  TimeServer server;
+  std::string error;
+  const int port = server.Bind(bindAddress, requestedPort, error);
+  if (port < 0) {
+    std::cerr << "tallorder: " << error << "\n";
+    return 1;
+  }
+  std::atomic<bool> served = false;
+  std::thread stopper([&] {
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    while (!served) {  // a Stop before the loop has begun would be lost
+      server.Stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  std::cout << "tallorder: time server on http://" << bindAddress << ":" << port << "/" << std::endl;
+  const bool ok = server.Serve();
+  served = true;
+  kill(getpid(), SIGTERM);  // wakes the waiting thread when no signal came (Serve failed)
+  stopper.join();
+  return ok ? 0 : 1;
 }

@@ -38,3 +38,7 @@ class TimeServer {
   Now now;
   std::unique_ptr<httplib::Server> server;
 };
+
+// Serves the time endpoint on `bindAddress`:`requestedPort` (0: a free one) until SIGINT or
+// SIGTERM; the process exit code.
+int ServeTimeUntilStopped(const std::string& bindAddress, int requestedPort);

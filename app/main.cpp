@@ -1,42 +1,70 @@
-// tallorder: reads the command line, the tuning data and the store, then plays, exports or imports.
-#include <signal.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
+// tallorder: reads the command line, the tuning data and the store, then plays (in the window,
+// headless or for a screenshot), exports, imports, lists the backups or restores one; or serves the
+// network time.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
+#include "app/Backups.h"
 #include "app/CommandLine.h"
+#include "app/ContentDirectory.h"
 #include "app/DataDirectory.h"
 #include "app/HeadlessRun.h"
+#include "app/SaveFolder.h"
 #include "app/TimeServer.h"
 #include "app/WindowRun.h"
+#include "engine/FolderLock.h"
 #include "engine/KeyValueStore.h"
 #include "game/data/ConfigurationLoader.h"
+#include "game/data/DatabaseJson.h"
 #include "game/data/HeroTableLoader.h"
+#include "game/data/SavedRanges.h"
 #include "game/data/SaveStore.h"
 #include "scenes/ShellObjects.h"
 
 namespace {
 
-constexpr const char* storeFileName = "tallorder.db";
 constexpr const char* heroTableFile = "heroes.json";
 constexpr double defaultHeadlessMinutes = 0.1;  // the loading bar and a few seconds of the game
 
-int ExportSave(SaveStore& saves, const std::filesystem::path& storeFile) {
-  const auto text = saves.Export();
+// Prints the stored text. Opens the store for reading only: works on a read-only folder or a full
+// disk, and creates nothing where there is no save.
+int ExportSave(const SaveFolder& folder, const Configuration& configuration) {
+  std::string error;
+  KeyValueStore::OpenFault fault = KeyValueStore::OpenFault::None;
+  auto store = KeyValueStore::OpenReadOnly(folder.StoreFile(), error, &fault);
+  // A write cut short by a crash leaves its journal, which only a writer can roll back; that puts
+  // back the last committed save and creates nothing new.
+  const std::filesystem::path journal = folder.StoreFile().string() + "-journal";
+  if (!store && fault == KeyValueStore::OpenFault::Failed && std::filesystem::exists(journal))
+    store = KeyValueStore::Open(folder.StoreFile(), error, &fault);
+  if (!store) {
+    if (fault == KeyValueStore::OpenFault::None)
+      std::cerr << "tallorder: there is no saved state in " << folder.StoreFile().string() << "\n";
+    else
+      std::cerr << "tallorder: " << error << "\n";
+    return 1;
+  }
+  const auto text = SaveStore(*store, configuration.general.dataName).Export();
   if (!text) {
-    std::cerr << "tallorder: there is no saved state in " << storeFile.string() << "\n";
+    std::cerr << "tallorder: there is no saved state in " << folder.StoreFile().string() << "\n";
     return 1;
   }
   std::cout << *text << "\n";
   return 0;
 }
 
-int ImportSave(SaveStore& saves, const std::filesystem::path& file) {
+// Takes a backup of `kind` before a change; false (with the reason printed) when it could not be taken.
+bool BackUpBefore(KeyValueStore& store, const SaveFolder& folder, const char* kind) {
+  std::string error;
+  if (Backups::Take(store, folder.BackupsFolder(), kind, SystemClock().Now(), error)) return true;
+  std::cerr << "tallorder: " << error << "; nothing was changed\n";
+  return false;
+}
+
+int ImportSave(KeyValueStore& store, const SaveFolder& folder, const Configuration& configuration,
+               const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   if (in.is_open()) text << in.rdbuf();
@@ -44,41 +72,59 @@ int ImportSave(SaveStore& saves, const std::filesystem::path& file) {
     std::cerr << "tallorder: could not read " << file.string() << "; nothing was changed\n";
     return 1;
   }
+  // Only a text that will be imported is worth a backup of what it replaces.
+  if (const DatabaseReadResult read = DatabaseJson::Read(text.str()); !read.database) {
+    std::cerr << "tallorder: " << file.string() << ": not a readable saved state: " << read.error << "; nothing was changed\n";
+    return 1;
+  }
+  if (!BackUpBefore(store, folder, "import")) return 1;
+  SaveStore saves(store, configuration.general.dataName);
   const SaveStore::ImportResult result = saves.Import(text.str());
   (result.imported ? std::cout : std::cerr) << "tallorder: " << file.string() << ": " << result.message << "\n";
   return result.imported ? 0 : 1;
 }
 
-// Serves the time endpoint until SIGINT or SIGTERM.
-int ServeTime(const CommandLine& line) {
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // taken by the waiting thread below, never mid-request
+int ListBackups(const SaveFolder& folder, const Configuration& configuration) {
+  const auto entries = Backups::List(folder.BackupsFolder());
+  if (entries.empty()) {
+    std::cout << "tallorder: there are no backups in " << folder.BackupsFolder().string() << "\n";
+    return 0;
+  }
+  for (const Backups::Entry& entry : entries) std::cout << Backups::Describe(entry, configuration) << "\n";
+  return 0;
+}
 
-  TimeServer server;
-  std::string error;
-  const int port = server.Bind(line.bindAddress, *line.port, error);
-  if (port < 0) {
-    std::cerr << "tallorder: " << error << "\n";
+// Puts backup `id` in place of the store, after taking a backup of the store as it is.
+int Restore(std::unique_ptr<KeyValueStore> store, const SaveFolder& folder, const std::string& id) {
+  const auto entries = Backups::List(folder.BackupsFolder());
+  const auto chosen = std::find_if(entries.begin(), entries.end(), [&](const Backups::Entry& e) { return e.id == id; });
+  if (chosen == entries.end()) {
+    std::cerr << "tallorder: there is no backup \"" << id << "\" in " << folder.BackupsFolder().string()
+              << " (tallorder backups lists them); nothing was changed\n";
     return 1;
   }
-  std::atomic<bool> served = false;
-  std::thread stopper([&] {
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
-    while (!served) {  // a Stop before the loop has begun would be lost
-      server.Stop();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  });
-  std::cout << "tallorder: time server on http://" << line.bindAddress << ":" << port << "/" << std::endl;
-  const bool ok = server.Serve();
-  served = true;
-  kill(getpid(), SIGTERM);  // wakes the waiting thread when no signal came (Serve failed)
-  stopper.join();
-  return ok ? 0 : 1;
+  const Backups::Entry backup = *chosen;  // the copy taken next may prune the list
+  if (!BackUpBefore(*store, folder, "restore")) return 1;
+  store.reset();
+  std::string error;
+  if (!folder.ReplaceStoreWith(backup.file, error)) {
+    std::cerr << "tallorder: " << error << "; nothing was changed\n";
+    return 1;
+  }
+  std::cout << "tallorder: restored the backup " << backup.id << "; the state before it is kept as a backup\n";
+  return 0;
+}
+
+// The start repairs a stored state that is unreadable or holds values out of range; the state as
+// it was is kept as a backup first; when that backup cannot be taken, the start goes on with a warning.
+void BackUpBeforeRepair(KeyValueStore& store, const SaveFolder& folder, const Configuration& configuration) {
+  const auto text = SaveStore(store, configuration.general.dataName).Export();
+  if (!text) return;
+  DatabaseReadResult read = DatabaseJson::Read(*text, configuration);
+  if (read.database && SavedRanges::Repair(*read.database, configuration).empty()) return;
+  std::string error;
+  if (!Backups::Take(store, folder.BackupsFolder(), "repair", SystemClock().Now(), error))
+    std::cerr << "tallorder: warning: the state to be repaired could not be backed up: " << error << "\n";
 }
 
 }  // namespace
@@ -98,16 +144,20 @@ int main(int argc, char** argv) {
     std::cout << "tallorder " << TALLORDER_VERSION << "\n";
     return 0;
   }
-  if (line->action == CommandLine::Action::TimeServer) return ServeTime(*line);
+  if (line->action == CommandLine::Action::TimeServer) return ServeTimeUntilStopped(line->bindAddress, *line->port);
 
   // The tuning data is checked before the store is opened, so bad data never touches a save.
-  const std::filesystem::path content = line->contentDir.value_or(TALLORDER_CONTENT_DIR);
-  ConfigurationResult loaded = ConfigurationLoader::Load(content / "configuration.json");
+  const auto content = ContentDirectory(line->contentDir, error);
+  if (!content) {
+    std::cerr << "tallorder: " << error << "\n";
+    return 1;
+  }
+  ConfigurationResult loaded = ConfigurationLoader::Load(*content / "configuration.json");
   if (!loaded.configuration) {
     std::cerr << "tallorder: " << loaded.error << "\n";
     return 1;
   }
-  HeroTableResult heroes = HeroTableLoader::Load(content / heroTableFile);
+  HeroTableResult heroes = HeroTableLoader::Load(*content / heroTableFile);
   if (!heroes.table) {
     std::cerr << "tallorder: " << heroes.error << "\n";
     return 1;
@@ -120,35 +170,54 @@ int main(int argc, char** argv) {
     std::cerr << "tallorder: " << error << "\n";
     return 1;
   }
-  const std::filesystem::path storeFile = *dataDir / storeFileName;
-  const auto store = KeyValueStore::Open(storeFile, error);
-  if (!store) {
-    std::cerr << "tallorder: cannot open the save " << storeFile.string() << ": " << error << "\n";
+  const SaveFolder folder(*dataDir);
+  if (line->action == CommandLine::Action::ExportSave) return ExportSave(folder, configuration);
+
+  // Everything else works on the folder alone: one program at a time.
+  std::error_code made;
+  if (line->action != CommandLine::Action::Backups) std::filesystem::create_directories(folder.path(), made);
+  if (line->action == CommandLine::Action::Backups && !std::filesystem::exists(folder.path()))
+    return ListBackups(folder, configuration);
+  const FolderLock::Result lock = FolderLock::Take(folder.LockFile());
+  if (lock.outcome == FolderLock::Outcome::Held) {
+    std::cerr << "tallorder: " << lock.message << "; refused\n";
     return 1;
   }
+  if (lock.outcome == FolderLock::Outcome::Unavailable) std::cerr << "tallorder: warning: " << lock.message << "\n";
+  if (line->action == CommandLine::Action::Backups) return ListBackups(folder, configuration);
+
+  std::string notice;
+  auto store = folder.OpenStore(SystemClock().Now(), notice, error);
+  if (!store) {
+    std::cerr << "tallorder: cannot open the save " << folder.StoreFile().string() << ": " << error << "\n";
+    return 1;
+  }
+  if (!notice.empty()) std::cerr << "tallorder: " << notice << "\n";
   // The heroes' stored levels must fall inside their percentage lists; checked before anything is written.
-  if (const std::string levels = HeroTableLoader::CheckLevels(configuration.heroes, *store, (content / heroTableFile).string());
+  if (const std::string levels = HeroTableLoader::CheckLevels(configuration.heroes, *store, (*content / heroTableFile).string());
       !levels.empty()) {
     std::cerr << "tallorder: " << levels << "\n";
     return 1;
   }
-  SaveStore saves(*store, configuration.general.dataName);
 
   switch (line->action) {
-    case CommandLine::Action::ExportSave:
-      return ExportSave(saves, storeFile);
     case CommandLine::Action::ImportSave:
-      return ImportSave(saves, line->importFile);
+      return ImportSave(*store, folder, configuration, line->importFile);
+    case CommandLine::Action::Restore:
+      return Restore(std::move(store), folder, line->backupId);
     default:
       break;
   }
+  BackUpBeforeRepair(*store, folder, configuration);
   ShellSettings shell;
   shell.adsFailLoads = line->adsFailLoads;
-  if (line->screenshot) return RunScreenshot(configuration, *store, shell, ArtIn(content), *line->screenshot, line->seconds);
-  if (!line->headless) return RunWindowed(configuration, *store, shell, ArtIn(content));
+  shell.saveNotice = notice;
+  if (line->screenshot) return RunScreenshot(configuration, *store, shell, ArtIn(*content), *line->screenshot, line->seconds);
+  if (!line->headless) return RunWindowed(configuration, *store, shell, ArtIn(*content));
   HeadlessOptions headless;
   headless.minutes = line->minutes.value_or(defaultHeadlessMinutes);
   headless.bot = line->bot;
   headless.seed = line->seed;
-  return RunHeadless(headless, configuration, *store, shell, storeFile, std::cout);
+  headless.backupsFolder = folder.BackupsFolder();
+  return RunHeadless(headless, configuration, *store, shell, folder.StoreFile(), std::cout);
 }

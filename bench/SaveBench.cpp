@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/KeyValueStore.h"
 #include "game/data/Configuration.h"
 #include "game/data/DatabaseJson.h"
 #include "game/data/GameUtilities.h"
 #include "game/data/SaveStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -39,8 +41,8 @@ BENCHMARK(MoneyText);
 class SaveFile : public benchmark::Fixture {
  public:
   void SetUp(benchmark::State& state) override {
-    file = std::filesystem::temp_directory_path() / ("tallorder-bench-" + std::to_string(::getpid()) + ".db");
-    std::filesystem::remove(file);
+    temp.emplace();
+    file = *temp / "bench.db";
     std::string error;
     store = KeyValueStore::Open(file, error);
     if (!store) state.SkipWithError(error.c_str());
@@ -48,9 +50,10 @@ class SaveFile : public benchmark::Fixture {
   }
   void TearDown(benchmark::State&) override {
     store.reset();
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    temp.reset();
   }
 
+  std::optional<TempFolder> temp;
   std::filesystem::path file;
   std::unique_ptr<KeyValueStore> store;
   std::unique_ptr<Database> database;
@@ -59,8 +62,11 @@ class SaveFile : public benchmark::Fixture {
 BENCHMARK_F(SaveFile, SerialiseAndCommit)(benchmark::State& state) {
   if (!store) return;
   SaveStore saves(*store, "BenchSave");
-  for (auto _ : state)
+  // The state changes every time, as in play, so each iteration commits new pages and syncs them.
+  for (auto _ : state) {
+    database->cash += 1;
     if (!saves.Save(*database)) state.SkipWithError("the store refused the save");
+  }
   state.counters["bytes"] = static_cast<double>(DatabaseJson::Write(*database).size());
 }
 

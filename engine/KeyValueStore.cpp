@@ -56,29 +56,101 @@ bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullpt
 // Applies the durability settings and creates the table; the first statement is also where SQLite
 // finds out that an existing file is not a database.
 bool Prepare(sqlite3* db) {
-  // WAL with a full sync on every commit: a committed write survives a crash or power loss.
-  return Execute(db, "PRAGMA journal_mode = WAL") && Execute(db, "PRAGMA synchronous = FULL") &&
+  // A rollback journal with a full sync on every commit: a committed write survives a crash or power
+  // loss, the file alone holds it (a copied file is a whole save), and a write needs room for about
+  // one copy of the pages it changes, not for a growing log.
+  return Execute(db, "PRAGMA journal_mode = DELETE") && Execute(db, "PRAGMA synchronous = FULL") &&
          Execute(db, createTable);
 }
 
 constexpr int busyTimeoutMilliseconds = 2000;
 
+// Not a database, or one whose pages do not hold together.
+bool IsDamage(int status) {
+  const int primary = status & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// SQLite's own check of every page of the file (`pragma` quick_check or integrity_check); `error`
+// holds its first complaint when it fails.
+bool CheckWhole(sqlite3* db, std::string& error, const char* pragma = "PRAGMA quick_check") {
+  Statement check(db, pragma);
+  if (!check.Prepared() || sqlite3_step(*check) != SQLITE_ROW) {
+    error = sqlite3_errmsg(db);
+    return false;
+  }
+  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(*check, 0));
+  if (verdict && std::string_view(verdict) == "ok") return true;
+  error = verdict ? verdict : "the integrity check gave no answer";
+  return false;
+}
+
+// Opens `file` with `flags`, prepares it when it may be written and checks it whole; sets `error`
+// and `fault` when it cannot serve as a store.
+sqlite3* OpenChecked(const std::filesystem::path& file, int flags, std::string& error,
+                     KeyValueStore::OpenFault& fault) {
+  std::error_code sizeError;
+  // SQLite takes an empty file for a new database; here it is a save that lost its content.
+  if (std::filesystem::is_regular_file(file, sizeError) && std::filesystem::file_size(file, sizeError) == 0 &&
+      !sizeError) {
+    fault = KeyValueStore::OpenFault::Damaged;
+    error = "the store " + file.string() + " is an empty file";
+    return nullptr;
+  }
+  sqlite3* db = nullptr;
+  int status = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  // Another process (the game, an import) may hold the write lock for a moment.
+  if (status == SQLITE_OK) sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
+  std::string why;
+  if (status == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && !Prepare(db)) status = sqlite3_extended_errcode(db);
+  if (status == SQLITE_OK && !CheckWhole(db, why)) {
+    // A check that ran and complained means damage; one that could not run says why itself.
+    const int code = sqlite3_extended_errcode(db);
+    status = (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) ? SQLITE_CORRUPT : code;
+  }
+  if (status == SQLITE_OK) return db;
+  fault = IsDamage(status) ? KeyValueStore::OpenFault::Damaged : KeyValueStore::OpenFault::Failed;
+  if (why.empty()) why = db ? sqlite3_errmsg(db) : sqlite3_errstr(status);
+  error = "cannot open the store " + file.string() + ": " + why;
+  sqlite3_close(db);
+  return nullptr;
+}
+
 }  // namespace
 
-std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file, std::string& error,
+                                                   OpenFault* fault) {
+  OpenFault found = OpenFault::Failed;
+  if (fault) *fault = OpenFault::None;
   std::error_code folderError;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), folderError);
   if (folderError) {
     error = "cannot create the folder " + file.parent_path().string() + ": " + folderError.message();
+    if (fault) *fault = found;
     return nullptr;
   }
-  sqlite3* db = nullptr;
-  const int status = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  // Another process (the game, an import) may hold the write lock for a moment.
-  if (status == SQLITE_OK) sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
-  if (status != SQLITE_OK || !Prepare(db)) {
-    error = "cannot open the store " + file.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(status));
-    sqlite3_close(db);
+  sqlite3* db = OpenChecked(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error, found);
+  if (!db) {
+    if (fault) *fault = found;
+    return nullptr;
+  }
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(db));
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenReadOnly(const std::filesystem::path& file, std::string& error,
+                                                           OpenFault* fault) {
+  OpenFault found = OpenFault::Failed;
+  if (fault) *fault = OpenFault::None;
+  std::error_code existError;
+  if (!std::filesystem::exists(file, existError)) {
+    error = existError ? "cannot look for the store " + file.string() + ": " + existError.message()
+                       : "there is no store at " + file.string();
+    if (fault && existError) *fault = found;
+    return nullptr;
+  }
+  sqlite3* db = OpenChecked(file, SQLITE_OPEN_READONLY, error, found);
+  if (!db) {
+    if (fault) *fault = found;
     return nullptr;
   }
   return std::unique_ptr<KeyValueStore>(new KeyValueStore(db));
@@ -213,3 +285,15 @@ bool KeyValueStore::DeleteKey(std::string_view key) {
   return false;
 }
 
+
+bool KeyValueStore::CopyTo(const std::filesystem::path& target) {
+  // VACUUM INTO writes a consistent, compact copy; the name goes in as a parameter, never as SQL text.
+  Statement copy(db, "VACUUM INTO ?1");
+  if (copy.Prepared() && copy.BindText(1, target.string()) && sqlite3_step(*copy) == SQLITE_DONE) return true;
+  lastError = sqlite3_errmsg(db);
+  return false;
+}
+
+bool KeyValueStore::CheckIntegrity(std::string& problem) const {
+  return CheckWhole(db, problem, "PRAGMA integrity_check");
+}

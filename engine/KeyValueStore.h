@@ -1,5 +1,6 @@
 // The persistent key-value store: integer and text values by key, on an SQLite database file.
-// Every write is its own transaction, so a crash never leaves half a value.
+// Every write is its own transaction, so a crash never leaves half a value, and once a write has
+// returned the database file alone holds it (a rollback journal, no log kept beside the file).
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,18 @@ struct sqlite3;
 
 class KeyValueStore {
  public:
-  // Opens (creating when missing) the store file, and its folder. Null with `error` set on failure.
-  static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file, std::string& error);
+  // Why a file could not be opened: a place that cannot hold a store (a folder, no permission), or a
+  // file that is there but is no sound store (not a database, damaged, or empty).
+  enum class OpenFault { None, Failed, Damaged };
+
+  // Opens (creating when missing) the store file, and its folder. Null with `error` set on failure,
+  // and `fault`, when given, telling the two kinds apart. An existing file is checked whole.
+  static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file, std::string& error,
+                                             OpenFault* fault = nullptr);
+  // Opens an existing store file for reading only: creates nothing and writes nothing. Null with
+  // `error` set when the file is absent (`fault` None), unreadable (Failed) or no sound store (Damaged).
+  static std::unique_ptr<KeyValueStore> OpenReadOnly(const std::filesystem::path& file, std::string& error,
+                                                     OpenFault* fault = nullptr);
   // A store that lives in memory only, for tests.
   static std::unique_ptr<KeyValueStore> OpenInMemory();
   ~KeyValueStore();
@@ -48,6 +59,12 @@ class KeyValueStore {
   // Writes several text values in one transaction: all of them land, or none.
   [[nodiscard]] bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
   [[nodiscard]] bool DeleteKey(std::string_view key);
+
+  // SQLite's full integrity check of the file; false with `problem` set to its first complaint.
+  bool CheckIntegrity(std::string& problem) const;
+
+  // Writes a consistent copy of the whole store to a new file `target` (which must not exist).
+  [[nodiscard]] bool CopyTo(const std::filesystem::path& target);
 
   // The text of the last failed operation, for the log.
   const std::string& LastError() const { return lastError; }

@@ -27,12 +27,12 @@ inline constexpr Vector3 kitchenFloorText{0.25f, 0.7f, 0.0f};
 inline constexpr Vector3 kitchenCashText{1.5f, 0.6f, 0.0f};
 inline constexpr Vector3 kitchenLevelText{4.9f, 1.3f, 0.0f};
 inline constexpr Vector3 kitchenUpgradeButton{4.9f, 0.9f, 0.0f};
-inline constexpr Vector3 kitchenManagerSlot{2.8f, 1.3f, 0.0f};  // also the floor's manager button
+inline constexpr Vector3 kitchenManagerSlot{2.8f, 1.45f, 0.0f};  // also the floor's manager button
 inline constexpr Vector3 kitchenLevelUp{5.2f, 1.3f, 0.0f};  // the first of three indicators
 inline constexpr float levelUpSpacing = 0.15f;              // between the three indicators
 inline constexpr Vector3 kitchenChef{3.6f, 0.0f, 0.0f};
 inline constexpr Vector3 kitchenTutorialHint{3.0f, 0.5f, 0.0f};
-inline constexpr Vector3 kitchenManagerHint{2.8f, 1.0f, 0.0f};
+inline constexpr Vector3 kitchenManagerHint{2.8f, 1.15f, 0.0f};
 inline constexpr float workerSpacing = 0.2f;  // resting spots, to the right of the gathering point
 // The floor's tap area covers the floor's whole band of the canvas.
 inline constexpr Vector3 floorTapCentre{canvasWidth / pixelsPerUnit / 2.0f, floorDistance / 2.0f, 0.0f};

@@ -5,6 +5,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/GrowthObjects.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/SaveNoticeObjects.h"
 
 void RegisterScenes(Host& host, const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell) {
   host.RegisterScene(loadingSceneName, [&shell](Scene& scene) { BuildLoadingScene(scene, shell); });
@@ -12,5 +13,6 @@ void RegisterScenes(Host& host, const Configuration& configuration, KeyValueStor
     BuildGameScene(scene, configuration, store);
     AddShellObjects(scene, shell);  // last, so the dialogs draw over the rest
     WireGrowthToShell(scene);
+    AddSaveNotices(scene, shell);
   });
 }

@@ -30,6 +30,7 @@ struct ShellSettings {
   bool adsTestMode = false;
   bool adsFailLoads = false;  // every ad load fails: the "no video" paths can be played
   float loadingTime = 2.0f;   // seconds of the loading bar
+  std::string saveNotice;     // told to the player when the game opens: what became of a damaged save
 };
 
 inline constexpr float noticeSeconds = 2.5f;

@@ -14,6 +14,8 @@ declare -A allowed=(
   [frontend]="engine frontend"
   [app]="engine game scenes frontend app"
   [tests/support]="engine tests/support"
+  [tools]="engine game scenes app tools"
+  [fuzz]="engine game fuzz"
 )
 game_order=(core data economy shell meta boosts production managers upgrades growth shop)
 

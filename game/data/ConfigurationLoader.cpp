@@ -14,6 +14,7 @@
 #include "engine/http/HttpClient.h"
 #include "game/core/Logs.h"
 #include "game/data/AllowedSkills.h"
+#include "game/data/JsonLimits.h"
 #include "game/data/JsonRecordReader.h"
 
 namespace {
@@ -394,6 +395,7 @@ ConfigurationResult ConfigurationLoader::Load(const std::filesystem::path& path)
 }
 
 ConfigurationResult ConfigurationLoader::LoadFromText(std::string_view text, std::string_view fileName) {
+  if (const std::string outside = JsonLimits::Check(text); !outside.empty()) return Refused(fileName, outside);
   try {
     Json json;
     try {

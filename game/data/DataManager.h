@@ -1,10 +1,12 @@
 // Owns the one saved state of the run. Loads it when created, before any component starts, and
 // writes it back when the application is paused, when it quits, and every 30 seconds of running
-// game time, so a crash loses at most half a minute.
+// game time, so a crash loses at most half a minute. A failed save leaves the last good one in the
+// store; the game goes on, the next save tries again, and the player is told once per run of failures.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/core/Singleton.h"
 #include "game/core/Subscribers.h"
@@ -25,6 +27,12 @@ class DataManager : public Singleton<DataManager> {
   // Raised on pause and on quit just before the state is written, so that what still holds earned
   // value (coins in flight) pays it into the state first. Every such holder subscribes itself.
   Subscribers<> beforeSave;
+  // Raised with "Progress could not be saved: <reason>" by the first failed save after a good one
+  // (or after the start); a notice shows it to the player.
+  Subscribers<const std::string&> saveProblem;
+  // What the player must hear about the save from the loading (an unreadable state kept aside);
+  // empty when it loaded as saved.
+  std::string loadNotice;
 
   void LoadDatabase();
   void SaveDatabase();
@@ -40,4 +48,5 @@ class DataManager : public Singleton<DataManager> {
 
   SaveStore saves;
   float sinceSave = 0.0f;
+  bool failing = false;  // the last save failed and the player has been told
 };

@@ -7,6 +7,7 @@
 
 #include "game/core/Logs.h"
 #include "game/data/DatabaseFields.h"
+#include "game/data/JsonLimits.h"
 #include "game/data/JsonRecordReader.h"
 
 namespace {
@@ -78,6 +79,8 @@ DatabaseReadResult DatabaseJson::Read(std::string_view text, const Configuration
 DatabaseReadResult DatabaseJson::ReadOver(std::string_view text, std::unique_ptr<Database> database,
                                           bool fillMissing) {
   DatabaseReadResult result;
+  result.error = JsonLimits::Check(text);
+  if (!result.error.empty()) return result;
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) {
     result.error = "the text is not JSON";

@@ -1,6 +1,6 @@
 // The saved state's JSON text: members in declaration order, empty lists as [], doubles that read
 // back to the same value. A wrong type, an unknown enumeration number or a text that is not JSON makes
-// the text unreadable, so a damaged save is never half-loaded. Members the game does not know are
+// the text unreadable, so a damaged save is never half-loaded; so does a text past JsonLimits. Members the game does not know are
 // ignored.
 #pragma once
 

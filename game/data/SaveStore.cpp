@@ -52,6 +52,7 @@ std::unique_ptr<Database> SaveStore::Load(const Configuration& configuration) {
   const std::string fresh = DatabaseJson::Write(Database(configuration));
   if (status == KeyValueStore::Lookup::Status::Failed) {
     guarded = true;
+    loadNotice = "The saved game could not be read; it is kept, and a new game starts.";
     Logs::ShowGameError("the saved state could not be read from the store (" + store.LastError() +
                         "); a new game starts, and the stored state is kept before anything is saved");
     return DatabaseJson::Read(fresh).database;
@@ -62,6 +63,7 @@ std::unique_ptr<Database> SaveStore::Load(const Configuration& configuration) {
   }
 
   guarded = true;
+  loadNotice = "The saved game could not be read; it is kept aside, and a new game starts.";
   if (WriteGuarded(fresh)) {
     Logs::ShowGameError("the saved state could not be read (" + why + "); it is kept under a backup key and a new game starts");
   } else {

@@ -29,6 +29,12 @@ class SaveStore {
   // text is guarded, the save writes its backup in the same transaction, or writes nothing.
   [[nodiscard]] bool Save(Database& database);
 
+  // Why the last save failed, for the player.
+  const std::string& LastError() const { return store.LastError(); }
+  // What the player must be told after Load: empty when the stored state loaded (or none was there),
+  // else that it could not be read and what became of it.
+  const std::string& LoadNotice() const { return loadNotice; }
+
   // The stored text as it is, or nullopt when nothing is stored.
   std::optional<std::string> Export() const;
 
@@ -51,4 +57,5 @@ class SaveStore {
   KeyValueStore& store;
   std::string key;
   bool guarded = false;  // the stored text is not ours to replace until it has a backup
+  std::string loadNotice;
 };

@@ -1,6 +1,7 @@
 // The real binary, run as a player or a support person would: bad tuning data, the headless run,
 // exporting and importing the save.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <sstream>
 
 #include "engine/KeyValueStore.h"
+#include "engine/FolderLock.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -21,9 +24,9 @@ struct Outcome {
   std::string output;  // standard output and standard error together
 };
 
-// Runs the binary with arguments that the tests themselves choose (no outside input).
-Outcome Tallorder(const std::string& arguments) {
-  const std::string command = std::string(TALLORDER_BINARY) + " " + arguments + " 2>&1";
+// Runs `binary` with arguments that the tests themselves choose (no outside input).
+Outcome RunBinary(const fs::path& binary, const std::string& arguments) {
+  const std::string command = "'" + binary.string() + "' " + arguments + " 2>&1";
   Outcome run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -33,6 +36,9 @@ Outcome Tallorder(const std::string& arguments) {
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
+
+// Runs the built game.
+Outcome Tallorder(const std::string& arguments) { return RunBinary(TALLORDER_BINARY, arguments); }
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file);
@@ -44,19 +50,16 @@ std::string ReadFile(const fs::path& file) {
 class BinaryTest : public testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("tallorder-binary-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
     fs::create_directories(root / "content");
     data = root / "data";
   }
-  void TearDown() override { fs::remove_all(root); }
 
   std::string DataFlag() const { return "--data-dir '" + data.string() + "'"; }
   std::string ContentFlag() const { return "--content-dir '" + (root / "content").string() + "'"; }
   void WriteContent(const std::string& text) const { std::ofstream(root / "content" / "configuration.json") << text; }
 
-  fs::path root;
+  TempFolder temp;
+  fs::path root = temp.path();
   fs::path data;
 };
 
@@ -202,6 +205,131 @@ TEST_F(BinaryTest, HelpVersionAndUnknownArguments) {
   const Outcome unknown = Tallorder("--bogus");
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_NE(unknown.output.find("unknown argument \"--bogus\""), std::string::npos);
+}
+
+TEST_F(BinaryTest, ExportOnAnEmptyFolderCreatesNothing) {
+  const Outcome run = Tallorder(DataFlag() + " export-save");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("there is no saved state"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(data));
+  EXPECT_EQ(Tallorder(DataFlag() + " backups").exitCode, 0);
+  EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(BinaryTest, AFolderInUseRefusesPlayImportRestoreAndTheListingButNotExport) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const Outcome before = Tallorder(DataFlag() + " export-save");
+  ASSERT_EQ(before.exitCode, 0) << before.output;
+  std::string richer = before.output;
+  richer.replace(0, richer.find(','), "{\"cash\":987.5");
+  const fs::path good = root / "good.json";
+  std::ofstream(good) << richer;
+
+  {
+    const FolderLock::Result held = FolderLock::Take(data / "tallorder.lock");
+    ASSERT_EQ(held.outcome, FolderLock::Outcome::Taken) << held.message;
+    const std::string refusal = "another tallorder (process " + std::to_string(::getpid()) + ") is running";
+    for (const std::string& command : std::vector<std::string>{"--headless --minutes 0.05", "import-save '" + good.string() + "'",
+                                      std::string("restore 20261223-090000-play"), std::string("backups")}) {
+      const Outcome run = Tallorder(DataFlag() + " " + command);
+      EXPECT_EQ(run.exitCode, 1) << command;
+      EXPECT_NE(run.output.find(refusal), std::string::npos) << command << ": " << run.output;
+    }
+    EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, before.output) << "nothing changed, and reading works";
+  }
+
+  // Free again: the import keeps a backup of what it replaced, and restoring it brings that back.
+  ASSERT_EQ(Tallorder(DataFlag() + " import-save '" + good.string() + "'").exitCode, 0);
+  const Outcome listed = Tallorder(DataFlag() + " backups");
+  ASSERT_EQ(listed.exitCode, 0);
+  const auto idEnd = listed.output.find("-import");
+  ASSERT_NE(idEnd, std::string::npos) << listed.output;
+  const std::string id = listed.output.substr(idEnd - 15, 15 + 7);
+  EXPECT_NE(listed.output.find("0 floors  100 cash"), std::string::npos) << listed.output;
+  const Outcome restored = Tallorder(DataFlag() + " restore " + id);
+  EXPECT_EQ(restored.exitCode, 0) << restored.output;
+  EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, before.output);
+  EXPECT_NE(Tallorder(DataFlag() + " backups").output.find("-restore"), std::string::npos);
+  EXPECT_EQ(Tallorder(DataFlag() + " restore no-such-backup").exitCode, 1);
+}
+
+TEST_F(BinaryTest, ADamagedSaveFileIsKeptAsideAndTheGameStarts) {
+  fs::create_directories(data);
+  std::ofstream(data / "tallorder.db", std::ios::binary) << std::string(3000, '\x5a');
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("The save file was damaged; it is kept as tallorder.db.damaged."), std::string::npos)
+      << run.output;
+  size_t aside = 0;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.path().filename().string().starts_with("tallorder.db.damaged.")) {
+      ++aside;
+      EXPECT_EQ(ReadFile(entry.path()), std::string(3000, '\x5a'));
+    }
+  EXPECT_EQ(aside, 1u);
+  EXPECT_EQ(Tallorder(DataFlag() + " export-save").exitCode, 0);
+}
+
+TEST_F(BinaryTest, ExportAfterACrashMidSaveGivesTheLastCommittedSave) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const Outcome before = Tallorder(DataFlag() + " export-save");
+  ASSERT_EQ(before.exitCode, 0) << before.output;
+  const std::string file = (data / "tallorder.db").string();
+  // A writer that dies inside its transaction after a small cache made it spill pages to the file.
+  EXPECT_EXIT(
+      {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        const bool spilled =
+            sqlite3_exec(db,
+                         "PRAGMA cache_size = 2; BEGIN;"
+                         " UPDATE entries SET textValue = printf('%.*c', 200000, 'x') WHERE key = 'TallOrderSave'",
+                         nullptr, nullptr, nullptr) == SQLITE_OK;
+        std::_Exit(spilled && fs::exists(file + "-journal") ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  ASSERT_TRUE(fs::exists(file + "-journal"));
+  EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, before.output);
+}
+
+TEST_F(BinaryTest, TheGameFindsItsContentBesideItselfWhereverItIs) {
+  const fs::path shipped = fs::path(TALLORDER_CONTENT_DIR);
+  const fs::path moved = root / "moved", installed = root / "prefix";
+  fs::create_directories(moved);
+  fs::copy_file(TALLORDER_BINARY, moved / "tallorder");
+  fs::copy(shipped, moved / "content", fs::copy_options::recursive);
+  fs::create_directories(installed / "bin");
+  fs::create_directories(installed / "share" / "tall-order");
+  fs::copy_file(TALLORDER_BINARY, installed / "bin" / "tallorder");
+  fs::copy(shipped, installed / "share" / "tall-order" / "content", fs::copy_options::recursive);
+  fs::create_directories(root / "alone");
+  fs::copy_file(TALLORDER_BINARY, root / "alone" / "tallorder");
+
+  for (const fs::path& binary : {moved / "tallorder", installed / "bin" / "tallorder"}) {
+    const Outcome run = RunBinary(binary, DataFlag() + " --headless --minutes 0.01");
+    EXPECT_EQ(run.exitCode, 0) << binary << ": " << run.output;
+  }
+  const Outcome alone = RunBinary(root / "alone" / "tallorder", DataFlag() + " --headless --minutes 0.01");
+  EXPECT_EQ(alone.exitCode, 1);
+  EXPECT_NE(alone.output.find("the game's content is neither in " + (root / "alone" / "content").string()),
+            std::string::npos)
+      << alone.output;
+}
+
+TEST_F(BinaryTest, AStateToBeRepairedIsBackedUpFirst) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  EXPECT_EQ(Tallorder(DataFlag() + " backups").output.find("-repair"), std::string::npos) << "a sound state needs none";
+  std::string damaged = Tallorder(DataFlag() + " export-save").output;
+  const auto diamond = damaged.find("\"diamond\":");
+  ASSERT_NE(diamond, std::string::npos);
+  damaged.replace(diamond, damaged.find(',', diamond) - diamond, "\"diamond\":-7");
+  std::ofstream(root / "damaged.json") << damaged;
+  ASSERT_EQ(Tallorder(DataFlag() + " import-save '" + (root / "damaged.json").string() + "'").exitCode, 0);
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_NE(run.output.find("repaired: diamond was -7, now 0"), std::string::npos) << run.output;
+  EXPECT_NE(Tallorder(DataFlag() + " backups").output.find("-repair"), std::string::npos);
+  EXPECT_NE(Tallorder(DataFlag() + " export-save").output.find("\"diamond\":0,"), std::string::npos);
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ int Count(const std::string& text, const std::string& part) {
 
 TEST(HeadlessRunTest, TheBotsTapsGrowTheWalletOfAOneFloorStateAndASeededRunRepeats) {
   const Database state = StateWithFloors(1, DateTimeText::FormatGeneral(FutureStart()));
-  const Outcome idle = Headless(state, {3.0, false, 7});
-  const Outcome played = Headless(state, {3.0, true, 7});
-  const Outcome again = Headless(state, {3.0, true, 7});
+  const Outcome idle = Headless(state, {3.0, false, 7, {}});
+  const Outcome played = Headless(state, {3.0, true, 7, {}});
+  const Outcome again = Headless(state, {3.0, true, 7, {}});
   ASSERT_EQ(played.exitCode, 0) << played.report;
   ASSERT_TRUE(idle.saved && played.saved && again.saved);
   EXPECT_EQ(idle.saved->cash, 0.0) << "no taps, no cash";
@@ -93,13 +93,13 @@ TEST(HeadlessRunTest, TheBotsTapsGrowTheWalletOfAOneFloorStateAndASeededRunRepea
 
 TEST(HeadlessRunTest, TheClockStartsAtTheLaterOfTheRealTimeAndTheStampAndMovesWithSimulatedTime) {
   // A stamp ahead of the real time: the run starts there and saves exactly the simulated time later.
-  const Outcome ahead = Headless(StateWithFloors(1, DateTimeText::FormatGeneral(FutureStart())), {1.5, false, std::nullopt});
+  const Outcome ahead = Headless(StateWithFloors(1, DateTimeText::FormatGeneral(FutureStart())), {1.5, false, std::nullopt, {}});
   ASSERT_TRUE(ahead.saved);
   EXPECT_EQ(ahead.saved->Current().dateTime, DateTimeText::FormatGeneral(FutureStart() + std::chrono::seconds{90}));
 
   // A stamp in the past: the run starts at the real time.
   const LocalTime before = SystemClock().Now();
-  const Outcome behind = Headless(StateWithFloors(1, DateTimeText::FormatGeneral(MakeLocalTime(2001, 1, 1))), {1.5, false, std::nullopt});
+  const Outcome behind = Headless(StateWithFloors(1, DateTimeText::FormatGeneral(MakeLocalTime(2001, 1, 1))), {1.5, false, std::nullopt, {}});
   const LocalTime after = SystemClock().Now();
   ASSERT_TRUE(behind.saved);
   const auto stamp = DateTimeText::ParseGeneral(behind.saved->Current().dateTime);
@@ -143,7 +143,7 @@ TEST(HeadlessRunTest, TheBotClearsTheFirstBarrierAndSelectsTheBestOwnedHero) {
   ASSERT_TRUE(store->SetInt("MartaState", 1));  // +5 % cash
   ASSERT_TRUE(store->SetInt("BramState", 1));   // +10 % cash
   std::ostringstream out;
-  ASSERT_EQ(RunHeadless({12.0, true, 3}, Shipped(), *store, ShellSettings{}, "memory.db", out), 0);
+  ASSERT_EQ(RunHeadless({12.0, true, 3, {}}, Shipped(), *store, ShellSettings{}, "memory.db", out), 0);
   const std::string report = out.str();
   for (const char* line : {" hero Bram 0\n", " barrier 1 started 156K\n", " barrier 1 video 0\n", " barrier 1 cleared 0\n",
                            " barrier 1 opened 0\n", " floor 6 312K\n"})
@@ -184,7 +184,7 @@ Database AwayThreeHours() {
 }
 
 TEST(HeadlessRunTest, TheBotDoublesTheOfflineEarningsWhenAVideoIsReady) {
-  const Outcome run = Headless(AwayThreeHours(), {1.0, true, 7}, true);
+  const Outcome run = Headless(AwayThreeHours(), {1.0, true, 7, {}}, true);
   ASSERT_EQ(run.exitCode, 0) << run.report;
   ASSERT_TRUE(run.saved);
   EXPECT_TRUE(Has(run.report, " offline earnings doubled 144K\n")) << run.report;
@@ -198,7 +198,7 @@ TEST(HeadlessRunTest, TheBotCollectsTheOfflineEarningsAndUsesTheBoostItemsItHold
   Database state = AwayThreeHours();
   state.item.push_back(std::make_unique<Item>(Item{600, 2, 2}));
   state.item.push_back(std::make_unique<Item>(Item{300, 3, 1}));
-  const Outcome run = Headless(state, {1.0, true, 7});
+  const Outcome run = Headless(state, {1.0, true, 7, {}});
   ASSERT_EQ(run.exitCode, 0) << run.report;
   ASSERT_TRUE(run.saved);
   for (const char* line : {"bot: 00:02 offline earnings 72K\n", "bot: 00:02 boost item x2 10m 0\n",

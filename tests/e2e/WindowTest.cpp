@@ -2,6 +2,8 @@
 // clicks where the stations are drawn move a load into the wallet, closing the window and SIGTERM both
 // save, hiding the window pauses (and so saves) the game, screenshots show the game scene with every picture, and a start without a display says so.
 #include <gtest/gtest.h>
+
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,7 +134,13 @@ TEST_F(WindowTest, ClicksOnTheDrawnStationsFillTheWalletAndClosingTheWindowSaves
   const std::vector<uint32_t> before = DrawnWallet(*window);
   ASSERT_FALSE(before.empty()) << "the wallet's amount was never drawn";
   for (const Vector2 point : points) Desktop::Click(*window, box.ToPixels(point));
-  EXPECT_TRUE(Desktop::WaitUntil([&] { return WalletPixels(*window) != before; }, 30s)) << "the wallet's label never changed";
+  // The waiters find the elevator's stock only once its trip is over: tap the restaurant once a second
+  // for a while, as a player would, so that a delivery reaches the wallet.
+  for (int tap = 0; tap < 8; ++tap) {
+    std::this_thread::sleep_for(1s);
+    Desktop::Click(*window, box.ToPixels(points[2]));
+  }
+  EXPECT_TRUE(Desktop::WaitUntil([&] { return WalletPixels(*window) != before; }, 10s)) << "the wallet's label never changed";
 
   Desktop::Close(*window);
   EXPECT_EQ(Desktop::Wait(game, 15s), 0) << Desktop::ReadFile(root / "game.log");

@@ -1,5 +1,6 @@
 // The en-US general and the sortable date-time texts: what is written, what reads back, what is refused.
 #include "engine/DateTimeText.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -162,9 +163,9 @@ TEST(DateTimeTextTest, TheGlobalCppLocaleChangesNothing) {
 // Compiles a German locale into a private folder when the machine has the sources but no compiled
 // locale, so the check below runs on a fresh machine too.
 const char* CompiledGermanLocale() {
-  static const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tallorder-locales";
   if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return nullptr;
-  std::filesystem::create_directories(folder);
+  static const TempFolder temp;  // removed when the test program ends
+  const std::filesystem::path& folder = temp.path();
   const std::string target = (folder / "de_DE.UTF-8").string();
   char* const arguments[] = {const_cast<char*>("localedef"), const_cast<char*>("-i"), const_cast<char*>("de_DE"),
                              const_cast<char*>("-f"),        const_cast<char*>("UTF-8"), const_cast<char*>(target.c_str()),

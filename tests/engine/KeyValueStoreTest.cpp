@@ -10,20 +10,16 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// Each test gets a fresh folder of its own under the system's temporary folder.
+// Each test gets a folder path of its own inside a private temporary folder; the folder itself
+// does not exist until a test makes it.
 class KeyValueStoreFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             ("tallorder-kvs-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
 
   std::unique_ptr<KeyValueStore> OpenOrFail(const fs::path& file) {
     std::string error;
@@ -32,7 +28,8 @@ class KeyValueStoreFileTest : public testing::Test {
     return store;
   }
 
-  fs::path folder;
+  TempFolder temp;
+  fs::path folder = temp / "store";
 };
 
 TEST(KeyValueStoreTest, IntsRoundTripAcrossTheWholeRange) {
@@ -197,6 +194,117 @@ TEST_F(KeyValueStoreFileTest, AFailureMidBatchLeavesThePreviousValues) {
   // The store stays usable after the rolled-back batch.
   EXPECT_TRUE(store->SetStrings({{"first", "new"}, {"last", "new"}}));
   EXPECT_EQ(store->GetString("first"), "new");
+}
+
+// Writes `bytes` over the file from `offset`, or cuts it to `keep` bytes.
+void Overwrite(const fs::path& file, std::streamoff offset, const std::string& bytes) {
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp(offset);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(KeyValueStoreFileTest, AfterEachWriteTheFileAloneHoldsIt) {
+  const auto file = folder / "save.db";
+  const auto copy = folder / "copy.db";
+  auto store = OpenOrFail(file);
+  ASSERT_NE(store, nullptr);
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(store->SetString("save", "state " + std::to_string(i)));
+  // No log or journal is left beside the file for the newest writes to hide in.
+  for (const char* suffix : {"-wal", "-journal", "-shm"}) EXPECT_FALSE(fs::exists(file.string() + suffix)) << suffix;
+  fs::copy_file(file, copy);
+  std::string error;
+  auto copied = KeyValueStore::OpenReadOnly(copy, error);
+  ASSERT_NE(copied, nullptr) << error;
+  EXPECT_EQ(copied->GetString("save"), "state 49");
+}
+
+TEST_F(KeyValueStoreFileTest, AStoreLeftInWriteAheadModeIsFoldedIntoTheFile) {
+  const auto file = folder / "save.db";
+  fs::create_directories(folder);
+  sqlite3* old = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &old), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(old,
+                         "PRAGMA journal_mode = WAL; CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL,"
+                         " kind INTEGER NOT NULL, intValue INTEGER, textValue TEXT);"
+                         " INSERT INTO entries VALUES ('save', 1, NULL, 'from the log')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(old);
+  auto store = OpenOrFail(file);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetString("save"), "from the log");
+  ASSERT_TRUE(store->SetString("save", "newer"));
+  EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+}
+
+TEST_F(KeyValueStoreFileTest, DamagedFilesAreToldApartFromPlacesThatCannotOpen) {
+  struct Case {
+    const char* name;
+    void (*damage)(const fs::path&);
+  };
+  const Case cases[] = {
+      {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
+      {"cut to half", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+      {"bad header", [](const fs::path& f) { Overwrite(f, 0, "Not a store file"); }},
+      {"random bytes", [](const fs::path& f) {
+         std::string noise(static_cast<size_t>(fs::file_size(f)), '\0');
+         unsigned state = 12345;
+         for (char& c : noise) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+         Overwrite(f, 0, noise);
+       }},
+  };
+  for (const auto& c : cases) {
+    const auto file = folder / (std::string(c.name) + ".db");
+    {
+      auto store = OpenOrFail(file);
+      ASSERT_NE(store, nullptr);
+      // Enough text to spread the state over several pages.
+      ASSERT_TRUE(store->SetString("save", std::string(40000, 's')));
+    }
+    c.damage(file);
+    const auto size = fs::file_size(file);
+    for (const bool readOnly : {false, true}) {
+      std::string error;
+      KeyValueStore::OpenFault fault = KeyValueStore::OpenFault::None;
+      const auto store = readOnly ? KeyValueStore::OpenReadOnly(file, error, &fault)
+                                  : KeyValueStore::Open(file, error, &fault);
+      EXPECT_EQ(store, nullptr) << c.name;
+      EXPECT_EQ(fault, KeyValueStore::OpenFault::Damaged) << c.name << ": " << error;
+      EXPECT_FALSE(error.empty()) << c.name;
+    }
+    EXPECT_EQ(fs::file_size(file), size) << c.name << ": a damaged file is never written";
+  }
+  std::string error;
+  KeyValueStore::OpenFault fault = KeyValueStore::OpenFault::None;
+  fs::create_directories(folder / "a folder.db");
+  EXPECT_EQ(KeyValueStore::Open(folder / "a folder.db", error, &fault), nullptr);
+  EXPECT_EQ(fault, KeyValueStore::OpenFault::Failed) << error;
+}
+
+TEST_F(KeyValueStoreFileTest, ReadingOnlyCreatesNothing) {
+  std::string error;
+  KeyValueStore::OpenFault fault = KeyValueStore::OpenFault::Damaged;
+  EXPECT_EQ(KeyValueStore::OpenReadOnly(folder / "save.db", error, &fault), nullptr);
+  EXPECT_EQ(fault, KeyValueStore::OpenFault::None);
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(KeyValueStoreFileTest, ACopyIsAWholeStoreOfItsOwn) {
+  const auto file = folder / "save.db";
+  const auto copy = folder / "backups" / "copy.db";
+  auto store = OpenOrFail(file);
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(store->SetString("save", "copied"));
+  ASSERT_TRUE(store->SetInt("count", 7));
+  fs::create_directories(copy.parent_path());
+  ASSERT_TRUE(store->CopyTo(copy)) << store->LastError();
+  EXPECT_FALSE(store->CopyTo(copy)) << "an existing file is never overwritten";
+  std::string error;
+  auto copied = KeyValueStore::OpenReadOnly(copy, error);
+  ASSERT_NE(copied, nullptr) << error;
+  EXPECT_EQ(copied->GetString("save"), "copied");
+  EXPECT_EQ(copied->GetInt("count"), 7);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/WebOpener.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -38,9 +39,8 @@ int Zombies(const std::string& program) {
 }
 
 TEST(WebOpenerTest, ProcessOpenerPassesTheAddressAsOneArgumentWithoutAShell) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("tallorder-opener-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  const TempFolder temp;
+  const std::filesystem::path folder = temp.path();
   const std::filesystem::path script = folder / "opener";
   const std::filesystem::path out = folder / "arguments";
   {

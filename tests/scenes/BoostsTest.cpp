@@ -218,23 +218,25 @@ TEST_F(BoostsTest, ADamagedSaveIsClampedOrDroppedAndLogged) {
     size_t items;            // inventory items left
     const char* logged;
   };
+  // Negative numbers are first set to 0 by the load's range repair (its line is the one checked);
+  // the boost queue then drops what is left empty and clamps what is too large.
   const Case cases[] = {
       {"negative ad boost", [](Database& d) { d.Current().boost.boostRemaining = -50; }, 0, 0, 1, 0,
-       "the saved ad boost had -50 s left"},
+       "restaurant[0].boost.boostRemaining was -50, now 0"},
       {"ad boost past the cap", [](Database& d) { d.Current().boost.boostRemaining = 1000000000; }, 14399, 0, 2, 0,
        "the saved ad boost had 1000000000 s left"},
       {"negative value", [](Database& d) { d.Current().boost.boosts.push_back(std::make_unique<Boost>(Boost{60, -3, 60})); },
-       0, 0, 1, 0, "value -3 and duration 60 s is dropped"},
+       0, 0, 1, 0, "restaurant[0].boost.boosts[0].effective was -3, now 0"},
       {"zero duration", [](Database& d) { d.Current().boost.boosts.push_back(std::make_unique<Boost>(Boost{0, 2, 60})); },
        0, 0, 1, 0, "value 2 and duration 0 s is dropped"},
       {"negative time left", [](Database& d) { d.Current().boost.boosts.push_back(std::make_unique<Boost>(Boost{60, 2, -10})); },
-       0, 0, 1, 0, "had -10 s left"},
+       0, 0, 1, 0, "restaurant[0].boost.boosts[0].remaining was -10, now 0"},
       {"absurd value", [](Database& d) { d.Current().boost.boosts.push_back(std::make_unique<Boost>(Boost{60, 1000000, 60})); },
        0, 1, 1000, 0, "value 1000000 is clamped to 1000"},
       {"item of no duration", [](Database& d) { d.item.push_back(std::make_unique<Item>(Item{0, 2, 1})); }, 0, 0, 1, 0,
        "a saved inventory item (value 2, duration 0 s, count 1) is dropped"},
       {"item of negative value", [](Database& d) { d.item.push_back(std::make_unique<Item>(Item{60, -1, 1})); }, 0, 0, 1,
-       0, "a saved inventory item (value -1, duration 60 s, count 1) is dropped"},
+       0, "item[0].effective was -1, now 0"},
   };
   configuration.boost.boostIncomeMaxDuration = 14400;
   for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include "game/shell/Tracking.h"
 #include "scenes/GameScene.h"
 #include "tests/scenes/SavedGame.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestHost.h"
 
 namespace {
@@ -137,8 +138,8 @@ TEST_F(SaveLifecycleTest, SingletonFindsTheSceneComponentOrCreatesOne) {
 }
 
 TEST_F(SaveLifecycleTest, FirstSessionIsRememberedAcrossRuns) {
-  const auto file = std::filesystem::temp_directory_path() / ("tallorder-first-session-" + std::to_string(::getpid()) + ".db");
-  std::filesystem::remove(file);
+  const TempFolder temp;
+  const auto file = temp / "first-session.db";
   {
     TestHost test(file);
     Start(test);
@@ -155,7 +156,6 @@ TEST_F(SaveLifecycleTest, FirstSessionIsRememberedAcrossRuns) {
     ASSERT_TRUE(Tracking::instance);
     EXPECT_FALSE(Tracking::instance->first);
   }
-  std::filesystem::remove(file);
 }
 
 TEST_F(SaveLifecycleTest, ASecondTrackingDestroysItself) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -388,9 +390,11 @@ TEST(ConfigurationLoaderTest, RefusesTextThatIsNoConfiguration) {
       {"{\"general\": 1e999}", "is not JSON (number overflow parsing '1e999')"},
       {"[]", "must hold a JSON object"},
       {"{}", "general is missing"},
+      {std::string(100000, '['), "the text nests deeper than 32 levels"},
+      {"{\"general\": \"" + std::string(5 << 20, ' ') + "\"}", "the text is larger than 4 MB (5242895 bytes)"},
   };
   for (const auto& [text, message] : cases) {
-    SCOPED_TRACE(text);
+    SCOPED_TRACE(text.substr(0, 80));
     const ConfigurationResult result = ConfigurationLoader::LoadFromText(text, kName);
     EXPECT_FALSE(result.configuration.has_value());
     EXPECT_EQ(result.error, std::string(kName) + ": " + message);
@@ -398,8 +402,8 @@ TEST(ConfigurationLoaderTest, RefusesTextThatIsNoConfiguration) {
 }
 
 TEST(ConfigurationLoaderTest, NamesTheFileAsGiven) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "configuration_loader_test";
-  std::filesystem::create_directories(folder);
+  const TempFolder temp;
+  const std::filesystem::path folder = temp.path();
   const std::filesystem::path broken = folder / "broken.json";
   std::ofstream(broken) << Patched({Set("/kitchen/baseCookingTime", 0)}).dump(2);
 
@@ -408,7 +412,6 @@ TEST(ConfigurationLoaderTest, NamesTheFileAsGiven) {
             (folder / "absent.json").string() + ": could not be read");
   EXPECT_EQ(ConfigurationLoader::Load(folder).error, folder.string() + ": could not be read");
   EXPECT_FALSE(ConfigurationLoader::Load(folder).configuration.has_value());
-  std::filesystem::remove_all(folder);
 }
 
 // The pick as the manager roll makes it: r in [0, total), first entry with r <= rate wins.

@@ -120,4 +120,38 @@ TEST_F(DatabaseJsonTest, TextsThatAreNotAStateAreUnreadable) {
   }
 }
 
+TEST_F(DatabaseJsonTest, TextsPastTheBoundsAreRefusedBeforeParsing) {
+  const std::string state = DatabaseJson::Write(Database(configuration));
+  std::string huge = state;
+  huge.insert(huge.find("\"nonConsume\":[") + 14, "\"" + std::string(5 << 20, 'x') + "\"");
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"arrays nested 100000 deep", std::string(100000, '['), "the text nests deeper than 32 levels"},
+      {"objects nested 100000 deep", [] {
+         std::string text;
+         for (int i = 0; i < 100000; ++i) text += "{\"a\":";
+         return text;
+       }(), "the text nests deeper than 32 levels"},
+      {"a 5 MB text in nonConsume", huge, "the text is larger than 4 MB"},
+  };
+  for (const Case& c : cases) {
+    const DatabaseReadResult reads[] = {DatabaseJson::Read(c.text), DatabaseJson::Read(c.text, configuration)};
+    for (const DatabaseReadResult& read : reads) {
+      EXPECT_FALSE(read.database) << c.name;
+      EXPECT_EQ(read.error.rfind(c.error, 0), 0u) << c.name << ": " << read.error;
+    }
+  }
+  // Brackets inside strings are text, not nesting.
+  std::string bracketed = state;
+  bracketed.insert(bracketed.find("\"nonConsume\":[") + 14, "\"" + std::string(1000, '[') + "\\\"{\"");
+  const DatabaseReadResult read = DatabaseJson::Read(bracketed);
+  ASSERT_TRUE(read.database) << read.error;
+  ASSERT_EQ(read.database->nonConsume.size(), 1u);
+  EXPECT_EQ(read.database->nonConsume[0], std::string(1000, '[') + "\"{");
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/data/Configuration.h"
 #include "game/data/DatabaseJson.h"
 #include "tests/game/data/PlayedState.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -215,8 +216,8 @@ TEST_F(SaveStoreTest, DamageBesideMissingMembersStillGoesToTheBackupKey) {
 }
 
 TEST_F(SaveStoreTest, AnUnreadableTextIsNeverReplacedBeforeItsBackupLands) {
-  const auto file = std::filesystem::temp_directory_path() / ("tallorder-guard-" + std::to_string(::getpid()) + ".db");
-  std::filesystem::remove(file);
+  const TempFolder temp;
+  const auto file = temp / "guard.db";
   std::string error;
   auto fileStore = KeyValueStore::Open(file, error);
   ASSERT_TRUE(fileStore) << error;
@@ -242,8 +243,6 @@ TEST_F(SaveStoreTest, AnUnreadableTextIsNeverReplacedBeforeItsBackupLands) {
   EXPECT_EQ(guardedSaves.Load(configuration)->cash, 321);
 
   sqlite3_close(other);
-  fileStore.reset();
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 
 TEST_F(SaveStoreTest, AnIntegerUnderTheKeyIsUnreadableToo) {
