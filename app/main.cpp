@@ -73,13 +73,13 @@ int ImportSave(KeyValueStore& store, const SaveFolder& folder, const Configurati
     return 1;
   }
   // Only a text that will be imported is worth a backup of what it replaces.
-  if (const DatabaseReadResult read = DatabaseJson::Read(text.str()); !read.database) {
+  if (const DatabaseReadResult read = SaveStore::ReadForImport(text.str(), configuration); !read.database) {
     std::cerr << "tallorder: " << file.string() << ": not a readable saved state: " << read.error << "; nothing was changed\n";
     return 1;
   }
   if (!BackUpBefore(store, folder, "import")) return 1;
   SaveStore saves(store, configuration.general.dataName);
-  const SaveStore::ImportResult result = saves.Import(text.str());
+  const SaveStore::ImportResult result = saves.Import(text.str(), configuration);
   (result.imported ? std::cout : std::cerr) << "tallorder: " << file.string() << ": " << result.message << "\n";
   return result.imported ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 // Loading, saving, exporting and importing the saved state's text.
 #include "game/data/SaveStore.h"
 
+#include <algorithm>
+
 #include "engine/Clock.h"
 #include "engine/DateTimeText.h"
 #include "engine/Number.h"
@@ -95,9 +97,17 @@ bool SaveStore::Save(Database& database) {
 
 std::optional<std::string> SaveStore::Export() const { return StoredText(); }
 
-SaveStore::ImportResult SaveStore::Import(std::string_view text) {
-  const DatabaseReadResult read = DatabaseJson::Read(text);
+DatabaseReadResult SaveStore::ReadForImport(std::string_view text, const Configuration& configuration) {
+  DatabaseReadResult read = DatabaseJson::Read(text, configuration);
+  for (const char* core : {"cash", "restaurant"})
+    if (std::ranges::find(read.filled, core) != read.filled.end()) return {nullptr, std::string(core) + " is missing", {}};
+  return read;
+}
+
+SaveStore::ImportResult SaveStore::Import(std::string_view text, const Configuration& configuration) {
+  const DatabaseReadResult read = ReadForImport(text, configuration);
   if (!read.database) return {false, "not a readable saved state: " + read.error + "; nothing was changed"};
+  LogFilled(read.filled);
 
   std::vector<std::pair<std::string, std::string>> writes;
   std::string kept;

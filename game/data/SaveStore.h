@@ -10,6 +10,7 @@
 
 #include "engine/KeyValueStore.h"
 #include "game/data/Database.h"
+#include "game/data/DatabaseJson.h"
 
 struct Configuration;
 
@@ -42,9 +43,13 @@ class SaveStore {
     bool imported = false;
     std::string message;  // what happened, for the player
   };
-  // Stores `text` when it is a readable state, keeping the current text under "<key>.backup.<time>".
-  // Anything else is refused and nothing changes.
-  ImportResult Import(std::string_view text);
+  // A text to import: a saved state of this or an earlier version (members it lacks take their
+  // new-game values, as at a load), which holds at least the wallet and the restaurant, so that a
+  // stray JSON object is not taken for a whole game.
+  static DatabaseReadResult ReadForImport(std::string_view text, const Configuration& configuration);
+  // Stores the state ReadForImport reads from `text`, keeping the current text under
+  // "<key>.backup.<time>". Anything else is refused and nothing changes.
+  ImportResult Import(std::string_view text, const Configuration& configuration);
 
  private:
   // "<key>.<kind>.<yyyy-MM-dd HH:mm:ss>", with " (n)" added when that key is already taken.

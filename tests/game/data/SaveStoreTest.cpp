@@ -256,17 +256,35 @@ TEST_F(SaveStoreTest, ImportKeepsThePreviousStateAndRefusesDamagedFiles) {
   auto database = saves.Load(configuration);
   const std::string before = saves.Export().value();
 
-  const auto refused = saves.Import("{\"cash\": 1}");
+  const auto refused = saves.Import("{\"cash\": 1}", configuration);
   EXPECT_FALSE(refused.imported);
-  EXPECT_EQ(refused.message, "not a readable saved state: diamond is missing; nothing was changed");
+  EXPECT_EQ(refused.message, "not a readable saved state: restaurant is missing; nothing was changed");
   EXPECT_EQ(saves.Export(), before);
 
   Database other(configuration);
   other.cash = 999;
-  const auto accepted = saves.Import(DatabaseJson::Write(other));
+  const auto accepted = saves.Import(DatabaseJson::Write(other), configuration);
   EXPECT_TRUE(accepted.imported) << accepted.message;
   EXPECT_EQ(saves.Load(configuration)->cash, 999);
   EXPECT_EQ(kv->GetString("TestSave.backup.2026-12-23 09:30:00"), before);
+}
+
+// An export written by an earlier version lacks the members added since: it imports, each of them at
+// its new-game value, as a load would read it.
+TEST_F(SaveStoreTest, AnOlderExportImportsWithTheNewMembersFilled) {
+  Database other(configuration);
+  other.cash = 4321;
+  other.Current().elevator.level = 7;
+  nlohmann::ordered_json text = nlohmann::ordered_json::parse(DatabaseJson::Write(other));
+  text["restaurant"][0]["elevator"].erase("cash");
+  text.erase("diamond");
+  const auto imported = saves.Import(text.dump(), configuration);
+  ASSERT_TRUE(imported.imported) << imported.message;
+  const auto loaded = saves.Load(configuration);
+  EXPECT_EQ(loaded->cash, 4321);
+  EXPECT_EQ(loaded->Current().elevator.level, 7);
+  EXPECT_EQ(loaded->diamond, Database(configuration).diamond);
+  EXPECT_EQ(loaded->Current().elevator.cash, 0);
 }
 
 TEST_F(SaveStoreTest, ExportOfAnEmptyStoreIsNothing) { EXPECT_FALSE(saves.Export()); }
