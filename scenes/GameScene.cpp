@@ -171,6 +171,8 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   chef.AddComponent<RandomChef>().changeTime = Layout::chefChangeTime;
 
   GameObject& kitchenContent = scene.CreateObject("KitchenContent", &world);
+  // The cabin rides over the floors it passes: the elevator is drawn after them.
+  elevator.gameObject().SetAsLastSibling();
   kitchenContent.localPosition = Layout::kitchenContentPosition;
   // The barrier stays the container's first child; every floor is inserted right after it.
   BarrierController& barrier = BuildBarrier(scene, kitchenContent, tutorial, configuration);

@@ -3,7 +3,8 @@
 // Roots, in hierarchy order (which is also the order of Start, Update and the pause and quit calls):
 //   DataManager, GameProcess, Tracking, SoundManager, HeroCardManager, StaminaSystem, ObjectPool, BoostManager,
 //   GameManager, TutorialGuide    the services, the hub and the tutorial
-//   World          Restaurant (with its Chef), Elevator, KitchenContent (Barrier first, then the floors, newest first)
+//   World          Restaurant (with its Chef), KitchenContent (Barrier first, then the floors, newest first),
+//                  Elevator (drawn over the floors its cabin passes)
 //   Canvas         TopBar (cash, diamonds, idle rate), Shop (its wallet labels), KitchenPopup,
 //                  ElevatorPopup, RestaurantPopup, ManagerPopup (each with its hidden Popup root),
 //                  CoinPool, Coins, FreeDiamondButton, FreeDiamond (scenes/FreeDiamondPanel.h)

@@ -28,8 +28,9 @@ inline constexpr Vector3 kitchenCashText{1.5f, 0.6f, 0.0f};
 inline constexpr Vector3 kitchenLevelText{4.9f, 1.3f, 0.0f};
 inline constexpr Vector3 kitchenUpgradeButton{4.9f, 0.9f, 0.0f};
 inline constexpr Vector3 kitchenManagerSlot{2.8f, 1.45f, 0.0f};  // also the floor's manager button
-inline constexpr Vector3 kitchenLevelUp{5.2f, 1.3f, 0.0f};  // the first of three indicators
-inline constexpr float levelUpSpacing = 0.15f;              // between the three indicators
+inline constexpr Vector3 kitchenLevelUp{4.7f, 0.62f, 0.0f};  // the first of three indicators, under the button
+inline constexpr float levelUpSpacing = 0.2f;                // between the three indicators
+inline constexpr Vector2 levelUpSize{20.0f, 20.0f};          // canvas units
 inline constexpr Vector3 kitchenChef{3.6f, 0.0f, 0.0f};
 inline constexpr Vector3 kitchenTutorialHint{3.0f, 0.5f, 0.0f};
 inline constexpr Vector3 kitchenManagerHint{2.8f, 1.15f, 0.0f};
@@ -42,7 +43,7 @@ inline constexpr Vector2 floorTapSize{canvasWidth, floorDistance * pixelsPerUnit
 inline constexpr Vector3 cabinPoint{shaftX, restaurantY, 0.0f};
 inline constexpr Vector3 elevatorCashText{shaftX, restaurantY + 1.2f, 0.0f};
 inline constexpr Vector3 elevatorLevelText{shaftX + 0.65f, restaurantY + 1.75f, 0.0f};
-inline constexpr Vector3 elevatorLevelUp{shaftX + 0.98f, restaurantY + 1.35f, 0.0f};  // the first of three
+inline constexpr Vector3 elevatorLevelUp{shaftX + 0.42f, restaurantY + 1.07f, 0.0f};  // the first of three
 inline constexpr Vector3 elevatorUpgradeButton{shaftX + 0.62f, restaurantY + 1.35f, 0.0f};
 inline constexpr Vector3 elevatorManagerSlot{shaftX, restaurantY + 1.6f, 0.0f};  // also its manager button
 inline constexpr Vector2 shaftTapSize{120.0f, 160.0f};  // canvas units, standing on the top stop
@@ -62,7 +63,7 @@ inline constexpr Vector3 jumpCashPosition{4.6f, 1.0f, 0.0f};
 inline constexpr Vector3 restaurantLevelText{4.9f, 1.6f, 0.0f};
 inline constexpr Vector3 restaurantUpgradeButton{4.9f, 1.2f, 0.0f};
 inline constexpr Vector3 restaurantManagerSlot{3.0f, 1.6f, 0.0f};  // also its manager button
-inline constexpr Vector3 restaurantLevelUp{5.2f, 1.6f, 0.0f};
+inline constexpr Vector3 restaurantLevelUp{4.7f, 0.92f, 0.0f};
 inline constexpr Vector3 restaurantTutorialHint{3.0f, 0.6f, 0.0f};
 inline constexpr Vector3 restaurantChef{5.1f, 0.0f, 0.0f};  // behind the counter
 inline constexpr float waiterSpacing = 0.3f;  // resting spots, to the left of the counter
@@ -75,9 +76,9 @@ inline constexpr Vector3 restaurantTapCentre{restaurantGatheringPoint.x - 1.5f, 
 inline constexpr Vector2 upgradeButtonSize{60.0f, 30.0f};  // canvas units
 inline constexpr Vector2 managerButtonSize{60.0f, 60.0f};  // canvas units
 // Inside a manager slot, from its centre.
-inline constexpr Vector3 managerSkillIcon{0.25f, 0.2f, 0.0f};
+inline constexpr Vector3 managerSkillIcon{-0.4f, 0.25f, 0.0f};  // beside the figure
 inline constexpr Vector3 managerTimeText{0.0f, -0.4f, 0.0f};
-inline constexpr Vector3 managerActivateButton{0.0f, 0.5f, 0.0f};
+inline constexpr Vector3 managerActivateButton{0.5f, 0.1f, 0.0f};  // beside the figure, not over it
 inline constexpr Vector2 activateButtonSize{60.0f, 30.0f};  // canvas units
 
 // A picture drawn under everything else of its station: centre, size in canvas units, sprite.

@@ -51,9 +51,11 @@ GameObject& Marker(Scene& scene, std::string_view name, GameObject& parent, Vect
 std::array<GameObject*, 3> LevelUp(Scene& scene, GameObject& parent, Vector3 first) {
   constexpr std::array<std::string_view, 3> names{"LevelUp1", "LevelUp10", "LevelUp50"};
   std::array<GameObject*, 3> indicators{};
-  for (size_t i = 0; i < names.size(); ++i)
+  for (size_t i = 0; i < names.size(); ++i) {
     indicators[i] = &Marker(scene, names[i], parent, first + Vector3{Layout::levelUpSpacing * static_cast<float>(i), 0.0f, 0.0f},
                             names[i]);
+    indicators[i]->AddComponent<RectTransform>().sizeDelta = Layout::levelUpSize;
+  }
   return indicators;
 }
 
@@ -116,8 +118,9 @@ T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const L
   station.managerPopup = panels.managers;
   station.boostController = &root.AddComponent<BoostController>();
   MakeButton(Child(scene, "Tap", root, at.tapCentre), at.tapSize, [&station] { station.StartWork(); });
-  MakeButton(Child(scene, "UpgradeButton", root, at.upgradeButton), Layout::upgradeButtonSize,
-             [&station] { station.ShowProperties(); });
+  GameObject& upgrade = Child(scene, "UpgradeButton", root, at.upgradeButton);
+  upgrade.AddComponent<Image>("button_upgrade");
+  MakeButton(upgrade, Layout::upgradeButtonSize, [&station] { station.ShowProperties(); });
   station.levelText = &Label(scene, "LevelText", root, at.levelText);
   station.levelUp = LevelUp(scene, root, at.levelUp);
   station.managerController = &ManagerSlot(scene, root, at.managerSlot, station, hub);
