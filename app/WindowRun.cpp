@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Backups.h"
+#include "engine/Clock.h"
 #include "engine/FrontEnd.h"
 #include "engine/Host.h"
 #include "engine/Time.h"
@@ -23,7 +25,8 @@ constexpr double longestStart = 60.0;
 
 SceneDrawer::Files ArtIn(const std::filesystem::path& contentDir) { return {contentDir / "sprites", fontFile}; }
 
-int RunWindowed(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const SceneDrawer::Files& art) {
+int RunWindowed(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const SceneDrawer::Files& art,
+                const std::filesystem::path& backupsFolder) {
   std::string error;
   auto window = WindowFrontEnd::Open(art, "Tall Order", error);
   if (!window) {
@@ -33,7 +36,8 @@ int RunWindowed(const Configuration& configuration, KeyValueStore& store, const 
   Host host;
   RegisterScenes(host, configuration, store, shell);
   host.LoadScene(loadingSceneName);
-  Run(host, *window);
+  Backups::Schedule backups(backupsFolder, Clock::Now());
+  Run(host, *window, [&] { backups.Tick(store, Clock::Now()); });
   return 0;
 }
 

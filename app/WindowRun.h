@@ -16,7 +16,9 @@ SceneDrawer::Files ArtIn(const std::filesystem::path& contentDir);
 // Plays in a window from the loading scene until the window is closed (or SIGINT or SIGTERM); the game
 // saves through its quit path. Returns the exit code: 1, after one line saying why, when no window can
 // be opened.
-int RunWindowed(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const SceneDrawer::Files& art);
+// The dated copies of the store are taken in `backupsFolder` every few minutes of play.
+int RunWindowed(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const SceneDrawer::Files& art,
+                const std::filesystem::path& backupsFolder);
 
 // Starts the game as a player would, lets `seconds` of game time pass (by default until the game scene
 // has run its first frame), writes that frame to `file` and quits through the quit path. Needs no

@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
   shell.adsFailLoads = line->adsFailLoads;
   shell.saveNotice = notice;
   if (line->screenshot) return RunScreenshot(configuration, *store, shell, ArtIn(*content), *line->screenshot, line->seconds);
-  if (!line->headless) return RunWindowed(configuration, *store, shell, ArtIn(*content));
+  if (!line->headless) return RunWindowed(configuration, *store, shell, ArtIn(*content), folder.BackupsFolder());
   HeadlessOptions headless;
   headless.minutes = line->minutes.value_or(defaultHeadlessMinutes);
   headless.bot = line->bot;

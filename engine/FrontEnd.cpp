@@ -27,9 +27,10 @@ bool RunFrame(Host& host, const FrameInput& input) {
   return !host.hasQuit();
 }
 
-void Run(Host& host, FrontEnd& frontEnd) {
+void Run(Host& host, FrontEnd& frontEnd, const std::function<void()>& afterFrame) {
   while (!host.hasQuit()) {
     if (!RunFrame(host, frontEnd.NextFrame())) break;
+    if (afterFrame) afterFrame();
     if (Scene* scene = host.scene()) frontEnd.Present(*scene);
   }
 }

@@ -4,6 +4,7 @@
 // not know which one runs.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Vector.h"
@@ -35,5 +36,6 @@ void ScrollView(Scene& scene, float units);
 // Applies one frame's input to the host: pause and resume, then scroll and taps through HitTest,
 // then the frame itself. Returns false once the host has quit (a quit input runs the quit path).
 bool RunFrame(Host& host, const FrameInput& input);
-// Runs frames from `frontEnd` until the host quits: NextFrame, RunFrame, Present.
-void Run(Host& host, FrontEnd& frontEnd);
+// Runs frames from `frontEnd` until the host quits: NextFrame, RunFrame, `afterFrame` (the app's own
+// work between frames, when given), Present.
+void Run(Host& host, FrontEnd& frontEnd, const std::function<void()>& afterFrame = {});
