@@ -115,7 +115,8 @@ Observed Observe(const fs::path& folder, const Configuration& configuration) {
   return seen;
 }
 
-// A state some way into the game: five floors, the stations raised, every hint done.
+// A state some way into the game: five floors, the stations raised, a manager on every station (so
+// the chain earns without taps and nobody spends), every hint done.
 std::string MidGame(const Configuration& configuration) {
   Database state(configuration);
   state.cash = 250000;
@@ -128,6 +129,16 @@ std::string MidGame(const Configuration& configuration) {
     floor->level = 10 - i;
     state.Current().kitchen.push_back(std::move(floor));
   }
+  const auto manage = [&state](Location location, int32_t floor) {
+    auto profile = std::make_unique<ManagerProfile>();
+    profile->assign = true;
+    profile->location = location;
+    profile->kitchenFloor = floor;
+    state.Current().profile.push_back(std::move(profile));
+  };
+  for (int32_t i = 0; i < 5; ++i) manage(Location::Kitchen, i);
+  manage(Location::Elevator, 0);
+  manage(Location::Restaurant, 0);
   return DatabaseJson::Write(state);
 }
 
@@ -192,7 +203,7 @@ int main(int argc, char** argv) {
   }
   int clean = 0, duringSave = 0;
   for (int i = 0; i < options.kills; ++i) {
-    const pid_t child = Start(options, {"--data-dir", dataFlag, "--content-dir", contentFlag, "--headless", "--bot",
+    const pid_t child = Start(options, {"--data-dir", dataFlag, "--content-dir", contentFlag, "--headless",
                                         "--minutes", "600", "--seed", std::to_string(i)});
     if (i % 2 == 0) {
       // Any moment: loading, playing, saving, taking a backup.
