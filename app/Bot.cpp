@@ -118,15 +118,6 @@ std::pair<std::string, double> Cheapest(const Scene& scene,
   return best;
 }
 
-int32_t& Hired(Location location) {
-  Restaurant& current = GameManager::Instance().CurrentRestaurant();
-  switch (location) {
-    case Location::Elevator: return current.elevatorRecruitment;
-    case Location::Restaurant: return current.restaurantRecruitment;
-    case Location::Kitchen: break;
-  }
-  return current.kitchenRecruitment;
-}
 }  // namespace
 
 std::vector<Vector2> Bot::Play(Scene& scene, double seconds) {
@@ -210,7 +201,7 @@ bool Bot::PlanHire(Scene& scene) {
   const GameProcess& rules = GameProcess::Instance();
   const auto [cheapest, best] = Cheapest(scene, [&rules](const StationController& station) -> std::optional<double> {
     if (station.managerController->hasManager) return std::nullopt;
-    return rules.GetManagerPrice(Hired(station.location()), station.location());
+    return rules.GetManagerPrice(GameManager::Instance().CurrentRestaurant().RecruitmentOf(station.location()), station.location());
   });
   if (cheapest.empty()) return false;
   StationController* station = &StationOn(scene, cheapest);

@@ -38,3 +38,12 @@ const Restaurant& Database::Current() const {
   assert(targetRestaurant >= 0 && static_cast<size_t>(targetRestaurant) < restaurant.size());
   return *restaurant[static_cast<size_t>(targetRestaurant)];
 }
+
+int32_t& Restaurant::RecruitmentOf(Location location) {
+  switch (location) {
+    case Location::Elevator: return elevatorRecruitment;
+    case Location::Restaurant: return restaurantRecruitment;
+    case Location::Kitchen: break;
+  }
+  return kitchenRecruitment;
+}

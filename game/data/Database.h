@@ -95,6 +95,9 @@ struct Restaurant {
   int32_t restaurantRecruitment = 0;
   double offlineCashGain = 0;  // earned while away and not yet collected
 
+  // The hire counter of a kind of station: it raises the kind's next manager price.
+  int32_t& RecruitmentOf(Location location);
+
   Restaurant() = default;
   // A new restaurant: stamped now, elevator and counter at level 1, the first barrier after
   // `kitchen.barrierStep` floors.

@@ -42,13 +42,7 @@ void ManagerPopup::Start() {
 }
 
 int32_t& ManagerPopup::Recruitment(Location location) const {
-  Restaurant& current = GameManager::Instance().CurrentRestaurant();
-  switch (location) {
-    case Location::Elevator: return current.elevatorRecruitment;
-    case Location::Restaurant: return current.restaurantRecruitment;
-    case Location::Kitchen: break;
-  }
-  return current.kitchenRecruitment;
+  return GameManager::Instance().CurrentRestaurant().RecruitmentOf(location);
 }
 
 double ManagerPopup::NextPrice() const {
