@@ -51,8 +51,8 @@ constexpr Vector3 upperLabel{0.0f, 0.15f, 0.0f};
 constexpr Vector3 lowerLabel{0.0f, -0.18f, 0.0f};
 
 // --- The top bar, in the canvas root's units ----------------------------------------------------
-constexpr Vector3 staminaLabel{2.8f, -0.8f, 0.0f};
-constexpr Vector3 staminaTimeLabel{2.8f, -1.05f, 0.0f};
+constexpr Vector3 staminaLabel{2.55f, -0.8f, 0.0f};
+constexpr Vector3 staminaTimeLabel{2.55f, -1.05f, 0.0f};
 // Between the cash and the diamonds, clear of the centre line where the floors are tapped.
 constexpr Vector3 heroesButton{3.6f, -0.35f, 0.0f};
 constexpr Vector2 heroesButtonSize{64.0f, 44.0f};
