@@ -5,16 +5,13 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <system_error>
 #include <utility>
 
 #include "engine/http/HttpClient.h"
 #include "game/core/Logs.h"
 #include "game/data/AllowedSkills.h"
-#include "game/data/JsonLimits.h"
+#include "game/data/JsonFile.h"
 #include "game/data/JsonRecordReader.h"
 
 namespace {
@@ -365,16 +362,6 @@ class Rules {
   std::string failure;
 };
 
-// nlohmann reports "[json.exception.parse_error.101] parse error at line 4, column 7: ..." or
-// "[json.exception.out_of_range.406] number overflow ..."; keep the position and the reason.
-std::string ParseErrorDetail(const std::exception& error) {
-  const std::string what = error.what();
-  constexpr std::string_view marker = "parse error at ";
-  if (const size_t at = what.find(marker); at != std::string::npos) return what.substr(at + marker.size());
-  if (const size_t end = what.find("] "); end != std::string::npos) return what.substr(end + 2);
-  return what;
-}
-
 ConfigurationResult Refused(std::string_view fileName, const std::string& error) {
   ConfigurationResult result;
   result.error = std::string(fileName) + ": " + error;
@@ -385,25 +372,16 @@ ConfigurationResult Refused(std::string_view fileName, const std::string& error)
 
 ConfigurationResult ConfigurationLoader::Load(const std::filesystem::path& path) {
   const std::string fileName = path.string();
-  std::error_code code;
-  if (!std::filesystem::is_regular_file(path, code)) return Refused(fileName, "could not be read");
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) return Refused(fileName, "could not be read");
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return Refused(fileName, "could not be read");
-  return LoadFromText(text, fileName);
+  const auto text = JsonFile::ReadText(path);
+  if (!text) return Refused(fileName, "could not be read");
+  return LoadFromText(*text, fileName);
 }
 
 ConfigurationResult ConfigurationLoader::LoadFromText(std::string_view text, std::string_view fileName) {
-  if (const std::string outside = JsonLimits::Check(text); !outside.empty()) return Refused(fileName, outside);
+  JsonFile::Parsed parsed = JsonFile::ParseObject(text);
+  if (!parsed.error.empty()) return Refused(fileName, parsed.error);
   try {
-    Json json;
-    try {
-      json = Json::parse(text);
-    } catch (const Json::exception& notJson) {
-      return Refused(fileName, "is not JSON (" + ParseErrorDetail(notJson) + ")");
-    }
-    if (!json.is_object()) return Refused(fileName, "must hold a JSON object");
+    const Json& json = parsed.json;
     auto configuration = std::make_optional<Configuration>();
     JsonRecord::Reading reading;
     JsonRecord::Read(json, "", *configuration, reading);

@@ -2,11 +2,9 @@
 #include "game/data/HeroTableLoader.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "engine/KeyValueStore.h"
+#include "game/data/JsonFile.h"
 #include "game/data/JsonRecordReader.h"
 
 template <class V>
@@ -85,25 +83,17 @@ HeroTableResult Refused(std::string_view fileName, const std::string& error) {
 
 HeroTableResult HeroTableLoader::Load(const std::filesystem::path& path, std::span<const int32_t> namedIds) {
   const std::string fileName = path.string();
-  std::error_code code;
-  if (!std::filesystem::is_regular_file(path, code)) return Refused(fileName, "could not be read");
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) return Refused(fileName, "could not be read");
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return Refused(fileName, "could not be read");
-  return LoadFromText(text, fileName, namedIds);
+  const auto text = JsonFile::ReadText(path);
+  if (!text) return Refused(fileName, "could not be read");
+  return LoadFromText(*text, fileName, namedIds);
 }
 
 HeroTableResult HeroTableLoader::LoadFromText(std::string_view text, std::string_view fileName,
                                               std::span<const int32_t> namedIds) {
+  JsonFile::Parsed parsed = JsonFile::ParseObject(text);
+  if (!parsed.error.empty()) return Refused(fileName, parsed.error);
   try {
-    Json json;
-    try {
-      json = Json::parse(text);
-    } catch (const Json::exception& notJson) {
-      return Refused(fileName, std::string("is not JSON (") + notJson.what() + ")");
-    }
-    if (!json.is_object()) return Refused(fileName, "must hold a JSON object");
+    const Json& json = parsed.json;
     HeroCardDetails table;
     JsonRecord::Reading reading;
     JsonRecord::Read(json, "", table, reading);

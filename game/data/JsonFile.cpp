@@ -1,0 +1,49 @@
+// A content file's text and its JSON object.
+#include "game/data/JsonFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "game/data/JsonLimits.h"
+
+namespace JsonFile {
+namespace {
+// nlohmann reports "[json.exception.parse_error.101] parse error at line 4, column 7: ..." or
+// "[json.exception.out_of_range.406] number overflow ..."; keep the position and the reason.
+std::string ParseErrorDetail(const std::exception& error) {
+  const std::string what = error.what();
+  constexpr std::string_view marker = "parse error at ";
+  if (const size_t at = what.find(marker); at != std::string::npos) return what.substr(at + marker.size());
+  if (const size_t end = what.find("] "); end != std::string::npos) return what.substr(end + 2);
+  return what;
+}
+}  // namespace
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+  std::error_code code;
+  if (!std::filesystem::is_regular_file(path, code)) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) return std::nullopt;
+  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) return std::nullopt;
+  return text;
+}
+
+Parsed ParseObject(std::string_view text) {
+  Parsed parsed;
+  if (std::string outside = JsonLimits::Check(text); !outside.empty()) {
+    parsed.error = std::move(outside);
+    return parsed;
+  }
+  try {
+    parsed.json = JsonRecord::Json::parse(text);
+  } catch (const JsonRecord::Json::exception& notJson) {
+    parsed.error = "is not JSON (" + ParseErrorDetail(notJson) + ")";
+    return parsed;
+  }
+  if (!parsed.json.is_object()) parsed.error = "must hold a JSON object";
+  return parsed;
+}
+
+}  // namespace JsonFile
