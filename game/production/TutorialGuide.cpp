@@ -16,14 +16,14 @@ std::string StepName(int32_t step) { return "Step" + std::to_string(step); }
 
 bool TutorialGuide::IsOpen(int32_t step) const { return !gameManager->IsDoneTutorial(step); }
 
-void TutorialGuide::Start(int32_t step, GameObject& hint) {
+void TutorialGuide::ShowHint(int32_t step, GameObject& hint) {
   hint.SetActive(true);
   if (Tracking::instance) Tracking::instance->Tutorial_Start(StepName(step));
 }
 
 void TutorialGuide::ShowWhile(int32_t step, GameObject& hint, bool show) {
   if (show)
-    Start(step, hint);
+    ShowHint(step, hint);
   else
     hint.SetActive(false);
 }
@@ -56,7 +56,7 @@ void TutorialGuide::FloorStarted(KitchenController& floor) {
 }
 
 void TutorialGuide::FloorStockChanged() {
-  if (IsOpen(3)) Start(3, *gameManager->elevator->tutorial_3);
+  if (IsOpen(3)) ShowHint(3, *gameManager->elevator->tutorial_3);
 }
 
 void TutorialGuide::ElevatorStarted() {
@@ -64,7 +64,7 @@ void TutorialGuide::ElevatorStarted() {
 }
 
 void TutorialGuide::ElevatorStockGrew() {
-  if (IsOpen(4)) Start(4, *gameManager->elevator->tutorial_4);
+  if (IsOpen(4)) ShowHint(4, *gameManager->elevator->tutorial_4);
 }
 
 void TutorialGuide::RestaurantStarted() {
@@ -72,7 +72,7 @@ void TutorialGuide::RestaurantStarted() {
 }
 
 void TutorialGuide::Delivered() {
-  if (IsOpen(5) && !gameManager->kitchenController.empty()) Start(5, *gameManager->kitchenController.front()->tutorial_5);
+  if (IsOpen(5) && !gameManager->kitchenController.empty()) ShowHint(5, *gameManager->kitchenController.front()->tutorial_5);
 }
 
 void TutorialGuide::ManagerPanelOpened(const StationController& station) {

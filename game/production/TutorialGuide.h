@@ -48,8 +48,8 @@ class TutorialGuide : public Component {
 
  private:
   // Shows the hint and reports the step's start.
-  void Start(int32_t step, GameObject& hint);
-  // Start when `show`, otherwise hides the hint.
+  void ShowHint(int32_t step, GameObject& hint);
+  // ShowHint when `show`, otherwise hides the hint.
   void ShowWhile(int32_t step, GameObject& hint, bool show);
   // Records the step, hides its hint and reports it.
   void Finish(int32_t step, GameObject& hint);
