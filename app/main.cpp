@@ -16,7 +16,7 @@
 #include "app/WindowRun.h"
 #include "engine/FolderLock.h"
 #include "engine/KeyValueStore.h"
-#include "game/data/ConfigurationLoader.h"
+#include "game/data/ContentLoader.h"
 #include "game/data/DatabaseJson.h"
 #include "game/data/HeroTableLoader.h"
 #include "game/data/SavedRanges.h"
@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr const char* heroTableFile = "heroes.json";
 constexpr double defaultHeadlessMinutes = 0.1;  // the loading bar and a few seconds of the game
 
 // Prints the stored text. Opens the store for reading only: works on a read-only folder or a full
@@ -152,17 +151,11 @@ int main(int argc, char** argv) {
     std::cerr << "tallorder: " << error << "\n";
     return 1;
   }
-  ConfigurationResult loaded = ConfigurationLoader::Load(*content / "configuration.json");
+  ConfigurationResult loaded = ContentLoader::Load(*content);
   if (!loaded.configuration) {
     std::cerr << "tallorder: " << loaded.error << "\n";
     return 1;
   }
-  HeroTableResult heroes = HeroTableLoader::Load(*content / heroTableFile);
-  if (!heroes.table) {
-    std::cerr << "tallorder: " << heroes.error << "\n";
-    return 1;
-  }
-  loaded.configuration->heroes = std::move(*heroes.table);
   const Configuration& configuration = *loaded.configuration;
 
   const auto dataDir = DataDirectory(line->dataDir, error);
@@ -194,7 +187,7 @@ int main(int argc, char** argv) {
   }
   if (!notice.empty()) std::cerr << "tallorder: " << notice << "\n";
   // The heroes' stored levels must fall inside their percentage lists; checked before anything is written.
-  if (const std::string levels = HeroTableLoader::CheckLevels(configuration.heroes, *store, (*content / heroTableFile).string());
+  if (const std::string levels = HeroTableLoader::CheckLevels(configuration.heroes, *store, (*content / ContentLoader::heroTableFile).string());
       !levels.empty()) {
     std::cerr << "tallorder: " << levels << "\n";
     return 1;

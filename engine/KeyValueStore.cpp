@@ -257,15 +257,41 @@ std::optional<std::string> KeyValueStore::GetString(std::string_view key) const 
   return std::move(lookup.textValue);
 }
 
+bool KeyValueStore::Noted(bool written) {
+  if (!written && groupDepth > 0) groupFailed = true;
+  return written;
+}
+
 bool KeyValueStore::SetInt(std::string_view key, int32_t value) {
-  return Write(db, key, Kind::Int, value, {}, lastError);
+  return Noted(Write(db, key, Kind::Int, value, {}, lastError));
 }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
-  return Write(db, key, Kind::Text, 0, value, lastError);
+  return Noted(Write(db, key, Kind::Text, 0, value, lastError));
+}
+
+void KeyValueStore::BeginGroup() {
+  if (groupDepth++ > 0) return;
+  groupFailed = !Control(db, "BEGIN IMMEDIATE", lastError);
+}
+
+bool KeyValueStore::CommitGroup(bool land) {
+  if (groupDepth == 0) return false;
+  if (!land) groupFailed = true;
+  if (--groupDepth > 0) return !groupFailed;
+  const bool open = sqlite3_get_autocommit(db) == 0;
+  if (!groupFailed && open && Control(db, "COMMIT", lastError)) return true;
+  if (open) Execute(db, "ROLLBACK");
+  groupFailed = false;
+  return false;
 }
 
 bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values) {
+  if (groupDepth > 0) {
+    for (const auto& [key, value] : values)
+      if (!SetString(key, value)) return false;
+    return true;
+  }
   if (!Control(db, "BEGIN IMMEDIATE", lastError)) return false;
   for (const auto& [key, value] : values) {
     if (!Write(db, key, Kind::Text, 0, value, lastError)) {
@@ -282,7 +308,7 @@ bool KeyValueStore::DeleteKey(std::string_view key) {
   Statement remove(db, deleteEntry);
   if (remove.Prepared() && remove.BindText(1, key) && sqlite3_step(*remove) == SQLITE_DONE) return true;
   lastError = sqlite3_errmsg(db);
-  return false;
+  return Noted(false);
 }
 
 

@@ -60,6 +60,14 @@ class KeyValueStore {
   [[nodiscard]] bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
   [[nodiscard]] bool DeleteKey(std::string_view key);
 
+  // Groups writes into one transaction: from BeginGroup to the matching CommitGroup every write joins
+  // it, and the outermost CommitGroup lands them all, or none when any of them (or the commit) failed.
+  // Groups nest; an inner CommitGroup only closes its level. Each BeginGroup needs its CommitGroup.
+  void BeginGroup();
+  // False when the group's writes did not land (an inner group: when one of them has failed so far).
+  // With `land` false the caller gives the group up: the outermost commit rolls everything back.
+  [[nodiscard]] bool CommitGroup(bool land = true);
+
   // SQLite's full integrity check of the file; false with `problem` set to its first complaint.
   bool CheckIntegrity(std::string& problem) const;
 
@@ -71,6 +79,11 @@ class KeyValueStore {
 
  private:
   explicit KeyValueStore(sqlite3* database) : db(database) {}
+  // Notes a write's outcome for the open group, if any.
+  bool Noted(bool written);
+
   sqlite3* db;
   mutable std::string lastError;
+  int groupDepth = 0;
+  bool groupFailed = false;
 };

@@ -36,8 +36,10 @@
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
 #include "scenes/BoostPanels.h"
+#include "scenes/BottomBar.h"
 #include "scenes/FreeDiamondPanel.h"
 #include "scenes/GrowthObjects.h"
+#include "scenes/InboxPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/ManagerPanels.h"
 #include "scenes/OverviewPanel.h"
@@ -81,6 +83,7 @@ struct Hud {
   ElevatorPopup* elevatorPopup;
   RestaurantPopup* restaurantPopup;
   OfflinePopup* offlinePopup;
+  GameObject* bottomBar;  // the meta panels' buttons
 };
 
 Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const Configuration& configuration) {
@@ -99,6 +102,7 @@ Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const 
   hud.shopScreenDiamond = &Label(scene, "Diamond", &shop, Layout::mainScreenDiamond);
   shop.SetActive(false);
   BuildBoostStatus(scene, canvas, boosts, inventory);
+  hud.bottomBar = &BottomBar::Build(scene, canvas);
 
   // The panels open over the stations and the top bar.
   hud.kitchenPopup = &BuildKitchenPopup(scene, canvas);
@@ -114,7 +118,8 @@ Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const 
   overview.AddComponent<Button>().AddListener([panel = hud.overviewPopup] { panel->Show(); });
   hud.offlinePopup = &BuildBoostPanels(scene, canvas, boosts, inventory, configuration);
 
-  // The coins fly over everything else, so their parent is the canvas's last child.
+  // The coins fly over everything else, so their parent is the canvas's last child (see the end of
+  // BuildGameScene, which keeps it so after the later panels).
   GameObject& poolObject = scene.CreateObject("CoinPool", &canvas);
   poolObject.localPosition = Layout::coinPoolPosition;
   GameObject& coins = scene.CreateObject("Coins", &canvas);
@@ -154,6 +159,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   const Hud hud = BuildCanvas(scene, boosts, inventory, configuration);
   BuildFreeDiamondPanel(scene, *scene.Find("Canvas"), configuration);
   BuildMetaObjects(scene, *scene.Find("Canvas"), stamina, heroes, configuration);
+  BuildInboxPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);
@@ -192,9 +198,11 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   hub.restaurant = &restaurant;
   hub.tutorial = &tutorial;
   hub.worldSpace = &worldSpace;
+  hub.viewBottomMargin = Layout::bottomBarHeight;
 
   hud.elevatorPopup->elevatorController = &elevator;
   hud.restaurantPopup->restaurantController = &restaurant;
   hud.overviewPopup->elevator = &elevator;
   hud.overviewPopup->restaurant = &restaurant;
+  scene.Find("Canvas/Coins")->SetAsLastSibling();
 }

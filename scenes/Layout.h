@@ -123,6 +123,17 @@ inline constexpr Vector3 idleCashText{1.75f, -0.8f, 0.0f};
 inline constexpr Vector3 overviewButton{0.45f, -0.78f, 0.0f};  // top left, under the inventory button
 inline constexpr Vector2 overviewButtonSize{70.0f, 40.0f};  // canvas units
 
+// --- The bottom bar: one button per meta panel, left to right ----------------------------------
+enum class BarSlot : int { Shop = 0, Rewards = 1, Chests = 2, Inbox = 3, Statistics = 4 };
+inline constexpr int barSlots = 5;
+inline constexpr float bottomBarHeight = 0.9f;  // world units, at the canvas's bottom edge
+inline constexpr Vector2 barButtonSize{96.0f, 70.0f};  // canvas units
+inline constexpr Vector3 BarButton(BarSlot slot) {
+  return {canvasWidth / pixelsPerUnit / barSlots * (static_cast<float>(slot) + 0.5f),
+          -canvasHeight / pixelsPerUnit + bottomBarHeight / 2.0f, 0.0f};
+}
+inline constexpr float barMarkerX = 38.0f, barMarkerY = 28.0f;  // a button's marker dot from its centre, canvas units
+
 // --- Cash effects ------------------------------------------------------------------------------
 inline constexpr float jumpCashClipLength = 1.0f;  // seconds the floating label rises and fades
 inline constexpr int coinsPerPayout = 10;

@@ -17,7 +17,7 @@ declare -A allowed=(
   [tools]="engine game scenes app tools"
   [fuzz]="engine game fuzz"
 )
-game_order=(core data economy shell meta boosts production managers upgrades growth shop)
+game_order=(core data economy shell meta boosts production managers upgrades growth rewards shop)
 
 rank_of() {
   local i

@@ -52,7 +52,14 @@ bool ScrollIntoView(const Scene& scene, std::string_view path) {
   while (root->parent()) root = root->parent();
   auto* space = root->GetComponent<Space>();
   const Vector2 centre = DrawnRect(*object).Centre();
-  if (!space || canvas.Contains(centre)) return true;
+  if (!space) return true;
+  if (canvas.Contains(centre)) {
+    // On the canvas but under a bar of another root (a fixed strip over the scrolling world): a player
+    // scrolls it out from under the bar.
+    const Hit hit = HitTest(scene, centre);
+    const GameObject* cover = hit.button ? &hit.button->gameObject() : hit.blocker;
+    if (!cover || cover->IsChildOf(*root)) return true;
+  }
   // Scrolling one unit down the stack moves everything pixelsPerUnit canvas units up.
   space->ScrollBy((centre.y - Space::canvasHeight / 2.0f) / space->pixelsPerUnit);
   return true;

@@ -26,7 +26,7 @@ struct TapTarget {
 // ("covered by <path>").
 TapTarget AimTap(const Scene& scene, std::string_view path);
 
-// Scrolls the space of the root above the object at `path`, when its drawn centre is off the canvas
-// and the space can scroll, so that the centre shows as near the middle of the canvas as the scroll
+// Scrolls the space of the root above the object at `path`, when its drawn centre is off the canvas or
+// covered by an object of another root (a bar over the scrolling world) and the space can scroll, so that the centre shows as near the middle of the canvas as the scroll
 // range allows. False when there is no such object.
 bool ScrollIntoView(const Scene& scene, std::string_view path);

@@ -8,6 +8,7 @@
 
 #include "engine/Color.h"
 #include "game/data/HeroCardDetails.h"
+#include "game/data/RewardTables.h"
 #include "game/data/SavedEnums.h"
 
 struct Configuration {
@@ -131,4 +132,7 @@ struct Configuration {
   std::vector<SkillEffective> skillEffective;
   // Not a member of configuration.json: the hero table of heroes.json beside it (HeroTableLoader).
   HeroCardDetails heroes;
+  // Likewise: the reward tables of rewards.json and the shop's offers of shop.json (RewardTablesLoader).
+  RewardTables rewards;
+  ShopTable shop;
 };

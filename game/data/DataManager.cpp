@@ -7,7 +7,7 @@
 #include "game/data/SavedRanges.h"
 
 DataManager::DataManager(const Configuration& configuration, KeyValueStore& store)
-    : configuration(&configuration), saves(store, configuration.general.dataName) {}
+    : configuration(&configuration), store(store), saves(store, configuration.general.dataName) {}
 
 void DataManager::Awake() { LoadDatabase(); }
 
@@ -19,16 +19,26 @@ void DataManager::LoadDatabase() {
     Logs::ShowGameError("the saved state held a value out of range; repaired: " + repair);
 }
 
-void DataManager::SaveDatabase() {
+bool DataManager::SaveDatabase() {
+  return SaveWith([] {});
+}
+
+bool DataManager::SaveWith(const std::function<void()>& change) {
   sinceSave = 0.0f;
+  store.BeginGroup();
+  change();
+  writeEntries.Raise(store);
+  const bool stateWritten = saves.Save(*database);
   // A failed write is logged by the store and leaves the last good save in place.
-  if (saves.Save(*database)) {
+  if (store.CommitGroup(stateWritten)) {
     failing = false;
-    return;
+    return true;
   }
-  if (failing) return;
-  failing = true;
-  saveProblem.Raise("Progress could not be saved: " + saves.LastError());
+  if (!failing) {
+    failing = true;
+    saveProblem.Raise("Progress could not be saved: " + saves.LastError());
+  }
+  return false;
 }
 
 void DataManager::Update() {

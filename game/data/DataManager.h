@@ -2,8 +2,11 @@
 // writes it back when the application is paused, when it quits, and every 30 seconds of running
 // game time, so a crash loses at most half a minute. A failed save leaves the last good one in the
 // store; the game goes on, the next save tries again, and the player is told once per run of failures.
+// Components that keep their progress in the key-value store (the reward ladders, the chests, the
+// inbox) write it inside every save's transaction, so their entries and the state land together.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,9 +36,17 @@ class DataManager : public Singleton<DataManager> {
   // What the player must hear about the save from the loading (an unreadable state kept aside);
   // empty when it loaded as saved.
   std::string loadNotice;
+  // Raised inside every save's transaction, before the state is written: each component that keeps
+  // entries in the key-value store writes them into it here. A failed save rolls them back with the
+  // state, and the next save writes them again.
+  Subscribers<KeyValueStore&> writeEntries;
 
   void LoadDatabase();
-  void SaveDatabase();
+  // Writes the state and every component's entries in one transaction; false when it did not land.
+  bool SaveDatabase();
+  // Runs `change` (which may pay, spend and write entries of its own) and saves, all in one
+  // transaction: a claim, a collection or a purchase lands whole or not at all.
+  bool SaveWith(const std::function<void()>& change);
 
  protected:
   void Awake() override;
@@ -46,6 +57,7 @@ class DataManager : public Singleton<DataManager> {
  private:
   void SettleAndSave();
 
+  KeyValueStore& store;
   SaveStore saves;
   float sinceSave = 0.0f;
   bool failing = false;  // the last save failed and the player has been told

@@ -74,7 +74,7 @@ KitchenController& GameManager::CreateFloor() {
   if (worldSpace) {
     // The view scrolls down far enough to show the new floor and the block under it.
     const float bottom = floor.position().y - floorDistance;
-    worldSpace->scrollMax = std::max(0.0f, -bottom - Space::canvasHeight / worldSpace->pixelsPerUnit);
+    worldSpace->scrollMax = std::max(0.0f, -bottom - Space::canvasHeight / worldSpace->pixelsPerUnit + viewBottomMargin);
   }
   KitchenController* kitchen = floor.GetComponent<KitchenController>();
   assert(kitchen && "the floor template carries a KitchenController on its top object");

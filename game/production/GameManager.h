@@ -43,6 +43,7 @@ class GameManager : public Singleton<GameManager> {
   RestaurantController* restaurant = nullptr;
   TutorialGuide* tutorial = nullptr;  // the stations report to it
   Space* worldSpace = nullptr;  // the stack's scrolling space: its range grows with the floors
+  float viewBottomMargin = 0.0f;  // world units at the bottom of the view that a bar covers
 
   // Taken from DataManager at start.
   Database* database = nullptr;

@@ -87,27 +87,50 @@ TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
   }
 }
 
-TEST_F(BinaryTest, ABadHeroTableStopsTheStartAndWritesNothing) {
-  fs::copy_file(fs::path(TALLORDER_CONTENT_DIR) / "configuration.json", root / "content" / "configuration.json");
-  auto shipped = nlohmann::ordered_json::parse(ReadFile(fs::path(TALLORDER_CONTENT_DIR) / "heroes.json"));
-  auto duplicate = shipped;
+TEST_F(BinaryTest, ABadContentTableStopsTheStartAndWritesNothing) {
+  const fs::path shippedDir(TALLORDER_CONTENT_DIR);
+  const auto shipped = [&](const char* file) { return nlohmann::ordered_json::parse(ReadFile(shippedDir / file)); };
+  auto duplicate = shipped("heroes.json");
   duplicate["cardDetails"][3]["heroName"] = "Marta";
-  auto shortList = shipped;
+  auto shortList = shipped("heroes.json");
   shortList["cardDetails"][1]["addCashPercent"]["cashPercentages"] = nlohmann::ordered_json::array();
+  auto shortLadder = shipped("rewards.json");
+  shortLadder["dailyRewards"].erase(29);
+  auto instantChest = shipped("rewards.json");
+  instantChest["chests"]["goldReward"]["timeInMin"] = 0;
+  auto unknownKind = shipped("rewards.json");
+  unknownKind["playTimeReward"][2]["rewardType"] = 7;
+  auto negative = shipped("rewards.json");
+  negative["dailyRewards"][1]["rewardAmount"] = -5;
+  auto noSuchHero = shipped("rewards.json");
+  noSuchHero["dailyRewards"][4]["rewardAmount"] = 40;
+  auto freeOffer = shipped("shop.json");
+  freeOffer["boostProduct"][1]["price"] = 0;
 
   const struct {
     const char* what;
+    const char* file;
     std::string text;  // empty: no file at all
     const char* message;
   } cases[] = {
-      {"missing", "", "heroes.json: could not be read"},
-      {"not JSON", "{ \"cardDetails\": ", "heroes.json: is not JSON"},
-      {"duplicate", duplicate.dump(), "heroes.json: cardDetails[3].heroName \"Marta\" is already used by cardDetails[0]"},
-      {"short list", shortList.dump(), "heroes.json: cardDetails[1].addCashPercent.cashPercentages must hold"},
+      {"missing", "heroes.json", "", "heroes.json: could not be read"},
+      {"not JSON", "heroes.json", "{ \"cardDetails\": ", "heroes.json: is not JSON"},
+      {"duplicate", "heroes.json", duplicate.dump(), "heroes.json: cardDetails[3].heroName \"Marta\" is already used by cardDetails[0]"},
+      {"short list", "heroes.json", shortList.dump(), "heroes.json: cardDetails[1].addCashPercent.cashPercentages must hold"},
+      {"no rewards", "rewards.json", "", "rewards.json: could not be read"},
+      {"short ladder", "rewards.json", shortLadder.dump(), "rewards.json: dailyRewards must hold exactly 30 rewards"},
+      {"instant chest", "rewards.json", instantChest.dump(), "rewards.json: chests.goldReward.timeInMin must be at least 1 minute"},
+      {"unknown kind", "rewards.json", unknownKind.dump(), "rewards.json: playTimeReward[2].rewardType is not a known RewardType"},
+      {"negative", "rewards.json", negative.dump(), "rewards.json: dailyRewards[1].rewardAmount must be at least 1"},
+      {"no such hero", "rewards.json", noSuchHero.dump(), "heroes.json: cardDetails has no hero 40, which a reward can hand out"},
+      {"free offer", "shop.json", freeOffer.dump(), "shop.json: boostProduct[1].price must be at least 1 diamond"},
   };
   for (const auto& c : cases) {
-    fs::remove(root / "content" / "heroes.json");
-    if (!c.text.empty()) std::ofstream(root / "content" / "heroes.json") << c.text;
+    for (const char* file : {"configuration.json", "heroes.json", "rewards.json", "shop.json"}) {
+      fs::remove(root / "content" / file);
+      if (std::string_view(file) != c.file) fs::copy_file(shippedDir / file, root / "content" / file);
+    }
+    if (!c.text.empty()) std::ofstream(root / "content" / c.file) << c.text;
     const Outcome run = Tallorder(ContentFlag() + " " + DataFlag() + " --headless --minutes 0.01");
     EXPECT_EQ(run.exitCode, 1) << c.what;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.what << ": " << run.output;

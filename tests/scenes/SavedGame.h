@@ -7,29 +7,22 @@
 #include <cstdlib>
 #include <memory>
 
-#include "game/data/ConfigurationLoader.h"
+#include "game/data/ContentLoader.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
-#include "game/data/HeroTableLoader.h"
 #include "scenes/GameScene.h"
 #include "tests/support/TestHost.h"
 
 namespace SavedGame {
 
-// The configuration the game ships with, with its hero table; a run cannot go on without them.
+// The configuration the game ships with, with its hero, reward and shop tables; a run cannot go on without them.
 inline const Configuration& Shipped() {
   static const ConfigurationResult loaded = [] {
-    ConfigurationResult result = ConfigurationLoader::Load(TALLORDER_CONTENT_DIR "/configuration.json");
+    ConfigurationResult result = ContentLoader::Load(TALLORDER_CONTENT_DIR);
     if (!result.configuration) {
-      std::fprintf(stderr, "the shipped configuration does not load: %s\n", result.error.c_str());
+      std::fprintf(stderr, "the shipped content does not load: %s\n", result.error.c_str());
       std::abort();
     }
-    HeroTableResult heroes = HeroTableLoader::Load(TALLORDER_CONTENT_DIR "/heroes.json");
-    if (!heroes.table) {
-      std::fprintf(stderr, "the shipped hero table does not load: %s\n", heroes.error.c_str());
-      std::abort();
-    }
-    result.configuration->heroes = std::move(*heroes.table);
     return result;
   }();
   return *loaded.configuration;

@@ -1,0 +1,141 @@
+// Reads rewards.json and shop.json and checks the rules the reward ladders, chests, inbox and shop rely on.
+#include "game/data/RewardTablesLoader.h"
+
+#include "game/data/JsonFile.h"
+#include "game/data/JsonRecordReader.h"
+#include "game/data/RewardFields.h"
+
+namespace {
+
+std::string At(std::string_view list, size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+
+// The first broken rule of one reward, or empty. A chest may not hold a chest: the inbox pays a
+// chest item nothing, so it would be a reward that vanishes.
+std::string BrokenReward(const RewardData& reward, const std::string& path, bool insideChest) {
+  switch (reward.rewardType) {
+    case RewardType::Daimond:
+    case RewardType::Coin:
+    case RewardType::Stamina:
+      if (reward.rewardAmount < 1) return path + ".rewardAmount must be at least 1";
+      return {};
+    case RewardType::Chest:
+      if (insideChest) return path + " is a chest inside a chest, which would pay nothing";
+      if (reward.rewardAmount < 0 || reward.rewardAmount >= chestKinds)
+        return path + ".rewardAmount must be a chest kind (0 Bronze .. 4 Legendary)";
+      return {};
+    case RewardType::HeroCard:
+      if (reward.rewardAmount < 0) return path + ".rewardAmount must be a hero id (0 or more)";
+      return {};
+  }
+  return path + ".rewardType is unknown";
+}
+
+std::string BrokenList(const std::vector<RewardData>& rewards, const std::string& path, bool insideChest) {
+  for (size_t i = 0; i < rewards.size(); ++i)
+    if (std::string broken = BrokenReward(rewards[i], At(path, i), insideChest); !broken.empty()) return broken;
+  return {};
+}
+
+std::string FirstBroken(const RewardTables& tables) {
+  if (tables.dailyRewards.size() != RewardTablesLoader::dailyLength)
+    return "dailyRewards must hold exactly " + std::to_string(RewardTablesLoader::dailyLength) +
+           " rewards, one per day of the cycle (it holds " + std::to_string(tables.dailyRewards.size()) + ")";
+  if (tables.playTimeReward.empty() || tables.playTimeReward.size() > RewardTablesLoader::playTimeSlots)
+    return "playTimeReward must hold 1 to " + std::to_string(RewardTablesLoader::playTimeSlots) + " rewards (it holds " +
+           std::to_string(tables.playTimeReward.size()) + ")";
+  if (std::string broken = BrokenList(tables.dailyRewards, "dailyRewards", false); !broken.empty()) return broken;
+  if (std::string broken = BrokenList(tables.playTimeReward, "playTimeReward", false); !broken.empty()) return broken;
+  const char* chestNames[] = {"bronzeReward", "silverReward", "goldReward", "diamondReward", "legendaryReward"};
+  const auto chests = tables.chests.All();
+  for (size_t c = 0; c < chests.size(); ++c) {
+    const std::string path = std::string("chests.") + chestNames[c];
+    if (chests[c]->timeInMin < 1) return path + ".timeInMin must be at least 1 minute";
+    if (chests[c]->rewards.empty()) return path + ".rewards must hold at least one reward";
+    if (std::string broken = BrokenList(chests[c]->rewards, path + ".rewards", true); !broken.empty()) return broken;
+  }
+  for (size_t i = 0; i < tables.inbox.size(); ++i) {
+    const InboxStartEntry& entry = tables.inbox[i];
+    const std::string path = At("inbox", i);
+    if (entry.id.empty()) return path + ".id must not be empty";
+    for (size_t j = 0; j < i; ++j)
+      if (tables.inbox[j].id == entry.id)
+        return path + ".id \"" + entry.id + "\" is already used by " + At("inbox", j) +
+               " (the id remembers that the entry was collected)";
+    if (entry.reward.empty()) return path + ".reward must hold at least one reward";
+    if (std::string broken = BrokenList(entry.reward, path + ".reward", false); !broken.empty()) return broken;
+  }
+  return {};
+}
+
+std::string FirstBroken(const ShopTable& shop) {
+  for (size_t i = 0; i < shop.coinProduct.size(); ++i) {
+    const CoinProduct& offer = shop.coinProduct[i];
+    if (offer.value < 1) return At("coinProduct", i) + ".value must be at least 1";
+    if (offer.price < 1) return At("coinProduct", i) + ".price must be at least 1 diamond";
+  }
+  for (size_t i = 0; i < shop.boostProduct.size(); ++i) {
+    const BoostProduct& offer = shop.boostProduct[i];
+    if (offer.time < 1) return At("boostProduct", i) + ".time must be at least 1 second";
+    if (offer.value < 2) return At("boostProduct", i) + ".value must be a multiplier of at least 2";
+    if (offer.price < 1) return At("boostProduct", i) + ".price must be at least 1 diamond";
+  }
+  return {};
+}
+
+template <class T>
+TableResult<T> Refused(std::string_view fileName, const std::string& error) {
+  TableResult<T> result;
+  result.error = std::string(fileName) + ": " + error;
+  return result;
+}
+
+template <class T>
+TableResult<T> FromText(std::string_view text, std::string_view fileName) {
+  JsonFile::Parsed parsed = JsonFile::ParseObject(text);
+  if (!parsed.error.empty()) return Refused<T>(fileName, parsed.error);
+  try {
+    T table;
+    JsonRecord::Reading reading;
+    JsonRecord::Read(parsed.json, "", table, reading);
+    std::string error = std::move(reading.error);
+    if (error.empty()) error = FirstBroken(table);
+    if (!error.empty()) return Refused<T>(fileName, error);
+    return TableResult<T>{std::move(table), {}};
+  } catch (const std::exception& failure) {
+    return Refused<T>(fileName, std::string("could not be loaded (") + failure.what() + ")");
+  }
+}
+
+template <class T>
+TableResult<T> FromFile(const std::filesystem::path& path) {
+  const std::string fileName = path.string();
+  const auto text = JsonFile::ReadText(path);
+  if (!text) return Refused<T>(fileName, "could not be read");
+  return FromText<T>(*text, fileName);
+}
+
+}  // namespace
+
+TableResult<RewardTables> RewardTablesLoader::LoadRewards(const std::filesystem::path& path) {
+  return FromFile<RewardTables>(path);
+}
+TableResult<RewardTables> RewardTablesLoader::RewardsFromText(std::string_view text, std::string_view fileName) {
+  return FromText<RewardTables>(text, fileName);
+}
+TableResult<ShopTable> RewardTablesLoader::LoadShop(const std::filesystem::path& path) { return FromFile<ShopTable>(path); }
+TableResult<ShopTable> RewardTablesLoader::ShopFromText(std::string_view text, std::string_view fileName) {
+  return FromText<ShopTable>(text, fileName);
+}
+
+std::vector<int32_t> RewardTablesLoader::HeroIds(const RewardTables& tables) {
+  std::vector<int32_t> ids;
+  const auto collect = [&ids](const std::vector<RewardData>& rewards) {
+    for (const RewardData& reward : rewards)
+      if (reward.rewardType == RewardType::HeroCard) ids.push_back(reward.rewardAmount);
+  };
+  collect(tables.dailyRewards);
+  collect(tables.playTimeReward);
+  for (const ChestReward* chest : tables.chests.All()) collect(chest->rewards);
+  for (const InboxStartEntry& entry : tables.inbox) collect(entry.reward);
+  return ids;
+}

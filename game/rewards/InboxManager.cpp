@@ -1,0 +1,188 @@
+// The waiting entries, their rows, their payment and their place in the store.
+#include "game/rewards/InboxManager.h"
+
+#include <algorithm>
+#include <cassert>
+#include <optional>
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Scene.h"
+#include "game/core/Logs.h"
+#include "game/data/DataManager.h"
+#include "game/data/JsonFile.h"
+#include "game/data/JsonRecordReader.h"
+#include "game/data/RewardFields.h"
+#include "game/meta/HeroCardManager.h"
+#include "game/meta/StaminaSystem.h"
+#include "game/production/GameManager.h"
+#include "game/rewards/InboxRewardCollector.h"
+#include "game/shell/SoundManager.h"
+
+namespace {
+
+// The stored text: the waiting entries and the starting entries offered so far.
+struct StoredEntry {
+  std::string rewardName;
+  std::string rewardSp;
+  std::vector<RewardData> reward;
+};
+struct StoredInbox {
+  std::vector<StoredEntry> entries;
+  std::vector<std::string> offered;
+};
+
+template <class V>
+void Fields(V& v, StoredEntry& r) {
+  v("rewardName", r.rewardName);
+  v("rewardSp", r.rewardSp);
+  v("reward", r.reward);
+}
+template <class V>
+void Fields(V& v, StoredInbox& r) {
+  v("entries", r.entries);
+  v("offered", r.offered);
+}
+
+std::optional<StoredInbox> Parse(const std::string& text, std::string& error) {
+  JsonFile::Parsed parsed = JsonFile::ParseObject(text);
+  if (!parsed.error.empty()) {
+    error = parsed.error;
+    return std::nullopt;
+  }
+  StoredInbox inbox;
+  JsonRecord::Reading reading;
+  JsonRecord::Read(parsed.json, "", inbox, reading);
+  if (!reading.error.empty()) {
+    error = reading.error;
+    return std::nullopt;
+  }
+  return inbox;
+}
+
+// A stored item no claim can have posted (the file was changed from outside) pays nothing.
+bool Payable(const RewardData& item) { return item.rewardAmount >= 0; }
+
+}  // namespace
+
+InboxManager::InboxManager(KeyValueStore& store, const std::vector<InboxStartEntry>& startEntries)
+    : store(store), startEntries(startEntries) {}
+
+InboxManager::~InboxManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void InboxManager::Awake() {
+  Instance = this;
+  Load();
+  writeEntries = DataManager::Instance().writeEntries.Subscribe([this](KeyValueStore& target) { Write(target); });
+}
+
+void InboxManager::OnDestroy() {
+  if (DataManager* owner = DataManager::Find()) owner->writeEntries.Unsubscribe(writeEntries);
+}
+
+void InboxManager::Start() {
+  for (const IBReward& entry : entries) BuildRow(entry);
+  RefreshMarker();
+}
+
+void InboxManager::Load() {
+  const KeyValueStore::Lookup stored = store.Find(storeKey);
+  if (stored.status != KeyValueStore::Lookup::Status::Absent) {
+    std::string error = stored.status == KeyValueStore::Lookup::Status::Text ? "" : "it is not a text";
+    std::optional<StoredInbox> inbox;
+    if (error.empty()) inbox = Parse(stored.textValue, error);
+    if (inbox) {
+      for (StoredEntry& saved : inbox->entries) {
+        std::erase_if(saved.reward, [](const RewardData& item) { return !Payable(item); });
+        entries.push_back({std::move(saved.rewardName), std::move(saved.rewardSp), std::move(saved.reward), nextSerial++});
+      }
+      offered = std::move(inbox->offered);
+    } else {
+      // Kept aside before the next save writes the key again, so nothing the player had is overwritten unseen.
+      const std::string aside = std::string(storeKey) + ".unreadable";
+      const bool kept = stored.status == KeyValueStore::Lookup::Status::Text && store.SetString(aside, stored.textValue);
+      Logs::ShowGameError("the inbox could not be read (" + error + "); it starts empty" +
+                          (kept ? ", and the stored text is kept under \"" + aside + "\"" : ""));
+    }
+  }
+  for (const InboxStartEntry& start : startEntries) {
+    if (std::ranges::find(offered, start.id) != offered.end()) continue;
+    entries.push_back({start.rewardName, start.rewardSp, start.reward, nextSerial++});
+    offered.push_back(start.id);
+  }
+}
+
+void InboxManager::Write(KeyValueStore& target) const {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const IBReward& entry : entries) {
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (const RewardData& item : entry.reward)
+      items.push_back({{"rewardAmount", item.rewardAmount},
+                       {"rewardType", static_cast<int32_t>(item.rewardType)},
+                       {"rewardSp", item.rewardSp}});
+    list.push_back({{"rewardName", entry.rewardName}, {"rewardSp", entry.rewardSp}, {"reward", std::move(items)}});
+  }
+  const nlohmann::ordered_json text = {{"entries", std::move(list)}, {"offered", offered}};
+  // A failed write fails the save's transaction; the store has logged why.
+  (void)target.SetString(storeKey, text.dump());
+}
+
+void InboxManager::AddRewardInList(std::string_view title, std::string_view picture, std::vector<RewardData> list) {
+  entries.push_back({std::string(title), std::string(picture), std::move(list), nextSerial++});
+  BuildRow(entries.back());
+  RefreshMarker();
+}
+
+void InboxManager::CollectThisReward(InboxRewardCollector& row) {
+  const auto entry = std::ranges::find(entries, row.serial, &IBReward::serial);
+  if (entry == entries.end()) return;  // collected already (two taps in one frame)
+  const IBReward collected = std::move(*entry);
+  entries.erase(entry);
+  DataManager::Instance().SaveWith([&] {
+    for (const RewardData& item : collected.reward) Pay(item);
+  });
+  row.serial = 0;
+  scene().Destroy(row.gameObject());
+  RefreshMarker();
+  SoundManager::Instance().Play("Purchased");
+}
+
+void InboxManager::Pay(const RewardData& item) {
+  switch (item.rewardType) {
+    case RewardType::Daimond:
+      GameManager::Instance().SetDiamond(item.rewardAmount);
+      return;
+    case RewardType::Coin:
+      GameManager::Instance().SetCash(item.rewardAmount);
+      return;
+    case RewardType::Stamina:
+      if (StaminaSystem::Instance) StaminaSystem::Instance->SetStamina(item.rewardAmount);
+      return;
+    case RewardType::HeroCard:
+      if (HeroCardManager::Instance) HeroCardManager::Instance->CardRewarded(item.rewardAmount);
+      return;
+    case RewardType::Chest:
+      return;
+  }
+}
+
+void InboxManager::Show(bool value) {
+  if (!popup) return;
+  if (value) SoundManager::Instance().Play("Popup");
+  popup->SetActive(value);
+}
+
+void InboxManager::BuildRow(const IBReward& entry) {
+  if (listObj.empty() || !listParent) return;
+  GameObject& row = scene().Instantiate(listObj, listParent);
+  InboxRewardCollector* shown = row.GetComponent<InboxRewardCollector>();
+  assert(shown && "the row template carries an InboxRewardCollector");
+  shown->Show(entry);
+}
+
+void InboxManager::RefreshMarker() {
+  if (notify) notify->SetActive(!entries.empty());
+}

@@ -1,0 +1,77 @@
+// The inbox: claimed rewards wait here until the player collects them. The ladders and the chests
+// post entries; each entry is one row of the inbox panel, whose collect button pays every item
+// (diamonds and cash through the hub, stamina to the meter, a hero card to the hero collection) and
+// removes the entry.
+//
+// The entries are kept in the key-value store under "Inbox" (a JSON text written inside every save's
+// transaction), so a claimed reward is collected exactly once whatever happens in between: a claim,
+// or a collection, lands in the store together with the state it changed. The content's starting
+// entries are offered once per player: their ids are remembered in the same text once offered.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "game/data/RewardTables.h"
+
+class GameObject;
+class InboxRewardCollector;
+class KeyValueStore;
+
+// One waiting entry. `serial` names it for its row, whatever its place in the list.
+struct IBReward {
+  std::string rewardName;  // title
+  std::string rewardSp;    // picture
+  std::vector<RewardData> reward;
+  uint64_t serial = 0;
+};
+
+class InboxManager : public Component {
+ public:
+  static inline InboxManager* Instance = nullptr;
+  static constexpr const char* storeKey = "Inbox";
+
+  // The store and the starting entries must outlive the component.
+  InboxManager(KeyValueStore& store, const std::vector<InboxStartEntry>& startEntries);
+  ~InboxManager() override;
+
+  // Scene.
+  std::string listObj;                // the row template (carries an InboxRewardCollector)
+  GameObject* notify = nullptr;       // shown while entries wait
+  GameObject* listParent = nullptr;   // the rows' parent
+  GameObject* popup = nullptr;        // the inbox panel
+
+  // The waiting entries, oldest first; the rows under listParent show them in the same order.
+  const std::vector<IBReward>& ibRewards() const { return entries; }
+
+  // Posts an entry. The caller saves (DataManager::SaveWith) in the same step as its own change.
+  void AddRewardInList(std::string_view title, std::string_view picture, std::vector<RewardData> list);
+  // Pays the entry `row` was made for and removes it and its row, saved at once with what it paid.
+  // A row whose entry is gone (collected already) does nothing.
+  void CollectThisReward(InboxRewardCollector& row);
+  // Pays one reward item; a chest item pays nothing (a chest is posted as its list of rewards).
+  static void Pay(const RewardData& item);
+
+  void Show(bool value);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Load();
+  void Write(KeyValueStore& target) const;
+  void BuildRow(const IBReward& entry);
+  void RefreshMarker();
+
+  KeyValueStore& store;
+  const std::vector<InboxStartEntry>& startEntries;
+  std::vector<IBReward> entries;
+  std::vector<std::string> offered;  // ids of the starting entries already offered
+  uint64_t nextSerial = 1;
+  uint64_t writeEntries = 0;  // the save owner's subscription
+};
