@@ -26,6 +26,8 @@
 #include "game/production/GameManager.h"
 #include "game/production/ManagerController.h"
 #include "game/production/StationController.h"
+#include "engine/ui/Text.h"
+#include "game/rewards/InboxRewardCollector.h"
 #include "game/shell/AdsController.h"
 #include "scenes/GrowthObjects.h"
 #include "scenes/StationTemplates.h"
@@ -52,6 +54,10 @@ constexpr const char* inventoryButtonPath = "Canvas/InventoryButton";
 constexpr const char* inventoryPopupPath = "Canvas/Inventory/Popup";
 constexpr const char* inventoryClosePath = "Canvas/Inventory/Popup/Close";
 constexpr const char* firstRowPath = "Canvas/Inventory/Popup/Content/InventoryItem";
+constexpr const char* inboxButtonPath = "Canvas/BottomBar/InboxButton";
+constexpr const char* inboxPopupPath = "Canvas/Inbox/Popup";
+constexpr const char* inboxClosePath = "Canvas/Inbox/Popup/Close";
+constexpr const char* inboxFirstRowPath = "Canvas/Inbox/Popup/Content/InboxRow";
 
 bool Active(const Scene& scene, const char* path) {
   const GameObject* object = scene.Find(path);
@@ -131,6 +137,7 @@ std::vector<Vector2> Bot::Play(Scene& scene, double seconds) {
   }
   CollectOfflineEarnings(scene, seconds, taps);
   if (taps.empty()) UseBoostItems(scene, seconds, taps);
+  if (taps.empty()) CollectInbox(scene, seconds, taps);
   if (!taps.empty()) return taps;
   SelectBestHero(scene, seconds, taps);
   if (Active(scene, heroesPopupPath) || !taps.empty()) return taps;
@@ -272,6 +279,24 @@ void Bot::UseBoostItems(Scene& scene, double seconds, std::vector<Vector2>& taps
   const std::string use = std::string(firstRowPath) + "/Use";
   if (!TapIfReady(scene, use.c_str(), taps)) return;
   bought.push_back({seconds, "boost item x" + std::to_string(item.effective) + " " + GameUtilities::DateTime::Convert(item.duration), 0.0});
+}
+
+void Bot::CollectInbox(Scene& scene, double seconds, std::vector<Vector2>& taps) {
+  const bool open = Active(scene, inboxPopupPath);
+  const GameObject* row = scene.Find(inboxFirstRowPath);
+  // A collected row stays in place until its frame ends: it counts only while its entry waits.
+  const InboxRewardCollector* shown = row ? row->GetComponent<InboxRewardCollector>() : nullptr;
+  if (!shown || shown->serial == 0) {
+    if (open && !row) TapIfReady(scene, inboxClosePath, taps);
+    return;
+  }
+  if (!open) {
+    TapIfReady(scene, inboxButtonPath, taps);
+    return;
+  }
+  const std::string title = shown->txtTitle ? shown->txtTitle->GetText() : "";
+  const std::string collect = std::string(inboxFirstRowPath) + "/Collect";
+  if (TapIfReady(scene, collect.c_str(), taps)) bought.push_back({seconds, "inbox: " + title, 0.0});
 }
 
 bool Bot::TapWhenReady(Scene& scene, const std::string& path, std::vector<Vector2>& taps) {

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-120}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in SavedState Configuration DateTimeText MoneyText; do
+for target in SavedState Configuration ContentTables DateTimeText MoneyText; do
   mkdir -p "$scratch/$target"
   log="$scratch/$target.log"
   if ! build/fuzz/Fuzz$target -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix=build/fuzz/ \

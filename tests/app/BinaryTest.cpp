@@ -179,6 +179,7 @@ TEST_F(BinaryTest, ABotRunReportsTheStationsAndWhatTheBotBought) {
     std::string error;
     const auto store = KeyValueStore::Open(data / "tallorder.db", error);
     ASSERT_TRUE(store && store->SetInt("Stamina", 0)) << error;
+    ASSERT_TRUE(store->SetString("Inbox", R"({"entries": [], "offered": ["welcome"]})"));  // no gift to spend
   }
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05 --bot --seed 42");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -192,8 +193,9 @@ TEST_F(BinaryTest, ABotRunReportsTheStationsAndWhatTheBotBought) {
 TEST_F(BinaryTest, ANewPlayersBotBuysTheFirstFloorAtOnce) {
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.1 --bot --seed 42");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  // The loading bar takes the first two seconds; 50 of the 100 starting cash pay for the floor.
-  for (const char* line : {"floors: 1\n", "wallet: 50 cash (50)", "bot: 00:02 floor 1 50\n"})
+  // The loading bar takes the first two seconds; the welcome gift is collected, and 50 of the 100
+  // starting cash pay for the floor.
+  for (const char* line : {"bot: 00:02 inbox: WELCOME TO TALL ORDER! A GIFT TO GET YOU STARTED 0\n", "bot: 00:02 floor 1 50\n"})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << " in\n" << run.output;
 }
 

@@ -49,6 +49,8 @@ Outcome Headless(const Database& state, HeadlessOptions options, bool videos = f
   EXPECT_TRUE(store->SetString(Shipped().general.dataName, DatabaseJson::Write(state)));
   // An empty stamina meter: the bot buys no floor, so the stations' taps alone earn what is saved.
   EXPECT_TRUE(store->SetInt("Stamina", 0));
+  // The welcome gift collected long ago: the wallet grows by the bot's taps alone.
+  EXPECT_TRUE(store->SetString("Inbox", R"({"entries": [], "offered": ["welcome"]})"));
   ShellSettings shell;
   shell.adsFailLoads = !videos;
   std::ostringstream report;

@@ -196,6 +196,52 @@ TEST_F(KeyValueStoreFileTest, AFailureMidBatchLeavesThePreviousValues) {
   EXPECT_EQ(store->GetString("first"), "new");
 }
 
+TEST_F(KeyValueStoreFileTest, AGroupOfWritesLandsWholeAtItsOutermostCommitOrNotAtAll) {
+  const auto file = folder / "save.db";
+  auto store = OpenOrFail(file);
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(store->SetInt("count", 1));
+  ASSERT_TRUE(store->SetString("gone", "here"));
+  std::string error;
+  auto reader = KeyValueStore::OpenReadOnly(file, error);
+  ASSERT_NE(reader, nullptr) << error;
+
+  store->BeginGroup();
+  ASSERT_TRUE(store->SetInt("count", 2));
+  store->BeginGroup();
+  ASSERT_TRUE(store->SetStrings({{"text", "new"}}));
+  ASSERT_TRUE(store->DeleteKey("gone"));
+  EXPECT_TRUE(store->CommitGroup());
+  EXPECT_EQ(reader->GetInt("count"), 1) << "an inner commit only closes its level";
+  EXPECT_TRUE(store->CommitGroup());
+  EXPECT_EQ(reader->GetInt("count"), 2);
+  EXPECT_EQ(reader->GetString("text"), "new");
+  EXPECT_FALSE(reader->HasKey("gone"));
+
+  // Given up by its caller, or failed in one write: nothing of it lands, and the store goes on.
+  store->BeginGroup();
+  ASSERT_TRUE(store->SetInt("count", 3));
+  EXPECT_FALSE(store->CommitGroup(false));
+  EXPECT_EQ(store->GetInt("count"), 2);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'poison'"
+                         " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  store->BeginGroup();
+  ASSERT_TRUE(store->SetInt("count", 4));
+  EXPECT_FALSE(store->SetString("poison", "x"));
+  ASSERT_TRUE(store->SetString("text", "newer"));
+  EXPECT_FALSE(store->CommitGroup());
+  EXPECT_EQ(store->GetInt("count"), 2);
+  EXPECT_EQ(store->GetString("text"), "new");
+  EXPECT_TRUE(store->SetInt("count", 5));
+  EXPECT_EQ(reader->GetInt("count"), 5);
+}
+
 // Writes `bytes` over the file from `offset`, or cuts it to `keep` bytes.
 void Overwrite(const fs::path& file, std::streamoff offset, const std::string& bytes) {
   std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);

@@ -1,0 +1,151 @@
+// The inbox as the player meets it: the starting gift once per player, rows that pay the entry they
+// were made for, every kind of reward paid at once, a list longer than the row's slots, two taps in
+// one frame, entries that survive a restart, and what lands in the store with each collection.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "game/data/DataManager.h"
+#include "game/rewards/InboxManager.h"
+#include "game/rewards/InboxRewardCollector.h"
+#include "tests/scenes/GrowthSceneTest.h"
+
+namespace {
+
+constexpr const char* inboxButton = "Canvas/BottomBar/InboxButton";
+constexpr const char* marker = "Canvas/BottomBar/InboxButton/Marker";
+constexpr const char* rows = "Canvas/Inbox/Popup/Content";
+
+RewardData Item(RewardType type, int32_t amount) { return {amount, type, "diamond"}; }
+
+class InboxTest : public GrowthSceneTest {
+ protected:
+  InboxManager& Inbox() { return *InboxManager::Instance; }
+  std::string Row(int n, const std::string& part) { return std::string(rows) + "/InboxRow[" + std::to_string(n) + "]/" + part; }
+  std::vector<std::string> Titles() {
+    std::vector<std::string> titles;
+    for (const IBReward& entry : Inbox().ibRewards()) titles.push_back(entry.rewardName);
+    return titles;
+  }
+  // Posts entries as a claim does: in one saved step.
+  void Post(const std::string& title, std::vector<RewardData> items) {
+    ASSERT_TRUE(DataManager::Instance().SaveWith([&] { Inbox().AddRewardInList(title, "diamond", std::move(items)); }));
+  }
+  void Open() {
+    ASSERT_TRUE(test.Tap(inboxButton));
+    test.Step();
+  }
+  // The first start of a player who has collected the welcome gift, with an empty inbox.
+  void StartWithEmptyInbox() {
+    ASSERT_TRUE(test.store().SetString(InboxManager::storeKey, R"({"entries": [], "offered": ["welcome"]})"));
+    StartWithShell();
+  }
+};
+
+TEST_F(InboxTest, TheWelcomeGiftIsOfferedOnceAndPaysEveryItem) {
+  StartWithShell();
+  EXPECT_EQ(Titles(), std::vector<std::string>{"WELCOME TO TALL ORDER! A GIFT TO GET YOU STARTED"});
+  EXPECT_TRUE(Active(marker));
+  Open();
+  EXPECT_EQ(test.Label(Row(0, "Rewards/Slot[0]/Amount")), "20");
+  EXPECT_EQ(test.Label(Row(0, "Rewards/Slot[1]/Amount")), "500");
+  EXPECT_FALSE(Active(Row(0, "Rewards/Slot[2]").c_str()));
+  const int32_t diamonds = Live().diamond;
+  const double cash = Live().cash;
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  test.Step();
+  EXPECT_EQ(Live().diamond, diamonds + 20);
+  EXPECT_EQ(Live().cash, cash + 500);
+  EXPECT_TRUE(Titles().empty());
+  EXPECT_FALSE(Active(marker));
+
+  Reload();
+  EXPECT_TRUE(Titles().empty()) << "the starting gift is offered once per player";
+  EXPECT_FALSE(Active(marker));
+}
+
+TEST_F(InboxTest, ARowPaysTheEntryItWasMadeForAndTheOthersKeepTheirOrder) {
+  StartWithEmptyInbox();
+  EXPECT_FALSE(Active(marker)) << "an empty inbox hides the marker";
+  Post("first", {Item(RewardType::Daimond, 1)});
+  Post("second", {Item(RewardType::Daimond, 10)});
+  Post("third", {Item(RewardType::Daimond, 100)});
+  Open();
+  const int32_t diamonds = Live().diamond;
+  ASSERT_TRUE(test.Tap(Row(1, "Collect")));
+  test.Step();
+  EXPECT_EQ(Live().diamond, diamonds + 10);
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"first", "third"}));
+  EXPECT_EQ(test.Label(Row(1, "Title")), "third");
+  EXPECT_TRUE(Active(marker));
+  ASSERT_TRUE(test.Tap(Row(1, "Collect")));
+  test.Step();
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  test.Step();
+  EXPECT_EQ(Live().diamond, diamonds + 111);
+  EXPECT_FALSE(Active(marker));
+}
+
+TEST_F(InboxTest, OneEntryPaysCashDiamondsStaminaAndACardAtOnceAndShowsWhatFits) {
+  StartWithEmptyInbox();
+  // Six items for four slots: every one is paid; a card shows 1 whatever hero it names.
+  Post("everything", {Item(RewardType::Coin, 700), Item(RewardType::Daimond, 3), Item(RewardType::Stamina, 15),
+                      Item(RewardType::HeroCard, 2), Item(RewardType::Chest, 1), Item(RewardType::Daimond, 4)});
+  Open();
+  EXPECT_EQ(test.Label(Row(0, "Rewards/Slot[3]/Amount")), "1");
+  const double cash = Live().cash;
+  const int32_t diamonds = Live().diamond;
+  const int32_t stamina = Stamina().totalStamina;
+  const int32_t cards = Heroes().CardsOf(2);
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  test.Step();
+  EXPECT_EQ(Live().cash, cash + 700);
+  EXPECT_EQ(Live().diamond, diamonds + 7);
+  EXPECT_EQ(Stamina().totalStamina, stamina + 15);
+  EXPECT_EQ(Heroes().CardsOf(2), cards + 1);
+}
+
+TEST_F(InboxTest, TwoTapsInOneFrameCollectOnce) {
+  StartWithEmptyInbox();
+  Post("once", {Item(RewardType::Daimond, 10)});
+  Open();
+  const int32_t diamonds = Live().diamond;
+  auto* row = test.scene().Find(Row(0, "Collect"))->parent()->GetComponent<InboxRewardCollector>();
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  row->CollectRewardBtnPress();  // the second press reaches the row before it goes at the frame's end
+  test.Step();
+  EXPECT_EQ(Live().diamond, diamonds + 10);
+}
+
+TEST_F(InboxTest, AClaimedEntryWaitsAcrossARestartAndIsCollectedExactlyOnce) {
+  StartWithEmptyInbox();
+  Post("kept", {Item(RewardType::Daimond, 10)});
+  // No quit, no pause: the claim's own save is all the store has.
+  Reload();
+  ASSERT_EQ(Titles(), std::vector<std::string>{"kept"});
+  Open();
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  test.Step();
+  // The diamonds and the entry's removal are in the store together, before any later save.
+  const std::unique_ptr<Database> stored = Stored();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->diamond, Live().diamond);
+  EXPECT_EQ(test.store().GetString(InboxManager::storeKey).value_or("").find("kept"), std::string::npos);
+  Reload();
+  EXPECT_TRUE(Titles().empty());
+}
+
+TEST_F(InboxTest, AnUnreadableInboxIsKeptAsideAndTheGameGoesOn) {
+  ASSERT_TRUE(test.store().SetString(InboxManager::storeKey, "{\"entries\": [ {\"rewardName\": 4"));
+  StartWithShell();
+  EXPECT_EQ(test.store().GetString("Inbox.unreadable").value_or(""), "{\"entries\": [ {\"rewardName\": 4");
+  bool logged = false;
+  for (const auto& line : test.log.lines) logged |= line.text.find("the inbox could not be read") != std::string::npos;
+  EXPECT_TRUE(logged);
+  Post("after", {Item(RewardType::Daimond, 1)});
+  EXPECT_NE(test.store().GetString(InboxManager::storeKey).value_or("").find("after"), std::string::npos);
+}
+
+}  // namespace
