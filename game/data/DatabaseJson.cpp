@@ -92,10 +92,17 @@ DatabaseReadResult DatabaseJson::ReadOver(std::string_view text, std::unique_ptr
   result.error = std::move(reading.error);
   if (result.error.empty() && database->restaurant.empty()) result.error = "restaurant must hold one entry";
   if (result.error.empty() &&
-      (database->targetRestaurant < 0 || static_cast<size_t>(database->targetRestaurant) >= database->restaurant.size()))
-    result.error = "targetRestaurant does not name an entry of restaurant";
+      (database->targetRestaurant < 0 || static_cast<size_t>(database->targetRestaurant) >= database->restaurant.size())) {
+    if (fillMissing) {
+      reading.repaired.push_back("targetRestaurant was " + std::to_string(database->targetRestaurant) + ", now 0");
+      database->targetRestaurant = 0;
+    } else {
+      result.error = "targetRestaurant does not name an entry of restaurant";
+    }
+  }
   if (!result.error.empty()) return result;
   result.database = std::move(database);
   result.filled = std::move(reading.filled);
+  result.repaired = std::move(reading.repaired);
   return result;
 }

@@ -19,6 +19,8 @@ struct DatabaseReadResult {
   // The members the text lacked, by path ("restaurant[0].elevator.level"), in reading order; each
   // holds its new-game value.
   std::vector<std::string> filled;
+  // What a tolerant reading replaced because no state can hold it ("targetRestaurant was 4, now 0").
+  std::vector<std::string> repaired;
 };
 
 class DatabaseJson {

@@ -3,7 +3,8 @@
 // Every member is read with its type and members the record does not know are ignored. A missing
 // member is a failure, unless the reading fills gaps: then the member keeps the value the record
 // already holds and its path is listed. The first failure names the member by its path
-// ("restaurant[0].kitchen[2].level must be an integer") and stops the reading.
+// ("restaurant[0].kitchen[2].level must be an integer") and stops the reading. A tolerant reading
+// also replaces an enumeration number without a name by the value the record holds, and lists it.
 #pragma once
 
 #include <memory>
@@ -26,6 +27,8 @@ struct Reading {
   bool fillMissing = false;   // a missing member keeps its value instead of failing
   std::vector<std::string> filled;    // paths of the members that were missing, in reading order
   std::vector<std::string> warnings;  // accepted values worth a look, "<path> <what>"
+  // Values a tolerant reading (fillMissing) could not take and replaced, "<path> was <x>, now <y>".
+  std::vector<std::string> repaired;
 };
 
 // Sets the reading's error to "<path> <rule>" (just the rule at the root).
@@ -48,10 +51,14 @@ void Read(const Json& json, const std::string& path, E& value, Reading& reading)
   Read(json, path, number, reading);
   if (!reading.error.empty()) return;
   constexpr size_t count = std::size(StoredEnum<E>::names);
-  if (number < 0 || static_cast<size_t>(number) >= count)
-    return Fail(reading, path,
-                std::string("is not a known ") + StoredEnum<E>::type + " (0.." + std::to_string(count - 1) + ")");
-  value = static_cast<E>(number);
+  if (number >= 0 && static_cast<size_t>(number) < count) {
+    value = static_cast<E>(number);
+    return;
+  }
+  const std::string rule = std::string("is not a known ") + StoredEnum<E>::type + " (0.." + std::to_string(count - 1) + ")";
+  if (!reading.fillMissing) return Fail(reading, path, rule);
+  // A tolerant reading keeps the value the record holds (its new-game value).
+  reading.repaired.push_back(path + " was " + std::to_string(number) + ", which " + rule + ", now " + NameOf(value));
 }
 
 template <class T>

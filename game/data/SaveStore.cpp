@@ -26,6 +26,11 @@ void LogFilled(const std::vector<std::string>& filled) {
   for (size_t i = 0; i < filled.size(); ++i) line.append(i ? ", " : "").append(filled[i]);
   Logs::ShowGameLog(line);
 }
+void LogRead(const DatabaseReadResult& read) {
+  LogFilled(read.filled);
+  for (const std::string& repair : read.repaired)
+    Logs::ShowGameError("the saved state held a value out of range; repaired: " + repair);
+}
 }  // namespace
 
 std::optional<std::string> SaveStore::StoredText() const { return TextOf(store.Find(key)); }
@@ -44,7 +49,7 @@ std::unique_ptr<Database> SaveStore::Load(const Configuration& configuration) {
   if (const std::optional<std::string> stored = TextOf(std::move(lookup))) {
     DatabaseReadResult read = DatabaseJson::Read(*stored, configuration);
     if (read.database) {
-      LogFilled(read.filled);
+      LogRead(read);
       return std::move(read.database);
     }
     why = std::move(read.error);
@@ -107,7 +112,7 @@ DatabaseReadResult SaveStore::ReadForImport(std::string_view text, const Configu
 SaveStore::ImportResult SaveStore::Import(std::string_view text, const Configuration& configuration) {
   const DatabaseReadResult read = ReadForImport(text, configuration);
   if (!read.database) return {false, "not a readable saved state: " + read.error + "; nothing was changed"};
-  LogFilled(read.filled);
+  LogRead(read);
 
   std::vector<std::pair<std::string, std::string>> writes;
   std::string kept;

@@ -66,13 +66,13 @@ std::vector<std::string> SavedRanges::Repair(Database& database, const Configura
     for (size_t i = 0; i < place.kitchen.size(); ++i) {
       KitchenData& floor = *place.kitchen[i];
       const std::string path = at + "kitchen[" + std::to_string(i) + "].";
-      r.Clamp(floor.level, 1, unbounded, path + "level");
+      r.Clamp(floor.level, 1, configuration.kitchen.maxLevel, path + "level");
       r.Clamp(floor.floor, static_cast<int32_t>(i), static_cast<int32_t>(i), path + "floor");
       r.Amount(floor.cash, path + "cash");
     }
-    r.Clamp(place.elevator.level, 1, unbounded, at + "elevator.level");
+    r.Clamp(place.elevator.level, 1, configuration.elevator.maxLevel, at + "elevator.level");
     r.Amount(place.elevator.cash, at + "elevator.cash");
-    r.Clamp(place.restaurant.level, 1, unbounded, at + "restaurant.level");
+    r.Clamp(place.restaurant.level, 1, configuration.restaurant.maxLevel, at + "restaurant.level");
     r.Clamp(place.barrier.unlockRemaining, 0, unbounded, at + "barrier.unlockRemaining");
     r.Clamp(place.barrier.nextBarrierFloor, 0, maxFloor, at + "barrier.nextBarrierFloor");
     const int32_t floors = static_cast<int32_t>(place.kitchen.size());

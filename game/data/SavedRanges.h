@@ -1,8 +1,9 @@
 // Repairs the values of a loaded state that no play can produce: a negative count or amount, a level
-// below 1, more floors than the stack holds, a floor numbered other than its place, a manager on a
+// below 1 or above the station's maximum (a save from a tuning with more levels plays at the top
+// level), more floors than the stack holds, a floor numbered other than its place, a manager on a
 // floor that does not exist, a barrier past the last floor. Each repair is listed, so that the
-// loader can log it; a repaired state plays on. A level above the station's maximum is left as it
-// is: the station shows it as the maximum and sells no more levels.
+// loader can log it; a repaired state plays on. (Enumeration numbers without a name and a current
+// restaurant past the list are repaired as the text is read.)
 #pragma once
 
 #include <string>

@@ -28,7 +28,9 @@ TEST_F(SavedRangesTest, ValuesOutOfRangeAreRepairedAtTheStartAndTheGamePlaysOn) 
   saved.Current().kitchen[2]->cash = -1e9;
   saved.cash = -50;
   saved.diamond = -3;
+  saved.Current().kitchen[3]->level = Shipped().kitchen.maxLevel + 7;
   saved.Current().elevator.level = 0;
+  saved.Current().restaurant.level = INT32_MAX;
   saved.Current().barrier.nextBarrierFloor = 1000;
   saved.Current().boost.boostRemaining = -60;
   AssignManager(Location::Kitchen, 250);
@@ -43,7 +45,10 @@ TEST_F(SavedRangesTest, ValuesOutOfRangeAreRepairedAtTheStartAndTheGamePlaysOn) 
       "restaurant[0].kitchen[0].floor was 2147483647, now 0",
       "restaurant[0].kitchen[1].level was -4, now 1",
       "restaurant[0].kitchen[2].cash was -1000000000, now 0",
+      "restaurant[0].kitchen[3].level was " + std::to_string(Shipped().kitchen.maxLevel + 7) + ", now " +
+          std::to_string(Shipped().kitchen.maxLevel),
       "restaurant[0].elevator.level was 0, now 1",
+      "restaurant[0].restaurant.level was 2147483647, now " + std::to_string(Shipped().restaurant.maxLevel),
       "restaurant[0].barrier.nextBarrierFloor was 1000, now " + std::to_string(maxFloor),
       "restaurant[0].profile[0].remainingTime was -5, now 0",
       "restaurant[0].profile[0].assign was true, now false",

@@ -151,8 +151,8 @@ TEST_F(UpgradePanelTest, TwoPressesInOneFramePayForOneLevelWhenTheWalletHoldsOne
   EXPECT_EQ(Live().cash, 0);
 }
 
-// A saved level at or above the maximum (a lowered tuning) shows "Max", and neither a step choice
-// nor a press changes it.
+// A saved level at the maximum, or above it (a lowered tuning: the load repairs it to the maximum),
+// shows "Max", and neither a step choice nor a press changes it.
 TEST_F(UpgradePanelTest, AStationAtOrAboveItsMaximumShowsMaxAndIgnoresPresses) {
   for (const int32_t over : {0, 3}) {
     SCOPED_TRACE(over);
@@ -170,7 +170,7 @@ TEST_F(UpgradePanelTest, AStationAtOrAboveItsMaximumShowsMaxAndIgnoresPresses) {
     const GameObject& handle = *test.scene().Find(Path(kitchenPanel, "Handle"));
     EXPECT_EQ(handle.localPosition, test.scene().Find(Path(kitchenPanel, "StepMax"))->localPosition);
     ASSERT_TRUE(test.Tap(Path(kitchenPanel, "Upgrade")));
-    EXPECT_EQ(Floor().level(), KitchenMax() + over);
+    EXPECT_EQ(Floor().level(), KitchenMax());
     EXPECT_EQ(Live().cash, 1e300);
   }
 }

@@ -102,11 +102,15 @@ TEST_F(DatabaseJsonTest, DamagedTextsAreUnreadableAndNamed) {
     const DatabaseReadResult read = DatabaseJson::Read(damaged.dump());
     EXPECT_FALSE(read.database) << c.pointer;
     EXPECT_EQ(read.error, c.error) << c.pointer;
-    // A text of an earlier version may lack members, but no other damage passes there either.
+    // A text of an earlier version may lack members, but no other damage passes there either, except
+    // what the loading repairs: an enumeration number without a name, a current restaurant past the list.
     if (c.value.is_null()) continue;
     const DatabaseReadResult older = DatabaseJson::Read(damaged.dump(), configuration);
-    EXPECT_FALSE(older.database) << c.pointer;
-    EXPECT_EQ(older.error, c.error) << c.pointer;
+    const bool repairable = std::string(c.error).find("is not a known") != std::string::npos ||
+                            std::string(c.pointer) == "/targetRestaurant";
+    EXPECT_EQ(older.database != nullptr, repairable) << c.pointer;
+    EXPECT_EQ(older.error, repairable ? "" : c.error) << c.pointer;
+    if (repairable) EXPECT_EQ(older.repaired.size(), 1u) << c.pointer;
   }
 }
 

@@ -181,9 +181,6 @@ TEST_F(SaveStoreTest, DamageBesideMissingMembersStillGoesToTheBackupKey) {
       {"/freeCashData/free", 1, "freeCashData.free must be true or false"},
       {"/restaurant/0/elevator", Json::array(), "restaurant[0].elevator must be an object"},
       {"/restaurant/0/kitchen/0/level", 1.5, "restaurant[0].kitchen[0].level must be an integer"},
-      {"/restaurant/0/profile/0/skill", 6, "restaurant[0].profile[0].skill is not a known ManagerSkill (0..5)"},
-      {"/restaurant/0/profile/0/location", -1, "restaurant[0].profile[0].location is not a known Location (0..2)"},
-      {"/restaurant/0/barrier/state", 3, "restaurant[0].barrier.state is not a known BarrierState (0..2)"},
       {"/restaurant/0/kitchen", nullptr, "restaurant[0].kitchen must be a list"},
       {nullptr, nullptr, "the text is not JSON"},
   };
@@ -213,6 +210,31 @@ TEST_F(SaveStoreTest, DamageBesideMissingMembersStillGoesToTheBackupKey) {
     EXPECT_EQ(log.lines[1].level, LogLevel::Error);
     EXPECT_NE(log.lines[1].text.find(std::string("(") + c.why + ")"), std::string::npos) << log.lines[1].text;
   }
+}
+
+// Numbers no state can hold, in a text that is otherwise whole, are repaired as it loads: each is
+// logged, and the game goes on from the saved state rather than a new one.
+TEST_F(SaveStoreTest, EnumerationsWithoutANameAndAnUnknownRestaurantAreRepairedAtLoad) {
+  Json played = Json::parse(DatabaseJson::Write(PlayedState(configuration)));
+  played["restaurant"][0]["profile"][0]["skill"] = 6;
+  played["restaurant"][0]["profile"][0]["location"] = -1;
+  played["restaurant"][0]["barrier"]["state"] = 3;
+  played["targetRestaurant"] = 4;
+  ASSERT_TRUE(kv->SetString(key, played.dump()));
+  log.lines.clear();
+  const auto database = saves.Load(configuration);
+  ASSERT_TRUE(database);
+  EXPECT_EQ(database->cash, PlayedState(configuration).cash) << "the saved game goes on, not a new one";
+  EXPECT_EQ(database->targetRestaurant, 0);
+  EXPECT_EQ(database->Current().profile[0]->skill, ManagerSkill::UpgradeCost);
+  EXPECT_EQ(database->Current().barrier.state, BarrierState::Locked);
+  std::vector<std::string> errors;
+  for (const auto& line : log.lines)
+    if (line.level == LogLevel::Error) errors.push_back(line.text);
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_NE(errors[0].find("repaired: restaurant[0].barrier.state was 3, which is not a known BarrierState (0..2), now Locked"),
+            std::string::npos) << errors[0];
+  EXPECT_NE(errors[3].find("repaired: targetRestaurant was 4, now 0"), std::string::npos) << errors[3];
 }
 
 TEST_F(SaveStoreTest, AnUnreadableTextIsNeverReplacedBeforeItsBackupLands) {
