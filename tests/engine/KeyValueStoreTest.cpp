@@ -168,14 +168,8 @@ TEST_F(KeyValueStoreFileTest, PlacesThatCannotHoldAStoreReportAnError) {
   EXPECT_EQ(fs::file_size(garbage), 512u * 37u);
 }
 
-TEST_F(KeyValueStoreFileTest, AFailureMidBatchLeavesThePreviousValues) {
-  const auto file = folder / "save.db";
-  auto store = OpenOrFail(file);
-  ASSERT_NE(store, nullptr);
-  ASSERT_TRUE(store->SetString("first", "old"));
-  ASSERT_TRUE(store->SetString("last", "old"));
-
-  // A second connection plants a trigger that refuses one key, so the batch fails after its first write.
+// A second connection plants a trigger in the store file that refuses every write of the key "poison".
+void RefuseThePoisonKey(const fs::path& file) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other,
@@ -184,6 +178,17 @@ TEST_F(KeyValueStoreFileTest, AFailureMidBatchLeavesThePreviousValues) {
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(other);
+}
+
+TEST_F(KeyValueStoreFileTest, AFailureMidBatchLeavesThePreviousValues) {
+  const auto file = folder / "save.db";
+  auto store = OpenOrFail(file);
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(store->SetString("first", "old"));
+  ASSERT_TRUE(store->SetString("last", "old"));
+
+  // The batch fails after its first write.
+  RefuseThePoisonKey(file);
 
   EXPECT_FALSE(store->SetStrings({{"first", "new"}, {"poison", "x"}, {"last", "new"}}));
   EXPECT_NE(store->LastError().find("refused"), std::string::npos) << store->LastError();
@@ -223,14 +228,7 @@ TEST_F(KeyValueStoreFileTest, AGroupOfWritesLandsWholeAtItsOutermostCommitOrNotA
   ASSERT_TRUE(store->SetInt("count", 3));
   EXPECT_FALSE(store->CommitGroup(false));
   EXPECT_EQ(store->GetInt("count"), 2);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other,
-                         "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'poison'"
-                         " BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(other);
+  RefuseThePoisonKey(file);
   store->BeginGroup();
   ASSERT_TRUE(store->SetInt("count", 4));
   EXPECT_FALSE(store->SetString("poison", "x"));
