@@ -84,6 +84,7 @@ void InboxManager::OnDestroy() {
 }
 
 void InboxManager::Start() {
+  started = true;
   for (const IBReward& entry : entries) BuildRow(entry);
   RefreshMarker();
 }
@@ -132,6 +133,7 @@ void InboxManager::Write(KeyValueStore& target) const {
 
 void InboxManager::AddRewardInList(std::string_view title, std::string_view picture, std::vector<RewardData> list) {
   entries.push_back({std::string(title), std::string(picture), std::move(list), nextSerial++});
+  if (!started) return;  // the start builds every row
   BuildRow(entries.back());
   RefreshMarker();
 }

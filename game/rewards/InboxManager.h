@@ -73,5 +73,6 @@ class InboxManager : public Component {
   std::vector<IBReward> entries;
   std::vector<std::string> offered;  // ids of the starting entries already offered
   uint64_t nextSerial = 1;
+  bool started = false;
   uint64_t writeEntries = 0;  // the save owner's subscription
 };
