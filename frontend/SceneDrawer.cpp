@@ -175,14 +175,17 @@ void SceneDrawer::DrawGraph(const Graph& graph, const CanvasRect& rect) {
   if (area.width <= 0.0f || area.height <= 0.0f) return;
   const float bottom = area.y + area.height;
   const float width = std::max(1.0f, graph.lineWidth * box.scale());
-  // A thick line is the thin one drawn again, shifted by whole pixels up and down.
+  // A thick line is the thin one drawn again, shifted by whole pixels up and down (for the flat parts)
+  // and left and right (for the steep parts).
   const auto thick = [&](const std::vector<SDL_FPoint>& line) {
     const int passes = std::max(1, static_cast<int>(std::lround(width)));
+    std::vector<SDL_FPoint> moved(line.size());
     for (int pass = 0; pass < passes; ++pass) {
       const float shift = static_cast<float>(pass) - static_cast<float>(passes - 1) / 2.0f;
-      std::vector<SDL_FPoint> moved = line;
-      for (SDL_FPoint& p : moved) p.y += shift;
-      SDL_RenderDrawLinesF(renderer, moved.data(), static_cast<int>(moved.size()));
+      for (const SDL_FPoint across : {SDL_FPoint{0.0f, shift}, SDL_FPoint{shift, 0.0f}}) {
+        for (size_t i = 0; i < line.size(); ++i) moved[i] = {line[i].x + across.x, line[i].y + across.y};
+        SDL_RenderDrawLinesF(renderer, moved.data(), static_cast<int>(moved.size()));
+      }
     }
   };
   SetDrawColor(renderer, graph.axisColor);

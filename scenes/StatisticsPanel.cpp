@@ -22,30 +22,37 @@ constexpr Vector2 graphSize{380.0f, 220.0f};
 constexpr float rowTop = 220.0f;
 constexpr float rowSpacing = 50.0f;
 constexpr float axisLabelSize = 16.0f;
+constexpr Color panelInk{0.36f, 0.2f, 0.1f, 1.0f};     // dark brown on the light panel
+constexpr Color incomeLine{0.9f, 0.42f, 0.08f, 1.0f};
 
 // A row "caption .... value" across the panel; returns the value's label.
 Text& Row(Scene& scene, GameObject& popup, std::string name, std::string_view caption, float y) {
   GameObject& row = PanelParts::Child(scene, std::move(name), popup, At(0, y));
   Text& left = PanelParts::Label(row, "Caption", At(-200, 0), 22.0f, caption);
   left.alignment = Text::Alignment::Left;
+  left.color = panelInk;
   Text& value = PanelParts::Label(row, "Value", At(200, 0), 24.0f);
   value.alignment = Text::Alignment::Right;
+  value.color = panelInk;
   return value;
 }
 }  // namespace
 
-Graph& BuildGraph(Scene& scene, GameObject& parent, std::string name, std::string_view title, Vector3 position, Vector2 size) {
+Graph& BuildGraph(Scene& scene, GameObject& parent, std::string name, std::string_view title, Vector3 position, Vector2 size,
+                  Color ink) {
   GameObject& object = PanelParts::Child(scene, std::move(name), parent, position);
   object.AddComponent<RectTransform>().sizeDelta = size;
   Graph& graph = object.AddComponent<Graph>();
+  graph.axisColor = ink;
   const float left = -size.x / 2.0f;
   const float right = size.x / 2.0f;
   const float top = size.y / 2.0f;
   const float bottom = -size.y / 2.0f;
-  PanelParts::Label(object, "Title", At(0, top + 34), 20.0f, title);
+  PanelParts::Label(object, "Title", At(0, top + 34), 20.0f, title).color = ink;
   const auto axis = [&](const char* label, float x, float y, Text::Alignment alignment) {
     Text& text = PanelParts::Label(object, label, At(x, y), axisLabelSize);
     text.alignment = alignment;
+    text.color = ink;
     return &text;
   };
   graph.yMaxText = axis("YMax", left, top + 12, Text::Alignment::Left);
@@ -59,7 +66,7 @@ StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, KeyValue
   GameObject& popup = PanelParts::Popup(scene, PanelParts::Child(scene, "Statistics", canvas), panelSize);
   StatisticsPopup& panel = popup.parent()->AddComponent<StatisticsPopup>(store);
   panel.popup = &popup;
-  PanelParts::Label(popup, "Title", At(0, 290), 34.0f, "Statistics");
+  PanelParts::Label(popup, "Title", At(0, 290), 34.0f, "Statistics").color = panelInk;
   PanelParts::Tappable(scene, popup, "Close", At(205, 295), {60.0f, 60.0f}, "CloseButton", [&panel] { panel.Show(false); })
       .GetComponent<Button>()
       ->cancel = true;
@@ -67,7 +74,8 @@ StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, KeyValue
   panel.timePlayedText = &Row(scene, popup, "TimePlayed", "Time played", rowTop - rowSpacing);
   panel.floorsText = &Row(scene, popup, "Floors", "Floors", rowTop - 2 * rowSpacing);
   panel.bestIdleRateText = &Row(scene, popup, "BestIdleRate", "Best idle rate", rowTop - 3 * rowSpacing);
-  panel.incomeGraph = &BuildGraph(scene, popup, "IncomeGraph", "Income per minute, last 24 hours of play", At(10, -150), graphSize);
+  panel.incomeGraph = &BuildGraph(scene, popup, "IncomeGraph", "Income per minute, last 24 h of play", At(10, -150), graphSize, panelInk);
+  panel.incomeGraph->lineColor = incomeLine;
 
   GameObject* topBar = canvas.Find("TopBar");
   PanelParts::Tappable(scene, topBar ? *topBar : canvas, "StatisticsButton", buttonPosition, buttonSize, "StatisticsButton",

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Color.h"
 #include "engine/Vector.h"
 
 class GameObject;
@@ -19,7 +20,8 @@ class Scene;
 class StatisticsPopup;
 
 // A graph of `size` canvas units at `position` on `parent` (in a root with a Space), titled `title`
-// above it, its four axis labels outside its corners.
-Graph& BuildGraph(Scene& scene, GameObject& parent, std::string name, std::string_view title, Vector3 position, Vector2 size);
+// above it, its four axis labels outside its corners; its texts and axes in `ink`.
+Graph& BuildGraph(Scene& scene, GameObject& parent, std::string name, std::string_view title, Vector3 position, Vector2 size,
+                  Color ink);
 
 StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, KeyValueStore& store);

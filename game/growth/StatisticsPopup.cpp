@@ -20,6 +20,7 @@
 namespace {
 constexpr double refreshInterval = 1.0;  // seconds between two refreshes of the open panel
 constexpr double secondsPerHour = 3600.0;
+constexpr double minRunningSeconds = 60.0;
 
 std::string Duration(double seconds) {
   const double whole = std::floor(seconds);
@@ -109,7 +110,8 @@ void StatisticsPopup::Refresh() {
   const auto count = static_cast<double>(counted.points.size());
   for (size_t i = 0; i < counted.points.size(); ++i)
     points.push_back({(-end - (count - 1.0 - static_cast<double>(i)) * PlayStatistics::pointSeconds) / secondsPerHour, counted.points[i]});
-  if (running) points.push_back({0.0, *running});
+  // A running five minutes of a few seconds says little about the rate: shown from a minute on, or alone.
+  if (running && (counted.runningSeconds >= minRunningSeconds || counted.points.empty())) points.push_back({0.0, *running});
   double highest = 0.0;
   for (const Graph::Point& point : points) highest = std::max(highest, point.y);
   // The oldest point's five minutes start this long before now.

@@ -131,12 +131,16 @@ TEST_F(StatisticsTest, TheStatisticsSurviveARestart) {
   const PlayStatistics& counted = Counted();
   ASSERT_EQ(counted.points.size(), 2u);
   EXPECT_EQ(counted.points[0], before.points[0]);
+  // The running five minutes are a frame old: too short to show a rate.
+  ASSERT_LT(counted.runningSeconds, 1.0);
   const auto& points = IncomeGraph().points();
-  ASSERT_EQ(points.size(), 3u);
+  ASSERT_EQ(points.size(), 2u);
   EXPECT_DOUBLE_EQ(points[0].x, -(counted.runningSeconds + 300.0) / 3600.0);
   EXPECT_DOUBLE_EQ(points[1].x, -counted.runningSeconds / 3600.0);
-  EXPECT_DOUBLE_EQ(points[2].x, 0.0);
   EXPECT_EQ(test.Label(std::string(graphPath) + "/XStart"), "-10m");
+  test.StepSeconds(60);
+  ASSERT_EQ(IncomeGraph().points().size(), 3u) << "a minute into the next five minutes, they show";
+  EXPECT_DOUBLE_EQ(IncomeGraph().points()[2].x, 0.0);
 }
 
 // The wall clock moved by the player, during play and between two runs: time played is the frame time
