@@ -31,7 +31,8 @@ Vector2 Graph::Place(Point point) const {
   const Range r = range();
   const auto fraction = [](double value, double low, double high) {
     const double span = high - low;
-    const double f = std::isfinite(span) ? (value - low) / span : value / high - low / high;
+    // A span past the largest double is measured in halves.
+    const double f = std::isfinite(span) ? (value - low) / span : (value / 2.0 - low / 2.0) / (high / 2.0 - low / 2.0);
     return static_cast<float>(std::clamp(f, 0.0, 1.0));
   };
   return {fraction(point.x, r.xMin, r.xMax), fraction(point.y, r.yMin, r.yMax)};

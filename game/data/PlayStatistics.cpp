@@ -61,7 +61,7 @@ bool ReadNumbers(const std::vector<std::string_view>& parts, std::vector<double>
 }  // namespace
 
 void PlayStatistics::Play(double seconds) {
-  if (!(seconds > 0.0)) return;
+  if (!Usable(seconds)) return;
   seconds = std::min(seconds, maxFrameSeconds);
   timePlayed += seconds;
   runningSeconds += seconds;
