@@ -184,6 +184,15 @@ TEST_F(StatisticsTest, AnUnreadableStoredTextStartsOverAndIsLogged) {
     bool logged = false;
     for (const auto& line : test.log.lines) logged |= line.text.find(PlayStatistics::totalsKey) != std::string::npos;
     EXPECT_TRUE(logged);
+    // The text is kept aside before the next save writes the key again, and that one reads back.
+    EXPECT_EQ(test.store().GetString(std::string(PlayStatistics::totalsKey) + ".unreadable"), text);
+    test.StepSeconds(10);
+    test.Pause();
+    test.Resume();
+    PlayStatistics reread;
+    std::string error;
+    EXPECT_TRUE(reread.ReadTotals(test.store().GetString(PlayStatistics::totalsKey).value_or(""), error)) << error;
+    EXPECT_NEAR(reread.timePlayed, 10.0, 0.1);
   }
 }
 
