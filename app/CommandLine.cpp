@@ -14,6 +14,9 @@ const char* CommandLine::Usage() {
          "                                         it for players, who fetch http from loopback only)\n"
          "       tallorder [options] backups       list the dated backups of the save (time, floors, cash)\n"
          "       tallorder [options] restore ID    put backup ID in place of the save, keeping the old one\n"
+         "       tallorder [--content-dir DIR] economy-table STATION\n"
+         "                                         print every number of STATION (kitchen, elevator or\n"
+         "                                         restaurant) per level as CSV, then the floor prices\n"
          "Options:\n"
          "  --data-dir DIR     where the save lives (default $XDG_DATA_HOME/tall-order)\n"
          "  --content-dir DIR  where the tuning data lives\n"
@@ -24,6 +27,8 @@ const char* CommandLine::Usage() {
          "  --seconds S        game seconds before the screenshot (default: until the game scene starts)\n"
          "  --bot              in a headless run, a bot taps every idle station each second\n"
          "  --seed N           seed the random source (0 to 2^64-1), so that a run repeats exactly\n"
+         "  --report FILE      in a headless run, write the progression to FILE as CSV, one row a minute\n"
+         "  --plot FILE        with --report, draw the progression's curves to a PNG file\n"
          "  --help             show this text\n"
          "  --version          show the version\n";
 }
@@ -133,6 +138,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!text) return std::nullopt;
       line.action = Action::ImportSave;
       line.importFile = *text;
+    } else if (argument == "economy-table") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      if (*text != "kitchen" && *text != "elevator" && *text != "restaurant") {
+        error = "economy-table needs a station: kitchen, elevator or restaurant, not \"" + *text + "\"";
+        return std::nullopt;
+      }
+      line.action = Action::EconomyTable;
+      line.station = *text;
+    } else if (argument == "--report" || argument == "--plot") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      (argument == "--report" ? line.report : line.plot) = std::filesystem::path(*text);
     } else if (argument == "backups") {
       line.action = Action::Backups;
     } else if (argument == "restore") {
@@ -155,6 +173,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   }
   if ((line.minutes || line.bot) && !line.headless) {
     error = std::string(line.minutes ? "--minutes" : "--bot") + " is for a --headless run";
+    return std::nullopt;
+  }
+  if ((line.report || line.plot) && !line.headless) {
+    error = std::string(line.report ? "--report" : "--plot") + " is for a --headless run";
+    return std::nullopt;
+  }
+  if (line.plot && !line.report) {
+    error = "--plot draws the progression of --report FILE; give both";
     return std::nullopt;
   }
   if (line.seconds && !line.screenshot) {

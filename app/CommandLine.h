@@ -8,7 +8,7 @@
 #include <vector>
 
 struct CommandLine {
-  enum class Action { Play, ExportSave, ImportSave, TimeServer, Backups, Restore, Help, Version };
+  enum class Action { Play, ExportSave, ImportSave, TimeServer, Backups, Restore, EconomyTable, Help, Version };
 
   Action action = Action::Play;
   bool headless = false;
@@ -24,6 +24,9 @@ struct CommandLine {
   std::optional<std::filesystem::path> screenshot;  // render one frame to this PNG file and exit
   std::optional<double> seconds;                    // game seconds before the screenshot
   std::string backupId;  // of restore
+  std::string station;   // of economy-table: kitchen, elevator or restaurant
+  std::optional<std::filesystem::path> report;  // a headless run's progression, one CSV row a minute
+  std::optional<std::filesystem::path> plot;    // and its curves drawn to a PNG file
 
   // Parses argv; nullopt with `error` set for an unknown flag, a missing or bad value.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);

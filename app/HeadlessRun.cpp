@@ -11,6 +11,7 @@
 
 #include "app/Backups.h"
 #include "app/Bot.h"
+#include "app/Progression.h"
 #include "engine/Clock.h"
 #include "engine/DateTimeText.h"
 #include "engine/FrontEnd.h"
@@ -47,7 +48,8 @@ LocalTime StartTime(KeyValueStore& store, const Configuration& configuration) {
 
 class HeadlessFrontEnd final : public FrontEnd {
  public:
-  HeadlessFrontEnd(FakeClock& clock, int64_t frames, Bot* bot) : clock(clock), frames(frames), bot(bot) {}
+  HeadlessFrontEnd(FakeClock& clock, int64_t frames, Bot* bot, Progression* progression)
+      : clock(clock), frames(frames), bot(bot), progression(progression) {}
 
   // Takes the periodic backups of `store` on the simulated clock.
   void KeepBackups(Backups::Schedule& schedule, KeyValueStore& store) {
@@ -76,6 +78,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   void Present(Scene& scene) override {
     if (bot) taps = bot->Play(scene, seconds());
     if (backups) backups->Tick(*backedUp, clock.Now());
+    if (progression) progression->Observe(scene, seconds(), bot ? bot->purchases().size() : 0);
   }
 
   int64_t framesRun() const { return run; }
@@ -87,6 +90,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   FakeClock& clock;
   int64_t frames;
   Bot* bot;
+  Progression* progression;
   Backups::Schedule* backups = nullptr;
   KeyValueStore* backedUp = nullptr;
   int64_t run = 0;
@@ -122,7 +126,7 @@ int RunHeadless(const HeadlessOptions& options, const Configuration& configurati
     RegisterScenes(host, configuration, store, shell);
     host.LoadScene(loadingSceneName);
     const auto frames = static_cast<int64_t>(std::llround(options.minutes * 60.0 * Application::targetFrameRate));
-    HeadlessFrontEnd frontEnd(clock, frames, options.bot ? &bot : nullptr);
+    HeadlessFrontEnd frontEnd(clock, frames, options.bot ? &bot : nullptr, options.progression);
     std::optional<Backups::Schedule> backups;
     if (options.backupsFolder) frontEnd.KeepBackups(backups.emplace(*options.backupsFolder, clock.Now()), store);
     Run(host, frontEnd);

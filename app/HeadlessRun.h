@@ -13,6 +13,7 @@
 #include <optional>
 
 class KeyValueStore;
+class Progression;
 struct Configuration;
 struct ShellSettings;
 
@@ -21,6 +22,7 @@ struct HeadlessOptions {
   bool bot = false;               // a bot taps what a player would
   std::optional<uint64_t> seed;   // seeds the shared random source, so that a run repeats exactly
   std::optional<std::filesystem::path> backupsFolder;  // where the dated copies of play go, if any
+  Progression* progression = nullptr;  // sampled once a simulated minute, when given
 };
 
 // Starts with the loading scene, as the game does, so the minutes include the loading bar. Returns

@@ -10,7 +10,9 @@
 #include "app/CommandLine.h"
 #include "app/ContentDirectory.h"
 #include "app/DataDirectory.h"
+#include "app/EconomyTable.h"
 #include "app/HeadlessRun.h"
+#include "app/Progression.h"
 #include "app/SaveFolder.h"
 #include "app/TimeServer.h"
 #include "app/WindowRun.h"
@@ -126,6 +128,15 @@ void BackUpBeforeRepair(KeyValueStore& store, const SaveFolder& folder, const Co
     std::cerr << "tallorder: warning: the state to be repaired could not be backed up: " << error << "\n";
 }
 
+// Writes the progression of a headless run to `report`, and its plot to `plot` when given.
+bool WriteProgression(const Progression& progression, const std::filesystem::path& report,
+                      const std::optional<std::filesystem::path>& plot, const SceneDrawer::Files& art) {
+  std::string error;
+  if (progression.WriteCsv(report, error) && (!plot || progression.WritePlot(*plot, art, error))) return true;
+  std::cerr << "tallorder: " << error << "\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,6 +168,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Configuration& configuration = *loaded.configuration;
+  if (line->action == CommandLine::Action::EconomyTable) return PrintEconomyTable(configuration, line->station, std::cout, std::cerr);
+  // A report or plot that cannot be written refuses the run before the save is touched.
+  for (const auto& file : {line->report, line->plot})
+    if (file && !Progression::CanWrite(*file, error)) {
+      std::cerr << "tallorder: " << error << "; nothing was run\n";
+      return 1;
+    }
 
   const auto dataDir = DataDirectory(line->dataDir, error);
   if (!dataDir) {
@@ -212,5 +230,9 @@ int main(int argc, char** argv) {
   headless.bot = line->bot;
   headless.seed = line->seed;
   headless.backupsFolder = folder.BackupsFolder();
-  return RunHeadless(headless, configuration, *store, shell, folder.StoreFile(), std::cout);
+  Progression progression;
+  if (line->report) headless.progression = &progression;
+  const int code = RunHeadless(headless, configuration, *store, shell, folder.StoreFile(), std::cout);
+  if (line->report && !WriteProgression(progression, *line->report, line->plot, ArtIn(*content))) return 1;
+  return code;
 }

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graph.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -96,6 +98,7 @@ void SceneDrawer::DrawObject(const GameObject& object) {
   if (!object.activeInHierarchy() || object.destroyRequested()) return;
   const CanvasRect rect = DrawnRect(object);
   if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) DrawImage(object, rect);
+  if (const auto* graph = object.GetComponent<Graph>(); graph && graph->enabled()) DrawGraph(*graph, rect);
   if (const auto* figure = object.GetComponent<SkeletonAnimation>(); figure && figure->enabled()) DrawFigure(*figure);
   if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) DrawText(object, rect);
   for (size_t i = 0; i < object.childCount(); ++i) DrawObject(object.GetChild(i));
@@ -165,6 +168,38 @@ void SceneDrawer::DrawText(const GameObject& object, const CanvasRect& rect) {
     const SDL_FRect target{std::round(left) + piece.x, std::round(top) + piece.y, piece.width, piece.height};
     SDL_RenderCopyF(renderer, piece.texture.get(), nullptr, &target);
   }
+}
+
+void SceneDrawer::DrawGraph(const Graph& graph, const CanvasRect& rect) {
+  const PixelRect area = box.ToPixels(rect);
+  if (area.width <= 0.0f || area.height <= 0.0f) return;
+  const float bottom = area.y + area.height;
+  const float width = std::max(1.0f, graph.lineWidth * box.scale());
+  // A thick line is the thin one drawn again, shifted by whole pixels up and down (for the flat parts)
+  // and left and right (for the steep parts).
+  const auto thick = [&](const std::vector<SDL_FPoint>& line) {
+    const int passes = std::max(1, static_cast<int>(std::lround(width)));
+    std::vector<SDL_FPoint> moved(line.size());
+    for (int pass = 0; pass < passes; ++pass) {
+      const float shift = static_cast<float>(pass) - static_cast<float>(passes - 1) / 2.0f;
+      for (const SDL_FPoint across : {SDL_FPoint{0.0f, shift}, SDL_FPoint{shift, 0.0f}}) {
+        for (size_t i = 0; i < line.size(); ++i) moved[i] = {line[i].x + across.x, line[i].y + across.y};
+        SDL_RenderDrawLinesF(renderer, moved.data(), static_cast<int>(moved.size()));
+      }
+    }
+  };
+  SetDrawColor(renderer, graph.axisColor);
+  thick({{area.x, area.y}, {area.x, bottom}, {area.x + area.width, bottom}});
+  std::vector<SDL_FPoint> line;
+  line.reserve(graph.points().size());
+  for (const Graph::Point& point : graph.points()) {
+    const Vector2 at = graph.Place(point);
+    line.push_back({area.x + at.x * area.width, bottom - at.y * area.height});
+  }
+  if (line.size() == 1) line.push_back({line.front().x + 1.0f, line.front().y});  // a lone point shows as a dot
+  if (line.empty()) return;
+  SetDrawColor(renderer, graph.lineColor);
+  thick(line);
 }
 
 int SceneDrawer::FrameCount(const std::string& stem) {

@@ -7,6 +7,8 @@
 //   - an enabled Text: its label, aligned across its rectangle and centred on it top to bottom, wrapped
 //     at the rectangle's width; without a rectangle, centred on its point (or starting or ending there
 //     for left or right alignment) and wrapped at `defaultWrapWidth`;
+//   - an enabled Graph: its axes along the left and bottom edges of its rectangle and its points joined
+//     by lines across it, `lineWidth` thick (its labels are Text objects of their own);
 //   - an enabled SkeletonAnimation: the frames `figures/<skin>/<animation>_<n>.svg` (n from 1) of its
 //     first track (skin "default" when none is set), `figureFramesPerSecond` times its time scale,
 //     `figureSize` canvas units times its scale with the feet on its point, mirrored when its scale
@@ -28,6 +30,7 @@
 #include "frontend/SpriteCache.h"
 
 class Button;
+class Graph;
 class GameObject;
 class Scene;
 class SkeletonAnimation;
@@ -66,6 +69,7 @@ class SceneDrawer {
   void DrawObject(const GameObject& object);
   void DrawImage(const GameObject& object, const CanvasRect& rect);
   void DrawText(const GameObject& object, const CanvasRect& rect);
+  void DrawGraph(const Graph& graph, const CanvasRect& rect);
   void DrawFigure(const SkeletonAnimation& figure);
   void DrawPlaceholder(const PixelRect& rect);
   int FrameCount(const std::string& stem);

@@ -45,6 +45,7 @@
 #include "scenes/OverviewPanel.h"
 #include "scenes/PanelParts.h"
 #include "scenes/StationTemplates.h"
+#include "scenes/StatisticsPanel.h"
 #include "scenes/UpgradePanels.h"
 
 namespace {
@@ -160,6 +161,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   BuildFreeDiamondPanel(scene, *scene.Find("Canvas"), configuration);
   BuildMetaObjects(scene, *scene.Find("Canvas"), stamina, heroes, configuration);
   BuildInboxPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
+  BuildStatisticsPanel(scene, *scene.Find("Canvas"), store);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,9 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/FolderLock.h"
+#include "engine/Number.h"
+#include "game/data/ConfigurationLoader.h"
+#include "game/economy/GameProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -355,6 +359,128 @@ TEST_F(BinaryTest, AStateToBeRepairedIsBackedUpFirst) {
   EXPECT_NE(run.output.find("repaired: diamond was -7, now 0"), std::string::npos) << run.output;
   EXPECT_NE(Tallorder(DataFlag() + " backups").output.find("-repair"), std::string::npos);
   EXPECT_NE(Tallorder(DataFlag() + " export-save").output.find("\"diamond\":0,"), std::string::npos);
+}
+
+// The lines of `text`, without their line ends.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+size_t Fields(const std::string& line) { return static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1; }
+
+TEST_F(BinaryTest, TheEconomyTableListsEveryLevelOfAStationAndTheFloorPrices) {
+  const ConfigurationResult loaded = ConfigurationLoader::Load(fs::path(TALLORDER_CONTENT_DIR) / "configuration.json");
+  ASSERT_TRUE(loaded.configuration) << loaded.error;
+  GameProcess rules;
+  rules.configuration = &*loaded.configuration;
+  const struct {
+    const char* station;
+    Location location;
+    const char* header;
+  } cases[] = {
+      {"kitchen", Location::Kitchen,
+       "level,workers,worker capacity,cooking speed,walking speed,throughput,upgrade price,bonus diamonds"},
+      {"elevator", Location::Elevator, "level,load,loading speed,cabin speed,throughput,upgrade price,bonus diamonds"},
+      {"restaurant", Location::Restaurant,
+       "level,waiters,waiter capacity,loading speed,walking speed,throughput,upgrade price,bonus diamonds"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.station);
+    const Outcome run = Tallorder(std::string("economy-table ") + c.station);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto lines = Lines(run.output);
+    const auto top = static_cast<size_t>(rules.GetMaxLevel(c.location));
+    const auto floors = static_cast<size_t>(loaded.configuration->kitchen.maxFloor);
+    ASSERT_EQ(lines.size(), 1 + top + 2 + floors);
+    EXPECT_EQ(lines[0], c.header);
+    for (size_t level = 1; level <= top; ++level) {
+      const std::string& row = lines[level];
+      ASSERT_EQ(row.rfind(std::to_string(level) + ",", 0), 0u) << row;
+      ASSERT_EQ(Fields(row), Fields(c.header)) << row;
+    }
+    // The step from level 2 to 3: its price and diamonds as the game computes them; the top level has none.
+    const auto level = static_cast<int32_t>(2);
+    const std::string step = "," + Number::ToText(rules.GetUpgradePrice(level, 1, 0, c.location, 0)) + "," +
+                             std::to_string(rules.GetDiamondBonus(level + 1, level, c.location));
+    EXPECT_TRUE(lines[2].ends_with(step)) << lines[2] << " does not end with " << step;
+    EXPECT_TRUE(lines[top].ends_with(",,")) << lines[top];
+    EXPECT_EQ(lines[top + 1], "");
+    EXPECT_EQ(lines[top + 2], "floor,cash price");
+    EXPECT_EQ(lines[top + 3], "1," + Number::ToText(rules.GetFloorPrice(0)));
+    EXPECT_EQ(lines.back(), std::to_string(floors) + "," + Number::ToText(rules.GetFloorPrice(static_cast<int32_t>(floors) - 1)));
+  }
+}
+
+TEST_F(BinaryTest, TheEconomyTableRefusesAnUnknownStationAndBadTuningData) {
+  const Outcome unknown = Tallorder("economy-table shop");
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.output.find("economy-table needs a station: kitchen, elevator or restaurant, not \"shop\""), std::string::npos)
+      << unknown.output;
+
+  auto shipped = nlohmann::ordered_json::parse(ReadFile(fs::path(TALLORDER_CONTENT_DIR) / "configuration.json"));
+  shipped["general"]["dataName"] = "";
+  WriteContent(shipped.dump());
+  const Outcome broken = Tallorder(ContentFlag() + " economy-table kitchen");
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_NE(broken.output.find("general.dataName"), std::string::npos) << broken.output;
+  EXPECT_EQ(broken.output.find("level,"), std::string::npos) << "no table from data that does not load";
+}
+
+TEST_F(BinaryTest, AHeadlessRunWritesItsProgressionAndItsPlot) {
+  const fs::path report = root / "run.csv";
+  const fs::path plot = root / "run.png";
+  const Outcome run = Tallorder(DataFlag() + " --headless --bot --seed 7 --minutes 3 --report '" + report.string() + "' --plot '" +
+                                plot.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto lines = Lines(ReadFile(report));
+  ASSERT_EQ(lines.size(), 4u) << ReadFile(report);
+  EXPECT_EQ(lines[0], "minutes,cash,idle rate,floors,restaurant level,elevator level,kitchen levels,managers,purchases");
+  for (size_t minute = 1; minute <= 3; ++minute) {
+    EXPECT_EQ(lines[minute].rfind(std::to_string(minute) + ",", 0), 0u) << lines[minute];
+    EXPECT_EQ(Fields(lines[minute]), 9u) << lines[minute];
+  }
+  // A new player's bot has bought its first floor and more by the end: the rows follow the game.
+  std::vector<std::string> last;
+  std::istringstream fields(lines[3]);
+  for (std::string field; std::getline(fields, field, ',');) last.push_back(field);
+  ASSERT_EQ(last.size(), 9u);
+  EXPECT_GE(std::stoi(last[3]), 1) << lines[3];
+  EXPECT_GT(std::stoi(last[8]), 0) << lines[3];
+  EXPECT_EQ(ReadFile(plot).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(BinaryTest, AReportOrPlotThatCannotBeWrittenRefusesTheRunAndLeavesTheSave) {
+  const fs::path store = data / "tallorder.db";
+  const std::string nowhere = (root / "absent" / "run").string();
+  const std::string writable = (root / "run.csv").string();
+  const struct {
+    const char* what;
+    std::string flags;
+  } cases[] = {
+      {"report", " --report '" + nowhere + ".csv'"},
+      {"plot", " --report '" + writable + "' --plot '" + nowhere + ".png'"},
+      {"report into a folder", " --report '" + root.string() + "'"},
+  };
+  for (const bool saved : {false, true}) {
+    if (saved) {
+      ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+    }
+    const std::string before = saved ? ReadFile(store) : "";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (saved ? ", over a save" : ", no save yet"));
+      const Outcome run = Tallorder(DataFlag() + " --headless --bot --minutes 1" + c.flags);
+      EXPECT_EQ(run.exitCode, 1) << run.output;
+      EXPECT_NE(run.output.find("cannot write"), std::string::npos) << run.output;
+      EXPECT_EQ(run.output.find("simulated"), std::string::npos) << "the run must not start: " << run.output;
+      if (saved)
+        EXPECT_EQ(ReadFile(store), before);
+      else
+        EXPECT_FALSE(fs::exists(store));
+    }
+  }
 }
 
 }  // namespace

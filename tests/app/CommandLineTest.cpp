@@ -76,4 +76,40 @@ TEST(CommandLineTest, RefusesBadArguments) {
   }
 }
 
+TEST(CommandLineTest, ReadsTheDesignerTools) {
+  std::string error;
+  for (const char* station : {"kitchen", "elevator", "restaurant"}) {
+    const auto table = Parse({"--content-dir", "/tmp/c", "economy-table", station}, error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_EQ(table->action, CommandLine::Action::EconomyTable);
+    EXPECT_EQ(table->station, station);
+    EXPECT_EQ(table->contentDir, std::filesystem::path("/tmp/c"));
+  }
+  const auto run = Parse({"--headless", "--bot", "--minutes", "30", "--report", "run.csv", "--plot", "run.png"}, error);
+  ASSERT_TRUE(run) << error;
+  EXPECT_EQ(run->report, std::filesystem::path("run.csv"));
+  EXPECT_EQ(run->plot, std::filesystem::path("run.png"));
+  const auto plain = Parse({"--headless", "--report", "run.csv"}, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_FALSE(plain->plot);
+  EXPECT_FALSE(Parse({"--headless"}, error)->report);
+
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } refused[] = {
+      {{"economy-table"}, "economy-table needs a value"},
+      {{"economy-table", "shop"}, "economy-table needs a station: kitchen, elevator or restaurant, not \"shop\""},
+      {{"economy-table", "Kitchen"}, "economy-table needs a station: kitchen, elevator or restaurant, not \"Kitchen\""},
+      {{"--report", "run.csv"}, "--report is for a --headless run"},
+      {{"--plot", "run.png"}, "--plot is for a --headless run"},
+      {{"--headless", "--plot", "run.png"}, "--plot draws the progression of --report FILE; give both"},
+      {{"--headless", "--report"}, "--report needs a value"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_FALSE(Parse(c.arguments, error)) << c.arguments[0];
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 }  // namespace

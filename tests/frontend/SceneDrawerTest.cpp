@@ -12,6 +12,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "tests/support/TestHost.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graph.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -254,6 +255,29 @@ TEST_F(SceneDrawerTest, FiguresPlayTheirFramesAndMirrorWhenTurnedAround) {
   figure->SetAnimation(0, "Idle_01", true);  // no frames: a placeholder
   Draw();
   EXPECT_EQ(drawer->placeholderCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneDrawerTest, AGraphDrawsItsAxesAndJoinsItsPointsAcrossItsRectangle) {
+  Load([](Scene& scene) {
+    Graph& graph = Square(scene, "Graph").AddComponent<Graph>();
+    graph.lineColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    graph.axisColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    graph.lineWidth = 3.0f;
+    // From the bottom-left corner (100, 300) up to the top-right one (200, 200), then flat.
+    graph.SetPoints({{0.0, 0.0}, {10.0, 4.0}, {20.0, 4.0}});
+  });
+  Draw();
+  EXPECT_EQ(Pixel(100, 230), blue) << "the y axis along the left edge";
+  EXPECT_EQ(Pixel(170, 300), blue) << "the x axis along the bottom edge";
+  EXPECT_EQ(Pixel(125, 250), red) << "the rising part";
+  EXPECT_EQ(Pixel(175, 200), red) << "the flat part along the top";
+  EXPECT_EQ(Pixel(175, 250), background) << "under the flat part";
+  EXPECT_EQ(Pixel(125, 220), background) << "over the rising part";
+  EXPECT_EQ(Pixel(250, 200), background) << "nothing beyond the rectangle";
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// A headless run's progression: one sample of the game state per simulated minute, written as CSV
+// and drawn as curves (cash, idle rate, floors) with the statistics panel's Graph widget, rendered
+// offscreen to a PNG file like a screenshot.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frontend/SceneDrawer.h"
+
+class Scene;
+
+class Progression {
+ public:
+  struct Sample {
+    double minutes = 0.0;  // of simulated time since the run began
+    double cash = 0.0;
+    double idleRate = 0.0;  // cash per second
+    size_t floors = 0;
+    int32_t restaurantLevel = 0;
+    int32_t elevatorLevel = 0;
+    int64_t kitchenLevels = 0;  // summed over the floors
+    size_t managers = 0;        // assigned to a station
+    size_t purchases = 0;       // the bot's, so far
+  };
+
+  static constexpr const char* header =
+      "minutes,cash,idle rate,floors,restaurant level,elevator level,kitchen levels,managers,purchases";
+
+  // True when `file` can be written now (it is created, or emptied); false with `error` set.
+  static bool CanWrite(const std::filesystem::path& file, std::string& error);
+
+  // After a frame at `seconds` of simulated time: a sample at each whole minute reached, once the
+  // game scene holds a state (the loading screen has none).
+  void Observe(const Scene& scene, double seconds, size_t purchases);
+  const std::vector<Sample>& samples() const { return taken; }
+
+  // False with `error` set when the file cannot be written.
+  bool WriteCsv(const std::filesystem::path& file, std::string& error) const;
+  bool WritePlot(const std::filesystem::path& file, const SceneDrawer::Files& art, std::string& error) const;
+
+ private:
+  std::vector<Sample> taken;
+  int64_t nextMinute = 1;
+};

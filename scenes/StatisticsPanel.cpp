@@ -1,0 +1,84 @@
+// The statistics panel, its button, and the graph widget's objects.
+#include "scenes/StatisticsPanel.h"
+
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graph.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/growth/StatisticsPopup.h"
+#include "scenes/PanelParts.h"
+
+using PanelParts::At;
+
+namespace {
+constexpr Vector2 panelSize{480.0f, 660.0f};
+constexpr Vector3 buttonPosition{5.05f, -0.95f, 0.0f};  // under the settings button, right of the boost status
+constexpr Vector2 buttonSize{50.0f, 40.0f};
+constexpr Vector2 graphSize{380.0f, 220.0f};
+constexpr float rowTop = 220.0f;
+constexpr float rowSpacing = 50.0f;
+constexpr float axisLabelSize = 16.0f;
+constexpr Color panelInk{0.36f, 0.2f, 0.1f, 1.0f};     // dark brown on the light panel
+constexpr Color incomeLine{0.9f, 0.42f, 0.08f, 1.0f};
+
+// A row "caption .... value" across the panel; returns the value's label.
+Text& Row(Scene& scene, GameObject& popup, std::string name, std::string_view caption, float y) {
+  GameObject& row = PanelParts::Child(scene, std::move(name), popup, At(0, y));
+  Text& left = PanelParts::Label(row, "Caption", At(-200, 0), 22.0f, caption);
+  left.alignment = Text::Alignment::Left;
+  left.color = panelInk;
+  Text& value = PanelParts::Label(row, "Value", At(200, 0), 24.0f);
+  value.alignment = Text::Alignment::Right;
+  value.color = panelInk;
+  return value;
+}
+}  // namespace
+
+Graph& BuildGraph(Scene& scene, GameObject& parent, std::string name, std::string_view title, Vector3 position, Vector2 size,
+                  Color ink) {
+  GameObject& object = PanelParts::Child(scene, std::move(name), parent, position);
+  object.AddComponent<RectTransform>().sizeDelta = size;
+  Graph& graph = object.AddComponent<Graph>();
+  graph.axisColor = ink;
+  const float left = -size.x / 2.0f;
+  const float right = size.x / 2.0f;
+  const float top = size.y / 2.0f;
+  const float bottom = -size.y / 2.0f;
+  PanelParts::Label(object, "Title", At(0, top + 34), 20.0f, title).color = ink;
+  const auto axis = [&](const char* label, float x, float y, Text::Alignment alignment) {
+    Text& text = PanelParts::Label(object, label, At(x, y), axisLabelSize);
+    text.alignment = alignment;
+    text.color = ink;
+    return &text;
+  };
+  graph.yMaxText = axis("YMax", left, top + 12, Text::Alignment::Left);
+  graph.yMinText = axis("YMin", left - 6, bottom, Text::Alignment::Right);
+  graph.xStartText = axis("XStart", left, bottom - 14, Text::Alignment::Left);
+  graph.xEndText = axis("XEnd", right, bottom - 14, Text::Alignment::Right);
+  return graph;
+}
+
+StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, KeyValueStore& store) {
+  GameObject& popup = PanelParts::Popup(scene, PanelParts::Child(scene, "Statistics", canvas), panelSize);
+  StatisticsPopup& panel = popup.parent()->AddComponent<StatisticsPopup>(store);
+  panel.popup = &popup;
+  PanelParts::Label(popup, "Title", At(0, 290), 34.0f, "Statistics").color = panelInk;
+  PanelParts::Tappable(scene, popup, "Close", At(205, 295), {60.0f, 60.0f}, "CloseButton", [&panel] { panel.Show(false); })
+      .GetComponent<Button>()
+      ->cancel = true;
+  panel.totalEarnedText = &Row(scene, popup, "TotalEarned", "Total earned", rowTop);
+  panel.timePlayedText = &Row(scene, popup, "TimePlayed", "Time played", rowTop - rowSpacing);
+  panel.floorsText = &Row(scene, popup, "Floors", "Floors", rowTop - 2 * rowSpacing);
+  panel.bestIdleRateText = &Row(scene, popup, "BestIdleRate", "Best idle rate", rowTop - 3 * rowSpacing);
+  panel.incomeGraph = &BuildGraph(scene, popup, "IncomeGraph", "Income per minute, last 24 h of play", At(10, -150), graphSize, panelInk);
+  panel.incomeGraph->lineColor = incomeLine;
+
+  GameObject* topBar = canvas.Find("TopBar");
+  PanelParts::Tappable(scene, topBar ? *topBar : canvas, "StatisticsButton", buttonPosition, buttonSize, "StatisticsButton",
+                       [&panel] { panel.Show(true); });
+  return panel;
+}
