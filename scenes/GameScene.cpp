@@ -38,6 +38,7 @@
 #include "scenes/BoostPanels.h"
 #include "scenes/FreeDiamondPanel.h"
 #include "scenes/GrowthObjects.h"
+#include "scenes/HotkeyObjects.h"
 #include "scenes/Layout.h"
 #include "scenes/ManagerPanels.h"
 #include "scenes/OverviewPanel.h"
@@ -197,4 +198,5 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   hud.restaurantPopup->restaurantController = &restaurant;
   hud.overviewPopup->elevator = &elevator;
   hud.overviewPopup->restaurant = &restaurant;
+  BuildHotkeys(scene, world);
 }

@@ -9,6 +9,7 @@
 #include "engine/Vector.h"
 
 class Button;
+class GameObject;
 class Scene;
 
 struct TapTarget {
@@ -25,8 +26,15 @@ struct TapTarget {
 // the canvas, or the hit-test at the centre reaches another button or a blocking image first
 // ("covered by <path>").
 TapTarget AimTap(const Scene& scene, std::string_view path);
+// The same for the button on `object`.
+TapTarget AimTap(const Scene& scene, const GameObject& object);
+
+// The topmost (in draw order, as HitTest walks it) active, enabled and interactable Button marked
+// `cancel`: a panel's close or cancel, which Escape taps. nullptr when none is shown.
+Button* TopmostCancel(const Scene& scene);
 
 // Scrolls the space of the root above the object at `path`, when its drawn centre is off the canvas
 // and the space can scroll, so that the centre shows as near the middle of the canvas as the scroll
 // range allows. False when there is no such object.
 bool ScrollIntoView(const Scene& scene, std::string_view path);
+void ScrollIntoView(const GameObject& object);
