@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Key.h"
 #include "engine/Scene.h"
@@ -25,7 +26,8 @@ using PanelParts::Child;
 using PanelParts::Label;
 
 constexpr float rowHeight = 38.0f;
-constexpr float panelWidth = 480.0f;
+constexpr float panelWidth = 520.0f;
+constexpr Color ink{0.36f, 0.20f, 0.09f, 1.0f};  // dark on the light panel
 constexpr float panelMargin = 150.0f;  // above the first row and below the last, for the title and close
 
 // The restaurant, the elevator, then the floors from the top of the stack down (the floors are
@@ -50,15 +52,19 @@ std::string KeysText(const std::vector<Key>& keys) {
 GameObject& BuildOverlay(Scene& scene, GameObject& root, Hotkeys& hotkeys) {
   const float height = panelMargin + rowHeight * static_cast<float>(hotkeys.table.size());
   GameObject& popup = PanelParts::Popup(scene, root, {panelWidth, height});
-  Label(popup, "Title", At(0, height / 2 - 45), 32.0f, "Keys");
+  Label(popup, "Title", At(0, height / 2 - 45), 32.0f, "Keys").color = ink;
   float y = height / 2 - 100;
   for (const Hotkey& row : hotkeys.table) {
     GameObject& line = Child(scene, "Row", popup, At(0, y));
-    Label(line, "Key", At(-20, 0), 20.0f, KeysText(row.keys)).alignment = Text::Alignment::Right;
-    Label(line, "Label", At(10, 0), 20.0f, row.label).alignment = Text::Alignment::Left;
+    Text& keys = Label(line, "Key", At(-5, 0), 19.0f, KeysText(row.keys));
+    keys.alignment = Text::Alignment::Right;
+    keys.color = ink;
+    Text& label = Label(line, "Label", At(15, 0), 19.0f, row.label);
+    label.alignment = Text::Alignment::Left;
+    label.color = ink;
     y -= rowHeight;
   }
-  PanelParts::TextButton(scene, popup, "Close", "X", At(panelWidth / 2 - 35, height / 2 - 35), {60.0f, 60.0f},
+  PanelParts::TextButton(scene, popup, "Close", "X", At(panelWidth / 2 - 45, height / 2 - 45), {60.0f, 60.0f},
                          [&popup] { popup.SetActive(false); })
       .cancel = true;
   return popup;
