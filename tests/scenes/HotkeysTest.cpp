@@ -311,6 +311,23 @@ TEST_F(HotkeysTest, NoKeyIsInTwoRows) {
   }
 }
 
+// The frame a scene is loaded in runs its components' Start after the input: a key pressed then
+// would reach stations that are not wired yet.
+TEST_F(HotkeysTest, KeysBeforeTheScenesFirstFrameDoNothing) {
+  AddFloor();
+  ASSERT_TRUE(SavedGame::Store(test, saved));
+  for (const Hotkey& row : GameHotkeys()) {
+    for (const Key key : row.keys) {
+      SCOPED_TRACE(KeyText(key));
+      SavedGame::Load(test);
+      test.Press(key);
+      test.Step();
+      EXPECT_EQ(OpenPanels(), std::vector<std::string>{});
+      EXPECT_FALSE(Shown("World/Selection"));
+    }
+  }
+}
+
 TEST_F(HotkeysTest, KeysDoNothingWhileTheGameIsPaused) {
   Start();
   test.Pause();
