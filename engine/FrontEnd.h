@@ -36,7 +36,8 @@ class FrontEnd {
 // or drag does.
 void ScrollView(Scene& scene, float units);
 // Applies one frame's input to the host: pause and resume, then scroll, taps through HitTest and
-// keys to the scene's KeyListeners, then the frame itself. Returns false once the host has quit (a quit input runs the quit path).
+// keys to the scene's KeyListeners, then the frame itself. Returns false once the host has quit (a
+// quit input runs the quit path).
 bool RunFrame(Host& host, const FrameInput& input);
 // Runs frames from `frontEnd` until the host quits: NextFrame, RunFrame, `afterFrame` (the app's own
 // work between frames, when given), Present.

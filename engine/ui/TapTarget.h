@@ -1,6 +1,6 @@
 // Aiming a tap at a button by its object path, as a player would: at the centre of the rectangle the
-// button is drawn in, reaching it only if the hit-test does. The test host and the headless bot aim
-// this way; a front end's clicks need no aiming, they carry their point.
+// button is drawn in, reaching it only if the hit-test does. The test host, the headless bot and the
+// hotkeys aim this way; a front end's clicks need no aiming, they carry their point.
 #pragma once
 
 #include <string>
@@ -37,4 +37,5 @@ Button* TopmostCancel(const Scene& scene);
 // and the space can scroll, so that the centre shows as near the middle of the canvas as the scroll
 // range allows. False when there is no such object.
 bool ScrollIntoView(const Scene& scene, std::string_view path);
+// The same for `object`.
 void ScrollIntoView(const GameObject& object);

@@ -261,6 +261,7 @@ TEST_F(HotkeysTest, TheSettingsKeyOpensTheShellsSettingsOverTheGame) {
   EXPECT_TRUE(Shown(settings));
   Press(U'o');
   EXPECT_FALSE(Shown(overviewPanel)) << "the settings panel covers the overview button";
+  EXPECT_FALSE(test.Tap(restaurantTap)) << "nor can the stations under its dim be tapped";
   test.Press(escape);
   EXPECT_FALSE(Shown(settings));
   Press(U'o');
