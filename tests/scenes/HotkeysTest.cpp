@@ -247,6 +247,18 @@ TEST_F(HotkeysTest, TheOverlayOpensOverAnOpenPanelAndClosesFirst) {
   EXPECT_FALSE(Shown(overviewPanel));
 }
 
+TEST_F(HotkeysTest, EscapeDoesNothingWhenThePanelOnTopHasNoCancel) {
+  Start();
+  Press(U'o');
+  // The offline earnings open over the overview; they close only by collecting.
+  GameObject& offline = *test.scene().Find("Canvas/OfflinePopup/Popup");
+  offline.SetActive(true);
+  const std::vector<std::string> open = OpenPanels();
+  ASSERT_EQ(open.size(), 2u);
+  test.Press(escape);
+  EXPECT_EQ(OpenPanels(), open) << "the overview's close lies under the offline panel: Escape taps nothing";
+}
+
 // With the shell, as the app builds the scene: its settings button and the panel over the rest.
 TEST_F(HotkeysTest, TheSettingsKeyOpensTheShellsSettingsOverTheGame) {
   ShellSettings shell;
