@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/KeyListener.h"
 #include "engine/ui/Space.h"
 
 void ScrollView(Scene& scene, float units) {
@@ -22,6 +23,7 @@ bool RunFrame(Host& host, const FrameInput& input) {
     if (input.scroll != 0.0f) ScrollView(*scene, input.scroll);
     for (const Vector2 tap : input.taps)
       if (Button* button = HitTest(*scene, tap).button) button->Click();
+    for (const Key key : input.keys) SendKey(*scene, key);
   }
   host.RunFrame(static_cast<float>(input.seconds));
   return !host.hasQuit();

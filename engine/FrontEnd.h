@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Key.h"
 #include "engine/Vector.h"
 
 class Host;
@@ -15,6 +16,7 @@ class Scene;
 struct FrameInput {
   double seconds = 0.0;            // real time since the previous frame (the host's frame delta)
   std::vector<Vector2> taps;       // canvas points tapped (pressed and released inside) this frame
+  std::vector<Key> keys;           // keys pressed this frame, in the order they were pressed
   float scroll = 0.0f;             // units to scroll the scrolling roots by (positive: down)
   bool pause = false;              // the window was hidden or minimised
   bool resume = false;             // it was shown again
@@ -33,8 +35,9 @@ class FrontEnd {
 // Scrolls every root whose space has a scroll range by `units` (positive: down), as a player's wheel
 // or drag does.
 void ScrollView(Scene& scene, float units);
-// Applies one frame's input to the host: pause and resume, then scroll and taps through HitTest,
-// then the frame itself. Returns false once the host has quit (a quit input runs the quit path).
+// Applies one frame's input to the host: pause and resume, then scroll, taps through HitTest and
+// keys to the scene's KeyListeners, then the frame itself. Returns false once the host has quit (a
+// quit input runs the quit path).
 bool RunFrame(Host& host, const FrameInput& input);
 // Runs frames from `frontEnd` until the host quits: NextFrame, RunFrame, `afterFrame` (the app's own
 // work between frames, when given), Present.

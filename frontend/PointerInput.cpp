@@ -30,8 +30,6 @@ void PointerInput::Wheel(float notches) { scroll -= notches * wheelStep; }
 
 void PointerInput::KeyPress(Key key) {
   switch (key) {
-    case Key::Up: scroll -= arrowStep; break;
-    case Key::Down: scroll += arrowStep; break;
     case Key::PageUp: scroll -= pageStep; break;
     case Key::PageDown: scroll += pageStep; break;
   }

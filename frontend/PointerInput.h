@@ -1,5 +1,5 @@
 // The pointer and keys turned into what the game sees: taps (a press and release without a drag
-// between), scrolling (the wheel, a drag that follows the finger, arrows and Page Up/Down) and the
+// between), scrolling (the wheel, a drag that follows the finger, Page Up/Down) and the
 // point held down, for the pressed look. Everything is in canvas units.
 #pragma once
 
@@ -12,10 +12,9 @@ class PointerInput {
  public:
   static constexpr float dragThreshold = 10.0f;  // a press that moves further is a drag, not a tap
   static constexpr float wheelStep = 60.0f;       // per notch of the wheel
-  static constexpr float arrowStep = 40.0f;       // per arrow key
   static constexpr float pageStep = 600.0f;       // per Page Up/Down
 
-  enum class Key { Up, Down, PageUp, PageDown };
+  enum class Key { PageUp, PageDown };
 
   void Press(Vector2 point);
   void Move(Vector2 point);

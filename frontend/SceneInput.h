@@ -1,8 +1,6 @@
-// What the pointer and keys mean for the scene on screen: which button a press holds, whether a release
-// taps it, where Escape taps, and how many canvas units make one unit of the scrolling stack.
+// What the pointer means for the scene on screen: which button a press holds, whether a release taps
+// it, and how many canvas units make one unit of the scrolling stack.
 #pragma once
-
-#include <optional>
 
 #include "engine/Vector.h"
 
@@ -13,8 +11,5 @@ class Scene;
 const Button* HeldButton(const Scene& scene, Vector2 point);
 // A press at `press` released at `release` taps only when both reach the same button.
 bool ReleaseTaps(const Scene& scene, Vector2 press, Vector2 release);
-// The centre of the topmost active, interactable cancel button (draw order, as HitTest walks it),
-// where Escape taps; nullopt when none is shown.
-std::optional<Vector2> CancelTapPoint(const Scene& scene);
 // Canvas units per unit of the first scrolling root; 1 when no root scrolls.
 float ScrollPixelsPerUnit(const Scene& scene);

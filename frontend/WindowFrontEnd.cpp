@@ -63,6 +63,8 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const SceneDrawer::Files& f
     SDL_Quit();
     return nullptr;
   }
+  // The typed characters come as text events, whatever the layout.
+  SDL_StartTextInput();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   return std::unique_ptr<WindowFrontEnd>(
@@ -99,6 +101,7 @@ Vector2 WindowFrontEnd::CanvasPoint(int windowX, int windowY) const {
 bool WindowFrontEnd::Hidden() const { return minimised || !box.drawable(); }
 
 void WindowFrontEnd::Handle(const SDL_Event& event, FrameInput& input) {
+  if (const auto key = keys.Translate(event)) input.keys.push_back(*key);
   switch (event.type) {
     case SDL_QUIT:
       input.quit = true;
@@ -146,12 +149,6 @@ void WindowFrontEnd::Handle(const SDL_Event& event, FrameInput& input) {
       break;
     case SDL_KEYDOWN:
       switch (event.key.keysym.sym) {
-        case SDLK_ESCAPE:
-          if (event.key.repeat == 0 && shown)
-            if (const auto point = CancelTapPoint(*shown)) input.taps.push_back(*point);
-          break;
-        case SDLK_UP: pointer.KeyPress(PointerInput::Key::Up); break;
-        case SDLK_DOWN: pointer.KeyPress(PointerInput::Key::Down); break;
         case SDLK_PAGEUP: pointer.KeyPress(PointerInput::Key::PageUp); break;
         case SDLK_PAGEDOWN: pointer.KeyPress(PointerInput::Key::PageDown); break;
         default: break;

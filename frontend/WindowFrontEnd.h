@@ -1,5 +1,5 @@
 // The game in a desktop window: SDL2 draws the scene letterboxed at the window's pixel size (sharp on
-// HiDPI screens), turns the mouse, touch and keys into taps and scrolling, and plays the sources'
+// HiDPI screens), turns the mouse, touch and keyboard into taps, scrolling and the game's keys, and plays the sources'
 // voices. Minimising the window (or shrinking it below a drawable size) pauses the game and waits for
 // events without using the processor; closing it, SIGINT and SIGTERM (SDL turns both into a quit
 // event) quit. Frames follow vsync; where the renderer has none, or its vsync does not hold a frame
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/FrontEnd.h"
+#include "frontend/KeyInput.h"
 #include "frontend/PointerInput.h"
 #include "frontend/SceneDrawer.h"
 
@@ -44,6 +45,7 @@ class WindowFrontEnd final : public FrontEnd {
   SceneDrawer drawer;
   std::unique_ptr<AudioDevice> audio;
   PointerInput pointer;
+  KeyInput keys;
   Letterbox box;
   const Scene* shown = nullptr;  // the scene of the last Present; no frame runs between it and NextFrame
   std::string shownName;

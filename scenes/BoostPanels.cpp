@@ -100,7 +100,8 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   boosts.currentBoostFill = Box(scene, bar, "CurrentFill", {}, {396.0f, 20.0f}, "LevelFill").GetComponent<Image>();
   GameObject& watch = Tappable(scene, boostPopup, "WatchAd", At(0, -80), {260.0f, 80.0f}, "VideoButton", [&boosts] { boosts.WatchAdBoost(); });
   Label(watch, "Label", {}, 26.0f, "Watch video");
-  Tappable(scene, boostPopup, "Close", At(195, 175), {60.0f, 60.0f}, "CloseButton", [&boosts] { boosts.ShowPopup(false); });
+  Tappable(scene, boostPopup, "Close", At(195, 175), {60.0f, 60.0f}, "CloseButton", [&boosts] { boosts.ShowPopup(false); })
+      .GetComponent<Button>()->cancel = true;
 
   // The inventory panel.
   GameObject& inventoryPopup = PanelRoot(scene, canvas, "Inventory");
@@ -114,7 +115,8 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   content.AddComponent<RectTransform>().sizeDelta = {420.0f, 70.0f};  // the first row's place
   content.AddComponent<VerticalLayout>().spacing = rowSpacing;
   inventory.itemContent = &content;
-  Tappable(scene, inventoryPopup, "Close", At(195, 265), {60.0f, 60.0f}, "CloseButton", [&inventory] { inventory.Show(false); });
+  Tappable(scene, inventoryPopup, "Close", At(195, 265), {60.0f, 60.0f}, "CloseButton", [&inventory] { inventory.Show(false); })
+      .GetComponent<Button>()->cancel = true;
 
   // The offline panel, over the other two.
   GameObject& offlinePopup = PanelRoot(scene, canvas, "OfflinePopup");

@@ -60,5 +60,6 @@ GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Confi
 
   GameObject& close = Box(scene, popup, "Close", At(185, 175), {60.0f, 60.0f}, "CloseButton");
   OnTap(close, [&offer] { offer.Close(); });
+  close.GetComponent<Button>()->cancel = true;
   return offer;
 }

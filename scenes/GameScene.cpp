@@ -39,6 +39,7 @@
 #include "scenes/BottomBar.h"
 #include "scenes/FreeDiamondPanel.h"
 #include "scenes/GrowthObjects.h"
+#include "scenes/HotkeyObjects.h"
 #include "scenes/InboxPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/ManagerPanels.h"
@@ -207,4 +208,5 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   hud.overviewPopup->elevator = &elevator;
   hud.overviewPopup->restaurant = &restaurant;
   scene.Find("Canvas/Coins")->SetAsLastSibling();
+  BuildHotkeys(scene, world);
 }

@@ -116,7 +116,8 @@ void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes)
   heroes.listParent = &Child(scene, "Cards", popup, At(0, -60));
   heroes.listParent->AddComponent<RectTransform>().sizeDelta = {460.0f, 400.0f};
   heroes.cardListObj = heroCardTemplateName;
-  Tappable(scene, popup, "Close", At(220, 380), {60.0f, 60.0f}, "CloseButton", [&popup] { popup.SetActive(false); });
+  Tappable(scene, popup, "Close", At(220, 380), {60.0f, 60.0f}, "CloseButton", [&popup] { popup.SetActive(false); })
+      .GetComponent<Button>()->cancel = true;
 
   GameObject* topBar = canvas.Find("TopBar");
   GameObject& open = Tappable(scene, topBar ? *topBar : canvas, "HeroesButton", heroesButton, heroesButtonSize,

@@ -64,7 +64,8 @@ InboxManager& BuildInboxPanel(Scene& scene, GameObject& canvas, GameObject& bott
   content.AddComponent<RectTransform>().sizeDelta = {440.0f, 120.0f};  // the first row's place
   content.AddComponent<VerticalLayout>().spacing = rowSpacing;
   inbox.listParent = &content;
-  Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&inbox] { inbox.Show(false); });
+  Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&inbox] { inbox.Show(false); })
+      .GetComponent<Button>()->cancel = true;
 
   BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Inbox, "InboxButton", "InboxButton", "Inbox",
                        [&inbox] { inbox.Show(true); }, &inbox.notify);

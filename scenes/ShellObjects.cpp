@@ -122,7 +122,9 @@ GameObject& Popup(Scene& scene, GameObject& parent, const char* name, Vector2 pa
   GameObject& popup = scene.CreateObject(name, &parent);
   popup.SetActive(false);
   popup.AddComponent<RectTransform>().FillParent();
-  popup.AddComponent<Image>("dim").color = {0.0f, 0.0f, 0.0f, 0.6f};
+  Image& dim = popup.AddComponent<Image>("dim");
+  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
+  dim.blocksInput = true;  // nothing under an open dialog can be tapped
   Panel(scene, popup, "Panel", "panel", panelSize);
   return popup;
 }

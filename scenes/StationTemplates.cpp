@@ -25,6 +25,7 @@
 #include "game/production/StationController.h"
 #include "game/production/TransporterController.h"
 #include "game/production/WaiterController.h"
+#include "game/shell/Hotkeys.h"
 #include "game/upgrades/KitchenPopup.h"
 #include "scenes/Layout.h"
 
@@ -124,6 +125,11 @@ T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const L
   station.levelText = &Label(scene, "LevelText", root, at.levelText);
   station.levelUp = LevelUp(scene, root, at.levelUp);
   station.managerController = &ManagerSlot(scene, root, at.managerSlot, station, hub);
+  // A tap on the station selects it for the keys.
+  for (const char* part : {"Tap", "UpgradeButton", "ManagerSlot"})
+    root.Find(part)->GetComponent<Button>()->AddListener([&root] {
+      if (Hotkeys* keys = Hotkeys::Find()) keys->Select(root);
+    });
   return station;
 }
 

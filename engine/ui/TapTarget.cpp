@@ -1,4 +1,5 @@
-// Aiming taps at buttons by path through the hit-test, and scrolling a button into view.
+// Aiming taps at buttons through the hit-test, finding the cancel button on top, and scrolling a
+// button into view.
 #include "engine/ui/TapTarget.h"
 
 #include "engine/GameObject.h"
@@ -12,16 +13,20 @@ const CanvasRect canvas{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
 }  // namespace
 
 TapTarget AimTap(const Scene& scene, std::string_view path) {
+  if (const GameObject* object = scene.Find(path)) return AimTap(scene, *object);
   TapTarget target;
-  GameObject* object = scene.Find(path);
-  Button* button = object ? object->GetComponent<Button>() : nullptr;
-  const CanvasRect drawn = object ? DrawnRect(*object) : CanvasRect{};
+  target.problem = "no object at that path";
+  return target;
+}
+
+TapTarget AimTap(const Scene& scene, const GameObject& object) {
+  TapTarget target;
+  Button* button = object.GetComponent<Button>();
+  const CanvasRect drawn = DrawnRect(object);
   target.point = drawn.Centre();
-  if (!object)
-    target.problem = "no object at that path";
-  else if (!button)
+  if (!button)
     target.problem = "the object has no Button";
-  else if (!object->activeInHierarchy())
+  else if (!object.activeInHierarchy())
     target.problem = "the object is inactive";
   else if (!button->enabled())
     target.problem = "the Button is disabled";
@@ -45,22 +50,43 @@ TapTarget AimTap(const Scene& scene, std::string_view path) {
   return target;
 }
 
+namespace {
+// Children last-first, then the object: the top of the draw order first.
+Button* TopmostCancelIn(const GameObject& object) {
+  if (!object.activeInHierarchy() || object.destroyRequested()) return nullptr;
+  for (size_t i = object.childCount(); i-- > 0;)
+    if (Button* found = TopmostCancelIn(object.GetChild(i))) return found;
+  auto* button = object.GetComponent<Button>();
+  return button && button->cancel && button->interactable && button->enabled() ? button : nullptr;
+}
+}  // namespace
+
+Button* TopmostCancel(const Scene& scene) {
+  for (size_t i = scene.rootCount(); i-- > 0;)
+    if (Button* button = TopmostCancelIn(scene.GetRoot(i))) return button;
+  return nullptr;
+}
+
 bool ScrollIntoView(const Scene& scene, std::string_view path) {
   const GameObject* object = scene.Find(path);
   if (!object) return false;
-  const GameObject* root = object;
+  ScrollIntoView(*object);
+  return true;
+}
+
+void ScrollIntoView(const GameObject& object) {
+  const GameObject* root = &object;
   while (root->parent()) root = root->parent();
   auto* space = root->GetComponent<Space>();
-  const Vector2 centre = DrawnRect(*object).Centre();
-  if (!space) return true;
+  const Vector2 centre = DrawnRect(object).Centre();
+  if (!space) return;
   if (canvas.Contains(centre)) {
     // On the canvas but under a bar of another root (a fixed strip over the scrolling world): a player
     // scrolls it out from under the bar.
-    const Hit hit = HitTest(scene, centre);
+    const Hit hit = HitTest(object.scene(), centre);
     const GameObject* cover = hit.button ? &hit.button->gameObject() : hit.blocker;
-    if (!cover || cover->IsChildOf(*root)) return true;
+    if (!cover || cover->IsChildOf(*root)) return;
   }
   // Scrolling one unit down the stack moves everything pixelsPerUnit canvas units up.
   space->ScrollBy((centre.y - Space::canvasHeight / 2.0f) / space->pixelsPerUnit);
-  return true;
 }

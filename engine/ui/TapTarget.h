@@ -1,6 +1,6 @@
 // Aiming a tap at a button by its object path, as a player would: at the centre of the rectangle the
-// button is drawn in, reaching it only if the hit-test does. The test host and the headless bot aim
-// this way; a front end's clicks need no aiming, they carry their point.
+// button is drawn in, reaching it only if the hit-test does. The test host, the headless bot and the
+// hotkeys aim this way; a front end's clicks need no aiming, they carry their point.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/Vector.h"
 
 class Button;
+class GameObject;
 class Scene;
 
 struct TapTarget {
@@ -25,8 +26,16 @@ struct TapTarget {
 // the canvas, or the hit-test at the centre reaches another button or a blocking image first
 // ("covered by <path>").
 TapTarget AimTap(const Scene& scene, std::string_view path);
+// The same for the button on `object`.
+TapTarget AimTap(const Scene& scene, const GameObject& object);
+
+// The topmost (in draw order, as HitTest walks it) active, enabled and interactable Button marked
+// `cancel`: a panel's close or cancel, which Escape taps. nullptr when none is shown.
+Button* TopmostCancel(const Scene& scene);
 
 // Scrolls the space of the root above the object at `path`, when its drawn centre is off the canvas or
 // covered by an object of another root (a bar over the scrolling world) and the space can scroll, so that the centre shows as near the middle of the canvas as the scroll
 // range allows. False when there is no such object.
 bool ScrollIntoView(const Scene& scene, std::string_view path);
+// The same for `object`.
+void ScrollIntoView(const GameObject& object);

@@ -91,6 +91,10 @@ void Click(const Window& window, Vector2 pixel) {
          " " + std::to_string(static_cast<int>(pixel.y)) + " click 1");
 }
 
+void Press(const Window& window, const std::string& keys) {
+  Output("xdotool mousemove --window " + std::to_string(window.id) + " 1 1 key --delay 50 " + keys);
+}
+
 std::vector<uint32_t> Grab(const Window& window, int x, int y, int width, int height) {
   std::vector<uint32_t> pixels;
   Display* display = XOpenDisplay(nullptr);

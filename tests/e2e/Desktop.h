@@ -38,6 +38,9 @@ struct Window {
 std::optional<Window> Find(const std::string& title, std::chrono::milliseconds limit);
 // A left click at a point of the window's client area (press and release there).
 void Click(const Window& window, Vector2 pixel);
+// Presses keys (xdotool's names, "space", "Escape", "question") with the pointer over the window, so
+// that they go to it as a player's typing does (the display has no window manager to give it focus).
+void Press(const Window& window, const std::string& keys);
 // The pixels of a part of the window, as 32-bit values.
 std::vector<uint32_t> Grab(const Window& window, int x, int y, int width, int height);
 // Asks the window to close, as the window manager's close button does.

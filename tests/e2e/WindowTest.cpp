@@ -1,6 +1,7 @@
 // The real binary in a real window on the test's X display (make test runs these under xvfb-run):
-// clicks where the stations are drawn move a load into the wallet, closing the window and SIGTERM both
-// save, hiding the window pauses (and so saves) the game, screenshots show the game scene with every picture, and a start without a display says so.
+// clicks where the stations are drawn, and the keys that select and work them, move a load into the
+// wallet, closing the window and SIGTERM both save, hiding the window pauses (and so saves) the game,
+// screenshots show the game scene with every picture, and a start without a display says so.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -139,6 +140,28 @@ TEST_F(WindowTest, ClicksOnTheDrawnStationsFillTheWalletAndClosingTheWindowSaves
   for (int tap = 0; tap < 8; ++tap) {
     std::this_thread::sleep_for(1s);
     Desktop::Click(*window, box.ToPixels(points[2]));
+  }
+  EXPECT_TRUE(Desktop::WaitUntil([&] { return WalletPixels(*window) != before; }, 10s)) << "the wallet's label never changed";
+
+  Desktop::Close(*window);
+  EXPECT_EQ(Desktop::Wait(game, 15s), 0) << Desktop::ReadFile(root / "game.log");
+  const nlohmann::json state = Saved();
+  ASSERT_TRUE(state.is_object());
+  EXPECT_GT(state["cash"].get<double>(), importedCash);
+}
+
+// The same play with the keyboard: the keys select each station and tap it, through the window's key
+// and text events, the engine's keys and the hotkeys' aim at the station's button.
+TEST_F(WindowTest, KeysSelectAndWorkTheStationsLikeClicks) {
+  const auto window = StartWindowed();
+  ASSERT_TRUE(window) << Desktop::ReadFile(root / "game.log");
+  const std::vector<uint32_t> before = DrawnWallet(*window);
+  ASSERT_FALSE(before.empty()) << "the wallet's amount was never drawn";
+  // From the restaurant (selected at first) down to the floor, then up again: each one set to work.
+  Desktop::Press(*window, "Down Down space Up space Up space");
+  for (int tap = 0; tap < 8; ++tap) {
+    std::this_thread::sleep_for(1s);
+    Desktop::Press(*window, "space");
   }
   EXPECT_TRUE(Desktop::WaitUntil([&] { return WalletPixels(*window) != before; }, 10s)) << "the wallet's label never changed";
 

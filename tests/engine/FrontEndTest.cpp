@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyListener.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Space.h"
 #include "tests/engine/Recorder.h"
@@ -80,6 +81,38 @@ TEST_F(FrontEndTest, PauseHoldsTheFramesAndItsTapsAndQuitEndsTheLoop) {
   quit.quit = true;
   EXPECT_FALSE(RunFrame(test.host, quit));
   EXPECT_EQ(journal, (Journal{"world:Quit", "world:OnDisable", "world:OnDestroy"}));
+}
+
+// Journals the keys it hears, with the frame they came in.
+class KeyJournal final : public KeyListener {
+ public:
+  KeyJournal(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
+  void OnKey(Key key) override { journal.push_back(name + ":" + KeyText(key) + "@" + std::to_string(Time::frameCount())); }
+
+ private:
+  Journal& journal;
+  std::string name;
+};
+
+TEST_F(FrontEndTest, KeysReachTheActiveListenersAfterTheTapsBeforeTheFrame) {
+  Scene& scene = test.scene();
+  scene.CreateObject("First").AddComponent<KeyJournal>(journal, "first");
+  GameObject& hidden = scene.CreateObject("Hidden");
+  hidden.AddComponent<KeyJournal>(journal, "hidden");
+  hidden.SetActive(false);
+  scene.CreateObject("Disabled").AddComponent<KeyJournal>(journal, "disabled").SetEnabled(false);
+  scene.CreateObject("Second").AddComponent<KeyJournal>(journal, "second");
+  FrameInput input = Frame({{100.0f, 100.0f}});
+  input.keys = {Key::Typed(U'O'), Key::Named(Key::Name::Escape)};
+  EXPECT_TRUE(RunFrame(test.host, input));
+  EXPECT_EQ(journal, (Journal{"click@0", "first:O@0", "second:O@0", "first:Esc@0", "second:Esc@0", "world:Start",
+                              "world:Update"}));
+  journal.clear();
+  FrameInput paused = Frame();
+  paused.pause = true;
+  paused.keys = {Key::Typed(U'o')};
+  EXPECT_TRUE(RunFrame(test.host, paused));
+  EXPECT_EQ(journal, (Journal{"world:Pause"})) << "no key while paused";
 }
 
 // A front end with a script of frames; it quits when the script runs out and notes each Present.

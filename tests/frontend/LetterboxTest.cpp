@@ -1,11 +1,14 @@
 // Fitting the canvas into windows of every shape, and taps through that mapping onto the scene's buttons.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/GameObject.h"
 #include "tests/support/TestHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TapTarget.h"
 #include "frontend/Letterbox.h"
 #include "frontend/SceneInput.h"
 
@@ -100,14 +103,19 @@ TEST_F(WindowTapTest, ABlockingImageStopsThePressOnTheButtonUnderIt) {
 }
 
 TEST_F(WindowTapTest, EscapeTapsTheTopmostActiveCancelButton) {
-  EXPECT_FALSE(CancelTapPoint(test.scene()));
+  // Where Escape taps: the centre of the topmost cancel button, when one is shown.
+  const auto cancelPoint = [this]() -> std::optional<Vector2> {
+    const Button* button = TopmostCancel(test.scene());
+    return button ? std::optional(DrawnRect(button->gameObject()).Centre()) : std::nullopt;
+  };
+  EXPECT_FALSE(cancelPoint());
   left->cancel = true;
   right->cancel = true;
-  EXPECT_EQ(CancelTapPoint(test.scene()), (Vector2{370.0f, 480.0f}));  // the later root is on top
+  EXPECT_EQ(cancelPoint(), (Vector2{370.0f, 480.0f}));  // the later root is on top
   right->gameObject().SetActive(false);
-  EXPECT_EQ(CancelTapPoint(test.scene()), (Vector2{170.0f, 480.0f}));
+  EXPECT_EQ(cancelPoint(), (Vector2{170.0f, 480.0f}));
   left->interactable = false;
-  EXPECT_FALSE(CancelTapPoint(test.scene()));
+  EXPECT_FALSE(cancelPoint());
 }
 
 }  // namespace

@@ -47,8 +47,6 @@ TEST(PointerInputTest, TheWheelAndKeysScroll) {
   } cases[] = {
       {[](PointerInput& p) { p.Wheel(-1.0f); }, PointerInput::wheelStep},  // towards the player: down
       {[](PointerInput& p) { p.Wheel(2.0f); }, -2.0f * PointerInput::wheelStep},
-      {[](PointerInput& p) { p.KeyPress(PointerInput::Key::Down); }, PointerInput::arrowStep},
-      {[](PointerInput& p) { p.KeyPress(PointerInput::Key::Up); }, -PointerInput::arrowStep},
       {[](PointerInput& p) { p.KeyPress(PointerInput::Key::PageDown); }, PointerInput::pageStep},
       {[](PointerInput& p) { p.KeyPress(PointerInput::Key::PageUp); }, -PointerInput::pageStep},
   };

@@ -56,19 +56,31 @@ void TestHost::Load(Host::SceneBuilder build, std::string sceneName) { host.Load
 
 void TestHost::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    // As in a real loop, a frame's delta has passed on the wall clock when the frame runs.
-    if (delta != steppedDelta) {
-      steppedDelta = delta;
-      steppedFrames = 0;
-      movedBefore = clockMoved;
-    }
-    ++steppedFrames;
-    const auto target = movedBefore + std::chrono::microseconds{std::llround(static_cast<double>(steppedFrames) * delta * 1e6)};
-    clock.Advance(target - clockMoved);
-    bootClock.Advance(target - clockMoved);
-    clockMoved = target;
+    MoveClockOneFrame();
     host.RunFrame(static_cast<float>(delta));
   }
+}
+
+void TestHost::MoveClockOneFrame() {
+  // As in a real loop, a frame's delta has passed on the wall clock when the frame runs.
+  if (delta != steppedDelta) {
+    steppedDelta = delta;
+    steppedFrames = 0;
+    movedBefore = clockMoved;
+  }
+  ++steppedFrames;
+  const auto target = movedBefore + std::chrono::microseconds{std::llround(static_cast<double>(steppedFrames) * delta * 1e6)};
+  clock.Advance(target - clockMoved);
+  bootClock.Advance(target - clockMoved);
+  clockMoved = target;
+}
+
+void TestHost::Press(Key key) {
+  MoveClockOneFrame();
+  FrameInput input;
+  input.seconds = delta;
+  input.keys.push_back(key);
+  RunFrame(host, input);
 }
 
 void TestHost::StepSeconds(double seconds) { Step(static_cast<int>(std::llround(seconds / delta))); }

@@ -18,6 +18,7 @@
 #include "engine/BootClock.h"
 #include "engine/Clock.h"
 #include "engine/Host.h"
+#include "engine/Key.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 
@@ -70,6 +71,9 @@ class TestHost {
   // has no Button, it is inactive, the Button is disabled or not interactable, its rectangle has no
   // size, its centre is off the canvas, or another button or a blocking image covers it.
   [[nodiscard]] bool Tap(std::string_view path);
+  // Presses `key` as a player does at the window: one frame of `delta` whose input carries the key,
+  // through the same path (RunFrame) the window's frames take.
+  void Press(Key key);
   // Scrolls the view as a player does: by `units` (positive: down the stack), or, when the object at
   // `path` is off the canvas, until it shows (false, with the reason on standard error, when there is
   // no such object).
@@ -80,6 +84,8 @@ class TestHost {
 
  private:
   explicit TestHost(std::unique_ptr<KeyValueStore> store);
+  // Moves the fake clocks on by one frame of `delta`, as Step describes.
+  void MoveClockOneFrame();
 
   std::unique_ptr<KeyValueStore> ownStore;
   const WallClock* previousClock;

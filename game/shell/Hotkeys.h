@@ -1,0 +1,77 @@
+// The keyboard's hotkeys. A table of rows, each a key or a few, what the keys overlay calls it and
+// what it does: almost always a tap on a button found afresh at each press and aimed at like a click
+// at the button's centre, through the hit-test, so a key never presses a button that is covered,
+// hidden or missing (a row whose button is not in the scene does nothing). Besides the table: the
+// selected station (the last one tapped, or moved to with the keys) that the station rows act on, a
+// frame over it once the keyboard is in use, and the overlay that lists the table.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Key.h"
+#include "engine/ui/KeyListener.h"
+#include "game/core/Singleton.h"
+
+class GameObject;
+class Hotkeys;
+
+// What a row does when one of its keys is pressed.
+using HotkeyPress = std::function<void(Hotkeys&)>;
+
+struct Hotkey {
+  std::vector<Key> keys;  // any of them
+  std::string label;      // the overlay's name for it
+  HotkeyPress press;
+};
+
+class Hotkeys : public Singleton<Hotkeys, KeyListener> {
+ public:
+  // --- What a row can do.
+  // Taps the button at `path` (from a root of the scene).
+  static HotkeyPress TapAt(std::string path);
+  // Taps the first of the buttons at `paths` that a tap reaches: whichever of them is showing.
+  static HotkeyPress TapFirstOf(std::vector<std::string> paths);
+  // Taps the selected station's button `child`, scrolling the station into view first when the
+  // button is off the canvas.
+  static HotkeyPress TapOnSelected(std::string child);
+  // Taps the topmost cancel button: the close or cancel of the panel on top.
+  static HotkeyPress TapCancel();
+  // Selects the station `step` places further down the stations' order (negative: up), stopping at
+  // either end, and scrolls it into view.
+  static HotkeyPress MoveSelection(int step);
+  // Opens the overlay over everything else, or closes it.
+  static HotkeyPress ToggleOverlay();
+
+  std::vector<Hotkey> table;
+  // The stations the selection moves among, in order; the scene knows where they are.
+  std::function<std::vector<GameObject*>()> stations;
+  std::string stationArea = "Tap";  // the child of a station whose rectangle is the station's on screen
+  GameObject* marker = nullptr;     // the frame over the selected station; hidden until a key is used
+  GameObject* overlay = nullptr;    // the list of the table's rows; hidden until asked for
+
+  // The selected station: the last one tapped or moved to, at first the first of `stations`.
+  // nullptr when there are none.
+  GameObject* selected() const;
+  // Makes `station` the selected one (a tap on it does this); a station not in the list is ignored.
+  void Select(const GameObject& station);
+  // Taps the Button on `object` when a tap at its drawn centre reaches it; false when it does not
+  // (no object, no button, inactive, covered, off the canvas) or the button refused.
+  bool Tap(const GameObject* object) const;
+
+  // Does nothing before the scene's first frame: until then the stations and panels it would tap
+  // have not started.
+  void OnKey(Key key) override;
+
+ private:
+  void Start() override { started = true; }
+  // Keeps the frame over the selected station, as it moves and the view scrolls.
+  void Update() override;
+  void Move(int step);
+
+  size_t selection = 0;  // index into stations(); new floors come last, so it stays on its station
+  bool keyboardUsed = false;
+  bool started = false;
+};

@@ -1,0 +1,91 @@
+// The hotkeys' root, the keys overlay built from the table, and the selection frame.
+#include "scenes/HotkeyObjects.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Key.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Space.h"
+#include "engine/ui/Text.h"
+#include "game/shell/Hotkeys.h"
+#include "scenes/HotkeyTable.h"
+#include "scenes/Layout.h"
+#include "scenes/PanelParts.h"
+#include "scenes/StationTemplates.h"
+
+namespace {
+
+using PanelParts::At;
+using PanelParts::Child;
+using PanelParts::Label;
+
+constexpr float rowHeight = 38.0f;
+constexpr float panelWidth = 520.0f;
+constexpr Color ink{0.36f, 0.20f, 0.09f, 1.0f};  // dark on the light panel
+constexpr float panelMargin = 150.0f;  // above the first row and below the last, for the title and close
+
+// The restaurant, the elevator, then the floors from the top of the stack down (the floors are
+// inserted first among the kitchen content, so the oldest is the last child).
+std::vector<GameObject*> Stations(GameObject& world) {
+  std::vector<GameObject*> stations;
+  for (const char* name : {"Restaurant", "Elevator"})
+    if (GameObject* station = world.Find(name)) stations.push_back(station);
+  if (GameObject* content = world.Find("KitchenContent"))
+    for (size_t i = content->childCount(); i-- > 0;)
+      if (GameObject& floor = content->GetChild(i); floor.name == floorTemplateName && floor.activeInHierarchy())
+        stations.push_back(&floor);
+  return stations;
+}
+
+std::string KeysText(const std::vector<Key>& keys) {
+  std::string text;
+  for (const Key key : keys) text += (text.empty() ? "" : " / ") + KeyText(key);
+  return text;
+}
+
+GameObject& BuildOverlay(Scene& scene, GameObject& root, Hotkeys& hotkeys) {
+  const float height = panelMargin + rowHeight * static_cast<float>(hotkeys.table.size());
+  GameObject& popup = PanelParts::Popup(scene, root, {panelWidth, height});
+  Label(popup, "Title", At(0, height / 2 - 45), 32.0f, "Keys").color = ink;
+  float y = height / 2 - 100;
+  for (const Hotkey& row : hotkeys.table) {
+    GameObject& line = Child(scene, "Row", popup, At(0, y));
+    Text& keys = Label(line, "Key", At(-5, 0), 19.0f, KeysText(row.keys));
+    keys.alignment = Text::Alignment::Right;
+    keys.color = ink;
+    Text& label = Label(line, "Label", At(15, 0), 19.0f, row.label);
+    label.alignment = Text::Alignment::Left;
+    label.color = ink;
+    y -= rowHeight;
+  }
+  PanelParts::TextButton(scene, popup, "Close", "X", At(panelWidth / 2 - 45, height / 2 - 45), {60.0f, 60.0f},
+                         [&popup] { popup.SetActive(false); })
+      .cancel = true;
+  return popup;
+}
+
+}  // namespace
+
+Hotkeys& BuildHotkeys(Scene& scene, GameObject& world) {
+  GameObject& root = scene.CreateObject("Hotkeys");
+  root.AddComponent<Space>().pixelsPerUnit = Layout::pixelsPerUnit;
+  Hotkeys& hotkeys = root.AddComponent<Hotkeys>();
+  hotkeys.table = GameHotkeys();
+  hotkeys.stations = [&world] { return Stations(world); };
+
+  // Over the stations, letting every tap through.
+  GameObject& marker = scene.CreateObject("Selection", &world);
+  marker.AddComponent<RectTransform>();
+  marker.AddComponent<Image>("SelectionFrame");
+  marker.SetActive(false);
+  hotkeys.marker = &marker;
+
+  hotkeys.overlay = &BuildOverlay(scene, root, hotkeys);
+  return hotkeys;
+}

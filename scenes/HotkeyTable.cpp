@@ -1,0 +1,29 @@
+// The game scene's hotkeys, one row each. A row names its button by the path a click would reach;
+// a row whose button the scene does not have does nothing.
+#include "scenes/HotkeyTable.h"
+
+std::vector<Hotkey> GameHotkeys() {
+  using N = Key::Name;
+  const auto typed = Key::Typed;
+  const auto named = Key::Named;
+  return {
+      {{named(N::Down), named(N::Right), named(N::Tab)}, "Next station", Hotkeys::MoveSelection(1)},
+      {{named(N::Up), named(N::Left), named(N::BackTab)}, "Previous station", Hotkeys::MoveSelection(-1)},
+      {{typed(U' '), named(N::Enter)}, "Work at the station", Hotkeys::TapOnSelected("Tap")},
+      {{typed(U'u')}, "Upgrade the station", Hotkeys::TapOnSelected("UpgradeButton")},
+      {{typed(U'm')}, "Managers", Hotkeys::TapOnSelected("ManagerSlot")},
+      {{typed(U'o')}, "Overview", Hotkeys::TapAt("Canvas/TopBar/OverviewButton")},
+      {{typed(U'b')}, "Boosts", Hotkeys::TapAt("Canvas/BoostStatus")},
+      {{typed(U'i')}, "Items", Hotkeys::TapAt("Canvas/InventoryButton")},
+      {{typed(U'h')}, "Heroes", Hotkeys::TapAt("Canvas/TopBar/HeroesButton")},
+      {{typed(U'f')}, "Free diamonds", Hotkeys::TapAt("Canvas/FreeDiamondButton")},
+      {{typed(U's')}, "Shop", Hotkeys::TapAt("Canvas/TopBar/ShopButton")},
+      {{typed(U'r')}, "Rewards", Hotkeys::TapAt("Canvas/TopBar/RewardsButton")},
+      {{typed(U'p')}, "Settings", Hotkeys::TapAt("Shell/SafeArea/SettingsButton")},
+      {{typed(U'c')}, "Collect",
+       Hotkeys::TapFirstOf({"Canvas/OfflinePopup/Popup/Collect", "Canvas/Rewards/Popup/Collect",
+                            "Canvas/FreeDiamond/Popup/FreeCash"})},
+      {{named(N::Escape)}, "Close", Hotkeys::TapCancel()},
+      {{typed(U'?')}, "These keys", Hotkeys::ToggleOverlay()},
+  };
+}
