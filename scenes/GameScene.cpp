@@ -162,7 +162,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   BuildFreeDiamondPanel(scene, *scene.Find("Canvas"), configuration);
   BuildMetaObjects(scene, *scene.Find("Canvas"), stamina, heroes, configuration);
   BuildInboxPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
-  BuildStatisticsPanel(scene, *scene.Find("Canvas"), store);
+  BuildStatisticsPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);

@@ -10,14 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/growth/StatisticsPopup.h"
+#include "scenes/BottomBar.h"
 #include "scenes/PanelParts.h"
 
 using PanelParts::At;
 
 namespace {
 constexpr Vector2 panelSize{480.0f, 660.0f};
-constexpr Vector3 buttonPosition{5.05f, -0.95f, 0.0f};  // under the settings button, right of the boost status
-constexpr Vector2 buttonSize{50.0f, 40.0f};
 constexpr Vector2 graphSize{380.0f, 220.0f};
 constexpr float rowTop = 220.0f;
 constexpr float rowSpacing = 50.0f;
@@ -62,7 +61,7 @@ Graph& BuildGraph(Scene& scene, GameObject& parent, std::string name, std::strin
   return graph;
 }
 
-StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, KeyValueStore& store) {
+StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store) {
   GameObject& popup = PanelParts::Popup(scene, PanelParts::Child(scene, "Statistics", canvas), panelSize);
   StatisticsPopup& panel = popup.parent()->AddComponent<StatisticsPopup>(store);
   panel.popup = &popup;
@@ -77,8 +76,7 @@ StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, KeyValue
   panel.incomeGraph = &BuildGraph(scene, popup, "IncomeGraph", "Income per minute, last 24 h of play", At(10, -150), graphSize, panelInk);
   panel.incomeGraph->lineColor = incomeLine;
 
-  GameObject* topBar = canvas.Find("TopBar");
-  PanelParts::Tappable(scene, topBar ? *topBar : canvas, "StatisticsButton", buttonPosition, buttonSize, "StatisticsButton",
+  BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Statistics, "StatisticsButton", "StatisticsButton", "Stats",
                        [&panel] { panel.Show(true); });
   return panel;
 }

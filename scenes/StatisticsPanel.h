@@ -1,6 +1,6 @@
 // Builds the statistics panel and its top-bar button into the game scene's canvas, and the graph
 // widget with its axis labels (also used for the headless run's plot). Object paths:
-//   Canvas/TopBar/StatisticsButton            opens the panel
+//   Canvas/BottomBar/StatisticsButton         opens the panel
 //   Canvas/Statistics                         StatisticsPopup
 //   Canvas/Statistics/Popup                   the panel (hidden): Title, Close, and the rows
 //     TotalEarned/Value, TimePlayed/Value, Floors/Value, BestIdleRate/Value
@@ -24,4 +24,4 @@ class StatisticsPopup;
 Graph& BuildGraph(Scene& scene, GameObject& parent, std::string name, std::string_view title, Vector3 position, Vector2 size,
                   Color ink);
 
-StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, KeyValueStore& store);
+StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* openButton = "Canvas/TopBar/StatisticsButton";
+constexpr const char* openButton = "Canvas/BottomBar/StatisticsButton";
 constexpr const char* panel = "Canvas/Statistics/Popup";
 constexpr const char* closeButton = "Canvas/Statistics/Popup/Close";
 constexpr const char* totalEarned = "Canvas/Statistics/Popup/TotalEarned/Value";
