@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <optional>
 
 #include "engine/DateTimeText.h"
 #include "engine/GameObject.h"
