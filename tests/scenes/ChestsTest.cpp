@@ -1,6 +1,7 @@
 // The timed chests played in the game scene: the bottom bar's button, the cards, the chest on
 // display, claiming into the inbox, the video, restarts from the store, and a clock the player moves.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestHost.h"
 
 namespace {
@@ -102,7 +104,20 @@ class ChestsTest : public testing::Test {
     });
   }
 
-  TestHost test;
+  // A second connection to the store's file refuses (or again accepts) every write, as a full disk would.
+  void RefuseWrites(bool refuse) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    const char* sql = refuse ? "CREATE TRIGGER refuseInsert BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END;"
+                               "CREATE TRIGGER refuseUpdate BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END"
+                             : "DROP TRIGGER refuseInsert; DROP TRIGGER refuseUpdate";
+    EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+  }
+
+  TempFolder folder;
+  std::filesystem::path file = folder / "tallorder.db";
+  TestHost test{file};
   Configuration configuration;
   Database saved;
 };
@@ -269,6 +284,26 @@ TEST_F(ChestsTest, TwoClaimTapsInOneFrameClaimOnce) {
   Chests().ClaimRewardBtnPress();   // a second press that reached the button all the same
   EXPECT_EQ(Inbox().size(), entriesBefore + 1);
   EXPECT_EQ(StoredUnlock(ChestType::Bronze), afterFirst);
+}
+
+TEST_F(ChestsTest, AClaimWhoseSaveFailsLandsWholeWithTheNextSave) {
+  StoreUnlock(ChestType::Bronze, -1min);
+  Start();
+  ASSERT_TRUE(DataManager::Instance().SaveDatabase());
+  const std::string unlockBefore = StoredUnlock(ChestType::Bronze);
+  const std::string inboxBefore = test.store().GetString(InboxManager::storeKey, "<absent>");
+  Display(ChestType::Bronze);
+  RefuseWrites(true);
+  ASSERT_TRUE(test.Tap(claim));
+  // Neither the new moment nor the entry landed without the other.
+  EXPECT_EQ(StoredUnlock(ChestType::Bronze), unlockBefore);
+  EXPECT_EQ(test.store().GetString(InboxManager::storeKey, "<absent>"), inboxBefore);
+  EXPECT_FALSE(Chests().IsReady(ChestType::Bronze)) << "claimed in this run all the same";
+  RefuseWrites(false);
+  ASSERT_TRUE(DataManager::Instance().SaveDatabase());
+  EXPECT_NE(StoredUnlock(ChestType::Bronze), unlockBefore);
+  EXPECT_NE(test.store().GetString(InboxManager::storeKey, "").find("BROZE REWARD IS CLAIM YOU CAN COLLECT REWARD NOW"),
+            std::string::npos);
 }
 
 struct VideoCase {
