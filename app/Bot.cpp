@@ -28,6 +28,7 @@
 #include "game/production/StationController.h"
 #include "engine/ui/Text.h"
 #include "game/rewards/InboxRewardCollector.h"
+#include "game/rewards/ChestManager.h"
 #include "game/shell/AdsController.h"
 #include "scenes/GrowthObjects.h"
 #include "scenes/StationTemplates.h"
@@ -141,6 +142,7 @@ std::vector<Vector2> Bot::Play(Scene& scene, double seconds) {
   if (!taps.empty()) return taps;
   SelectBestHero(scene, seconds, taps);
   if (Active(scene, heroesPopupPath) || !taps.empty()) return taps;
+  if (PlanChestClaim(scene) && FollowPlan(scene, seconds, taps)) return taps;
   BuyFloors(scene, taps);
   ClearBarrier(scene, taps);
   WatchBarrierVideo(scene, seconds, taps);
@@ -373,6 +375,26 @@ void Bot::SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& tap
   }
   TapWhenReady(scene, std::string(heroesPopupPath) + "/Cards/" + heroCardTemplateName + "[" + std::to_string(best) +
                           "]/Select", taps);
+}
+
+// The first ready chest, Bronze to Legendary, while the bar's marker shows one: open the chest panel,
+// put the chest on display, claim it (into the inbox), close the panel.
+bool Bot::PlanChestClaim(Scene& scene) {
+  ChestManager* chests = ChestManager::Instance;
+  if (!chests || !Active(scene, "Canvas/BottomBar/ChestsButton/Marker")) return false;
+  for (int32_t kind = 0; kind < chestKinds; ++kind) {
+    const auto chest = static_cast<ChestType>(kind);
+    if (!chests->IsReady(chest)) continue;
+    const std::string panel = "Canvas/Chests/Popup";
+    plan.taps = {"Canvas/BottomBar/ChestsButton", panel + "/Cards/" + ChestManager::NameOf(chest), panel + "/Display/Claim",
+                 panel + "/Close"};
+    plan.done = [this, chest, before = chests->UnlockMoment(chest)](double at) {
+      if (ChestManager::Instance && ChestManager::Instance->UnlockMoment(chest) != before)
+        bought.push_back({at, ChestManager::NameOf(chest) + " chest claimed", 0.0});
+    };
+    return true;
+  }
+  return false;
 }
 
 void Bot::TapStations(Scene& scene, double seconds, std::vector<Vector2>& taps) {

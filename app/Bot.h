@@ -19,6 +19,8 @@
 //      kitchen floor); a station already at work ignores it.
 // Every purchase is listed with its price from what the game did: a level or a manager checked after
 // its last tap, each floor as the stack grew, each barrier as its state changed.
+// Between the hero and the floors, a ready chest (the first, Bronze to Legendary) is claimed through
+// the chest panel: open, choose the chest, claim, close.
 #pragma once
 
 #include <functional>
@@ -81,6 +83,8 @@ class Bot {
   bool SavingForAFloor(Scene& scene) const;
   // The owned hero with the largest cash bonus, through the heroes panel.
   void SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  // A plan that claims the first ready chest through the chest panel; none while no chest is ready.
+  bool PlanChestClaim(Scene& scene);
   // What the game did since the last frame: new floors and barrier changes, as purchases.
   void Observe(Scene& scene, double seconds);
   // Queues a tap on `path` when it can take one; scrolls to it first when no tap is queued yet.

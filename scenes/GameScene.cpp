@@ -37,6 +37,7 @@
 #include "game/upgrades/RestaurantPopup.h"
 #include "scenes/BoostPanels.h"
 #include "scenes/BottomBar.h"
+#include "scenes/ChestPanel.h"
 #include "scenes/FreeDiamondPanel.h"
 #include "scenes/GrowthObjects.h"
 #include "scenes/HotkeyObjects.h"
@@ -163,6 +164,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   BuildMetaObjects(scene, *scene.Find("Canvas"), stamina, heroes, configuration);
   BuildInboxPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
   BuildStatisticsPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store);
+  BuildChestPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);

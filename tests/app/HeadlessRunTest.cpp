@@ -217,3 +217,26 @@ TEST(HeadlessRunTest, TheBotCollectsTheOfflineEarningsAndUsesTheBoostItemsItHold
 }
 
 }  // namespace
+
+namespace {
+
+// A chest whose time ran out before the start: the bot opens the chest panel, chooses it, claims it
+// into the inbox, closes the panel and collects the entry; the other chests keep counting.
+TEST(HeadlessRunTest, TheBotClaimsAReadyChestIntoTheInbox) {
+  const auto store = KeyValueStore::OpenInMemory();
+  ASSERT_TRUE(store->SetString(Shipped().general.dataName,
+                               DatabaseJson::Write(StateWithFloors(1, DateTimeText::FormatGeneral(FutureStart())))));
+  ASSERT_TRUE(store->SetString("UnlockSilverAfter", DateTimeText::FormatGeneral(FutureStart() - std::chrono::minutes(1))));
+  std::ostringstream out;
+  ASSERT_EQ(RunHeadless({1.0, true, 7, {}}, Shipped(), *store, ShellSettings{}, "memory.db", out), 0);
+  const std::string report = out.str();
+  EXPECT_EQ(Count(report, " Silver chest claimed 0\n"), 1) << report;
+  EXPECT_EQ(Count(report, " chest claimed"), 1) << "no other chest is ready" << report;
+  EXPECT_EQ(Count(report, " inbox: SILVER REWARD IS CLAIM YOU CAN COLLECT REWARD NOW 0\n"), 1) << report;
+  EXPECT_FALSE(Has(store->GetString("Inbox", ""), "SILVER REWARD")) << "collected exactly once";
+  const std::optional<LocalTime> next = DateTimeText::ParseGeneral(store->GetString("UnlockSilverAfter", ""));
+  ASSERT_TRUE(next);
+  EXPECT_GT(*next, FutureStart() + std::chrono::minutes(Shipped().rewards.chests.silverReward.timeInMin - 1));
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The chests' timers, their place in the store, the chest on display, claiming and the video.
+#include "game/rewards/ChestManager.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <optional>
+
+#include "engine/DateTimeText.h"
+#include "engine/GameObject.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Logs.h"
+#include "game/data/DataManager.h"
+#include "game/rewards/ChestCollector.h"
+#include "game/rewards/InboxManager.h"
+#include "game/shell/RewardedVideo.h"
+#include "game/shell/SoundManager.h"
+
+namespace {
+constexpr std::array<ChestType, chestKinds> allChests{ChestType::Bronze, ChestType::Silver, ChestType::Gold,
+                                                     ChestType::Diamond, ChestType::Legendary};
+}  // namespace
+
+ChestManager::ChestManager(KeyValueStore& store, const ChestDetails& chestData) : chestData(chestData), store(store) {}
+
+ChestManager::~ChestManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+const char* ChestManager::KeyOf(ChestType chest) {
+  static constexpr std::array<const char*, chestKinds> keys{"UnlockBronzeAfter", "UnlockSilverAfter", "UnlockGoldAfter",
+                                                            "UnlockDiamondAfter", "UnlockLegendaryAfter"};
+  return keys[Index(chest)];
+}
+
+std::string ChestManager::NameOf(ChestType chest) { return StoredEnum<ChestType>::names[Index(chest)]; }
+
+std::string ChestManager::InboxTitleOf(ChestType chest) {
+  static constexpr std::array<const char*, chestKinds> titles{
+      "BROZE REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", "SILVER REWARD IS CLAIM YOU CAN COLLECT REWARD NOW",
+      "GOLD REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", "DIAMOND REWARD IS CLAIM YOU CAN COLLECT REWARD NOW",
+      "LEGENDARY REWARD IS CLAIM YOU CAN COLLECT REWARD NOW"};
+  return titles[Index(chest)];
+}
+
+std::string ChestManager::TimeLeftText(std::chrono::microseconds left) {
+  const long long total = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+  if (total <= 0) return "0";
+  const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, seconds = total % 60;
+  char text[64];
+  if (days > 0)
+    std::snprintf(text, sizeof text, "%lldd : %02lldh : %02lldm : %02llds", days, hours, minutes, seconds);
+  else if (hours > 0)
+    std::snprintf(text, sizeof text, "%02lldh : %02lldm : %02llds", hours, minutes, seconds);
+  else if (minutes > 0)
+    std::snprintf(text, sizeof text, "%02lldm : %02llds", minutes, seconds);
+  else
+    std::snprintf(text, sizeof text, "%lld", seconds);
+  return text;
+}
+
+std::chrono::minutes ChestManager::FullTime(ChestType chest) const {
+  return std::chrono::minutes(std::max(chestData.Of(chest).timeInMin, 0));
+}
+
+void ChestManager::Awake() {
+  Instance = this;
+  Load();
+  writeEntries = DataManager::Instance().writeEntries.Subscribe([this](KeyValueStore& target) { Write(target); });
+}
+
+void ChestManager::OnDestroy() {
+  if (DataManager* owner = DataManager::Find()) owner->writeEntries.Unsubscribe(writeEntries);
+}
+
+void ChestManager::Start() {
+  if (btnClaimReward) btnClaimReward->AddListener([this] { ClaimRewardBtnPress(); });
+  if (btnWatchAd) btnWatchAd->AddListener([this] { WatchAddBtnPress(); });
+}
+
+void ChestManager::Load() {
+  const LocalTime now = Clock::Now();
+  for (ChestType chest : allChests) {
+    LocalTime& unlock = unlockTime[Index(chest)];
+    unlock = now + FullTime(chest);
+    const KeyValueStore::Lookup stored = store.Find(KeyOf(chest));
+    if (stored.status == KeyValueStore::Lookup::Status::Absent) continue;
+    const std::optional<LocalTime> read = stored.status == KeyValueStore::Lookup::Status::Text
+                                              ? DateTimeText::ParseGeneral(stored.textValue)
+                                              : std::nullopt;
+    if (read) {
+      unlock = *read;
+      KeepWithinFullTime(chest, now);
+      continue;
+    }
+    const std::string what = stored.status == KeyValueStore::Lookup::Status::Text ? "\"" + stored.textValue + "\""
+                             : stored.status == KeyValueStore::Lookup::Status::Int ? "a number, not a text"
+                                                                                    : "a value that could not be read";
+    Logs::ShowGameError("Chests: the stored " + std::string(KeyOf(chest)) + " is " + what + " and no date-time; the " +
+                        NameOf(chest) + " chest's timer starts afresh");
+  }
+}
+
+void ChestManager::KeepWithinFullTime(ChestType chest, LocalTime now) {
+  LocalTime& unlock = unlockTime[Index(chest)];
+  if (unlock - now <= FullTime(chest)) return;
+  Logs::ShowGameError("Chests: the " + NameOf(chest) + " chest opened at " + DateTimeText::FormatGeneral(unlock) +
+                      ", further ahead than its full time (the clock was set back); it opens at " +
+                      DateTimeText::FormatGeneral(now + FullTime(chest)));
+  unlock = now + FullTime(chest);
+}
+
+void ChestManager::Write(KeyValueStore& target) const {
+  // A failed write fails the save's transaction; the store has logged why.
+  for (ChestType chest : allChests) (void)target.SetString(KeyOf(chest), DateTimeText::FormatGeneral(unlockTime[Index(chest)]));
+}
+
+void ChestManager::Update() { Refresh(); }
+
+void ChestManager::Refresh() {
+  currentDate = Clock::Now();
+  bool anyReady = false;
+  for (ChestType chest : allChests) {
+    const size_t i = Index(chest);
+    KeepWithinFullTime(chest, currentDate);
+    // Ready while the moment is past; a clock set back makes a chest wait again.
+    isReady[i] = unlockTime[i] < currentDate;
+    timeText[i] = isReady[i] ? readyText : TimeLeftText(unlockTime[i] - currentDate);
+    if (ChestCollector* card = Card(chest); card && card->timeRemain) card->timeRemain->SetText(timeText[i]);
+    anyReady = anyReady || isReady[i];
+  }
+  if (chestChosen) {
+    if (remainTime) remainTime->SetText(timeText[Index(currentChest)]);
+    ShowClaim(isReady[Index(currentChest)]);
+  }
+  if (notify) notify->SetActive(anyReady);
+}
+
+ChestCollector* ChestManager::Card(ChestType chest) const {
+  const std::array<ChestCollector*, chestKinds> cards{bronze, silver, gold, diamond, legendary};
+  return cards[Index(chest)];
+}
+
+void ChestManager::ShowClaim(bool ready) {
+  if (btnClaimReward) btnClaimReward->gameObject().SetActive(ready);
+  if (btnWatchAd) btnWatchAd->gameObject().SetActive(!ready);
+}
+
+void ChestManager::ShowingThisChest(ChestType chest, const std::string& picture) {
+  for (ChestType each : allChests)
+    if (ChestCollector* card = Card(each); card && card->chestCardImg) card->chestCardImg->sprite = chestSP[0];
+  currentChest = chest;
+  chestChosen = true;
+  pictureOnDisplay = picture;
+  if (selectedChestImg) selectedChestImg->sprite = picture;
+  if (chestName) chestName->SetText(NameOf(chest) + " Chest");
+  if (listParent) {
+    // Destroyed at the end of the frame: hidden now so the list lays out only the new rows.
+    for (size_t i = 0; i < listParent->childCount(); ++i) {
+      GameObject& row = listParent->GetChild(i);
+      row.SetActive(false);
+      scene().Destroy(row);
+    }
+  }
+  ShowClaim(false);  // the next frame shows the claim button when the chest is ready
+  if (showingChestPanel) showingChestPanel->SetActive(true);
+  if (ChestCollector* card = Card(chest); card && card->chestCardImg) card->chestCardImg->sprite = chestSP[1];
+  if (chestListObj.empty() || !listParent) return;
+  for (const RewardData& item : chestData.Of(chest).rewards) {
+    GameObject& row = scene().Instantiate(chestListObj, listParent);
+    assert(row.childCount() >= 3 && "the reward row template has a picture second and a label third");
+    if (Image* shown = row.GetChild(1).GetComponent<Image>()) shown->sprite = item.rewardSp;
+    const int32_t amount = item.rewardType == RewardType::HeroCard ? 1 : item.rewardAmount;
+    if (Text* label = row.GetChild(2).GetComponent<Text>()) label->SetText("+" + std::to_string(amount));
+  }
+}
+
+void ChestManager::ClaimRewardBtnPress() {
+  // Only a chest the player put on display, and only while it is ready at the press: a second tap
+  // in the same frame finds it waiting again.
+  if (!chestChosen || !InboxManager::Instance) return;
+  const ChestType chest = currentChest;
+  const size_t i = Index(chest);
+  const LocalTime now = Clock::Now();
+  if (!(unlockTime[i] < now)) return;
+  ShowClaim(false);
+  DataManager::Instance().SaveWith([&] {
+    unlockTime[i] = now + FullTime(chest);
+    InboxManager::Instance->AddRewardInList(InboxTitleOf(chest), pictureOnDisplay, chestData.Of(chest).rewards);
+  });
+  isReady[i] = false;
+  SoundManager::Instance().Play("Purchased");
+}
+
+void ChestManager::WatchAddBtnPress() {
+  if (!chestChosen) return;
+  RewardedVideo::Offer(life, [this] { DeductTime(); });
+}
+
+void ChestManager::DeductTime() {
+  if (!chestChosen) return;
+  const size_t i = Index(currentChest);
+  const LocalTime now = Clock::Now();
+  // A video worth more than the time left makes the chest ready on the next frame; a chest ready
+  // already keeps its moment.
+  const LocalTime earliest = std::min(unlockTime[i], now);
+  DataManager::Instance().SaveWith(
+      [&] { unlockTime[i] = std::max(unlockTime[i] - std::chrono::minutes(deductTimeInMin), earliest); });
+}
+
+void ChestManager::Show(bool value) {
+  if (!popup) return;
+  if (value) SoundManager::Instance().Play("Popup");
+  popup->SetActive(value);
+}

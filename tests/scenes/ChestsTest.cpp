@@ -1,0 +1,423 @@
+// The timed chests played in the game scene: the bottom bar's button, the cards, the chest on
+// display, claiming into the inbox, the video, restarts from the store, and a clock the player moves.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "engine/DateTimeText.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/data/DataManager.h"
+#include "game/rewards/ChestManager.h"
+#include "game/rewards/InboxManager.h"
+#include "game/shell/AdsController.h"
+#include "scenes/GameScene.h"
+#include "scenes/ShellObjects.h"
+#include "tests/scenes/SavedGame.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestHost.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using SavedGame::Shipped;
+
+constexpr const char* barButton = "Canvas/BottomBar/ChestsButton";
+constexpr const char* marker = "Canvas/BottomBar/ChestsButton/Marker";
+constexpr const char* display = "Canvas/Chests/Popup/Display";
+constexpr const char* claim = "Canvas/Chests/Popup/Display/Claim";
+constexpr const char* watch = "Canvas/Chests/Popup/Display/WatchAd";
+constexpr const char* closeButton = "Canvas/Chests/Popup/Close";
+
+constexpr std::array<ChestType, chestKinds> allChests{ChestType::Bronze, ChestType::Silver, ChestType::Gold,
+                                                     ChestType::Diamond, ChestType::Legendary};
+constexpr std::array<int32_t, chestKinds> minutes{30, 120, 360, 720, 1440};
+
+std::string Card(ChestType chest) { return "Canvas/Chests/Popup/Cards/" + ChestManager::NameOf(chest); }
+std::string CardTime(ChestType chest) { return Card(chest) + "/Time"; }
+std::string Stamp(LocalTime time) { return DateTimeText::FormatGeneral(time); }
+
+class ChestsTest : public testing::Test {
+ protected:
+  ChestsTest() {
+    configuration = Shipped();
+    ChestDetails& chests = configuration.rewards.chests;
+    const std::array<ChestReward*, chestKinds> each{&chests.bronzeReward, &chests.silverReward, &chests.goldReward,
+                                                    &chests.diamondReward, &chests.legendaryReward};
+    for (size_t i = 0; i < chestKinds; ++i) each[i]->timeInMin = minutes[i];
+    saved = Database(configuration);
+    saved.tutorialCompleted = {1, 2, 3, 4, 5, 6};
+  }
+
+  // Stores `saved`, loads the scene (with the ads controller) and runs its first frame.
+  void Start() {
+    ASSERT_TRUE(test.store().SetString(configuration.general.dataName, DatabaseJson::Write(saved)));
+    Restart();
+  }
+  // Loads the scene again from whatever the store holds, as after the game was killed.
+  void Restart() {
+    test.Load([this](Scene& scene) {
+      BuildGameScene(scene, configuration, test.store());
+      AddShellObjects(scene);
+    }, gameSceneName);
+    test.Step();
+  }
+  // Stores the unlock moment of `chest` `fromStart` from the test's start.
+  void StoreUnlock(ChestType chest, std::chrono::microseconds fromStart) {
+    ASSERT_TRUE(test.store().SetString(ChestManager::KeyOf(chest), Stamp(TestHost::DefaultStart() + fromStart)));
+  }
+  std::string StoredUnlock(ChestType chest) { return test.store().GetString(ChestManager::KeyOf(chest), "<absent>"); }
+  // Opens the panel and puts `chest` on display; the frame after shows the claim button if it is ready.
+  void Display(ChestType chest) {
+    if (!Shown("Canvas/Chests/Popup")) {
+      ASSERT_TRUE(test.Tap(barButton));
+      test.Step();  // the cards bind their buttons when they first show
+    }
+    ASSERT_TRUE(test.Tap(Card(chest)));
+    test.Step();
+  }
+  // Taps the video button and watches the sponsor card to the end, then lets the notice close.
+  void WatchVideo() {
+    ASSERT_TRUE(test.Tap(watch));
+    ASSERT_NE(test.scene().Find("SponsorCard"), nullptr);
+    test.StepSeconds(5.2);
+    test.StepSeconds(1.3);
+    test.StepSeconds(1.6);
+  }
+  void WaitForVideo() {
+    test.StepSeconds(1.5);
+    ASSERT_TRUE(AdsController::Instance && AdsController::Instance->GetRewardAvailable());
+  }
+  bool Shown(const std::string& path) {
+    GameObject* object = test.scene().Find(path);
+    return object && object->activeInHierarchy();
+  }
+  const std::vector<IBReward>& Inbox() { return InboxManager::Instance->ibRewards(); }
+  ChestManager& Chests() { return *ChestManager::Instance; }
+  bool LoggedError(const std::string& part) {
+    return std::any_of(test.log.lines.begin(), test.log.lines.end(), [&](const CapturingLogSink::Line& line) {
+      return line.level == LogLevel::Error && line.text.find(part) != std::string::npos;
+    });
+  }
+
+  // A second connection to the store's file refuses (or again accepts) every write, as a full disk would.
+  void RefuseWrites(bool refuse) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    const char* sql = refuse ? "CREATE TRIGGER refuseInsert BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END;"
+                               "CREATE TRIGGER refuseUpdate BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END"
+                             : "DROP TRIGGER refuseInsert; DROP TRIGGER refuseUpdate";
+    EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+  }
+
+  TempFolder folder;
+  std::filesystem::path file = folder / "tallorder.db";
+  TestHost test{file};
+  Configuration configuration;
+  Database saved;
+};
+
+TEST_F(ChestsTest, FirstStartWritesFiveKeysWithNowPlusEachChestsMinutesAndEachCardCountsDown) {
+  Start();
+  ASSERT_TRUE(DataManager::Instance().SaveDatabase());
+  const std::array<const char*, chestKinds> shown{"29m : 59s", "01h : 59m : 59s", "05h : 59m : 59s", "11h : 59m : 59s",
+                                                  "23h : 59m : 59s"};
+  for (ChestType chest : allChests) {
+    SCOPED_TRACE(ChestManager::NameOf(chest));
+    const size_t i = static_cast<size_t>(chest);
+    EXPECT_EQ(StoredUnlock(chest), Stamp(TestHost::DefaultStart() + std::chrono::minutes(minutes[i])));
+    EXPECT_EQ(test.Label(CardTime(chest)), shown[i]);
+    EXPECT_FALSE(Chests().IsReady(chest));
+  }
+  EXPECT_FALSE(Shown(marker));
+  EXPECT_FALSE(Shown("Canvas/Chests/Popup"));
+}
+
+struct TimeLeftCase {
+  std::chrono::seconds left;
+  const char* text;
+};
+
+class ChestTimeLeftTest : public ChestsTest, public testing::WithParamInterface<TimeLeftCase> {};
+
+TEST_P(ChestTimeLeftTest, TheCardAndTheDisplayShowTheShortForm) {
+  test.delta = 1.0;  // whole seconds: the first frame comes one second after the load
+  configuration.rewards.chests.legendaryReward.timeInMin = 3 * 24 * 60;
+  StoreUnlock(ChestType::Legendary, 2s + GetParam().left);
+  Start();
+  test.Step();
+  EXPECT_EQ(test.Label(CardTime(ChestType::Legendary)), GetParam().text);
+  ASSERT_TRUE(test.Tap(barButton));
+  test.Step();
+  ASSERT_TRUE(test.Tap(Card(ChestType::Legendary)));
+  EXPECT_EQ(test.Label(std::string(display) + "/Name"), "Legendary Chest");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ChestTimeLeftTest,
+                         testing::Values(TimeLeftCase{24h + 2h + 3min + 4s, "1d : 02h : 03m : 04s"},
+                                         TimeLeftCase{59s, "59"}, TimeLeftCase{61s, "01m : 01s"},
+                                         TimeLeftCase{3h, "03h : 00m : 00s"}, TimeLeftCase{7s, "7"},
+                                         TimeLeftCase{48h, "2d : 00h : 00m : 00s"}, TimeLeftCase{0s, "0"},
+                                         TimeLeftCase{-1s, "Reward Ready"}));
+
+TEST_F(ChestsTest, AChestWhoseTimeRanOutWhileTheGameWasClosedIsReadyOnTheFirstFrame) {
+  StoreUnlock(ChestType::Gold, -1min);
+  StoreUnlock(ChestType::Bronze, 10min);
+  Start();
+  EXPECT_EQ(test.Label(CardTime(ChestType::Gold)), "Reward Ready");
+  EXPECT_TRUE(Chests().IsReady(ChestType::Gold));
+  EXPECT_EQ(test.Label(CardTime(ChestType::Bronze)), "09m : 59s");
+  EXPECT_TRUE(Shown(marker));
+}
+
+struct ClaimCase {
+  ChestType chest;
+  const char* title;
+  const char* picture;
+};
+
+class ChestClaimTest : public ChestsTest, public testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(ChestClaimTest, PostsItsEntryRestartsOnlyItsOwnTimerAndSurvivesARestart) {
+  const ChestType chest = GetParam().chest;
+  for (ChestType each : allChests) StoreUnlock(each, each == chest ? -5min : 10min);
+  Start();
+  const size_t entriesBefore = Inbox().size();
+  Display(chest);
+  EXPECT_EQ(test.Label(std::string(display) + "/Name"), ChestManager::NameOf(chest) + " Chest");
+  EXPECT_EQ(test.Label(std::string(display) + "/Time"), "Reward Ready");
+  ASSERT_TRUE(Shown(claim));
+  EXPECT_FALSE(Shown(watch));
+  const ChestReward& reward = configuration.rewards.chests.Of(chest);
+  // One row per reward, in order, "+amount" (a hero card counts 1).
+  const std::string rows = std::string(display) + "/Rewards/ChestRewardRow";
+  for (size_t i = 0; i < reward.rewards.size(); ++i) {
+    const RewardData& item = reward.rewards[i];
+    const std::string row = rows + "[" + std::to_string(i) + "]";
+    EXPECT_EQ(test.Label(row + "/Amount"), "+" + std::to_string(item.rewardType == RewardType::HeroCard ? 1 : item.rewardAmount));
+    EXPECT_EQ(test.scene().Find(row + "/Picture")->GetComponent<Image>()->sprite, item.rewardSp);
+  }
+
+  const LocalTime pressed = test.clock.Now();
+  ASSERT_TRUE(test.Tap(claim));
+  ASSERT_EQ(Inbox().size(), entriesBefore + 1);
+  EXPECT_EQ(Inbox().back().rewardName, GetParam().title);
+  EXPECT_EQ(Inbox().back().rewardSp, GetParam().picture);
+  ASSERT_EQ(Inbox().back().reward.size(), reward.rewards.size());
+  for (size_t i = 0; i < reward.rewards.size(); ++i) {
+    EXPECT_EQ(Inbox().back().reward[i].rewardAmount, reward.rewards[i].rewardAmount);
+    EXPECT_EQ(Inbox().back().reward[i].rewardType, reward.rewards[i].rewardType);
+  }
+  EXPECT_FALSE(Shown(claim));
+  EXPECT_TRUE(Shown(watch));
+  // Saved at once: the new moment and the inbox entry are in the store before any frame.
+  EXPECT_EQ(StoredUnlock(chest), Stamp(pressed + std::chrono::minutes(minutes[static_cast<size_t>(chest)])));
+  EXPECT_NE(test.store().GetString(InboxManager::storeKey, "").find(GetParam().title), std::string::npos);
+  for (ChestType each : allChests) {
+    if (each != chest) {
+      EXPECT_EQ(StoredUnlock(each), Stamp(TestHost::DefaultStart() + 10min)) << ChestManager::NameOf(each);
+    }
+  }
+  test.Step();
+  EXPECT_FALSE(Shown(marker));
+
+  Restart();
+  ASSERT_EQ(Inbox().size(), entriesBefore + 1);
+  EXPECT_EQ(Inbox().back().rewardName, GetParam().title);
+  EXPECT_FALSE(Chests().IsReady(chest));
+  EXPECT_NE(test.Label(CardTime(chest)), "Reward Ready");
+  EXPECT_FALSE(Shown(marker));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachChest, ChestClaimTest,
+    testing::Values(ClaimCase{ChestType::Bronze, "BROZE REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", "chest_bronze"},
+                    ClaimCase{ChestType::Silver, "SILVER REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", "chest_silver"},
+                    ClaimCase{ChestType::Gold, "GOLD REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", "chest_gold"},
+                    ClaimCase{ChestType::Diamond, "DIAMOND REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", "chest_diamond"},
+                    ClaimCase{ChestType::Legendary, "LEGENDARY REWARD IS CLAIM YOU CAN COLLECT REWARD NOW",
+                              "chest_legendary"}));
+
+TEST_F(ChestsTest, AReadyChestWhileAnotherIsOnDisplayShowsTheMarkerButNoClaim) {
+  StoreUnlock(ChestType::Silver, -1min);
+  Start();
+  const size_t entriesBefore = Inbox().size();
+  Display(ChestType::Bronze);
+  EXPECT_EQ(test.Label(CardTime(ChestType::Silver)), "Reward Ready");
+  EXPECT_TRUE(Shown(marker));
+  EXPECT_FALSE(Shown(claim));
+  EXPECT_TRUE(Shown(watch));
+  Chests().ClaimRewardBtnPress();  // a press reaching the manager all the same claims nothing
+  EXPECT_EQ(Inbox().size(), entriesBefore);
+  Display(ChestType::Silver);
+  EXPECT_TRUE(Shown(claim));
+  EXPECT_EQ(test.scene().Find(Card(ChestType::Silver))->GetComponent<Image>()->sprite, "chest_card_selected");
+  EXPECT_EQ(test.scene().Find(Card(ChestType::Bronze))->GetComponent<Image>()->sprite, "chest_card");
+}
+
+TEST_F(ChestsTest, TheClaimActsForNoChestBeforeOneIsPutOnDisplay) {
+  StoreUnlock(ChestType::Bronze, -1min);  // Bronze is the chest on display until a card is tapped
+  Start();
+  const size_t entriesBefore = Inbox().size();
+  ASSERT_TRUE(test.Tap(barButton));
+  test.Step();
+  EXPECT_FALSE(Shown(display));
+  Chests().ClaimRewardBtnPress();
+  EXPECT_EQ(Inbox().size(), entriesBefore);
+  EXPECT_TRUE(Chests().IsReady(ChestType::Bronze));
+  EXPECT_EQ(StoredUnlock(ChestType::Bronze), Stamp(TestHost::DefaultStart() - 1min));
+}
+
+TEST_F(ChestsTest, TwoClaimTapsInOneFrameClaimOnce) {
+  StoreUnlock(ChestType::Bronze, -1min);
+  Start();
+  const size_t entriesBefore = Inbox().size();
+  Display(ChestType::Bronze);
+  ASSERT_TRUE(test.Tap(claim));
+  const std::string afterFirst = StoredUnlock(ChestType::Bronze);
+  (void)test.Tap(claim);            // hidden by the first: refused
+  Chests().ClaimRewardBtnPress();   // a second press that reached the button all the same
+  EXPECT_EQ(Inbox().size(), entriesBefore + 1);
+  EXPECT_EQ(StoredUnlock(ChestType::Bronze), afterFirst);
+}
+
+TEST_F(ChestsTest, AClaimWhoseSaveFailsLandsWholeWithTheNextSave) {
+  StoreUnlock(ChestType::Bronze, -1min);
+  Start();
+  ASSERT_TRUE(DataManager::Instance().SaveDatabase());
+  const std::string unlockBefore = StoredUnlock(ChestType::Bronze);
+  const std::string inboxBefore = test.store().GetString(InboxManager::storeKey, "<absent>");
+  Display(ChestType::Bronze);
+  RefuseWrites(true);
+  ASSERT_TRUE(test.Tap(claim));
+  // Neither the new moment nor the entry landed without the other.
+  EXPECT_EQ(StoredUnlock(ChestType::Bronze), unlockBefore);
+  EXPECT_EQ(test.store().GetString(InboxManager::storeKey, "<absent>"), inboxBefore);
+  EXPECT_FALSE(Chests().IsReady(ChestType::Bronze)) << "claimed in this run all the same";
+  RefuseWrites(false);
+  ASSERT_TRUE(DataManager::Instance().SaveDatabase());
+  EXPECT_NE(StoredUnlock(ChestType::Bronze), unlockBefore);
+  EXPECT_NE(test.store().GetString(InboxManager::storeKey, "").find("BROZE REWARD IS CLAIM YOU CAN COLLECT REWARD NOW"),
+            std::string::npos);
+}
+
+struct VideoCase {
+  std::chrono::minutes left;  // at the tap on the video button
+  bool ready;                 // after the video
+};
+
+class ChestVideoTest : public ChestsTest, public testing::WithParamInterface<VideoCase> {};
+
+TEST_P(ChestVideoTest, TakesFourMinutesOffTheChestOnDisplayAtThePayout) {
+  // The video button is tapped about 1.5 s after the start.
+  StoreUnlock(ChestType::Gold, GetParam().left + 1500ms);
+  StoreUnlock(ChestType::Silver, 3min);
+  Start();
+  WaitForVideo();
+  Display(ChestType::Gold);
+  const LocalTime before = Chests().UnlockMoment(ChestType::Gold);
+  const LocalTime watchTapped = test.clock.Now();
+  WatchVideo();
+  test.Step();
+  EXPECT_EQ(Chests().IsReady(ChestType::Gold), GetParam().ready);
+  const std::optional<LocalTime> stored = DateTimeText::ParseGeneral(StoredUnlock(ChestType::Gold));
+  ASSERT_TRUE(stored);
+  if (GetParam().ready) {
+    EXPECT_EQ(test.Label(CardTime(ChestType::Gold)), "Reward Ready");
+    EXPECT_TRUE(Shown(claim));
+    // No moment further back than the payout: a video is worth at most the time left.
+    EXPECT_GE(*stored, std::chrono::floor<std::chrono::seconds>(watchTapped));
+  } else {
+    EXPECT_EQ(Stamp(*stored), Stamp(before - 4min));
+    EXPECT_TRUE(Shown(watch));
+  }
+  EXPECT_EQ(StoredUnlock(ChestType::Silver), Stamp(TestHost::DefaultStart() + 3min)) << "only the chest on display";
+}
+
+INSTANTIATE_TEST_SUITE_P(Deductions, ChestVideoTest,
+                         testing::Values(VideoCase{10min, false}, VideoCase{4min, true}, VideoCase{1min, true}));
+
+TEST_F(ChestsTest, AVideoClosedEarlyChangesNoTimer) {
+  Start();
+  WaitForVideo();
+  Display(ChestType::Gold);
+  const LocalTime before = Chests().UnlockMoment(ChestType::Gold);
+  ASSERT_TRUE(test.Tap(watch));
+  ASSERT_TRUE(test.Tap("SponsorCard/Close"));
+  test.StepSeconds(3.0);
+  EXPECT_EQ(Stamp(Chests().UnlockMoment(ChestType::Gold)), Stamp(before));
+  EXPECT_FALSE(Chests().IsReady(ChestType::Gold));
+}
+
+struct UnreadableCase {
+  const char* name;
+  std::optional<const char*> text;  // none: an integer is stored
+};
+
+class ChestUnreadableTest : public ChestsTest, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(ChestUnreadableTest, RestartsThatChestsTimerAndLogsIt) {
+  if (GetParam().text)
+    ASSERT_TRUE(test.store().SetString(ChestManager::KeyOf(ChestType::Silver), *GetParam().text));
+  else
+    ASSERT_TRUE(test.store().SetInt(ChestManager::KeyOf(ChestType::Silver), 5));
+  StoreUnlock(ChestType::Bronze, 10min);
+  Start();
+  EXPECT_TRUE(LoggedError("UnlockSilverAfter"));
+  EXPECT_EQ(test.Label(CardTime(ChestType::Silver)), "01h : 59m : 59s");
+  EXPECT_EQ(test.Label(CardTime(ChestType::Bronze)), "09m : 59s") << "the other chests keep theirs";
+  ASSERT_TRUE(DataManager::Instance().SaveDatabase());
+  EXPECT_EQ(StoredUnlock(ChestType::Silver), Stamp(TestHost::DefaultStart() + 120min));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChestUnreadableTest,
+                         testing::Values(UnreadableCase{"Garbage", "not a date"},
+                                         UnreadableCase{"OtherDateForm", "2026-03-14 10:00:00"},
+                                         UnreadableCase{"NoSuchDay", "2/30/2026 9:00:00 AM"}, UnreadableCase{"Empty", ""},
+                                         UnreadableCase{"Integer", std::nullopt}),
+                         [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ChestsTest, AClockSetBackADayWhileClosedRestartsTheTimerAtItsFullTime) {
+  // Stored while the clock read a day later: 24 h and 10 min ahead of the clock now.
+  StoreUnlock(ChestType::Bronze, 24h + 10min);
+  StoreUnlock(ChestType::Silver, 10min);
+  Start();
+  EXPECT_EQ(test.Label(CardTime(ChestType::Bronze)), "29m : 59s");
+  EXPECT_EQ(test.Label(CardTime(ChestType::Silver)), "09m : 59s");
+  EXPECT_TRUE(LoggedError("Bronze chest"));
+}
+
+TEST_F(ChestsTest, AClockSetBackADayWhilePlayingNeverMakesATimerLongerThanItsFullTime) {
+  StoreUnlock(ChestType::Bronze, -1min);  // ready
+  StoreUnlock(ChestType::Silver, 10min);
+  Start();
+  ASSERT_TRUE(Chests().IsReady(ChestType::Bronze));
+  Display(ChestType::Bronze);
+  ASSERT_TRUE(Shown(claim));
+  test.SetWallClock(-24h);
+  test.Step();
+  EXPECT_FALSE(Chests().IsReady(ChestType::Bronze));
+  EXPECT_FALSE(Shown(claim)) << "a chest waiting again cannot be claimed";
+  // Brought back in the frame that sees the clock moved: exactly the full time from now.
+  EXPECT_EQ(test.Label(CardTime(ChestType::Bronze)), "30m : 00s");
+  EXPECT_EQ(test.Label(CardTime(ChestType::Silver)), "02h : 00m : 00s");
+  const size_t entries = Inbox().size();
+  Chests().ClaimRewardBtnPress();
+  EXPECT_EQ(Inbox().size(), entries);
+}
+
+TEST_F(ChestsTest, TheBarButtonOpensAndTheCloseButtonClosesThePanel) {
+  Start();
+  ASSERT_TRUE(test.Tap(barButton));
+  EXPECT_TRUE(Shown("Canvas/Chests/Popup"));
+  EXPECT_FALSE(Shown(display));
+  ASSERT_TRUE(test.Tap(closeButton));
+  EXPECT_FALSE(Shown("Canvas/Chests/Popup"));
+}
+
+}  // namespace
