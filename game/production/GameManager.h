@@ -61,6 +61,9 @@ class GameManager : public Singleton<GameManager> {
   void IdleCashCompute();
   // One more kitchen floor at level 1, at the end of the list.
   void UnlockKitchen();
+  // Shows the diamonds, the wallet and the idle rate again: also after the player changes how
+  // amounts are written.
+  void ShowAmounts();
 
   bool IsDoneTutorial(int32_t index) const;
   void TutorialDone(int32_t index);
