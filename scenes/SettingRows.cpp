@@ -20,7 +20,7 @@ constexpr std::pair<Choice, const char*> rows[] = {
     {Choice::BatterySaver, "BatterySaver"}, {Choice::ReducedMotion, "ReducedMotion"},
     {Choice::HighContrast, "HighContrast"}, {Choice::LargeText, "LargeText"},
 };
-constexpr Vector2 rowSize{400.0f, 60.0f};
+constexpr Vector2 rowSize{360.0f, 60.0f};  // at the large scale still inside the panel
 // Apart by more than a row at the large scale (60 × 1.25), so enlarged rows never overlap.
 constexpr float rowSpacing = 80.0f;
 constexpr float labelSize = 24.0f;
@@ -38,6 +38,6 @@ void AddSettingRows(Scene& scene, GameObject& panel, PlayerSettings& settings, f
     y -= rowSpacing;
   }
   settings.changed.Subscribe([] {
-    if (GameManager* hub = GameManager::Find(); hub && hub->database) hub->ShowAmounts();
+    if (GameManager* hub = GameManager::Find(); hub && hub->database) hub->ShowStationAmounts();
   });
 }

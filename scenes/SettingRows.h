@@ -8,6 +8,6 @@ class GameObject;
 class PlayerSettings;
 class Scene;
 
-// The rows, laid out from `top` (canvas units above the panel's centre) downwards. A change of the
-// notation shows the hub's amounts again at once.
+// The rows, laid out from `top` (canvas units above the panel's centre) downwards. After a change
+// the hub writes its amounts again, so a new notation shows at once.
 void AddSettingRows(Scene& scene, GameObject& panel, PlayerSettings& settings, float top);

@@ -190,6 +190,13 @@ void GameManager::ShowAmounts() {
   Show(idleCashText, GameUtilities::Currencies::Convert(CurrentRestaurant().idleCash) + "/s");
 }
 
+void GameManager::ShowStationAmounts() {
+  ShowAmounts();
+  for (KitchenController* kitchen : kitchenController) kitchen->ShowStock();
+  elevator->ShowStock();
+  barrier->Refresh();
+}
+
 void GameManager::ShowCash() {
   const std::string text = GameUtilities::Currencies::Convert(database->cash);
   Show(mainScreenCash, text);

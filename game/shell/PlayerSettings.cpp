@@ -109,11 +109,12 @@ void PlayerSettings::Apply() const {
 
 std::string PlayerSettings::Describe(Choice choice) const {
   const Entry& entry = EntryOf(choice);
-  std::string text = std::string(entry.title).append(entry.names[ValueOf(choice)]);
+  std::string text(entry.title);
+  // The notation shows itself on a sample amount; the battery saver names its rate.
   if (choice == Choice::Numbers)
-    text += " (" + GameUtilities::Currencies::Convert(sampleAmount, static_cast<Notation>(ValueOf(choice))) + ")";
-  if (choice == Choice::BatterySaver && ValueOf(choice) == 1) text += " (" + std::to_string(batterySaverFrameRate) + " fps)";
-  return text;
+    return text + GameUtilities::Currencies::Convert(sampleAmount, static_cast<Notation>(ValueOf(choice)));
+  if (choice == Choice::BatterySaver && ValueOf(choice) == 1) return text + std::to_string(batterySaverFrameRate) + " fps";
+  return text.append(entry.names[ValueOf(choice)]);
 }
 
 void PlayerSettings::Redraw(Choice choice) {

@@ -43,7 +43,8 @@ class PlayerSettings : public Singleton<PlayerSettings> {
   void Next(Choice choice);
   // The index of the choice's value in its list; 0 is the default of every choice.
   size_t ValueOf(Choice choice) const { return values[Index(choice)]; }
-  // The row's text: "Numbers: Short (12.3K)", "Confirm diamonds: On", "Battery saver: Off".
+  // The row's text: "Numbers: 12.3K" (the sample amount in the chosen notation: "1.23e4",
+  // "12.3e3"), "Confirm diamonds: On", "Battery saver: Off" or "Battery saver: 30 fps".
   std::string Describe(Choice choice) const;
   // The key a choice is stored under.
   static std::string_view KeyOf(Choice choice);

@@ -52,25 +52,31 @@ class PlayerSettingsTest : public GrowthSceneTest {
   }
 };
 
-const std::vector<std::string> defaults = {"Numbers: Short (12.3K)",  "Confirm diamonds: On", "Battery saver: Off",
+const std::vector<std::string> defaults = {"Numbers: 12.3K",  "Confirm diamonds: On", "Battery saver: Off",
                                            "Reduced motion: Off",     "High contrast: Off",   "Large text: Off"};
 
 TEST_F(PlayerSettingsTest, EveryRowShowsItsValueAndTheNotationCyclesWithTheWalletFollowingAtOnce) {
   saved.cash = 123456789;
+  AddFloor(1, 45678);
   StartWithShell();
+  constexpr const char* floorStock = "World/KitchenContent/KitchenFloor/CashText";
   EXPECT_EQ(test.Label(walletLabel), "123M");
+  EXPECT_EQ(test.Label(floorStock), "45.7K");
   OpenSettings();
   EXPECT_EQ(RowLabels(), defaults);
 
   const struct {
     const char* row;
     const char* wallet;
-  } cycle[] = {{"Numbers: Scientific (1.23e4)", "1.23e8"}, {"Numbers: Engineering (12.3e3)", "123e6"},
-               {"Numbers: Short (12.3K)", "123M"}};
+    const char* stock;
+  } cycle[] = {{"Numbers: 1.23e4", "1.23e8", "4.57e4"}, {"Numbers: 12.3e3", "123e6", "45.7e3"},
+               {"Numbers: 12.3K", "123M", "45.7K"}};
   for (const auto& step : cycle) {
     TapRow("Numbers");
     EXPECT_EQ(test.Label(RowLabel("Numbers")), step.row);
-    EXPECT_EQ(test.Label(walletLabel), step.wallet) << "the top bar is written again at once";
+    // Written again at once, not at their next change.
+    EXPECT_EQ(test.Label(walletLabel), step.wallet);
+    EXPECT_EQ(test.Label(floorStock), step.stock);
   }
   // The switches flip back and forth.
   TapRow("ReducedMotion");
@@ -78,7 +84,7 @@ TEST_F(PlayerSettingsTest, EveryRowShowsItsValueAndTheNotationCyclesWithTheWalle
   TapRow("ReducedMotion");
   EXPECT_EQ(test.Label(RowLabel("ReducedMotion")), "Reduced motion: Off");
   TapRow("BatterySaver");
-  EXPECT_EQ(test.Label(RowLabel("BatterySaver")), "Battery saver: On (30 fps)");
+  EXPECT_EQ(test.Label(RowLabel("BatterySaver")), "Battery saver: 30 fps");
 }
 
 TEST_F(PlayerSettingsTest, ChoicesAreStoredAtOnceAndReadBackWhenTheGameStartsAgain) {
@@ -95,8 +101,8 @@ TEST_F(PlayerSettingsTest, ChoicesAreStoredAtOnceAndReadBackWhenTheGameStartsAga
   Reload();
   EXPECT_EQ(test.Label(walletLabel), "15.0e3") << "the first labels already follow the stored notation";
   OpenSettings();
-  EXPECT_EQ(RowLabels(), (std::vector<std::string>{"Numbers: Engineering (12.3e3)", "Confirm diamonds: Off",
-                                                   "Battery saver: On (30 fps)", "Reduced motion: On",
+  EXPECT_EQ(RowLabels(), (std::vector<std::string>{"Numbers: 12.3e3", "Confirm diamonds: Off",
+                                                   "Battery saver: 30 fps", "Reduced motion: On",
                                                    "High contrast: On", "Large text: On"}));
   EXPECT_FALSE(PlayerSettings::ConfirmDiamondSpending());
   EXPECT_TRUE(PlayerSettings::ReducedMotion());
