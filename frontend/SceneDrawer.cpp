@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/DisplayPreferences.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonAnimation.h"
@@ -19,6 +20,14 @@
 
 namespace {
 constexpr Color background{0.16f, 0.18f, 0.24f, 1.0f};
+// High contrast: a black canvas, a heavy black outline on every label, a bright frame round every
+// button that shows a picture, and panels' dims that hide more of what lies under them.
+constexpr Color contrastBackground{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color contrastOutline{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float contrastOutlineWidth = 3.0f;  // canvas units
+constexpr Color contrastFrame{1.0f, 0.85f, 0.0f, 1.0f};
+constexpr float contrastFrameWidth = 3.0f;  // canvas units
+constexpr float contrastDimAlpha = 0.85f;
 constexpr Color placeholderColor{1.0f, 0.0f, 1.0f, 1.0f};
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
@@ -68,7 +77,7 @@ void SceneDrawer::Draw(const Scene& scene, const Letterbox& letterbox, double se
   }
   // One clear in the canvas's colour, then black bars on the sides that are left over: every pixel is
   // filled once (a software renderer pays for each).
-  SetDrawColor(renderer, background);
+  SetDrawColor(renderer, DisplayPreferences::current.highContrast ? contrastBackground : background);
   SDL_RenderClear(renderer);
   const PixelRect canvas = box.canvas();
   int outputWidth = 0;
@@ -106,8 +115,11 @@ void SceneDrawer::DrawObject(const GameObject& object) {
 
 void SceneDrawer::DrawImage(const GameObject& object, const CanvasRect& rect) {
   const Image& image = *object.GetComponent<Image>();
+  const bool contrast = DisplayPreferences::current.highContrast;
   Color tint = image.color;
-  if (const auto* button = object.GetComponent<Button>(); button && button->enabled()) {
+  if (contrast && image.blocksInput && tint.a > 0.0f) tint.a = std::max(tint.a, contrastDimAlpha);
+  const auto* button = object.GetComponent<Button>();
+  if (button && button->enabled()) {
     if (!button->interactable)
       tint = Times(tint, button->disabledTint);
     else if (button == heldButton)
@@ -137,6 +149,17 @@ void SceneDrawer::DrawImage(const GameObject& object, const CanvasRect& rect) {
                         std::max(1, static_cast<int>(std::lround(part.w * width))),
                         std::max(1, static_cast<int>(std::lround(part.h * height)))};
   SDL_RenderCopyF(renderer, texture, &source, &target);
+  if (contrast && button && button->enabled()) DrawFrame(whole);
+}
+
+void SceneDrawer::DrawFrame(const PixelRect& rect) {
+  const float width = std::max(1.0f, contrastFrameWidth * box.scale());
+  const SDL_FRect edges[] = {{rect.x, rect.y, rect.width, width},
+                             {rect.x, rect.y + rect.height - width, rect.width, width},
+                             {rect.x, rect.y, width, rect.height},
+                             {rect.x + rect.width - width, rect.y, width, rect.height}};
+  SetDrawColor(renderer, contrastFrame);
+  SDL_RenderFillRectsF(renderer, edges, 4);
 }
 
 void SceneDrawer::DrawText(const GameObject& object, const CanvasRect& rect) {
@@ -147,10 +170,12 @@ void SceneDrawer::DrawText(const GameObject& object, const CanvasRect& rect) {
   LabelLook look;
   look.revision = text.revision();
   look.text = text.GetText();
-  look.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+  const DisplayPreferences& display = DisplayPreferences::current;
+  look.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * display.uiScale * scale)));
   look.color = text.color;
-  look.outlineColor = text.outlineColor;
-  look.outlinePixels = text.outlineColor.a > 0.0f ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
+  look.outlineColor = display.highContrast ? contrastOutline : text.outlineColor;
+  const float outlineWidth = display.highContrast ? std::max(text.outlineWidth, contrastOutlineWidth) : text.outlineWidth;
+  look.outlinePixels = look.outlineColor.a > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale))) : 0;
   look.wrapPixels = static_cast<int>(std::lround((inRect && rect.width > 0.0f ? rect.width : defaultWrapWidth) * scale));
   look.alignment = static_cast<int>(text.alignment);
   const RenderedLabel& label = labelCache.Get(&text, look, [this](const LabelLook& wanted) { return labelRenderer.Render(wanted); });
@@ -161,7 +186,7 @@ void SceneDrawer::DrawText(const GameObject& object, const CanvasRect& rect) {
   if (text.alignment == Text::Alignment::Right) left = area.x + area.width - label.width;
   const float top = area.y + (area.height - label.height) / 2.0f;
   if (label.fontMissing) {
-    const float side = text.fontSize * scale;
+    const float side = text.fontSize * display.uiScale * scale;
     return DrawPlaceholder({area.x + area.width / 2.0f - side, area.y + area.height / 2.0f - side / 2.0f, 2.0f * side, side});
   }
   for (const auto& piece : label.pieces) {

@@ -14,6 +14,8 @@
 //     `figureSize` canvas units times its scale with the feet on its point, mirrored when its scale
 //     across (its own times its ancestors') is negative.
 // A sprite or frame without a picture, and a label whose font is missing, draw a magenta placeholder.
+// The player's DisplayPreferences apply as it draws: labels grow by the interface scale, and high
+// contrast darkens the canvas and the dims, outlines every label and frames every button's picture.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +74,7 @@ class SceneDrawer {
   void DrawGraph(const Graph& graph, const CanvasRect& rect);
   void DrawFigure(const SkeletonAnimation& figure);
   void DrawPlaceholder(const PixelRect& rect);
+  void DrawFrame(const PixelRect& rect);
   int FrameCount(const std::string& stem);
 
   SDL_Renderer* renderer;

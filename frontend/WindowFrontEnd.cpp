@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/DisplayPreferences.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -160,6 +161,14 @@ void WindowFrontEnd::Handle(const SDL_Event& event, FrameInput& input) {
 }
 
 void WindowFrontEnd::WaitForFrame() {
+  // The battery saver's lower rate holds whatever the display's refresh. Under vsync the sleep ends
+  // a little early, so the present after it meets the refresh the frame is due at, not the next one.
+  if (const int saver = DisplayPreferences::current.windowFrameRate; saver > 0 && saver < Application::targetFrameRate) {
+    const auto slack = sleeping ? std::chrono::milliseconds(0) : std::chrono::milliseconds(4);
+    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / saver));
+    std::this_thread::sleep_until(lastFrame + interval - slack);
+    return;
+  }
   const auto interval = std::chrono::duration<double>(1.0 / std::max(1, Application::targetFrameRate));
   const auto due = lastFrame + std::chrono::duration_cast<Clock::duration>(interval);
   if (sleeping) {

@@ -3,7 +3,8 @@
 // voices. Minimising the window (or shrinking it below a drawable size) pauses the game and waits for
 // events without using the processor; closing it, SIGINT and SIGTERM (SDL turns both into a quit
 // event) quit. Frames follow vsync; where the renderer has none, or its vsync does not hold a frame
-// back, the loop sleeps to Application::targetFrameRate.
+// back, the loop sleeps to Application::targetFrameRate. The player's battery saver
+// (DisplayPreferences::windowFrameRate) keeps the window to its lower rate by sleeping, vsync or not.
 #pragma once
 
 #include <chrono>

@@ -30,6 +30,7 @@
 #include "game/production/RandomChef.h"
 #include "game/production/RestaurantController.h"
 #include "game/production/TutorialGuide.h"
+#include "game/shell/PlayerSettings.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tracking.h"
 #include "game/upgrades/ElevatorPopup.h"
@@ -144,6 +145,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   scene.CreateObject("GameProcess").AddComponent<GameProcess>().configuration = &configuration;
   scene.CreateObject("Tracking").AddComponent<Tracking>(store);
   scene.CreateObject("SoundManager").AddComponent<SoundManager>();
+  scene.CreateObject("PlayerSettings").AddComponent<PlayerSettings>(store);
   HeroCardManager& heroes = scene.CreateObject("HeroCardManager").AddComponent<HeroCardManager>(store);
   StaminaSystem& stamina = scene.CreateObject("StaminaSystem").AddComponent<StaminaSystem>(store, GameStaminaSettings());
   scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();

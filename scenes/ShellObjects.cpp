@@ -15,9 +15,11 @@
 #include "engine/ui/Text.h"
 #include "game/shell/AdsController.h"
 #include "game/shell/Notification.h"
+#include "game/shell/PlayerSettings.h"
 #include "game/shell/Rating.h"
 #include "game/shell/SafeAreaDetection.h"
 #include "game/shell/SettingPopup.h"
+#include "scenes/SettingRows.h"
 
 namespace {
 using Synth::Note;
@@ -148,8 +150,11 @@ SoundManager& AddSoundManager(Scene& scene) {
 }
 
 SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound) {
-  GameObject& popup = Popup(scene, parent, "Settings", {440.0f, 420.0f});
-  Text::AddLabel(popup, "Title", "Settings", {0.0f, 160.0f, 0.0f}, titleSize);
+  // With the player's settings the panel is tall enough for their rows under the two switches.
+  PlayerSettings* player = PlayerSettings::Find();
+  const float lift = player ? 240.0f : 0.0f;  // how much higher the title and the switches stand
+  GameObject& popup = Popup(scene, parent, "Settings", {460.0f, player ? 860.0f : 420.0f});
+  Text::AddLabel(popup, "Title", "Settings", {0.0f, 160.0f + lift, 0.0f}, titleSize);
   SettingPopup& panel = popup.AddComponent<SettingPopup>();
   panel.popup = &popup;
   panel.musicEnableSprite = "music_on";
@@ -171,11 +176,12 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
     label = &Text::AddLabel(row, "Label", "", {30.0f, 0.0f, 0.0f}, labelSize);
     return &row.AddComponent<Button>();
   };
-  addSwitch("Music", 60.0f, panel.musicIconImage, panel.musicButtonImage, panel.musicStatusLabel)
+  addSwitch("Music", 60.0f + lift, panel.musicIconImage, panel.musicButtonImage, panel.musicStatusLabel)
       ->AddListener([&sound] { sound.MusicChange(); });
-  addSwitch("Sound", -40.0f, panel.soundIconImage, panel.soundButtonImage, panel.soundStatusLabel)
+  addSwitch("Sound", -40.0f + lift, panel.soundIconImage, panel.soundButtonImage, panel.soundStatusLabel)
       ->AddListener([&sound] { sound.SoundChange(); });
-  Button& close = TextButton(scene, popup, "Close", "Close", {0.0f, -150.0f, 0.0f});
+  if (player) AddSettingRows(scene, popup, *player, 105.0f);
+  Button& close = TextButton(scene, popup, "Close", "Close", {0.0f, player ? -385.0f : -150.0f, 0.0f});
   close.cancel = true;
   close.AddListener([&panel] { panel.Show(false); });
   sound.setting = &panel;

@@ -8,7 +8,8 @@
 //   Shell/SafeArea                      SafeAreaDetection
 //   Shell/SafeArea/SettingsButton       opens the settings
 //   Shell/SafeArea/Settings             SettingPopup; Music, Sound (switches, each with Icon and
-//                                       Label), Close
+//                                       Label), the rows of scenes/SettingRows.h when the scene has
+//                                       PlayerSettings, Close
 //   Shell/SafeArea/Rating               Rating; Text, Rate, Close
 //   Shell/SafeArea/Confirm              Text, Apply, Cancel
 //   Shell/SafeArea/Notice               Text; closes itself after noticeSeconds or when tapped

@@ -14,7 +14,7 @@ declare -A allowed=(
   [frontend]="engine frontend"
   [app]="engine game scenes frontend app"
   [tests/support]="engine tests/support"
-  [tools]="engine game scenes app tools"
+  [tools]="engine game scenes frontend app tools"
   [fuzz]="engine game fuzz"
 )
 game_order=(core data economy shell meta boosts production managers upgrades growth rewards shop)

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/DisplayPreferences.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 void Space::ScrollTo(float units) { scroll = std::clamp(units, scrollMin, std::max(scrollMin, scrollMax)); }
@@ -30,13 +33,23 @@ Vector2 Space::CanvasPoint(const GameObject& object) {
 }
 
 namespace {
-// The product of the object's and its ancestors' scales, on the canvas's two axes. A mirrored
-// object (a turned figure) covers the same rectangle, so only the magnitude counts.
+// A button that shows a picture grows with the player's interface scale (a bare tap area does not).
+bool Enlarged(const GameObject& object) {
+  const auto* button = object.GetComponent<Button>();
+  const auto* image = object.GetComponent<Image>();
+  return button && button->enabled() && image && !image->sprite.empty();
+}
+
+// The product of the object's and its ancestors' scales, on the canvas's two axes, with the
+// interface scale for each enlarged button among them. A mirrored object (a turned figure) covers
+// the same rectangle, so only the magnitude counts.
 Vector2 CanvasScale(const GameObject& object) {
+  const float interfaceScale = DisplayPreferences::current.uiScale;
   Vector2 scale{1.0f, 1.0f};
   for (const GameObject* at = &object; at; at = at->parent()) {
-    scale.x *= std::abs(at->localScale.x);
-    scale.y *= std::abs(at->localScale.y);
+    const float grown = interfaceScale != 1.0f && Enlarged(*at) ? interfaceScale : 1.0f;
+    scale.x *= std::abs(at->localScale.x) * grown;
+    scale.y *= std::abs(at->localScale.y) * grown;
   }
   return scale;
 }

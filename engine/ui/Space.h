@@ -53,7 +53,8 @@ class Space : public Component {
 };
 
 // The rectangle an object is drawn in and tapped in, on the canvas: the object's RectTransform
-// (its size times the scale of the object and its ancestors). Under an ancestor with a rectangle
+// (its size times the scale of the object and its ancestors, and times the player's interface scale,
+// DisplayPreferences::uiScale, for each of them that is a button showing a picture). Under an ancestor with a rectangle
 // (its frame; plain objects between them only add their positions) it is anchored to the frame's
 // rectangle, offset by its position; with no frame it is placed by its pivot at its position (a
 // stretched one spans the whole canvas). An object without a RectTransform is an empty rectangle:

@@ -1,6 +1,7 @@
 // The money, duration and elapsed-time helpers and the label-text setter; see GameUtilities.h.
 #include "game/data/GameUtilities.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 
@@ -11,8 +12,33 @@
 
 std::string GameUtilities::String::stringBuilder;
 
-std::string GameUtilities::Currencies::Convert(double amount) {
+namespace {
+// `amount` (finite, at least 1000) as three significant digits times a power of ten whose exponent
+// is a multiple of `step`: "1.23e4" for a step of 1, "12.3e3" for a step of 3.
+std::string PowerOfTen(double amount, int step) {
+  int exponent = static_cast<int>(std::floor(std::log10(amount)));
+  exponent -= exponent % step;
+  double mantissa = amount / std::pow(10.0, exponent);
+  // log10 may land one off next to a power of ten: bring the mantissa back into [1, 10^step).
+  const double limit = std::pow(10.0, step);
+  if (mantissa >= limit) mantissa /= limit, exponent += step;
+  if (mantissa < 1) mantissa *= limit, exponent -= step;
+  const auto decimalsFor = [](double m) { return m < 10 ? 2 : m < 100 ? 1 : 0; };
+  double rounded = Number::RoundTo(mantissa, decimalsFor(mantissa));
+  // 9.995 rounds to 10.00: the next power up ("1.00e5", not "10.00e4").
+  if (rounded >= limit) rounded = 1, exponent += step;
+  char digits[32];
+  const auto written = std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed, decimalsFor(rounded));
+  return std::string(digits, written.ptr) + "e" + std::to_string(exponent);
+}
+}  // namespace
+
+std::string GameUtilities::Currencies::Convert(double amount) { return Convert(amount, notation); }
+
+std::string GameUtilities::Currencies::Convert(double amount, Notation written) {
   if (amount < 1000) return Number::ToText(Number::RoundHalfEven(amount));
+  if (written != Notation::Short && std::isfinite(amount))
+    return PowerOfTen(amount, written == Notation::Engineering ? 3 : 1);
   double quotient = amount;
   for (size_t i = 0; i < format.size(); ++i) {
     quotient = amount / std::pow(1000.0, static_cast<double>(i + 1));

@@ -1,5 +1,6 @@
 // The short texts of money and durations, the seconds since a saved stamp, and the label-text setter.
-// Every cash label, every countdown and every offline calculation goes through these helpers.
+// Every cash label, every countdown and every offline calculation goes through these helpers; the
+// money text follows the player's choice of notation.
 #pragma once
 
 #include <array>
@@ -22,6 +23,16 @@ class GameUtilities {
     // else the first suffix whose quotient is below 1000, with one decimal below 100 and none from 100
     // ("1.5K", "12.3K", "123K", "1000K" for 999,999); from 10^93 the bare quotient by 10^90.
     static std::string Convert(double amount);
+
+    // How amounts of 1000 and more are written; smaller ones (and any amount that is not a finite
+    // number) read the same in all three.
+    //   Short:       the suffixes above ("12.3K").
+    //   Scientific:  three significant digits times a power of ten ("1.23e4").
+    //   Engineering: three significant digits times a power of ten that is a multiple of three ("12.3e3").
+    enum class Notation { Short, Scientific, Engineering };
+    // The notation Convert(amount) writes in; the player's settings set it, Short until then.
+    static inline Notation notation = Notation::Short;
+    static std::string Convert(double amount, Notation written);
   };
 
   struct DateTime {

@@ -21,6 +21,7 @@
 #include "game/production/TutorialGuide.h"
 #include "game/shell/AdsController.h"
 #include "game/shell/Notification.h"
+#include "game/shell/PlayerSettings.h"
 #include "game/shell/Rating.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tracking.h"
@@ -185,24 +186,30 @@ void BarrierController::UnlockKitchenWithCoin() {
   tutorial->FloorBought(*tutorial_1);
 }
 
+void BarrierController::SpendDiamonds(std::function<void()> spend, std::string_view text) {
+  if (!PlayerSettings::ConfirmDiamondSpending()) return spend();
+  Notification::instance->Confirm(std::move(spend), text);
+}
+
 void BarrierController::UnlockKitchenWithDiamond() {
   const double idleCash = hub->CurrentRestaurant().idleCash;
   if (FrameTaken() || !NextKitchenOffered() || idleCash <= 0) return;
   const int32_t price = FloorDiamondPrice(idleCash);
   if (hub->database->diamond < price) return Refuse(notEnoughDiamond);
   if (!Stamina().CanSpend()) return Refuse(notEnoughStamina);
-  if (!Notification::instance) return Logs::ShowGameError("a diamond purchase needs the confirm dialog");
+  if (PlayerSettings::ConfirmDiamondSpending() && !Notification::instance)
+    return Logs::ShowGameError("a diamond purchase needs the confirm dialog");
   const int32_t floors = Floors();
   const std::string text = "Do you want to unlock kitchen for <color=#00B5FFFF>" + Number::ToText(price) +
                            "diamond and " + Number::ToText(Stamina().deductStamina) + "</color> ?";
-  Notification::instance->Confirm(WhileAlive([this, price, floors] {
-                                    // The offer holds only for the floor it was made for.
-                                    if (FrameTaken() || !NextKitchenOffered() || Floors() != floors) return;
-                                    if (hub->database->diamond < price) return Refuse(notEnoughDiamond);
-                                    if (!Stamina().CanSpend()) return Refuse(notEnoughStamina);
-                                    BuyFloor(0, price);
-                                  }),
-                                  text);
+  SpendDiamonds(WhileAlive([this, price, floors] {
+                  // The offer holds only for the floor it was made for.
+                  if (FrameTaken() || !NextKitchenOffered() || Floors() != floors) return;
+                  if (hub->database->diamond < price) return Refuse(notEnoughDiamond);
+                  if (!Stamina().CanSpend()) return Refuse(notEnoughStamina);
+                  BuyFloor(0, price);
+                }),
+                text);
 }
 
 void BarrierController::StartProcess() {
@@ -279,22 +286,23 @@ void BarrierController::UnlockBarrierWithDiamond() {
   if (FrameTaken() || !InProcess()) return;
   const int32_t price = SkipPrice();
   if (hub->database->diamond < price) return Refuse(notEnoughDiamond);
-  if (!Notification::instance) return Logs::ShowGameError("a diamond skip needs the confirm dialog");
+  if (PlayerSettings::ConfirmDiamondSpending() && !Notification::instance)
+    return Logs::ShowGameError("a diamond skip needs the confirm dialog");
   const int32_t floors = Floors();
   const std::string text =
       "Do you want to remove barrier for <color=#00B5FFFF>" + Number::ToText(price) + "</color> diamond?";
-  Notification::instance->Confirm(WhileAlive([this, price, floors] {
-                                    if (FrameTaken() || !InProcess() || Floors() != floors) return;
-                                    // The price fell while the dialog was open: the lower one is paid.
-                                    const int32_t now = std::min(price, SkipPrice());
-                                    if (hub->database->diamond < now) return Refuse(notEnoughDiamond);
-                                    TakeFrame();
-                                    hub->SetDiamond(-now);
-                                    StopCountdown();
-                                    ProcessDone();
-                                    SaveNow();
-                                  }),
-                                  text);
+  SpendDiamonds(WhileAlive([this, price, floors] {
+                  if (FrameTaken() || !InProcess() || Floors() != floors) return;
+                  // The price fell while the dialog was open: the lower one is paid.
+                  const int32_t now = std::min(price, SkipPrice());
+                  if (hub->database->diamond < now) return Refuse(notEnoughDiamond);
+                  TakeFrame();
+                  hub->SetDiamond(-now);
+                  StopCountdown();
+                  ProcessDone();
+                  SaveNow();
+                }),
+                text);
 }
 
 void BarrierController::UnlockBarrierFinal() {

@@ -10,8 +10,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Routine.h"
 #include "game/data/Configuration.h"
@@ -107,6 +109,8 @@ class BarrierController : public StackEnd {
   void BuyFloor(double cash, int32_t diamonds);
   template <class F>
   auto WhileAlive(F call);
+  // Runs `spend` once the player confirms `text`, or at once when they chose not to be asked.
+  void SpendDiamonds(std::function<void()> spend, std::string_view text);
   void SaveNow();
 
   GameManager* hub = nullptr;

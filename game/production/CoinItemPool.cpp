@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Number.h"
@@ -13,6 +14,7 @@
 #include "game/production/CoinItem.h"
 #include "game/production/GameManager.h"
 #include "game/production/ObjectPool.h"
+#include "game/shell/PlayerSettings.h"
 #include "game/shell/SoundManager.h"
 
 namespace {
@@ -45,6 +47,12 @@ void CoinItemPool::Pool(GameObject& target, double cash) {
     GameManager::Instance().SetCash(payout);
     return;
   }
+  // With reduced motion no coin flies, but the wallet takes the very shares the coins would bring,
+  // one by one, so every share meets the hero's bonus as it would on arrival.
+  if (PlayerSettings::ReducedMotion()) {
+    for (const double share : Shares(payout)) GameManager::Instance().SetCash(share);
+    return;
+  }
   // Counted before the start, because the routine launches its first coin inside StartCoroutine.
   unlaunched += payout;
   StartCoroutine(Spawn(target, payout));
@@ -52,18 +60,25 @@ void CoinItemPool::Pool(GameObject& target, double cash) {
 
 // Every coin but the last carries the rounded equal share, the last the rest, so the coins add up
 // to the payout exactly. A share that would overdraw a small payout is cut to what is left.
-Routine CoinItemPool::Spawn(GameObject& target, double payout) {
+std::vector<double> CoinItemPool::Shares(double payout) const {
   const double share = Number::RoundHalfEven(payout / itemCount);
+  std::vector<double> shares;
   double rest = payout;
   for (int32_t count = itemCount; count > 0; --count) {
+    shares.push_back(count == 1 ? rest : std::min(share, rest));
+    rest -= shares.back();
+  }
+  return shares;
+}
+
+Routine CoinItemPool::Spawn(GameObject& target, double payout) {
+  for (const double carried : Shares(payout)) {
     const Vector3 origin = gameObject().position();
     const float x = RandomBetween(origin.x - randomRadius, origin.x + randomRadius);
     const float y = RandomBetween(origin.y - randomRadius, origin.y + randomRadius);
     GameObject& coin = ObjectPool::Spawn(coinTemplate, origin);
     coin.SetParent(coinParent, true);
     coin.localScale = {1.0f, 1.0f, 1.0f};
-    const double carried = count == 1 ? rest : std::min(share, rest);
-    rest -= carried;
     unlaunched -= carried;
     coin.GetComponent<CoinItem>()->Init({{x, y, 0.0f}, target.position()}, carried);
     co_await waitForSeconds;

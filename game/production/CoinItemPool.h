@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -35,6 +36,8 @@ class CoinItemPool : public Component {
   void OnDestroy() override;
 
  private:
+  // What each coin of a payout carries, in launch order.
+  std::vector<double> Shares(double payout) const;
   Routine Spawn(GameObject& target, double payout);
   double unlaunched = 0;  // of the running payouts, what no coin carries yet
   DataManager* saveOwner = nullptr;

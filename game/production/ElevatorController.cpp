@@ -23,7 +23,7 @@
 void ElevatorController::Initialize() {
   assert(elevatorData && kitchenController && "the hub gives the elevator its record and floors first");
   InitializeStation(elevatorData->level);
-  GameUtilities::String::ToText(*cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
+  ShowStock();
   FillProduct(0.0f);
   gameManager->tutorial->ElevatorReady();
 }
@@ -58,7 +58,7 @@ void ElevatorController::StartTransport() {
 
 void ElevatorController::SetCash(double amount) {
   elevatorData->cash += amount;
-  GameUtilities::String::ToText(*cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
+  ShowStock();
   if (amount > 0) gameManager->tutorial->ElevatorStockGrew();
 }
 
@@ -146,4 +146,8 @@ Routine ElevatorController::Transporting() {
     StartCoroutine(Transporting());
   else
     transporting = false;
+}
+
+void ElevatorController::ShowStock() {
+  GameUtilities::String::ToText(*cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
 }

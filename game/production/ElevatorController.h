@@ -50,6 +50,8 @@ class ElevatorController : public StationController {
   void StartWork() override { StartTransport(); }
   // Adds to the stock: a trip's unload (positive) or a waiter's take (negative).
   void SetCash(double amount);
+  // Writes the stock label from the record.
+  void ShowStock();
   // A waiter starts (+1) or ends (-1) a pick-up.
   void Process(int32_t value);
   // Shows a cabin fill of `value` (0 to 1) as the gauge's height.

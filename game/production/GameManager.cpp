@@ -52,9 +52,7 @@ void GameManager::Awake() { Application::targetFrameRate = targetFrameRate; }
 void GameManager::Start() {
   database = DataManager::Instance().database.get();
   assert(database && configuration && kitchenContent && elevator && restaurant && barrier && boostManager && tutorial);
-  ShowDiamond();
-  ShowCash();
-  Show(idleCashText, GameUtilities::Currencies::Convert(CurrentRestaurant().idleCash) + "/s");
+  ShowAmounts();
   InitKitchen();
   InitElevator();
   InitRestaurant();
@@ -184,6 +182,19 @@ bool GameManager::IsDoneTutorial(int32_t index) const {
 
 void GameManager::TutorialDone(int32_t index) {
   if (!IsDoneTutorial(index)) database->tutorialCompleted.push_back(index);
+}
+
+void GameManager::ShowAmounts() {
+  ShowDiamond();
+  ShowCash();
+  Show(idleCashText, GameUtilities::Currencies::Convert(CurrentRestaurant().idleCash) + "/s");
+}
+
+void GameManager::ShowStationAmounts() {
+  ShowAmounts();
+  for (KitchenController* kitchen : kitchenController) kitchen->ShowStock();
+  elevator->ShowStock();
+  barrier->Refresh();
 }
 
 void GameManager::ShowCash() {

@@ -62,6 +62,11 @@ class GameManager : public Singleton<GameManager> {
   void IdleCashCompute();
   // One more kitchen floor at level 1, at the end of the list.
   void UnlockKitchen();
+  // Shows the diamonds, the wallet and the idle rate again.
+  void ShowAmounts();
+  // Those, the stations' stocks and the barrier's prices: after the player changes how amounts are
+  // written. (What crew and cabins carry shows anew with their next load.)
+  void ShowStationAmounts();
 
   bool IsDoneTutorial(int32_t index) const;
   void TutorialDone(int32_t index);

@@ -22,7 +22,7 @@ void KitchenController::Initialize() {
   distance = Distance(gatheringPoint->position(), exploitedPoint->position());
   InitializeStation(kitchenData->level);
   GameUtilities::String::ToText(*floorText, std::to_string(kitchenData->floor + 1));
-  GameUtilities::String::ToText(*cashText, GameUtilities::Currencies::Convert(kitchenData->cash));
+  ShowStock();
   SetTransporter(kitchenProperties.transporter);
   gameManager->tutorial->FloorReady(*this);
 }
@@ -67,6 +67,10 @@ void KitchenController::StartWorking() {
 
 void KitchenController::SetCash(double amount) {
   kitchenData->cash += amount;
-  GameUtilities::String::ToText(*cashText, GameUtilities::Currencies::Convert(kitchenData->cash));
+  ShowStock();
   gameManager->tutorial->FloorStockChanged();
+}
+
+void KitchenController::ShowStock() {
+  GameUtilities::String::ToText(*cashText, GameUtilities::Currencies::Convert(kitchenData->cash));
 }

@@ -44,6 +44,8 @@ class KitchenController : public StationController {
   void StartWork() override { StartWorking(); }
   // Adds to the stock: a worker's drop (positive) or the elevator's take (negative).
   void SetCash(double amount);
+  // Writes the stock label from the record.
+  void ShowStock();
   // Creates workers until there are `count`; under a manager they start at once.
   void SetTransporter(int32_t count);
   // The floor's upgrade button.

@@ -15,6 +15,7 @@
 #include "game/production/ObjectPool.h"
 #include "game/production/TutorialGuide.h"
 #include "game/production/WaiterController.h"
+#include "game/shell/PlayerSettings.h"
 
 void RestaurantController::Initialize() {
   assert(restaurantData && "the hub gives the restaurant its record before Initialize");
@@ -68,10 +69,13 @@ void RestaurantController::SetCash(double cash) {
   const double delivered = boostManager->totalEffective * cash;
   gameManager->SetCash(delivered);
   if (cash <= 0) return;
-  GameObject& label = ObjectPool::Spawn(jumpCashTemplate, jumpCashPosition->position());
-  label.SetParent(jumpCashPosition);
-  label.localScale = {1.0f, 1.0f, 1.0f};
-  label.GetComponent<JumpCash>()->Init(delivered);
+  // The floating label is only a picture of the delivery: reduced motion leaves it out.
+  if (!PlayerSettings::ReducedMotion()) {
+    GameObject& label = ObjectPool::Spawn(jumpCashTemplate, jumpCashPosition->position());
+    label.SetParent(jumpCashPosition);
+    label.localScale = {1.0f, 1.0f, 1.0f};
+    label.GetComponent<JumpCash>()->Init(delivered);
+  }
   gameManager->tutorial->Delivered();
 }
 

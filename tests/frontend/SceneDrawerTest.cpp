@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/DisplayPreferences.h"
 #include "engine/GameObject.h"
 #include "engine/SkeletonAnimation.h"
 #include "tests/support/TestHost.h"
@@ -255,6 +256,62 @@ TEST_F(SceneDrawerTest, FiguresPlayTheirFramesAndMirrorWhenTurnedAround) {
   figure->SetAnimation(0, "Idle_01", true);  // no frames: a placeholder
   Draw();
   EXPECT_EQ(drawer->placeholderCount(), 1u);
+}
+
+// The player's display preferences as the drawer applies them: high contrast blackens the canvas,
+// frames a button's picture and darkens a dim; the interface scale draws a button (it is tapped
+// there too) and its label larger. The defaults come back when the preferences do.
+TEST_F(SceneDrawerTest, HighContrastAndTheInterfaceScale) {
+  Text* label = nullptr;
+  Load([&label](Scene& scene) {
+    GameObject& box = Square(scene, "Button");
+    box.AddComponent<Image>("red");
+    box.AddComponent<Button>();
+    GameObject& under = Square(scene, "Under");
+    under.AddComponent<Image>("red");
+    under.localPosition = {150.0f, -450.0f, 0.0f};  // the square at (100, 400), under the dim
+    GameObject& dim = scene.CreateObject("Dim");
+    dim.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
+    dim.localPosition = {150.0f, -450.0f, 0.0f};  // the square at (100, 400)
+    Image& shade = dim.AddComponent<Image>("white");
+    shade.color = {0.0f, 0.0f, 0.0f, 0.5f};
+    shade.blocksInput = true;
+    label = &Square(scene, "Label").AddComponent<Text>("<color=#0000FFFF>WWW</color>", 20.0f);
+    label->gameObject().localPosition = {150.0f, -650.0f, 0.0f};  // the square at (100, 600)
+  });
+  const auto bluePixels = [this] {
+    int count = 0;
+    for (int y = 550; y < 750; ++y)
+      for (int x = 50; x < 250; ++x) count += Pixel(x, y) == blue;
+    return count;
+  };
+  Draw();
+  const int normalText = bluePixels();
+  const uint32_t normalDim = Pixel(150, 450);
+  EXPECT_EQ(Pixel(20, 20), background);
+  EXPECT_EQ(Pixel(101, 250), red);
+  EXPECT_EQ(Pixel(90, 250), background);
+
+  DisplayPreferences::current.highContrast = true;
+  Draw();
+  EXPECT_EQ(Pixel(20, 20), 0xFF000000) << "a black canvas";
+  EXPECT_EQ(Pixel(101, 250), 0xFFFFD900) << "a bright frame round the button's picture";
+  EXPECT_EQ(Pixel(150, 250), red) << "inside the frame the picture";
+  const auto redOf = [](uint32_t pixel) { return (pixel >> 16) & 0xFF; };
+  EXPECT_LT(redOf(Pixel(150, 450)) + 60, redOf(normalDim)) << "the dim hides more of the picture under it";
+
+  DisplayPreferences::current = {};
+  DisplayPreferences::current.uiScale = 1.25f;
+  Draw();
+  EXPECT_EQ(Pixel(90, 250), red) << "the button grows about its centre: 125 wide from x = 87.5";
+  EXPECT_EQ(Pixel(150, 190), red);
+  EXPECT_EQ(Pixel(80, 250), background);
+  EXPECT_GT(bluePixels(), normalText * 3 / 2) << "the letters grow on both axes";
+
+  DisplayPreferences::current = {};
+  Draw();
+  EXPECT_EQ(Pixel(90, 250), background);
+  EXPECT_EQ(bluePixels(), normalText);
 }
 
 }  // namespace

@@ -63,6 +63,46 @@ TEST(GameUtilitiesTest, MoneyTexts) {
   for (const auto& [amount, text] : cases) EXPECT_EQ(GameUtilities::Currencies::Convert(amount), text) << amount;
 }
 
+// The three notations side by side. Below 1000 (and for what is no finite number) all three write
+// the short text; from 1000 scientific and engineering keep three significant digits.
+TEST(GameUtilitiesTest, MoneyTextsInEachNotation) {
+  using Notation = GameUtilities::Currencies::Notation;
+  const struct {
+    double amount;
+    const char* shortText;
+    const char* scientific;
+    const char* engineering;
+  } cases[] = {
+      {0, "0", "0", "0"},
+      {-2.5, "-2", "-2", "-2"},
+      {999.4, "999", "999", "999"},
+      {999.5, "1000", "1000", "1000"},  // rounded below 1000: no power of ten
+      {1000, "1K", "1.00e3", "1.00e3"},
+      {1500, "1.5K", "1.50e3", "1.50e3"},
+      {12345, "12.3K", "1.23e4", "12.3e3"},
+      {99960, "100K", "1.00e5", "100e3"},  // 99.96 rounds up into the next digit
+      {99950, "100K", "9.99e4", "100e3"},  // 9.995 * 100 is 999.4999... in doubles: it stays 9.99
+      {123456, "123K", "1.23e5", "123e3"},
+      {999999, "1000K", "1.00e6", "1.00e6"},  // the mantissa rounds to the next power up
+      {1e6, "1M", "1.00e6", "1.00e6"},
+      {4.56e20, "456ab", "4.56e20", "456e18"},
+      {1e90, "1az", "1.00e90", "1.00e90"},
+      {1.5e93, "1500", "1.50e93", "1.50e93"},
+      {1.7976931348623157e308, "1.797693134862316E+218", "1.80e308", "180e306"},
+      {-1e20, "-1E+20", "-1E+20", "-1E+20"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GameUtilities::Currencies::Convert(c.amount, Notation::Short), c.shortText) << c.amount;
+    EXPECT_EQ(GameUtilities::Currencies::Convert(c.amount, Notation::Scientific), c.scientific) << c.amount;
+    EXPECT_EQ(GameUtilities::Currencies::Convert(c.amount, Notation::Engineering), c.engineering) << c.amount;
+  }
+  // The one-argument text follows the chosen notation.
+  GameUtilities::Currencies::notation = Notation::Engineering;
+  EXPECT_EQ(GameUtilities::Currencies::Convert(12345), "12.3e3");
+  GameUtilities::Currencies::notation = Notation::Short;
+  EXPECT_EQ(GameUtilities::Currencies::Convert(12345), "12.3K");
+}
+
 TEST(GameUtilitiesTest, EverySuffixMatchesItsPowerOfAThousand) {
   ASSERT_EQ(GameUtilities::Currencies::format.size(), 30u);
   EXPECT_EQ(GameUtilities::Currencies::format.front(), "K");
