@@ -110,7 +110,9 @@ TEST_F(DatabaseJsonTest, DamagedTextsAreUnreadableAndNamed) {
                             std::string(c.pointer) == "/targetRestaurant";
     EXPECT_EQ(older.database != nullptr, repairable) << c.pointer;
     EXPECT_EQ(older.error, repairable ? "" : c.error) << c.pointer;
-    if (repairable) EXPECT_EQ(older.repaired.size(), 1u) << c.pointer;
+    if (repairable) {
+      EXPECT_EQ(older.repaired.size(), 1u) << c.pointer;
+    }
   }
 }
 
