@@ -44,6 +44,7 @@
 #include "scenes/ManagerPanels.h"
 #include "scenes/OverviewPanel.h"
 #include "scenes/PanelParts.h"
+#include "scenes/RewardsPanel.h"
 #include "scenes/StationTemplates.h"
 #include "scenes/UpgradePanels.h"
 
@@ -160,6 +161,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   BuildFreeDiamondPanel(scene, *scene.Find("Canvas"), configuration);
   BuildMetaObjects(scene, *scene.Find("Canvas"), stamina, heroes, configuration);
   BuildInboxPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
+  BuildRewardsPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);
