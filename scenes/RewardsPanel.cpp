@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/Configuration.h"
 #include "game/rewards/RewardCollector.h"
 #include "game/rewards/RewardManager.h"
@@ -25,6 +26,12 @@ constexpr float slotWidth = 78.0f;   // canvas units
 constexpr float slotHeight = 78.0f;
 constexpr float slotPitch = 82.0f;   // from one slot's centre to the next, across and down
 
+// Labels on the panel's light ground.
+Text& Dark(Text& label) {
+  label.color = {0.36f, 0.18f, 0.02f, 1.0f};
+  return label;
+}
+
 // A slot placed in its list's grid by its place among the list's children.
 GameObject& BuildRewardSlot(Scene& scene, GameObject* parent) {
   GameObject& slot = scene.CreateObject(rewardSlotTemplateName, parent);
@@ -35,15 +42,15 @@ GameObject& BuildRewardSlot(Scene& scene, GameObject* parent) {
   RewardCollector& collector = slot.AddComponent<RewardCollector>();
   collector.active = {"RewardSlot", "RewardSlotReached"};
   collector.rc = &slot.AddComponent<Image>(collector.active[0]);
-  collector.txtLable = &Label(slot, "Title", At(0, 28), 13.0f);
-  collector.imgReward = Box(scene, slot, "Picture", At(0, 6), {30.0f, 30.0f}, "").GetComponent<Image>();
-  collector.txtAmount = &Label(slot, "Amount", At(0, -14), 12.0f);
+  collector.txtLable = &Dark(Label(slot, "Title", At(0, 29), 13.0f));
+  collector.imgReward = Box(scene, slot, "Picture", At(0, 9), {26.0f, 26.0f}, "").GetComponent<Image>();
+  collector.txtAmount = &Dark(Label(slot, "Amount", At(0, -12), 12.0f));
   GameObject& veil = Box(scene, slot, "Veil", {}, {slotWidth, slotHeight}, "dim");
   veil.GetComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.45f};
   collector.fade = &veil;
   collector.collected = &Box(scene, slot, "Claimed", At(0, 4), {40.0f, 40.0f}, "RewardClaimed");
   // The button is bound by the slot when it starts.
-  GameObject& claim = Box(scene, slot, "Claim", At(0, -30), {64.0f, 22.0f}, "CollectButton");
+  GameObject& claim = Box(scene, slot, "Claim", At(0, -28), {60.0f, 18.0f}, "CollectButton");
   claim.AddComponent<Button>();
   Label(claim, "Label", {}, 12.0f, "Claim");
   collector.btnCollect = claim.GetComponent<Button>();
@@ -61,17 +68,17 @@ RewardManager& BuildRewardsPanel(Scene& scene, GameObject& canvas, GameObject& b
   GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Rewards");
   rewards.popup = &popup;
   Box(scene, popup, "Panel", {}, {520.0f, 850.0f}, "panel");
-  Label(popup, "Title", At(0, 392), 30.0f, "Rewards");
-  Label(popup, "DailyTitle", At(0, 352), 20.0f, "Daily");
+  Dark(Label(popup, "Title", At(0, 392), 30.0f, "Rewards"));
+  Dark(Label(popup, "DailyTitle", At(0, 352), 20.0f, "Daily"));
   rewards.parentListDR = &PanelParts::Child(scene, "Daily", popup, At(0, 300));
-  Label(popup, "PlayTimeTitle", At(-60, -112), 20.0f, "Play time");
-  rewards.txtPanelTime = &Label(popup, "Time", At(80, -112), 20.0f);
+  Dark(Label(popup, "PlayTimeTitle", At(-60, -112), 20.0f, "Play time"));
+  rewards.txtPanelTime = &Dark(Label(popup, "Time", At(80, -112), 20.0f));
   rewards.parentListPTR = &PanelParts::Child(scene, "PlayTime", popup, At(0, -164));
   PanelParts::Tappable(scene, popup, "Close", At(225, 390), {60.0f, 60.0f}, "CloseButton", [&rewards] { rewards.Show(false); });
 
   GameObject& button = BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Rewards, "RewardsButton", "RewardsButton",
                                             "Rewards", [&rewards] { rewards.Show(true); }, &rewards.iconDotDailyReward);
-  rewards.txtIconTime = &Label(button, "Time", At(0, 0), 14.0f);
+  rewards.txtIconTime = &Label(button, "Time", At(15, 11), 13.0f);
   // The play-time marker sits beside the daily one.
   GameObject& playTimeDot = Box(scene, button, "PlayTimeMarker", At(Layout::barMarkerX, Layout::barMarkerY - 22.0f),
                                 {18.0f, 18.0f}, "Badge");

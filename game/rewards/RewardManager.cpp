@@ -145,7 +145,7 @@ void RewardManager::DailyCheck() {
 void RewardManager::BuildDailyList() {
   for (int i = 0; i < DailySlots(); ++i) {
     RewardCollector& slot = MakeSlot(parentListDR, tables.dailyRewards[i], i, "Day " + std::to_string(i + 1),
-                                     static_cast<int>(RewardCollector::Collector::Daily));
+                                     RewardCollector::Collector::Daily);
     dailyRewardCollector.push_back(&slot);
     if (i > dayPass) continue;
     if (IsDailyRewardCollected(i)) {
@@ -180,7 +180,7 @@ void RewardManager::PlayTimeCheck() {
 void RewardManager::BuildPlayTimeList() {
   for (int i = 0; i < PlayTimeSlotCount(); ++i) {
     RewardCollector& slot = MakeSlot(parentListPTR, tables.playTimeReward[i], i, std::to_string(i * 10 + 10) + " Min",
-                                     static_cast<int>(RewardCollector::Collector::PlayTime));
+                                     RewardCollector::Collector::PlayTime);
     playTimeRewardCollector.push_back(&slot);
     if (i >= currentCycle || !cycle[i]) continue;
     if (IsPlayTimeRewardCollected(i))
@@ -192,13 +192,13 @@ void RewardManager::BuildPlayTimeList() {
 }
 
 RewardCollector& RewardManager::MakeSlot(GameObject* parent, const RewardData& reward, int id, std::string title,
-                                         int collector) {
+                                         RewardCollector::Collector collector) {
   assert(!rewardCollectobj.empty() && "the scene sets the slot template");
   GameObject& object = scene().Instantiate(rewardCollectobj, parent);
   RewardCollector* slot = object.GetComponent<RewardCollector>();
   assert(slot && "the slot template carries a RewardCollector");
   slot->rewardId = id;
-  slot->collector = static_cast<RewardCollector::Collector>(collector);
+  slot->collector = collector;
   slot->Set(title, reward);
   slot->ShowLocked();
   return *slot;

@@ -23,10 +23,10 @@
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "game/data/RewardTables.h"
+#include "game/rewards/RewardCollector.h"
 
 class GameObject;
 class KeyValueStore;
-class RewardCollector;
 class Text;
 
 class RewardManager : public Component {
@@ -89,7 +89,8 @@ class RewardManager : public Component {
   void PlayTimeCheck();
   void BuildDailyList();
   void BuildPlayTimeList();
-  RewardCollector& MakeSlot(GameObject* parent, const RewardData& reward, int id, std::string title, int collector);
+  RewardCollector& MakeSlot(GameObject* parent, const RewardData& reward, int id, std::string title,
+                            RewardCollector::Collector collector);
   void UnlockNextPlayTimeSlot();
   void ShowTime(const std::string& text);
   void RefreshDailyMarker();

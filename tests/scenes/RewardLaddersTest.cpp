@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,7 @@ struct CycleCase {
   std::string states;               // the 30 slots
   bool newCycle;
 };
+void PrintTo(const CycleCase& c, std::ostream* out) { *out << c.name; }
 
 // The 30 daily slots: `head`, then out of reach.
 std::string Ladder(std::string head) { return head + std::string(30 - head.size(), 'L'); }
@@ -285,6 +287,7 @@ struct ClaimCase {
   std::string title;
   std::vector<RewardData> items;
 };
+void PrintTo(const ClaimCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<RewardData> Items(const std::vector<RewardData>& list) { return list; }
 
@@ -353,6 +356,7 @@ struct UnreadableCase {
   std::string playTime;    // the first 3 play-time slots afterwards
   bool logged = true;
 };
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
 
 class RewardEntriesTest : public RewardLaddersTest, public testing::WithParamInterface<UnreadableCase> {};
 
