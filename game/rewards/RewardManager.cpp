@@ -134,8 +134,8 @@ void RewardManager::DailyCheck() {
       Logs::ShowGameLog("30 days have passed. Month start date time updated.");
     }
   } else {
+    // Day entries found without a cycle start are kept: a claimed day stays claimed.
     monthStartDate = now;
-    dailyReward.fill(std::nullopt);
     dayPass = 0;
     Logs::ShowGameLog("First time login. Month start date time set.");
   }
