@@ -11,6 +11,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TapTarget.h"
 #include "game/boosts/InventoryItem.h"
@@ -29,6 +30,8 @@
 #include "engine/ui/Text.h"
 #include "game/rewards/InboxRewardCollector.h"
 #include "game/rewards/ChestManager.h"
+#include "game/rewards/RewardCollector.h"
+#include "game/rewards/RewardManager.h"
 #include "game/shell/AdsController.h"
 #include "scenes/GrowthObjects.h"
 #include "scenes/StationTemplates.h"
@@ -139,6 +142,7 @@ std::vector<Vector2> Bot::Play(Scene& scene, double seconds) {
   CollectOfflineEarnings(scene, seconds, taps);
   if (taps.empty()) UseBoostItems(scene, seconds, taps);
   if (taps.empty()) CollectInbox(scene, seconds, taps);
+  if (taps.empty()) ClaimLadderRewards(scene, seconds, taps);
   if (!taps.empty()) return taps;
   SelectBestHero(scene, seconds, taps);
   if (Active(scene, heroesPopupPath) || !taps.empty()) return taps;
@@ -299,6 +303,33 @@ void Bot::CollectInbox(Scene& scene, double seconds, std::vector<Vector2>& taps)
   const std::string title = shown->txtTitle ? shown->txtTitle->GetText() : "";
   const std::string collect = std::string(inboxFirstRowPath) + "/Collect";
   if (TapIfReady(scene, collect.c_str(), taps)) bought.push_back({seconds, "inbox: " + title, 0.0});
+}
+
+void Bot::ClaimLadderRewards(Scene& scene, double seconds, std::vector<Vector2>& taps) {
+  const RewardManager* ladders = RewardManager::instance;
+  if (!ladders) return;
+  const bool open = Active(scene, "Canvas/Rewards/Popup");
+  // The first slot with its claim button showing, daily ladder first.
+  const auto claimable = [&](const std::vector<RewardCollector*>& slots, const char* list) -> std::optional<std::string> {
+    for (size_t i = 0; i < slots.size(); ++i)
+      if (slots[i]->btnCollect && slots[i]->btnCollect->gameObject().activeSelf())
+        return std::string("Canvas/Rewards/Popup/") + list + "/RewardSlot[" + std::to_string(i) + "]";
+    return std::nullopt;
+  };
+  std::optional<std::string> slot = claimable(ladders->dailyRewardCollector, "Daily");
+  if (!slot) slot = claimable(ladders->playTimeRewardCollector, "PlayTime");
+  if (!slot) {
+    if (open) TapIfReady(scene, "Canvas/Rewards/Popup/Close", taps);
+    return;
+  }
+  if (!open) {
+    TapIfReady(scene, "Canvas/BottomBar/RewardsButton", taps);
+    return;
+  }
+  const GameObject* title = scene.Find(*slot + "/Title");
+  const Text* label = title ? title->GetComponent<Text>() : nullptr;
+  const std::string claim = *slot + "/Claim";
+  if (TapIfReady(scene, claim.c_str(), taps)) bought.push_back({seconds, "reward " + (label ? label->GetText() : ""), 0.0});
 }
 
 bool Bot::TapWhenReady(Scene& scene, const std::string& path, std::vector<Vector2>& taps) {

@@ -47,6 +47,7 @@
 #include "scenes/ManagerPanels.h"
 #include "scenes/OverviewPanel.h"
 #include "scenes/PanelParts.h"
+#include "scenes/RewardsPanel.h"
 #include "scenes/StationTemplates.h"
 #include "scenes/StatisticsPanel.h"
 #include "scenes/UpgradePanels.h"
@@ -167,6 +168,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   BuildInboxPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
   BuildStatisticsPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store);
   BuildChestPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
+  BuildRewardsPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);

@@ -51,6 +51,10 @@ Outcome Headless(const Database& state, HeadlessOptions options, bool videos = f
   EXPECT_TRUE(store->SetInt("Stamina", 0));
   // The welcome gift collected long ago: the wallet grows by the bot's taps alone.
   EXPECT_TRUE(store->SetString("Inbox", R"({"entries": [], "offered": ["welcome"]})"));
+  // The day's reward ladders claimed already: nothing to claim in these minutes.
+  EXPECT_TRUE(store->SetString("MonthStartDate", DateTimeText::FormatSortable(FutureStart())));
+  EXPECT_TRUE(store->SetInt("DailyReward0", 1));
+  EXPECT_TRUE(store->SetString("LastDayLogin", DateTimeText::FormatSortable(FutureStart())));
   ShellSettings shell;
   shell.adsFailLoads = !videos;
   std::ostringstream report;

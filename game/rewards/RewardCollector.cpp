@@ -1,0 +1,110 @@
+// A ladder slot's display and its claim.
+#include "game/rewards/RewardCollector.h"
+
+#include "engine/GameObject.h"
+#include "engine/Number.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Logs.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameUtilities.h"
+#include "game/meta/HeroCardManager.h"
+#include "game/rewards/InboxManager.h"
+#include "game/rewards/RewardManager.h"
+#include "game/shell/SoundManager.h"
+
+namespace {
+
+constexpr const char* claimed = " REWARD IS CLAIM YOU CAN COLLECT REWARD NOW";
+constexpr const char* chestTitles[chestKinds] = {
+    " BROZE REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", " SILVER REWARD IS CLAIM YOU CAN COLLECT REWARD NOW",
+    " GOLD REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", " DIAMOND REWARD IS CLAIM YOU CAN COLLECT REWARD NOW",
+    " LEGENDARY REWARD IS CLAIM YOU CAN COLLECT REWARD NOW"};
+
+bool IsChestKind(int32_t kind) { return kind >= 0 && kind < chestKinds; }
+
+void SetVisible(GameObject* object, bool value) {
+  if (object) object->SetActive(value);
+}
+
+}  // namespace
+
+void RewardCollector::Start() {
+  if (btnCollect) btnCollect->AddListener([this] { CollectReward(); });
+}
+
+void RewardCollector::Set(std::string_view title, const RewardData& reward) {
+  rewardAmount = reward.rewardAmount;
+  rewardType = reward.rewardType;
+  rewardSp = reward.rewardSp;
+  if (txtLable) GameUtilities::String::ToText(*txtLable, title);
+  if (imgReward) imgReward->sprite = rewardSp;
+  const bool counted = rewardType != RewardType::Chest && rewardType != RewardType::HeroCard;
+  if (txtAmount) GameUtilities::String::ToText(*txtAmount, counted ? "+" + Number::ToText(rewardAmount) : "");
+}
+
+void RewardCollector::ShowLocked() {
+  claimable = false;
+  if (btnCollect) btnCollect->gameObject().SetActive(false);
+  SetVisible(collected, false);
+  SetVisible(fade, false);
+  if (rc) rc->sprite = active[0];
+}
+
+void RewardCollector::ShowReachable() {
+  claimable = true;
+  if (btnCollect) btnCollect->gameObject().SetActive(true);
+  SetVisible(collected, false);
+  SetVisible(fade, false);
+  if (rc) rc->sprite = active[1];
+}
+
+void RewardCollector::ShowClaimed() {
+  claimable = false;
+  if (btnCollect) btnCollect->gameObject().SetActive(false);
+  SetVisible(collected, true);
+  SetVisible(fade, true);
+  if (rc) rc->sprite = active[1];
+}
+
+const char* RewardCollector::NameOf(Collector collector) { return collector == Collector::Daily ? "Daily" : "PlayTime"; }
+
+std::string RewardCollector::TitleOf(Collector collector, const RewardData& reward, std::string_view heroName) {
+  const std::string ladder = NameOf(collector);
+  if (reward.rewardType == RewardType::Chest)
+    return IsChestKind(reward.rewardAmount) ? ladder + chestTitles[reward.rewardAmount] : "";
+  if (reward.rewardType == RewardType::HeroCard) return ladder + " " + std::string(heroName) + claimed;
+  return ladder + claimed;
+}
+
+void RewardCollector::CollectReward() {
+  RewardManager* manager = RewardManager::instance;
+  // The second of two taps in one frame finds the slot claimed already.
+  if (!claimable || !manager) return;
+  const bool daily = collector == Collector::Daily;
+  if (daily ? manager->IsDailyRewardCollected(rewardId) : manager->IsPlayTimeRewardCollected(rewardId)) return;
+  ShowClaimed();
+  rw = {rewardAmount, rewardType, rewardSp};
+  const bool chest = rewardType == RewardType::Chest;
+  if (chest && !IsChestKind(rewardAmount))
+    Logs::ShowGameError("a " + std::string(NameOf(collector)) + " chest reward of kind " + std::to_string(rewardAmount) +
+                        " is no chest: the slot is claimed and gives nothing");
+  const std::string heroName =
+      rewardType == RewardType::HeroCard && HeroCardManager::Instance ? HeroCardManager::Instance->GetHeroNameById(rewardAmount) : "";
+  DataManager::Instance().SaveWith([&] {
+    if (daily)
+      manager->CollectDailyRewardKey(rewardId, 1);
+    else
+      manager->CollectPlayTimeRewardKey(rewardId, 1);
+    if (!InboxManager::Instance || (chest && !IsChestKind(rewardAmount))) return;
+    if (chest) {
+      InboxManager::Instance->AddRewardInList(TitleOf(collector, rw, ""), rewardSp,
+                                              manager->chestData().Of(static_cast<ChestType>(rewardAmount)).rewards);
+      return;
+    }
+    rewards.push_back(rw);
+    InboxManager::Instance->AddRewardInList(TitleOf(collector, rw, heroName), rewardSp, rewards);
+  });
+  SoundManager::Instance().Play("Purchased");
+}

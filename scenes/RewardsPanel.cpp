@@ -1,0 +1,89 @@
+// The rewards panel: "Day N" slots above, "N Min" slots below, six to a row, each with its title,
+// picture, amount, claim button, claimed mark and veil; the play-time countdown in the panel and on
+// the bar button.
+#include "scenes/RewardsPanel.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/Configuration.h"
+#include "game/rewards/RewardCollector.h"
+#include "game/rewards/RewardManager.h"
+#include "scenes/BottomBar.h"
+#include "scenes/PanelParts.h"
+
+namespace {
+
+using PanelParts::At;
+using PanelParts::Box;
+using PanelParts::Label;
+
+constexpr int columns = 6;
+constexpr float slotWidth = 78.0f;   // canvas units
+constexpr float slotHeight = 78.0f;
+constexpr float slotPitch = 82.0f;   // from one slot's centre to the next, across and down
+
+// Labels on the panel's light ground.
+Text& Dark(Text& label) {
+  label.color = {0.36f, 0.18f, 0.02f, 1.0f};
+  return label;
+}
+
+// A slot placed in its list's grid by its place among the list's children.
+GameObject& BuildRewardSlot(Scene& scene, GameObject* parent) {
+  GameObject& slot = scene.CreateObject(rewardSlotTemplateName, parent);
+  const size_t index = parent ? parent->childCount() - 1 : 0;
+  slot.localPosition = At((static_cast<float>(index % columns) - (columns - 1) / 2.0f) * slotPitch,
+                          -static_cast<float>(index / columns) * slotPitch);
+  slot.AddComponent<RectTransform>().sizeDelta = {slotWidth, slotHeight};
+  RewardCollector& collector = slot.AddComponent<RewardCollector>();
+  collector.active = {"RewardSlot", "RewardSlotReached"};
+  collector.rc = &slot.AddComponent<Image>(collector.active[0]);
+  collector.txtLable = &Dark(Label(slot, "Title", At(0, 29), 13.0f));
+  collector.imgReward = Box(scene, slot, "Picture", At(0, 9), {26.0f, 26.0f}, "").GetComponent<Image>();
+  collector.txtAmount = &Dark(Label(slot, "Amount", At(0, -12), 12.0f));
+  GameObject& veil = Box(scene, slot, "Veil", {}, {slotWidth, slotHeight}, "dim");
+  veil.GetComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.45f};
+  collector.fade = &veil;
+  collector.collected = &Box(scene, slot, "Claimed", At(0, 4), {40.0f, 40.0f}, "RewardClaimed");
+  // The button is bound by the slot when it starts.
+  GameObject& claim = Box(scene, slot, "Claim", At(0, -28), {60.0f, 18.0f}, "CollectButton");
+  claim.AddComponent<Button>();
+  Label(claim, "Label", {}, 12.0f, "Claim");
+  collector.btnCollect = claim.GetComponent<Button>();
+  return slot;
+}
+
+}  // namespace
+
+RewardManager& BuildRewardsPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store,
+                                 const Configuration& configuration) {
+  RewardManager& rewards = scene.CreateObject("RewardManager").AddComponent<RewardManager>(store, configuration.rewards);
+  scene.RegisterTemplate(rewardSlotTemplateName, BuildRewardSlot);
+  rewards.rewardCollectobj = rewardSlotTemplateName;
+
+  GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Rewards");
+  rewards.popup = &popup;
+  Box(scene, popup, "Panel", {}, {520.0f, 850.0f}, "panel");
+  Dark(Label(popup, "Title", At(0, 392), 30.0f, "Rewards"));
+  Dark(Label(popup, "DailyTitle", At(0, 352), 20.0f, "Daily"));
+  rewards.parentListDR = &PanelParts::Child(scene, "Daily", popup, At(0, 300));
+  Dark(Label(popup, "PlayTimeTitle", At(-60, -112), 20.0f, "Play time"));
+  rewards.txtPanelTime = &Dark(Label(popup, "Time", At(80, -112), 20.0f));
+  rewards.parentListPTR = &PanelParts::Child(scene, "PlayTime", popup, At(0, -164));
+  PanelParts::Tappable(scene, popup, "Close", At(225, 390), {60.0f, 60.0f}, "CloseButton", [&rewards] { rewards.Show(false); })
+      .GetComponent<Button>()->cancel = true;
+
+  GameObject& button = BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Rewards, "RewardsButton", "RewardsButton",
+                                            "Rewards", [&rewards] { rewards.Show(true); }, &rewards.iconDotDailyReward);
+  rewards.txtIconTime = &Label(button, "Time", At(15, 11), 13.0f);
+  // The play-time marker sits beside the daily one.
+  GameObject& playTimeDot = Box(scene, button, "PlayTimeMarker", At(Layout::barMarkerX, Layout::barMarkerY - 22.0f),
+                                {18.0f, 18.0f}, "Badge");
+  playTimeDot.SetActive(false);
+  rewards.iconDotPlayTime = &playTimeDot;
+  return rewards;
+}
