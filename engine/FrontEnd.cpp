@@ -19,7 +19,8 @@ bool RunFrame(Host& host, const FrameInput& input) {
   if (input.quit) host.Quit();
   if (input.pause) host.SetPaused(true);
   if (input.resume) host.SetPaused(false);
-  if (Scene* scene = host.scene(); scene && !host.paused()) {
+  // Input before a new scene's first frame is dropped: its components have not started yet.
+  if (Scene* scene = host.scene(); scene && !host.paused() && host.sceneStarted()) {
     if (input.scroll != 0.0f) ScrollView(*scene, input.scroll);
     for (const Vector2 tap : input.taps)
       if (Button* button = HitTest(*scene, tap).button) button->Click();

@@ -52,6 +52,7 @@ void Host::Replace(SceneBuilder build, std::string sceneName) {
     current->Clear();
   }
   current = std::move(next);
+  sceneFrames = 0;
   currentHost = this;
   try {
     build(*current);
@@ -77,6 +78,7 @@ void Host::RunFrame(float delta) {
   httpClient.Poll();
   current->routines().ResumeDue();
   current->FlushDestroyed();
+  ++sceneFrames;
   inFrame = false;
   if (quitAsked) {
     Quit();

@@ -60,6 +60,9 @@ class Host {
 
   // The running scene; nullptr before the first load and after Quit.
   Scene* scene() const { return current.get(); }
+  // True once the running scene has run a frame, so its components have started: input before
+  // that would reach buttons whose components have not seen Start.
+  bool sceneStarted() const { return current && sceneFrames > 0; }
   int64_t frameCount() const;
   // The HTTP client polled in every frame; its transfers end with the host.
   HttpClient& http() { return httpClient; }
@@ -71,6 +74,7 @@ class Host {
   std::unique_ptr<Scene> current;
   std::map<std::string, SceneBuilder, std::less<>> registered;
   std::function<void()> pendingLoad;
+  int64_t sceneFrames = 0;  // frames the running scene has run
   bool inFrame = false;
   bool quitAsked = false;  // Quit called during a frame
   bool isPaused = false;

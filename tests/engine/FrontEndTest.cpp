@@ -20,10 +20,15 @@
 namespace {
 
 // A scrolling World with a 100 x 100 button at canvas (100, 100) that journals its clicks and the
-// frame it saw them in, and a Recorder for the lifecycle calls.
+// frame it saw them in, and a Recorder for the lifecycle calls. The scene has run its first frame.
 class FrontEndTest : public testing::Test {
  protected:
   void SetUp() override {
+    Load();
+    EXPECT_TRUE(RunFrame(test.host, Frame()));
+    journal.clear();
+  }
+  void Load() {
     test.Load([this](Scene& scene) {
       GameObject& world = scene.CreateObject("World");
       space = &world.AddComponent<Space>();
@@ -35,7 +40,6 @@ class FrontEndTest : public testing::Test {
       buy.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
       buy.AddComponent<Button>().AddListener([this] { journal.push_back("click@" + std::to_string(Time::frameCount())); });
     });
-    journal.clear();
   }
   static FrameInput Frame(std::vector<Vector2> taps = {}) {
     FrameInput input;
@@ -51,8 +55,20 @@ class FrontEndTest : public testing::Test {
 
 TEST_F(FrontEndTest, TapsGoThroughTheHitTestBeforeTheFrameRuns) {
   EXPECT_TRUE(RunFrame(test.host, Frame({{100.0f, 100.0f}, {300.0f, 300.0f}, {140.0f, 60.0f}})));
-  // Two taps on the button, one beside it; both clicks come before the frame's Start and Update.
-  EXPECT_EQ(journal, (Journal{"click@0", "click@0", "world:Start", "world:Update"}));
+  // Two taps on the button, one beside it; both clicks come before the frame's Update.
+  EXPECT_EQ(journal, (Journal{"click@1", "click@1", "world:Update"}));
+}
+
+TEST_F(FrontEndTest, InputBeforeANewScenesFirstFrameReachesNothing) {
+  Load();  // its components have not started yet
+  journal.clear();
+  FrameInput input = Frame({{100.0f, 100.0f}});
+  input.keys = {Key::Typed(U'O')};
+  EXPECT_TRUE(RunFrame(test.host, input));
+  EXPECT_EQ(journal, (Journal{"world:Start", "world:Update"}));
+  journal.clear();
+  EXPECT_TRUE(RunFrame(test.host, Frame({{100.0f, 100.0f}})));
+  EXPECT_EQ(journal, (Journal{"click@2", "world:Update"}));
 }
 
 TEST_F(FrontEndTest, ScrollMovesTheScrollingRootsBeforeTheTaps) {
@@ -60,7 +76,7 @@ TEST_F(FrontEndTest, ScrollMovesTheScrollingRootsBeforeTheTaps) {
   input.scroll = 1.0f;  // the button moves up to canvas (100, 0): the tap at its old place misses
   EXPECT_TRUE(RunFrame(test.host, input));
   EXPECT_FLOAT_EQ(space->scroll, 1.0f);
-  EXPECT_EQ(journal, (Journal{"world:Start", "world:Update"}));
+  EXPECT_EQ(journal, (Journal{"world:Update"}));
   input.scroll = -3.0f;  // clamped at the top
   input.taps = {};
   EXPECT_TRUE(RunFrame(test.host, input));
@@ -75,7 +91,7 @@ TEST_F(FrontEndTest, PauseHoldsTheFramesAndItsTapsAndQuitEndsTheLoop) {
   FrameInput resume = Frame({{100.0f, 100.0f}});
   resume.resume = true;
   EXPECT_TRUE(RunFrame(test.host, resume));
-  EXPECT_EQ(journal, (Journal{"world:Pause", "world:Resume", "click@0", "world:Start", "world:Update"}));
+  EXPECT_EQ(journal, (Journal{"world:Pause", "world:Resume", "click@1", "world:Update"}));
   journal.clear();
   FrameInput quit = Frame();
   quit.quit = true;
@@ -105,8 +121,7 @@ TEST_F(FrontEndTest, KeysReachTheActiveListenersAfterTheTapsBeforeTheFrame) {
   FrameInput input = Frame({{100.0f, 100.0f}});
   input.keys = {Key::Typed(U'O'), Key::Named(Key::Name::Escape)};
   EXPECT_TRUE(RunFrame(test.host, input));
-  EXPECT_EQ(journal, (Journal{"click@0", "first:O@0", "second:O@0", "first:Esc@0", "second:Esc@0", "world:Start",
-                              "world:Update"}));
+  EXPECT_EQ(journal, (Journal{"click@1", "first:O@1", "second:O@1", "first:Esc@1", "second:Esc@1", "world:Update"}));
   journal.clear();
   FrameInput paused = Frame();
   paused.pause = true;
@@ -140,8 +155,8 @@ TEST_F(FrontEndTest, RunPresentsEveryFrameUntilTheFrontEndQuits) {
   ::Run(test.host, frontEnd);
   EXPECT_EQ(frontEnd.presented, (std::vector<size_t>{1, 1, 1}));
   EXPECT_TRUE(test.host.hasQuit());
-  EXPECT_EQ(journal, (Journal{"world:Start", "world:Update", "click@1", "world:Update", "world:Update", "world:Quit",
-                              "world:OnDisable", "world:OnDestroy"}));
+  EXPECT_EQ(journal, (Journal{"world:Update", "click@2", "world:Update", "world:Update", "world:Quit", "world:OnDisable",
+                              "world:OnDestroy"}));
 }
 
 }  // namespace
