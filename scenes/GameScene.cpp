@@ -44,6 +44,7 @@
 #include "scenes/ManagerPanels.h"
 #include "scenes/OverviewPanel.h"
 #include "scenes/PanelParts.h"
+#include "scenes/ShopPanel.h"
 #include "scenes/StationTemplates.h"
 #include "scenes/StatisticsPanel.h"
 #include "scenes/UpgradePanels.h"
@@ -76,8 +77,6 @@ struct Hud {
   Text* mainScreenCash;
   Text* mainScreenDiamond;
   Text* idleCashText;
-  Text* shopScreenCash;
-  Text* shopScreenDiamond;
   KitchenPopup* kitchenPopup;
   ManagerPopup* managerPopup;
   OverviewPopup* overviewPopup;
@@ -98,10 +97,6 @@ Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const 
   hud.mainScreenDiamond = &Label(scene, "Diamond", &topBar, Layout::mainScreenDiamond);
   hud.idleCashText = &Label(scene, "IdleCash", &topBar, Layout::idleCashText);
 
-  GameObject& shop = scene.CreateObject("Shop", &canvas);
-  hud.shopScreenCash = &Label(scene, "Cash", &shop, Layout::mainScreenCash);
-  hud.shopScreenDiamond = &Label(scene, "Diamond", &shop, Layout::mainScreenDiamond);
-  shop.SetActive(false);
   BuildBoostStatus(scene, canvas, boosts, inventory);
   hud.bottomBar = &BottomBar::Build(scene, canvas);
 
@@ -162,6 +157,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   BuildMetaObjects(scene, *scene.Find("Canvas"), stamina, heroes, configuration);
   BuildInboxPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
   BuildStatisticsPanel(scene, *scene.Find("Canvas"), store);
+  BuildShopPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, hub, inventory, configuration);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);
@@ -187,9 +183,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
 
   hub.idleCashText = hud.idleCashText;
   hub.mainScreenCash = hud.mainScreenCash;
-  hub.shopScreenCash = hud.shopScreenCash;
   hub.mainScreenDiamond = hud.mainScreenDiamond;
-  hub.shopScreenDiamond = hud.shopScreenDiamond;
   hub.floorTemplate = floorTemplateName;
   hub.kitchenContent = &kitchenContent;
   hub.barrier = &barrier;
