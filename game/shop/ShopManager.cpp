@@ -78,19 +78,18 @@ void ShopManager::Purchase(int32_t price, const std::string& text, std::function
   if (gameManager->database->diamond < price) return Refuse();
   if (!Notification::instance) return Logs::ShowGameError("a diamond purchase needs the confirm dialog");
   std::weak_ptr<const bool> alive = life;
-  Notification::instance->Confirm(
-      [this, alive, price, give = std::move(give)] {
-        if (alive.expired() || FrameTaken()) return;
-        // Another purchase may have spent the diamonds since the dialog opened.
-        if (gameManager->database->diamond < price) return Refuse();
-        lastPurchaseFrame = Time::frameCount();
-        DataManager::Instance().SaveWith([&] {
-          gameManager->SetDiamond(-price);
-          give();
-        });
-        SoundManager::Instance().Play("Purchased");
-      },
-      text);
+  auto buy = [this, alive, price, give = std::move(give)] {
+    if (alive.expired() || FrameTaken()) return;
+    // Another purchase may have spent the diamonds since the dialog opened.
+    if (gameManager->database->diamond < price) return Refuse();
+    lastPurchaseFrame = Time::frameCount();
+    DataManager::Instance().SaveWith([&] {
+      gameManager->SetDiamond(-price);
+      give();
+    });
+    SoundManager::Instance().Play("Purchased");
+  };
+  Notification::instance->Confirm(std::move(buy), text);
 }
 
 void ShopManager::Refuse() {
