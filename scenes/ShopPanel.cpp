@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -84,7 +85,9 @@ ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottom
   Box(scene, popup, "DiamondIcon", At(50, 285), {32.0f, 32.0f}, "diamond");
   hub.shopScreenDiamond = &Ink(Label(popup, "Diamond", At(120, 285), 24.0f));
   shop.coinTargetLabel = &hub.shopScreenCash->gameObject();
-  Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&shop] { shop.ShowPopup(false); });
+  Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&shop] { shop.ShowPopup(false); })
+      .GetComponent<Button>()
+      ->cancel = true;
 
   GameObject& cash = PanelParts::Child(scene, "CashSection", popup);
   float y = Header(cash, "Title", "Cash", 230);
