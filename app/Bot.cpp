@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TapTarget.h"
 #include "game/boosts/InventoryItem.h"
+#include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
@@ -33,6 +34,7 @@
 #include "game/rewards/RewardCollector.h"
 #include "game/rewards/RewardManager.h"
 #include "game/shell/AdsController.h"
+#include "game/shell/Notification.h"
 #include "scenes/GrowthObjects.h"
 #include "scenes/StationTemplates.h"
 
@@ -143,6 +145,7 @@ std::vector<Vector2> Bot::Play(Scene& scene, double seconds) {
   if (taps.empty()) UseBoostItems(scene, seconds, taps);
   if (taps.empty()) CollectInbox(scene, seconds, taps);
   if (taps.empty()) ClaimLadderRewards(scene, seconds, taps);
+  if (taps.empty()) BuyInShop(scene, seconds, taps);
   if (!taps.empty()) return taps;
   SelectBestHero(scene, seconds, taps);
   if (Active(scene, heroesPopupPath) || !taps.empty()) return taps;
@@ -330,6 +333,39 @@ void Bot::ClaimLadderRewards(Scene& scene, double seconds, std::vector<Vector2>&
   const Text* label = title ? title->GetComponent<Text>() : nullptr;
   const std::string claim = *slot + "/Claim";
   if (TapIfReady(scene, claim.c_str(), taps)) bought.push_back({seconds, "reward " + (label ? label->GetText() : ""), 0.0});
+}
+
+// The shop rule: while no boost item is held or running, and the wallet holds the cheapest boost
+// item's price beyond a reserve of shopReserve diamonds, buy that item (open the shop, press its
+// price, confirm, close), one tap a frame; the inventory step then uses it. Instant cash is left alone.
+void Bot::BuyInShop(Scene& scene, double seconds, std::vector<Vector2>& taps) {
+  constexpr int32_t shopReserve = 50;
+  // A purchase given up half-way (a refusal, a dialog that did not open) leaves the panel open.
+  if (Active(scene, "Canvas/Shop")) {
+    TapIfReady(scene, "Canvas/Shop/Close", taps);
+    return;
+  }
+  const GameManager& hub = GameManager::Instance();
+  const auto& offers = hub.configuration->shop.boostProduct;
+  if (offers.empty() || !Notification::instance || !hub.database->item.empty() ||
+      !hub.CurrentRestaurant().boost.boosts.empty())
+    return;
+  size_t cheapest = 0;
+  for (size_t i = 1; i < offers.size(); ++i)
+    if (offers[i].price < offers[cheapest].price) cheapest = i;
+  const BoostProduct offer = offers[cheapest];
+  const int32_t diamonds = hub.database->diamond;
+  if (diamonds < offer.price + shopReserve) return;
+  plan.taps = {"Canvas/BottomBar/ShopButton", "Canvas/Shop/BoostsSection/Offer" + std::to_string(cheapest) + "/Buy",
+               "Shell/SafeArea/Confirm/Apply", "Canvas/Shop/Close"};
+  plan.done = [this, offer, diamonds](double at) {
+    if (DataManager::Instance().database->diamond >= diamonds) return;
+    bought.push_back({at, "shop boost item x" + std::to_string(offer.value) + " " +
+                              GameUtilities::DateTime::Convert(offer.time) + " for diamonds",
+                      static_cast<double>(offer.price)});
+  };
+  planStep = 0;
+  FollowPlan(scene, seconds, taps);
 }
 
 bool Bot::TapWhenReady(Scene& scene, const std::string& path, std::vector<Vector2>& taps) {

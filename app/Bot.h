@@ -5,7 +5,9 @@
 // In this order, one panel tap a frame: the rating prompt is closed; the offline earnings are
 // collected (doubled when a video is offered); the boost items held are used, one a frame, through
 // the inventory panel; the inbox's entries are collected, one a frame; every claimable slot of
-// the daily and play-time ladders is claimed, one a frame, through the rewards panel; the owned hero with the largest cash bonus is selected through the heroes
+// the daily and play-time ladders is claimed, one a frame, through the rewards panel; the cheapest
+// boost item is bought in the shop while none is held or running and the diamonds cover it beyond
+// a reserve of 50; the owned hero with the largest cash bonus is selected through the heroes
 // panel. Then, as soon as the wallet and the stamina allow, it buys the next floor with cash; at a
 // barrier it pays to start the timer, watches a video whenever one is offered, waits for the rest and
 // opens the barrier. Then the rule, checked once every simulated second (a step that needs a panel
@@ -76,6 +78,8 @@ class Bot {
   // Opens the rewards panel while a daily or play-time slot is claimable, claims the first such slot
   // (daily ladder first), one a frame, closes it when none is left.
   void ClaimLadderRewards(Scene& scene, double seconds, std::vector<Vector2>& taps);
+  // The cheapest boost item from the shop, when none is held or running and the diamonds allow it.
+  void BuyInShop(Scene& scene, double seconds, std::vector<Vector2>& taps);
   // Queues a tap on `path` when it can take one now.
   static bool TapIfReady(Scene& scene, const char* path, std::vector<Vector2>& taps);
   // The next floor with cash, when the button shows it affordable and the stamina suffices.

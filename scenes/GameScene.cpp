@@ -48,6 +48,7 @@
 #include "scenes/OverviewPanel.h"
 #include "scenes/PanelParts.h"
 #include "scenes/RewardsPanel.h"
+#include "scenes/ShopPanel.h"
 #include "scenes/StationTemplates.h"
 #include "scenes/StatisticsPanel.h"
 #include "scenes/UpgradePanels.h"
@@ -80,8 +81,6 @@ struct Hud {
   Text* mainScreenCash;
   Text* mainScreenDiamond;
   Text* idleCashText;
-  Text* shopScreenCash;
-  Text* shopScreenDiamond;
   KitchenPopup* kitchenPopup;
   ManagerPopup* managerPopup;
   OverviewPopup* overviewPopup;
@@ -102,10 +101,6 @@ Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const 
   hud.mainScreenDiamond = &Label(scene, "Diamond", &topBar, Layout::mainScreenDiamond);
   hud.idleCashText = &Label(scene, "IdleCash", &topBar, Layout::idleCashText);
 
-  GameObject& shop = scene.CreateObject("Shop", &canvas);
-  hud.shopScreenCash = &Label(scene, "Cash", &shop, Layout::mainScreenCash);
-  hud.shopScreenDiamond = &Label(scene, "Diamond", &shop, Layout::mainScreenDiamond);
-  shop.SetActive(false);
   BuildBoostStatus(scene, canvas, boosts, inventory);
   hud.bottomBar = &BottomBar::Build(scene, canvas);
 
@@ -169,6 +164,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   BuildStatisticsPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store);
   BuildChestPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
   BuildRewardsPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
+  BuildShopPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, hub, inventory, configuration);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);
@@ -194,9 +190,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
 
   hub.idleCashText = hud.idleCashText;
   hub.mainScreenCash = hud.mainScreenCash;
-  hub.shopScreenCash = hud.shopScreenCash;
   hub.mainScreenDiamond = hud.mainScreenDiamond;
-  hub.shopScreenDiamond = hud.shopScreenDiamond;
   hub.floorTemplate = floorTemplateName;
   hub.kitchenContent = &kitchenContent;
   hub.barrier = &barrier;

@@ -5,9 +5,9 @@
 //   GameManager, TutorialGuide    the services, the hub and the tutorial
 //   World          Restaurant (with its Chef), KitchenContent (Barrier first, then the floors, newest first),
 //                  Elevator (drawn over the floors its cabin passes)
-//   Canvas         TopBar (cash, diamonds, idle rate), Shop (its wallet labels), KitchenPopup,
+//   Canvas         TopBar (cash, diamonds, idle rate), KitchenPopup,
 //                  ElevatorPopup, RestaurantPopup, ManagerPopup (each with its hidden Popup root),
-//                  CoinPool, Coins, FreeDiamondButton, FreeDiamond (scenes/FreeDiamondPanel.h)
+//                  CoinPool, Coins, FreeDiamondButton, FreeDiamond (scenes/FreeDiamondPanel.h), Shop (scenes/ShopPanel.h)
 #pragma once
 
 #include "game/shell/Loading.h"

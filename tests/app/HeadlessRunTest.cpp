@@ -2,6 +2,7 @@
 // clock, a seeded run repeating exactly, and the report's lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
+#include "game/data/RewardTables.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/TestHost.h"
@@ -244,3 +246,27 @@ TEST(HeadlessRunTest, TheBotClaimsAReadyChestIntoTheInbox) {
 }
 
 }  // namespace
+TEST(HeadlessRunTest, TheBotBuysTheCheapestBoostItemOnlyWithDiamondsBeyondItsReserve) {
+  int32_t cheapest = Shipped().shop.boostProduct.at(0).price;
+  for (const BoostProduct& offer : Shipped().shop.boostProduct) cheapest = std::min(cheapest, offer.price);
+  constexpr int32_t reserve = 50;
+  struct Case {
+    const char* what;
+    int32_t diamonds;
+    bool buys;
+  };
+  const Case cases[] = {{"one diamond short", cheapest + reserve - 1, false}, {"exactly enough", cheapest + reserve, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Database state = StateWithFloors(1, DateTimeText::FormatGeneral(FutureStart()));
+    state.diamond = c.diamonds;
+    const Outcome run = Headless(state, {1.0, true, 7, {}});
+    ASSERT_EQ(run.exitCode, 0) << run.report;
+    ASSERT_TRUE(run.saved);
+    EXPECT_EQ(Has(run.report, " shop boost item "), c.buys) << run.report;
+    EXPECT_EQ(run.saved->diamond, c.buys ? c.diamonds - cheapest : c.diamonds);
+    // A bought item is used at once: a running item boost, none left in the inventory.
+    EXPECT_TRUE(run.saved->item.empty());
+    EXPECT_EQ(run.saved->Current().boost.boosts.size(), c.buys ? 1u : 0u);
+  }
+}

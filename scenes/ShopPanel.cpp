@@ -1,0 +1,112 @@
+// The shop panel: the wallet at the top, then the instant-cash offers and the boost items, each a row
+// with its amount and a price button with a diamond. Both sections fit on the panel at once, so the
+// panel does not scroll.
+#include "scenes/ShopPanel.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/boosts/Inventory.h"
+#include "game/data/Configuration.h"
+#include "game/production/CoinItemPool.h"
+#include "game/production/GameManager.h"
+#include "game/shop/ShopManager.h"
+#include "scenes/BottomBar.h"
+#include "scenes/PanelParts.h"
+
+namespace {
+
+using PanelParts::At;
+using PanelParts::Box;
+using PanelParts::Label;
+using PanelParts::Tappable;
+
+constexpr float rowHeight = 64.0f;
+constexpr float rowPitch = 70.0f;    // canvas units between two rows
+constexpr float headerPitch = 56.0f;  // from a section's header to its first row
+constexpr Color ink{0.36f, 0.18f, 0.05f, 1.0f};  // the panel's text, dark on its light paper
+
+// A label in the panel's ink.
+Text& Ink(Text& label) {
+  label.color = ink;
+  return label;
+}
+
+// One offer's row "Offer<index>" at height `y`: its picture, its amount, a "Note" when given, and the
+// "Buy" button with a diamond and the price. Returns the row's labels.
+ShopManager::OfferLabels Row(Scene& scene, GameObject& section, int index, float y, const std::string& picture,
+                             const std::string& note, std::function<void()> buy) {
+  GameObject& row = Box(scene, section, "Offer" + std::to_string(index), At(0, y), {440.0f, rowHeight}, "ShopRow");
+  Box(scene, row, "Icon", At(-180, 0), {44.0f, 44.0f}, picture);
+  ShopManager::OfferLabels labels;
+  labels.valueLabel = &Ink(Label(row, "Value", At(-60, 0), 24.0f));
+  if (!note.empty()) Ink(Label(row, "Note", At(20, 0), 20.0f, note));
+  GameObject& button = Tappable(scene, row, "Buy", At(135, 0), {140.0f, 48.0f}, "button", std::move(buy));
+  Box(scene, button, "Diamond", At(-40, 0), {28.0f, 28.0f}, "diamond");
+  labels.priceLabel = &Label(button, "Price", At(15, 0), 22.0f);
+  return labels;
+}
+
+// A section's header label at `y`; returns the height of its first row.
+float Header(GameObject& panel, const char* name, const char* title, float y) {
+  Ink(Label(panel, name, At(-150, y), 28.0f, title));
+  return y - headerPitch;
+}
+
+}  // namespace
+
+ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, GameManager& hub,
+                            Inventory& inventory, const Configuration& configuration) {
+  // The panel's root is "Canvas/Shop" itself: a full-screen dim that blocks what lies under it.
+  GameObject& popup = scene.CreateObject("Shop", &canvas);
+  popup.AddComponent<RectTransform>().FillParent();
+  Image& dim = popup.AddComponent<Image>("dim");
+  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
+  dim.blocksInput = true;
+  popup.SetActive(false);
+
+  ShopManager& shop = scene.CreateObject("ShopManager").AddComponent<ShopManager>();
+  shop.coinProduct = configuration.shop.coinProduct;
+  shop.boostProduct = configuration.shop.boostProduct;
+  shop.targetPopup = &popup;
+  shop.gameManager = &hub;
+
+  Box(scene, popup, "Panel", {}, {480.0f, 760.0f}, "panel");
+  Ink(Label(popup, "Title", At(0, 340), 34.0f, "Shop"));
+  Box(scene, popup, "CashIcon", At(-190, 285), {32.0f, 32.0f}, "Coin");
+  hub.shopScreenCash = &Ink(Label(popup, "Cash", At(-110, 285), 24.0f));
+  Box(scene, popup, "DiamondIcon", At(50, 285), {32.0f, 32.0f}, "diamond");
+  hub.shopScreenDiamond = &Ink(Label(popup, "Diamond", At(120, 285), 24.0f));
+  shop.coinTargetLabel = &hub.shopScreenCash->gameObject();
+  Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&shop] { shop.ShowPopup(false); })
+      .GetComponent<Button>()
+      ->cancel = true;
+
+  GameObject& cash = PanelParts::Child(scene, "CashSection", popup);
+  float y = Header(cash, "Title", "Cash", 230);
+  for (size_t i = 0; i < shop.coinProduct.size(); ++i, y -= rowPitch) {
+    const int index = static_cast<int>(i);
+    shop.coinLabels.push_back(Row(scene, cash, index, y, "Coin", "", [&shop, index] { shop.BuyCoin(index); }));
+  }
+  GameObject& boosts = PanelParts::Child(scene, "BoostsSection", popup);
+  y = Header(boosts, "Title", "Boosts", y - 10.0f);
+  for (size_t i = 0; i < shop.boostProduct.size(); ++i, y -= rowPitch) {
+    const int index = static_cast<int>(i);
+    const BoostProduct& offer = shop.boostProduct[i];
+    shop.boostLabels.push_back(Row(scene, boosts, index, y, inventory.GetItemSprite(offer.value),
+                                   "x" + std::to_string(offer.value), [&shop, index] { shop.BuyBoost(index); }));
+  }
+
+  // The coins of instant cash come from the canvas's one coin pool.
+  shop.coinItemPool = scene.Find("Canvas/CoinPool")->GetComponent<CoinItemPool>();
+  BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Shop, "ShopButton", "ShopButton", "Shop",
+                       [&shop] { shop.ShowPopup(true); });
+  return shop;
+}
