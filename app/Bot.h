@@ -5,7 +5,7 @@
 // In this order, one panel tap a frame: the rating prompt is closed; the offline earnings are
 // collected (doubled when a video is offered); the boost items held are used, one a frame, through
 // the inventory panel; the owned hero with the largest cash bonus is selected through the heroes
-// panel. Then, as soon as the wallet and the stamina allow, it buys the next floor with cash; at a
+// panel (looked for once every simulated second). Then, as soon as the wallet and the stamina allow, it buys the next floor with cash; at a
 // barrier it pays to start the timer, watches a video whenever one is offered, waits for the rest and
 // opens the barrier. Then the rule, checked once every simulated second (a step that needs a panel
 // taps one button a frame: open, choose, press, close), while it is not saving for a floor that the

@@ -15,7 +15,7 @@ constexpr double kWaitAllowanceSeconds = 10e-6;
 
 // One started routine: its outermost frame, what it waits for, and where to resume it.
 struct RoutineTask {
-  enum class Wait { Nothing, Frame, Seconds, Condition };
+  enum class Wait { Nothing, Frame, Seconds, Condition, Move };
 
   Routine routine;
   const Component* owner = nullptr;
@@ -29,6 +29,9 @@ struct RoutineTask {
   double sinceTime = 0.0;
   double seconds = 0.0;
   std::function<bool()> condition;
+  Vector3* position = nullptr;  // of a move
+  Vector3 target;
+  float speed = 0.0f;
 
   void Await(Wait kind, std::coroutine_handle<> where) {
     wait = kind;
@@ -37,13 +40,24 @@ struct RoutineTask {
     sinceTime = Time::time();
   }
 
-  // `frame` and `time` are the frame's Time::frameCount() and Time::time().
-  bool Due(int64_t frame, double time) const {
+  // A move's step of the frame of `frame`: the move, and the next frame to look again.
+  void Move(int64_t frame, float delta) {
+    *position = MoveTowards(*position, target, delta * speed);
+    sinceFrame = frame;
+  }
+
+  // `frame`, `time` and `delta` are the frame's Time::frameCount(), Time::time() and Time::deltaTime().
+  // A move that is not there yet makes its step and is not due.
+  bool Due(int64_t frame, double time, float delta) {
     if (frame <= sinceFrame) return false;
     switch (wait) {
       case Wait::Frame: return true;
       case Wait::Seconds: return time - sinceTime >= seconds - kWaitAllowanceSeconds;
       case Wait::Condition: return condition();
+      case Wait::Move:
+        if (*position == target) return true;
+        Move(frame, delta);
+        return false;
       case Wait::Nothing: break;
     }
     return false;
@@ -87,6 +101,15 @@ void WaitUntil::await_suspend(Routine::Handle routine) const {
   task.condition = condition;
 }
 
+void MoveEachFrame::await_suspend(Routine::Handle routine) const {
+  RoutineTask& task = TaskOf(routine);
+  task.Await(RoutineTask::Wait::Move, routine);
+  task.position = &position;
+  task.target = target;
+  task.speed = speed;
+  task.Move(task.sinceFrame, Time::deltaTime());
+}
+
 RoutineRunner::RoutineRunner() = default;
 RoutineRunner::~RoutineRunner() = default;
 
@@ -106,8 +129,8 @@ RoutineHandle RoutineRunner::Start(Routine routine, const Component* owner) {
 
 void RoutineRunner::Resume(RoutineTask& task) {
   const std::coroutine_handle<> where = std::exchange(task.waiting, {});
+  if (task.wait == RoutineTask::Wait::Condition) task.condition = nullptr;
   task.wait = RoutineTask::Wait::Nothing;
-  task.condition = nullptr;
   task.running = true;
   where.resume();
   task.running = false;
@@ -162,12 +185,13 @@ void RoutineRunner::ResumeDue() {
   const size_t count = tasks.size();
   const int64_t frame = Time::frameCount();
   const double time = Time::time();
+  const float delta = Time::deltaTime();
   for (size_t i = 0; i < count; ++i) {
     RoutineTask& task = *tasks[i];
     if (task.ended || task.running) continue;
     bool due = false;
     try {
-      due = task.Due(frame, time);
+      due = task.Due(frame, time, delta);
     } catch (const std::exception& error) {
       Log::Error(std::string("A routine's wait condition threw: ") + error.what());
       End(task);
