@@ -161,8 +161,9 @@ void Bot::WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& 
 
 bool Bot::SavingForAFloor(Scene& scene) const {
   const BarrierController* barrier = Barrier(scene);
+  const double shortfall = barrier ? barrier->FloorCashPrice() - Wallet() : 0.0;
   return barrier && Active(scene, buyFloorPath) && StaminaSystem::Instance && StaminaSystem::Instance->CanSpend() &&
-         barrier->FloorCashPrice() > Wallet();
+         shortfall > 0 && shortfall <= floorSavingHorizon * GameManager::Instance().CurrentRestaurant().idleCash;
 }
 
 bool Bot::FollowPlan(Scene& scene, double seconds, std::vector<Vector2>& taps) {

@@ -5,11 +5,13 @@
 // In this order, one panel tap a frame: the rating prompt is closed; the offline earnings are
 // collected (doubled when a video is offered); the boost items held are used, one a frame, through
 // the inventory panel; the owned hero with the largest cash bonus is selected through the heroes
-// panel (looked for once every simulated second). Then, as soon as the wallet and the stamina allow, it buys the next floor with cash; at a
-// barrier it pays to start the timer, watches a video whenever one is offered, waits for the rest and
-// opens the barrier. Then the rule, checked once every simulated second (a step that needs a panel
-// taps one button a frame: open, choose, press, close), while it is not saving for a floor that the
-// stamina already allows:
+// panel (looked for once every simulated second). Then, as soon as the wallet and the stamina allow,
+// it buys the next floor with cash; at a barrier it pays to start the timer, watches a video whenever
+// one is offered, waits for the rest and opens the barrier. Then the rule, checked once every simulated second (a step that needs a panel
+// taps one button a frame: open, choose, press, close), while it is not saving for a floor: it saves
+// for the next floor when the stamina already allows it and the wallet lacks no more than
+// floorSavingHorizon seconds of the idle rate (a floor further off would stop every purchase for
+// long; levels bought meanwhile bring it nearer):
 //   1. tap every ready manager's skill button;
 //   2. hire a manager, with cash, for the station without one whose hire is cheapest, when the wallet
 //      covers it;
@@ -40,6 +42,7 @@ class Bot {
   };
 
   static constexpr double tapInterval = 1.0;  // simulated seconds between two rounds of station taps
+  static constexpr double floorSavingHorizon = 600.0;  // seconds of the idle rate worth saving for a floor
 
   // The canvas points to tap in the next frame, decided from the scene as the last frame left it at
   // `seconds` of simulated time. Every point is aimed at one scroll position of the view.
@@ -75,7 +78,7 @@ class Bot {
   // Start and open the barrier; a video shortens it whenever one is offered (at most every 10 s).
   void ClearBarrier(Scene& scene, std::vector<Vector2>& taps);
   void WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& taps);
-  // The next floor is for sale and the stamina allows it, but the wallet does not yet.
+  // The next floor is for sale and the stamina allows it, and the wallet lacks a little of its price.
   bool SavingForAFloor(Scene& scene) const;
   // The owned hero with the largest cash bonus, through the heroes panel.
   void SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps);
