@@ -17,21 +17,22 @@ constexpr double kWaitAllowanceSeconds = 10e-6;
 struct RoutineTask {
   enum class Wait { Nothing, Frame, Seconds, Condition, Move };
 
-  Routine routine;
-  const Component* owner = nullptr;
-  uint64_t id = 0;
+  // What the routine step reads of every task each frame comes first, within one cache line.
   bool ended = false;
   bool running = false;  // being resumed right now (possibly with other routines nested inside)
-
   Wait wait = Wait::Nothing;
-  std::coroutine_handle<> waiting;  // the innermost routine, suspended at the wait
   int64_t sinceFrame = 0;
   double sinceTime = 0.0;
   double seconds = 0.0;
-  std::function<bool()> condition;
   Vector3* position = nullptr;  // of a move
   Vector3 target;
   float speed = 0.0f;
+
+  Routine routine;
+  const Component* owner = nullptr;
+  uint64_t id = 0;
+  std::coroutine_handle<> waiting;  // the innermost routine, suspended at the wait
+  std::function<bool()> condition;
 
   void Await(Wait kind, std::coroutine_handle<> where) {
     wait = kind;
@@ -40,10 +41,16 @@ struct RoutineTask {
     sinceTime = Time::time();
   }
 
-  // A move's step of the frame of `frame`: the move, and the next frame to look again.
-  void Move(int64_t frame, float delta) {
-    *position = MoveTowards(*position, target, delta * speed);
+  // A move's look in the frame of `frame`: true when it stands at the target (position == target),
+  // else it makes the frame's step. The offset serves both: a - b is exactly -(b - a), so its
+  // squared length is the one operator== computes.
+  bool Arrived(int64_t frame, float delta) {
+    const Vector3 offset = target - *position;
+    const float sqrDistance = SqrMagnitude(offset);
+    if (sqrDistance < kSamePointSqrDistance) return true;
+    *position = MoveTowardsBy(*position, target, offset, sqrDistance, delta * speed);
     sinceFrame = frame;
+    return false;
   }
 
   // `frame`, `time` and `delta` are the frame's Time::frameCount(), Time::time() and Time::deltaTime().
@@ -54,10 +61,7 @@ struct RoutineTask {
       case Wait::Frame: return true;
       case Wait::Seconds: return time - sinceTime >= seconds - kWaitAllowanceSeconds;
       case Wait::Condition: return condition();
-      case Wait::Move:
-        if (*position == target) return true;
-        Move(frame, delta);
-        return false;
+      case Wait::Move: return Arrived(frame, delta);
       case Wait::Nothing: break;
     }
     return false;
@@ -107,7 +111,7 @@ void MoveEachFrame::await_suspend(Routine::Handle routine) const {
   task.position = &position;
   task.target = target;
   task.speed = speed;
-  task.Move(task.sinceFrame, Time::deltaTime());
+  task.Arrived(task.sinceFrame, Time::deltaTime());  // not there: await_ready said so
 }
 
 RoutineRunner::RoutineRunner() = default;
