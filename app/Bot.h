@@ -7,11 +7,11 @@
 // the inventory panel; the owned hero with the largest cash bonus is selected through the heroes
 // panel (looked for once every simulated second). Then, as soon as the wallet and the stamina allow,
 // it buys the next floor with cash; at a barrier it pays to start the timer, watches a video whenever
-// one is offered, waits for the rest and opens the barrier. Then the rule, checked once every simulated second (a step that needs a panel
-// taps one button a frame: open, choose, press, close), while it is not saving for a floor: it saves
-// for the next floor when the stamina already allows it and the wallet lacks no more than
-// floorSavingHorizon seconds of the idle rate (a floor further off would stop every purchase for
-// long; levels bought meanwhile bring it nearer):
+// one is offered, waits for the rest and opens the barrier. Then the rule, checked once every
+// simulated second (a step that needs a panel taps one button a frame: open, choose, press, close),
+// while it is not saving for a floor: it saves for the next floor when the stamina already allows it
+// and the wallet lacks no more than floorSavingHorizon seconds of the idle rate (a floor further off
+// would stop every purchase for long; levels bought meanwhile bring it nearer):
 //   1. tap every ready manager's skill button;
 //   2. hire a manager, with cash, for the station without one whose hire is cheapest, when the wallet
 //      covers it;
