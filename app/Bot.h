@@ -5,13 +5,11 @@
 // In this order, one panel tap a frame: the rating prompt is closed; the offline earnings are
 // collected (doubled when a video is offered); the boost items held are used, one a frame, through
 // the inventory panel; the owned hero with the largest cash bonus is selected through the heroes
-// panel (looked for once every simulated second). Then, as soon as the wallet and the stamina allow,
-// it buys the next floor with cash; at a barrier it pays to start the timer, watches a video whenever
-// one is offered, waits for the rest and opens the barrier. Then the rule, checked once every
-// simulated second (a step that needs a panel taps one button a frame: open, choose, press, close),
-// while it is not saving for a floor: it saves for the next floor when the stamina already allows it
-// and the wallet lacks no more than floorSavingHorizon seconds of the idle rate (a floor further off
-// would stop every purchase for long; levels bought meanwhile bring it nearer):
+// panel. Then, as soon as the wallet and the stamina allow, it buys the next floor with cash; at a
+// barrier it pays to start the timer, watches a video whenever one is offered, waits for the rest and
+// opens the barrier. Then the rule, checked once every simulated second (a step that needs a panel
+// taps one button a frame: open, choose, press, close), while it is not saving for a floor that the
+// stamina already allows:
 //   1. tap every ready manager's skill button;
 //   2. hire a manager, with cash, for the station without one whose hire is cheapest, when the wallet
 //      covers it;
@@ -21,6 +19,10 @@
 //      kitchen floor); a station already at work ignores it.
 // Every purchase is listed with its price from what the game did: a level or a manager checked after
 // its last tap, each floor as the stack grew, each barrier as its state changed.
+// The heroes are looked for once every simulated second while their panel is shut (their states are
+// read from the store). The bot saves for the next floor only while the wallet lacks no more than
+// floorSavingHorizon seconds of the idle rate: a floor further off would stop every purchase for
+// long, and the levels bought meanwhile bring it nearer.
 #pragma once
 
 #include <functional>
