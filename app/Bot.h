@@ -19,10 +19,6 @@
 //      kitchen floor); a station already at work ignores it.
 // Every purchase is listed with its price from what the game did: a level or a manager checked after
 // its last tap, each floor as the stack grew, each barrier as its state changed.
-// The heroes are looked for once every simulated second while their panel is shut (their states are
-// read from the store). The bot saves for the next floor only while the wallet lacks no more than
-// floorSavingHorizon seconds of the idle rate: a floor further off would stop every purchase for
-// long, and the levels bought meanwhile bring it nearer.
 #pragma once
 
 #include <functional>
@@ -80,9 +76,12 @@ class Bot {
   // Start and open the barrier; a video shortens it whenever one is offered (at most every 10 s).
   void ClearBarrier(Scene& scene, std::vector<Vector2>& taps);
   void WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& taps);
-  // The next floor is for sale and the stamina allows it, and the wallet lacks a little of its price.
+  // The next floor is for sale, the stamina allows it, and the wallet lacks no more than
+  // floorSavingHorizon seconds of the idle rate: a floor further off would stop every purchase for
+  // long, and the levels bought meanwhile bring it nearer.
   bool SavingForAFloor(Scene& scene) const;
-  // The owned hero with the largest cash bonus, through the heroes panel.
+  // The owned hero with the largest cash bonus, through the heroes panel; looked for once a decision
+  // round while the panel is shut (the heroes' states are read from the store).
   void SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps);
   // What the game did since the last frame: new floors and barrier changes, as purchases.
   void Observe(Scene& scene, double seconds);
