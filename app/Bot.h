@@ -40,7 +40,7 @@ class Bot {
   };
 
   static constexpr double tapInterval = 1.0;  // simulated seconds between two rounds of station taps
-  static constexpr double floorSavingHorizon = 600.0;  // seconds of the idle rate worth saving for a floor
+  static constexpr double floorSavingHorizon = 450.0;  // seconds of the idle rate worth saving for a floor
 
   // The canvas points to tap in the next frame, decided from the scene as the last frame left it at
   // `seconds` of simulated time. Every point is aimed at one scroll position of the view.
