@@ -177,8 +177,9 @@ void Bot::WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& 
 
 bool Bot::SavingForAFloor(Scene& scene) const {
   const BarrierController* barrier = Barrier(scene);
+  const double shortfall = barrier ? barrier->FloorCashPrice() - Wallet() : 0.0;
   return barrier && Active(scene, buyFloorPath) && StaminaSystem::Instance && StaminaSystem::Instance->CanSpend() &&
-         barrier->FloorCashPrice() > Wallet();
+         shortfall > 0 && shortfall <= floorSavingHorizon * GameManager::Instance().CurrentRestaurant().idleCash;
 }
 
 bool Bot::FollowPlan(Scene& scene, double seconds, std::vector<Vector2>& taps) {
@@ -422,6 +423,8 @@ void Bot::ClearBarrier(Scene& scene, std::vector<Vector2>& taps) {
 void Bot::SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   HeroCardManager* heroes = HeroCardManager::Instance;
   if (!heroes || !heroes->heroCards || heroes->cards.empty()) return;
+  // The heroes' states are read from the store: looked at once a decision round while the panel is shut.
+  if (seconds < nextDecision && !Active(scene, heroesPopupPath)) return;
   // The owned hero whose cash bonus at level 0 is largest.
   int32_t best = HeroCardManager::noHero;
   float bestPercent = -1.0f;

@@ -45,6 +45,7 @@ class Bot {
   };
 
   static constexpr double tapInterval = 1.0;  // simulated seconds between two rounds of station taps
+  static constexpr double floorSavingHorizon = 450.0;  // seconds of the idle rate worth saving for a floor
 
   // The canvas points to tap in the next frame, decided from the scene as the last frame left it at
   // `seconds` of simulated time. Every point is aimed at one scroll position of the view.
@@ -87,9 +88,12 @@ class Bot {
   // Start and open the barrier; a video shortens it whenever one is offered (at most every 10 s).
   void ClearBarrier(Scene& scene, std::vector<Vector2>& taps);
   void WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& taps);
-  // The next floor is for sale and the stamina allows it, but the wallet does not yet.
+  // The next floor is for sale, the stamina allows it, and the wallet lacks no more than
+  // floorSavingHorizon seconds of the idle rate: a floor further off would stop every purchase for
+  // long, and the levels bought meanwhile bring it nearer.
   bool SavingForAFloor(Scene& scene) const;
-  // The owned hero with the largest cash bonus, through the heroes panel.
+  // The owned hero with the largest cash bonus, through the heroes panel; looked for once a decision
+  // round while the panel is shut (the heroes' states are read from the store).
   void SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps);
   // A plan that claims the first ready chest through the chest panel; none while no chest is ready.
   bool PlanChestClaim(Scene& scene);

@@ -27,6 +27,10 @@ Database BoostedState(int32_t floors) {
   return state;
 }
 
+// One measured frame, kept out of line so that an instruction counter can count it alone:
+// valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' tallorder_bench ...
+[[gnu::noinline]] void MeasuredFrame(TestHost& test) { test.Step(); }
+
 void Frames(benchmark::State& state, const Database& saved) {
   TestHost test;
   if (!SavedGame::Store(test, saved)) {
@@ -35,7 +39,7 @@ void Frames(benchmark::State& state, const Database& saved) {
   }
   SavedGame::Load(test);
   test.StepSeconds(60);  // every worker, trip and waiter under way
-  for (auto _ : state) test.Step();
+  for (auto _ : state) MeasuredFrame(test);
   // Simulated seconds per machine second: frames per second times the frame's delta.
   state.counters["simulated_per_second"] =
       benchmark::Counter(test.delta * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -26,6 +26,12 @@ constexpr const char* upsertEntry =
     " textValue = excluded.textValue";
 constexpr const char* deleteEntry = "DELETE FROM entries WHERE key = ?1";
 
+// Binds a text by length; an empty view may carry no pointer, which SQLite would store as NULL.
+bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  const char* data = text.data() ? text.data() : "";
+  return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+}
+
 // One prepared statement, finalised when it goes out of scope.
 class Statement {
  public:
@@ -37,11 +43,7 @@ class Statement {
   bool Prepared() const { return status == SQLITE_OK; }
   sqlite3_stmt* operator*() const { return statement; }
 
-  // Binds a text by length; an empty view may carry no pointer, which SQLite would store as NULL.
-  bool BindText(int index, std::string_view text) {
-    const char* data = text.data() ? text.data() : "";
-    return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
-  }
+  bool BindText(int index, std::string_view text) { return ::BindText(statement, index, text); }
   bool BindInt(int index, int64_t value) { return sqlite3_bind_int64(statement, index, value) == SQLITE_OK; }
   bool BindNull(int index) { return sqlite3_bind_null(statement, index) == SQLITE_OK; }
 
@@ -166,7 +168,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
   return std::unique_ptr<KeyValueStore>(new KeyValueStore(db));
 }
 
-KeyValueStore::~KeyValueStore() { sqlite3_close(db); }
+KeyValueStore::~KeyValueStore() {
+  sqlite3_finalize(select);  // a statement left open would keep the file open
+  sqlite3_close(db);
+}
 
 namespace {
 
@@ -177,23 +182,34 @@ struct Entry {
   std::string textValue;
 };
 
-// Looks a key up; nullopt when absent. A read that fails sets `error` and also gives nullopt.
-std::optional<Entry> FindEntry(sqlite3* db, std::string_view key, std::string& error) {
-  Statement select(db, selectEntry);
-  if (!select.Prepared() || !select.BindText(1, key)) {
+// Looks a key up with `select` (prepared on the first call, reset after each); nullopt when absent. A
+// read that fails sets `error` and also gives nullopt.
+std::optional<Entry> FindEntry(sqlite3* db, sqlite3_stmt*& select, std::string_view key, std::string& error) {
+  if (!select && sqlite3_prepare_v3(db, selectEntry, -1, SQLITE_PREPARE_PERSISTENT, &select, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db);
+    sqlite3_finalize(select);
+    select = nullptr;
+    return std::nullopt;
+  }
+  // Resets and unbinds the statement however the read ends.
+  const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> done(select, [](sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  });
+  if (!BindText(select, 1, key)) {
     error = sqlite3_errmsg(db);
     return std::nullopt;
   }
-  const int status = sqlite3_step(*select);
+  const int status = sqlite3_step(select);
   if (status == SQLITE_DONE) return std::nullopt;
   if (status != SQLITE_ROW) {
     error = sqlite3_errmsg(db);
     return std::nullopt;
   }
-  Entry entry{static_cast<Kind>(sqlite3_column_int(*select, 0)), sqlite3_column_int64(*select, 1), {}};
+  Entry entry{static_cast<Kind>(sqlite3_column_int(select, 0)), sqlite3_column_int64(select, 1), {}};
   if (entry.kind == Kind::Text) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(*select, 2));
-    if (text) entry.textValue.assign(text, static_cast<size_t>(sqlite3_column_bytes(*select, 2)));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+    if (text) entry.textValue.assign(text, static_cast<size_t>(sqlite3_column_bytes(select, 2)));
   }
   return entry;
 }
@@ -221,7 +237,7 @@ bool Control(sqlite3* db, const char* sql, std::string& error) {
 
 KeyValueStore::Lookup KeyValueStore::Find(std::string_view key) const {
   lastError.clear();
-  auto entry = FindEntry(db, key, lastError);
+  auto entry = FindEntry(db, select, key, lastError);
   Lookup lookup;
   if (!entry) {
     lookup.status = lastError.empty() ? Lookup::Status::Absent : Lookup::Status::Failed;

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class KeyValueStore {
  public:
@@ -83,6 +84,9 @@ class KeyValueStore {
   bool Noted(bool written);
 
   sqlite3* db;
+  // The lookup statement, prepared at the first read and kept: reads come every frame, and SQLite's
+  // parse of the text costs far more than the lookup. Reset after each read, so it holds no lock.
+  mutable sqlite3_stmt* select = nullptr;
   mutable std::string lastError;
   int groupDepth = 0;
   bool groupFailed = false;

@@ -15,19 +15,23 @@ constexpr double kWaitAllowanceSeconds = 10e-6;
 
 // One started routine: its outermost frame, what it waits for, and where to resume it.
 struct RoutineTask {
-  enum class Wait { Nothing, Frame, Seconds, Condition };
+  enum class Wait { Nothing, Frame, Seconds, Condition, Move };
+
+  // What the routine step reads of every task each frame comes first, within one cache line.
+  bool ended = false;
+  bool running = false;  // being resumed right now (possibly with other routines nested inside)
+  Wait wait = Wait::Nothing;
+  int64_t sinceFrame = 0;
+  double sinceTime = 0.0;
+  double seconds = 0.0;
+  Vector3* position = nullptr;  // of a move
+  Vector3 target;
+  float speed = 0.0f;
 
   Routine routine;
   const Component* owner = nullptr;
   uint64_t id = 0;
-  bool ended = false;
-  bool running = false;  // being resumed right now (possibly with other routines nested inside)
-
-  Wait wait = Wait::Nothing;
   std::coroutine_handle<> waiting;  // the innermost routine, suspended at the wait
-  int64_t sinceFrame = 0;
-  double sinceTime = 0.0;
-  double seconds = 0.0;
   std::function<bool()> condition;
 
   void Await(Wait kind, std::coroutine_handle<> where) {
@@ -37,13 +41,27 @@ struct RoutineTask {
     sinceTime = Time::time();
   }
 
-  // `frame` and `time` are the frame's Time::frameCount() and Time::time().
-  bool Due(int64_t frame, double time) const {
+  // A move's look in the frame of `frame`: true when it stands at the target (position == target),
+  // else it makes the frame's step. The offset serves both: a - b is exactly -(b - a), so its
+  // squared length is the one operator== computes.
+  bool Arrived(int64_t frame, float delta) {
+    const Vector3 offset = target - *position;
+    const float sqrDistance = SqrMagnitude(offset);
+    if (sqrDistance < kSamePointSqrDistance) return true;
+    *position = MoveTowardsBy(*position, target, offset, sqrDistance, delta * speed);
+    sinceFrame = frame;
+    return false;
+  }
+
+  // `frame`, `time` and `delta` are the frame's Time::frameCount(), Time::time() and Time::deltaTime().
+  // A move that is not there yet makes its step and is not due.
+  bool Due(int64_t frame, double time, float delta) {
     if (frame <= sinceFrame) return false;
     switch (wait) {
       case Wait::Frame: return true;
       case Wait::Seconds: return time - sinceTime >= seconds - kWaitAllowanceSeconds;
       case Wait::Condition: return condition();
+      case Wait::Move: return Arrived(frame, delta);
       case Wait::Nothing: break;
     }
     return false;
@@ -87,6 +105,15 @@ void WaitUntil::await_suspend(Routine::Handle routine) const {
   task.condition = condition;
 }
 
+void MoveEachFrame::await_suspend(Routine::Handle routine) const {
+  RoutineTask& task = TaskOf(routine);
+  task.Await(RoutineTask::Wait::Move, routine);
+  task.position = &position;
+  task.target = target;
+  task.speed = speed;
+  task.Arrived(task.sinceFrame, Time::deltaTime());  // not there: await_ready said so
+}
+
 RoutineRunner::RoutineRunner() = default;
 RoutineRunner::~RoutineRunner() = default;
 
@@ -106,8 +133,8 @@ RoutineHandle RoutineRunner::Start(Routine routine, const Component* owner) {
 
 void RoutineRunner::Resume(RoutineTask& task) {
   const std::coroutine_handle<> where = std::exchange(task.waiting, {});
+  if (task.wait == RoutineTask::Wait::Condition) task.condition = nullptr;
   task.wait = RoutineTask::Wait::Nothing;
-  task.condition = nullptr;
   task.running = true;
   where.resume();
   task.running = false;
@@ -162,12 +189,13 @@ void RoutineRunner::ResumeDue() {
   const size_t count = tasks.size();
   const int64_t frame = Time::frameCount();
   const double time = Time::time();
+  const float delta = Time::deltaTime();
   for (size_t i = 0; i < count; ++i) {
     RoutineTask& task = *tasks[i];
     if (task.ended || task.running) continue;
     bool due = false;
     try {
-      due = task.Due(frame, time);
+      due = task.Due(frame, time, delta);
     } catch (const std::exception& error) {
       Log::Error(std::string("A routine's wait condition threw: ") + error.what());
       End(task);

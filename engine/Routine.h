@@ -19,6 +19,11 @@
 //     0.3 s after two.
 //   - WaitUntil{condition}: resumes in the first later frame at which the condition holds; it is
 //     evaluated once per frame, during the routine step.
+//   - MoveEachFrame{position, target, speed}: the loop
+//       while (!(position == target)) { position = MoveTowards(position, target, Time::deltaTime() * speed);
+//                                       co_await NextFrame{}; }
+//     with the same positions in the same frames and the same resumption, but the routine step makes
+//     the later moves itself, in the routine's place, without resuming it for each.
 //   - co_await OtherRoutine(): runs the other routine at once inside this one; this one resumes the
 //     moment the other ends, in the same frame. Ending the outer routine destroys the inner one.
 // An exception escaping a routine passes to the routine that awaits it; one that escapes the
@@ -32,6 +37,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/Vector.h"
 
 class Component;
 struct RoutineTask;
@@ -114,6 +121,17 @@ struct WaitForSeconds {
 struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle routine) const;
+  void await_resume() const noexcept {}
+};
+
+// Moves `position` toward `target` by deltaTime × `speed` in every frame, starting at once (see the
+// rule above). `position` must outlive the wait (the routine's owner's object does).
+struct MoveEachFrame {
+  Vector3& position;
+  Vector3 target;
+  float speed = 0.0f;
+  bool await_ready() const noexcept { return position == target; }
   void await_suspend(Routine::Handle routine) const;
   void await_resume() const noexcept {}
 };

@@ -27,12 +27,16 @@ inline float Distance(Vector3 a, Vector3 b) { return std::sqrt(SqrMagnitude(a - 
 inline constexpr float kSamePointSqrDistance = 9.99999944e-11f;
 inline bool operator==(Vector3 a, Vector3 b) { return SqrMagnitude(a - b) < kSamePointSqrDistance; }
 
-// Moves `current` straight toward `target` by at most `maxDistance`, never past it.
-inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
-  const Vector3 delta = target - current;
-  const float sqrDistance = SqrMagnitude(delta);
+// MoveTowards for a caller that has `delta` = target - current and its squared length already.
+inline Vector3 MoveTowardsBy(Vector3 current, Vector3 target, Vector3 delta, float sqrDistance, float maxDistance) {
   if (sqrDistance == 0.0f || (maxDistance >= 0.0f && sqrDistance <= maxDistance * maxDistance)) return target;
   const float distance = std::sqrt(sqrDistance);
   return {current.x + delta.x / distance * maxDistance, current.y + delta.y / distance * maxDistance,
           current.z + delta.z / distance * maxDistance};
+}
+
+// Moves `current` straight toward `target` by at most `maxDistance`, never past it.
+inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
+  const Vector3 delta = target - current;
+  return MoveTowardsBy(current, target, delta, SqrMagnitude(delta), maxDistance);
 }

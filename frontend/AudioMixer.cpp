@@ -18,7 +18,7 @@ void Collect(const GameObject& object, std::vector<const AudioSource*>& out) {
 
 // Adds `voice` into `out` at `gain`; false once a one-shot has played to its end.
 bool MixVoice(AudioMixer::Voice& voice, float gain, double step, float* out, size_t count) {
-  const auto& samples = voice.clip->samples;
+  const auto& samples = voice.clip->samples();
   const double length = static_cast<double>(samples.size());
   for (size_t i = 0; i < count; ++i) {
     if (voice.position >= length) {
@@ -48,13 +48,13 @@ void AudioMixer::SyncSource(const AudioSource& source, SourceVoices& state) {
   // A new source at a freed one's address starts its serials again.
   if (newest < state.lastSerial) state.lastSerial = 0;
   for (const auto& voice : source.voices()) {
-    if (voice.serial <= state.lastSerial || !voice.clip || voice.clip->samples.empty()) continue;
+    if (voice.serial <= state.lastSerial || !voice.clip || voice.clip->samples().empty()) continue;
     const double late = std::max(0.0, source.playTime() - voice.startedAt);
     state.oneShots.push_back({voice.clip, late * voice.clip->sampleRate, voice.volumeScale, false});
   }
   state.lastSerial = std::max(state.lastSerial, newest);
 
-  const AudioClip* playing = source.isPlaying() && source.clip && !source.clip->samples.empty() ? source.clip.get() : nullptr;
+  const AudioClip* playing = source.isPlaying() && source.clip && !source.clip->samples().empty() ? source.clip.get() : nullptr;
   if (!playing)
     state.clip.clear();
   else if (playing != state.playedClip)

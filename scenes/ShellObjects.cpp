@@ -25,7 +25,8 @@ namespace {
 using Synth::Note;
 using Synth::Wave;
 
-ClipHandle Sound(const char* name, std::initializer_list<Note> notes) { return Synth::Build(name, notes); }
+// Made when first played, so a start synthesises nothing.
+ClipHandle Sound(const char* name, std::initializer_list<Note> notes) { return Synth::BuildOnFirstUse(name, notes); }
 
 std::vector<Audio> BuildSoundtrack() {
   return {
@@ -79,11 +80,13 @@ ClipHandle BuildMusic() {
       notes.push_back({Wave::Sine, start + static_cast<float>(step) * beat, beat * 1.5f, hz, hz, 0.18f, 0.01f});
     }
   }
-  // The last note's tail is cut at the loop point so the loop has no gap.
-  ClipHandle clip = Synth::Build("Music", notes);
-  auto trimmed = std::make_shared<AudioClip>(*clip);
-  trimmed->samples.resize(static_cast<size_t>(32.0f * beat * Synth::sampleRate));
-  return trimmed;
+  // The last note's tail is cut at the loop point so the loop has no gap. Made when first heard: a
+  // headless run never asks.
+  return std::make_shared<const AudioClip>("Music", Synth::sampleRate, AudioClip::Recipe([notes = std::move(notes)] {
+    std::vector<int16_t> samples = Synth::Samples("Music", notes);
+    samples.resize(static_cast<size_t>(32.0f * beat * Synth::sampleRate));
+    return samples;
+  }));
 }
 
 // Hides its object a fixed time after it was shown; showing it again starts the time over.

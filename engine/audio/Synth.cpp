@@ -37,13 +37,13 @@ float Oscillator(Synth::Wave wave, double phase) {  // phase in cycles, 0..1
 
 // A time as a whole number of samples. A negative or non-finite time counts as none, so a note
 // that breaks the preconditions still stays inside its clip in a build without assertions.
-size_t Samples(float seconds) {
+size_t SampleCount(float seconds) {
   return std::isfinite(seconds) && seconds > 0.0f ? static_cast<size_t>(std::lround(seconds * Synth::sampleRate)) : 0;
 }
 
 void Mix(const Synth::Note& note, Noise& noise, std::vector<float>& mix) {
-  const size_t first = Samples(note.at);
-  const size_t count = Samples(note.seconds);
+  const size_t first = SampleCount(note.at);
+  const size_t count = SampleCount(note.seconds);
   double phase = 0.0;
   float lowPassed = 0.0f;
   for (size_t i = 0; i < count; ++i) {
@@ -69,24 +69,33 @@ void Mix(const Synth::Note& note, Noise& noise, std::vector<float>& mix) {
 
 namespace Synth {
 
-ClipHandle Build(std::string name, std::span<const Note> notes) {
+std::vector<int16_t> Samples(const std::string& name, std::span<const Note> notes) {
   size_t length = 0;
   for (const Note& note : notes) {
     assert(std::isfinite(note.at) && note.at >= 0.0f && "a note starts inside its clip");
     assert(std::isfinite(note.seconds) && note.seconds >= 0.0f && "a note's length is not negative");
-    length = std::max(length, Samples(note.at) + Samples(note.seconds));
+    length = std::max(length, SampleCount(note.at) + SampleCount(note.seconds));
   }
   std::vector<float> mix(length, 0.0f);
   Noise noise(static_cast<uint32_t>(std::hash<std::string>{}(name)));
   for (const Note& note : notes) Mix(note, noise, mix);
 
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = std::move(name);
-  clip->sampleRate = sampleRate;
-  clip->samples.reserve(length);
+  std::vector<int16_t> samples;
+  samples.reserve(length);
   for (const float value : mix)
-    clip->samples.push_back(static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f)));
-  return clip;
+    samples.push_back(static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f)));
+  return samples;
+}
+
+ClipHandle Build(std::string name, std::span<const Note> notes) {
+  std::vector<int16_t> samples = Samples(name, notes);
+  return std::make_shared<const AudioClip>(std::move(name), sampleRate, std::move(samples));
+}
+
+ClipHandle BuildOnFirstUse(std::string name, std::vector<Note> notes) {
+  return std::make_shared<const AudioClip>(name, sampleRate, AudioClip::Recipe([name, notes = std::move(notes)] {
+                                             return Samples(name, notes);
+                                           }));
 }
 
 }  // namespace Synth

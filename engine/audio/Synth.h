@@ -3,8 +3,10 @@
 // generator seeded by the clip's name, not from the game's random source).
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -27,7 +29,12 @@ struct Note {
 
 inline constexpr int sampleRate = 22050;
 
-// Mixes the notes into one clip as long as the latest note's end; the mix is clipped to full scale.
+// Mixes the notes into samples as long as the latest note's end; the mix is clipped to full scale.
+// `name` seeds the noise.
+std::vector<int16_t> Samples(const std::string& name, std::span<const Note> notes);
+// A clip of those samples, made now.
 ClipHandle Build(std::string name, std::span<const Note> notes);
+// A clip of those samples, made when they are first asked for.
+ClipHandle BuildOnFirstUse(std::string name, std::vector<Note> notes);
 
 }  // namespace Synth

@@ -105,10 +105,13 @@ void StaminaSystem::Refill() {
     return;
   }
   const auto left = std::chrono::duration_cast<std::chrono::seconds>(nextDate - currentDate).count();
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lldm : %02llds", static_cast<long long>(left / 60 % 60),
-                static_cast<long long>(left % 60));
-  timertxt = text;
+  if (left != timertxtSeconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lldm : %02llds", static_cast<long long>(left / 60 % 60),
+                  static_cast<long long>(left % 60));
+    timertxt = text;
+    timertxtSeconds = left;
+  }
   if (txtStaminaTime) {
     txtStaminaTime->gameObject().SetActive(true);
     txtStaminaTime->SetText(timertxt);

@@ -49,6 +49,7 @@ class StaminaSystem : public Component {
   LocalTime currentDate{};
   int32_t earn = 0;  // points the last refill added
   std::string timertxt;
+  int64_t timertxtSeconds = -1;  // the seconds left that timertxt shows, so it is written once a second
 
   // Spends deductStamina points; the caller has checked that enough are left.
   void DeductStamina();

@@ -5,7 +5,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/SkeletonAnimation.h"
-#include "engine/Time.h"
 
 void CrewMember::Awake() {
   myselfTransform = &gameObject();
@@ -33,14 +32,7 @@ void CrewMember::ApplyAnimationSpeed(std::string_view clip, float speed) {
   animator->SetAnimation(0, clip, true);
 }
 
-Routine CrewMember::WalkTo(Vector3 target) {
-  const float speed = walkingSpeed;
-  Vector3& position = myselfTransform->localPosition;
-  while (!(position == target)) {
-    position = MoveTowards(position, target, Time::deltaTime() * speed);
-    co_await NextFrame{};
-  }
-}
+MoveEachFrame CrewMember::WalkTo(Vector3 target) { return {myselfTransform->localPosition, target, walkingSpeed}; }
 
 void CrewMember::TurnAround() { animatorTransform->localScale.x = -animatorTransform->localScale.x; }
 

@@ -44,8 +44,9 @@ class CrewMember : public Component {
   // Starts one cycle when idle; nothing otherwise.
   void StartCycle();
   // One move per frame straight toward `target` at the walkingSpeed of the walk's start, never past
-  // it; the walk ends in the frame the member stands there (the vector tolerance).
-  Routine WalkTo(Vector3 target);
+  // it; the walk ends in the frame the member stands there (the vector tolerance). The routine step
+  // makes the moves, so a walk costs no resumption a frame.
+  MoveEachFrame WalkTo(Vector3 target);
   // Turns the figure about the vertical axis: its object mirrors left and right.
   void TurnAround();
   // At the end of a cycle: under a manager the next one starts at once (true); otherwise the member

@@ -1,6 +1,7 @@
 // Tests of routines: waits and their frame boundaries, stopping, nesting, deactivation, failures, order.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -283,6 +284,69 @@ TEST_F(RoutineTest, PausedFramesNeitherAdvanceWaitsNorGameTime) {
   EXPECT_EQ(resumedAt, -1);
   test.Step();
   EXPECT_EQ(resumedAt, Time::frameCount());
+}
+
+// Where a walker stands after each frame and when the walk ended, walked either way.
+struct Walk {
+  std::vector<Vector3> positions;  // after each frame, the start frame first
+  int64_t endedAt = -1;
+};
+
+Routine WalkByFrames(Vector3& position, Vector3 target, float speed, int64_t& endedAt) {
+  while (!(position == target)) {
+    position = MoveTowards(position, target, Time::deltaTime() * speed);
+    co_await NextFrame{};
+  }
+  endedAt = Time::frameCount();
+}
+
+Routine WalkByMove(Vector3& position, Vector3 target, float speed, int64_t& endedAt) {
+  co_await MoveEachFrame{position, target, speed};
+  endedAt = Time::frameCount();
+}
+
+bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST_F(RoutineTest, MoveEachFrameStandsWhereAFrameByFrameWalkStandsAndEndsInTheSameFrame) {
+  struct Case {
+    const char* name;
+    Vector3 from;
+    Vector3 target;
+    float speed;
+    enum { Later, AtOnce, Never } ends;
+  };
+  const Case cases[] = {
+      {"a walk of many steps", {0.0f, 0.0f, 0.0f}, {3.7f, 0.0f, 0.0f}, 1.5f, Case::Later},
+      {"diagonal, with a last short step", {1.0f, -2.0f, 0.0f}, {-0.35f, 0.4f, 0.0f}, 2.25f, Case::Later},
+      {"there within the tolerance", {1.0f, 1.0f, 0.0f}, {1.0f, 1.000001f, 0.0f}, 1.0f, Case::AtOnce},
+      {"a step longer than the way", {0.0f, 0.0f, 0.0f}, {0.01f, 0.0f, 0.0f}, 5.0f, Case::Later},
+      {"standing still: no speed", {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.0f, Case::Never},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Walk walks[2];
+    Vector3 positions[2] = {c.from, c.from};
+    const int64_t start = Time::frameCount();
+    owner->StartCoroutine(WalkByFrames(positions[0], c.target, c.speed, walks[0].endedAt));
+    owner->StartCoroutine(WalkByMove(positions[1], c.target, c.speed, walks[1].endedAt));
+    for (int frame = 0; frame < 200; ++frame) {
+      for (int i = 0; i < 2; ++i) walks[i].positions.push_back(positions[i]);
+      test.Step();
+    }
+    ASSERT_EQ(walks[0].positions.size(), walks[1].positions.size());
+    for (size_t i = 0; i < walks[0].positions.size(); ++i)
+      ASSERT_TRUE(SameBits(walks[0].positions[i], walks[1].positions[i])) << "after frame " << i;
+    EXPECT_EQ(walks[1].endedAt, walks[0].endedAt);
+    switch (c.ends) {
+      case Case::Later:
+        EXPECT_GT(walks[1].endedAt, start) << "the walk ends in a later frame";
+        EXPECT_TRUE(positions[1] == c.target);
+        break;
+      case Case::AtOnce: EXPECT_EQ(walks[1].endedAt, start) << "nothing waits"; break;
+      case Case::Never: EXPECT_EQ(walks[1].endedAt, -1) << "a walk that cannot move never ends"; break;
+    }
+    owner->StopAllCoroutines();
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ ClipHandle Constant(const char* name, size_t count) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   clip->sampleRate = 100;
-  clip->samples.assign(count, 16384);
+  clip->SetSamples(std::vector<int16_t>(count, 16384));
   return clip;
 }
 
