@@ -10,6 +10,22 @@
 
 namespace {
 const CanvasRect canvas{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
+
+const GameObject& RootOf(const GameObject& object) {
+  const GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  return *root;
+}
+
+// `cover` is a bar of another root over the scrolling space `object` lies in: a fixed strip that
+// scrolling moves the object out from under (a panel's dim covers the whole canvas and is no bar).
+bool UnderABar(const GameObject& object, const GameObject& cover) {
+  const GameObject& root = RootOf(object);
+  const auto* space = root.GetComponent<Space>();
+  if (!space || space->scrollMax <= space->scrollMin || cover.IsChildOf(root)) return false;
+  const CanvasRect strip = DrawnRect(cover);
+  return strip.width < canvas.width || strip.height < canvas.height;
+}
 }  // namespace
 
 TapTarget AimTap(const Scene& scene, std::string_view path) {
@@ -39,14 +55,15 @@ TapTarget AimTap(const Scene& scene, const GameObject& object) {
                      ") is off the canvas";
   if (!target.problem.empty()) return target;
   const Hit hit = HitTest(scene, target.point);
+  const GameObject* cover = hit.button ? &hit.button->gameObject() : hit.blocker;
   if (hit.button == button)
     target.button = button;
-  else if (hit.button)
-    target.problem = "covered by " + hit.button->gameObject().Path();
-  else if (hit.blocker)
-    target.problem = "covered by " + hit.blocker->Path();
+  else if (cover)
+    target.problem = "covered by " + cover->Path();
   else
     target.problem = "the hit-test reaches nothing at its centre";
+  // Under a bar, it is as good as off the canvas: a scroll brings it out.
+  if (cover && hit.button != button && UnderABar(object, *cover)) target.offCanvas = true;
   return target;
 }
 
@@ -75,17 +92,13 @@ bool ScrollIntoView(const Scene& scene, std::string_view path) {
 }
 
 void ScrollIntoView(const GameObject& object) {
-  const GameObject* root = &object;
-  while (root->parent()) root = root->parent();
-  auto* space = root->GetComponent<Space>();
+  auto* space = RootOf(object).GetComponent<Space>();
   const Vector2 centre = DrawnRect(object).Centre();
   if (!space) return;
   if (canvas.Contains(centre)) {
-    // On the canvas but under a bar of another root (a fixed strip over the scrolling world): a player
-    // scrolls it out from under the bar.
     const Hit hit = HitTest(object.scene(), centre);
     const GameObject* cover = hit.button ? &hit.button->gameObject() : hit.blocker;
-    if (!cover || cover->IsChildOf(*root)) return;
+    if (!cover || !UnderABar(object, *cover)) return;
   }
   // Scrolling one unit down the stack moves everything pixelsPerUnit canvas units up.
   space->ScrollBy((centre.y - Space::canvasHeight / 2.0f) / space->pixelsPerUnit);

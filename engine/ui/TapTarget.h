@@ -16,7 +16,9 @@ struct TapTarget {
   Button* button = nullptr;  // the button a tap at `point` reaches; nullptr when it cannot be tapped
   Vector2 point;             // the button's drawn centre on the canvas
   std::string problem;       // why it cannot be tapped, for a message; empty when it can
-  bool offCanvas = false;    // it could be tapped but for its centre being off the canvas
+  // It could be tapped but for its centre being off the canvas, or under a bar of another root over
+  // its scrolling space: scrolling brings it out.
+  bool offCanvas = false;
 
   bool ready() const { return button != nullptr; }
 };
@@ -34,8 +36,9 @@ TapTarget AimTap(const Scene& scene, const GameObject& object);
 Button* TopmostCancel(const Scene& scene);
 
 // Scrolls the space of the root above the object at `path`, when its drawn centre is off the canvas or
-// covered by an object of another root (a bar over the scrolling world) and the space can scroll, so that the centre shows as near the middle of the canvas as the scroll
-// range allows. False when there is no such object.
+// under a bar of another root (a strip fixed over the scrolling world, not a panel's full dim) and the
+// space can scroll, so that the centre shows as near the middle of the canvas as the scroll range
+// allows. False when there is no such object.
 bool ScrollIntoView(const Scene& scene, std::string_view path);
 // The same for `object`.
 void ScrollIntoView(const GameObject& object);
