@@ -10,6 +10,8 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Space.h"
+#include "engine/ui/TapTarget.h"
 
 namespace {
 
@@ -174,6 +176,36 @@ TEST(HitTestTest, TheRectangleEdgesDecide) {
   EXPECT_EQ(Reached(scene, {149.5f, 149.5f}), "button Square");
   EXPECT_EQ(Reached(scene, {150.0f, 100.0f}), "");
   EXPECT_EQ(Reached(scene, {100.0f, 49.5f}), "");
+}
+
+// A button near the bottom of a scrolling world, and over it, in a fixed root drawn later, a strip
+// along the bottom (a bar) or a dim over the whole canvas (an open panel).
+TEST(HitTestTest, AButtonUnderABarIsScrolledOutAndOneUnderAPanelIsNot) {
+  for (const bool panel : {false, true}) {
+    SCOPED_TRACE(panel ? "under a panel" : "under a bar");
+    Scene scene;
+    GameObject& world = scene.CreateObject("World");
+    Space& space = world.AddComponent<Space>();
+    space.pixelsPerUnit = 100.0f;
+    space.scrollMax = 5.0f;
+    GameObject& buy = scene.CreateObject("Buy", &world);
+    buy.localPosition = {2.7f, -9.2f, 0.0f};
+    buy.AddComponent<RectTransform>().sizeDelta = {100.0f, 60.0f};
+    ButtonOn(buy);
+    GameObject& fixed = scene.CreateObject("Canvas");
+    fixed.AddComponent<Space>().pixelsPerUnit = 100.0f;
+    GameObject& cover = scene.CreateObject(panel ? "Dim" : "Bar", &fixed);
+    cover.localPosition = panel ? Vector3{2.7f, -4.8f, 0.0f} : Vector3{2.7f, -9.15f, 0.0f};
+    cover.AddComponent<RectTransform>().sizeDelta = panel ? Vector2{540.0f, 960.0f} : Vector2{540.0f, 90.0f};
+    Blocker(cover);
+
+    const TapTarget covered = AimTap(scene, "World/Buy");
+    EXPECT_FALSE(covered.ready());
+    EXPECT_EQ(covered.offCanvas, !panel) << covered.problem;
+    ASSERT_TRUE(ScrollIntoView(scene, "World/Buy"));
+    EXPECT_EQ(space.scroll > 0.0f, !panel);
+    EXPECT_EQ(AimTap(scene, "World/Buy").ready(), !panel);
+  }
 }
 
 }  // namespace
