@@ -43,12 +43,9 @@ void StatisticsPopup::Awake() {
     if (found.status == KeyValueStore::Lookup::Status::Absent) continue;
     std::string error = found.status == KeyValueStore::Lookup::Status::Text ? "" : "it is not a text";
     if (error.empty() && (counted.*read)(found.textValue, error)) continue;
-    const std::string aside = std::string(key) + ".unreadable";
-    const bool kept = found.status == KeyValueStore::Lookup::Status::Text && store.SetString(aside, found.textValue);
-    Logs::ShowGameError(std::string("the stored ") + key + " could not be read (" + error + "); it starts over" +
-                        (kept ? ", and the stored text is kept under \"" + aside + "\"" : ""));
+    SavedEntries::SetAside(store, key, found, std::string("the stored ") + key, error, "it starts over");
   }
-  writeSubscription = DataManager::Instance().writeEntries.Subscribe([this](KeyValueStore& target) { Write(target); });
+  entriesInSave.Join([this](KeyValueStore& target) { Write(target); });
 }
 
 void StatisticsPopup::Start() {
@@ -69,7 +66,7 @@ void StatisticsPopup::OnDestroy() {
     hub->onCashChange.Unsubscribe(cashSubscription);
     hub->onIdleCashChange.Unsubscribe(idleSubscription);
   }
-  if (DataManager* saves = DataManager::Find()) saves->writeEntries.Unsubscribe(writeSubscription);
+  entriesInSave.Leave();
 }
 
 void StatisticsPopup::Update() {

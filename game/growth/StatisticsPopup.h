@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "game/core/Subscribers.h"
 #include "game/data/PlayStatistics.h"
+#include "game/data/SavedEntries.h"
 
 class GameObject;
 class Graph;
@@ -47,6 +48,6 @@ class StatisticsPopup : public Component {
   double lastCash = 0.0;
   Subscribers<double>::Id cashSubscription = 0;
   Subscribers<double>::Id idleSubscription = 0;
-  Subscribers<KeyValueStore&>::Id writeSubscription = 0;
+  SavedEntries entriesInSave;
   double sinceRefresh = 0.0;
 };

@@ -70,11 +70,7 @@ std::chrono::minutes ChestManager::FullTime(ChestType chest) const {
 void ChestManager::Awake() {
   Instance = this;
   Load();
-  writeEntries = DataManager::Instance().writeEntries.Subscribe([this](KeyValueStore& target) { Write(target); });
-}
-
-void ChestManager::OnDestroy() {
-  if (DataManager* owner = DataManager::Find()) owner->writeEntries.Unsubscribe(writeEntries);
+  entriesInSave.Join([this](KeyValueStore& target) { Write(target); });
 }
 
 void ChestManager::Start() {

@@ -18,6 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "game/data/RewardTables.h"
+#include "game/data/SavedEntries.h"
 
 class Button;
 class ChestCollector;
@@ -82,9 +83,9 @@ class ChestManager : public Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override { entriesInSave.Leave(); }
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   static size_t Index(ChestType chest) { return static_cast<size_t>(chest); }
@@ -103,7 +104,7 @@ class ChestManager : public Component {
   std::array<std::string, chestKinds> timeText;
   std::string pictureOnDisplay;
   LocalTime currentDate{};
-  uint64_t writeEntries = 0;  // the save owner's subscription
+  SavedEntries entriesInSave;
   // Reward actions outlive a tap; they act only while this is alive.
   std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
 };

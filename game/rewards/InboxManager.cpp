@@ -76,11 +76,7 @@ InboxManager::~InboxManager() {
 void InboxManager::Awake() {
   Instance = this;
   Load();
-  writeEntries = DataManager::Instance().writeEntries.Subscribe([this](KeyValueStore& target) { Write(target); });
-}
-
-void InboxManager::OnDestroy() {
-  if (DataManager* owner = DataManager::Find()) owner->writeEntries.Unsubscribe(writeEntries);
+  entriesInSave.Join([this](KeyValueStore& target) { Write(target); });
 }
 
 void InboxManager::Start() {
@@ -102,11 +98,7 @@ void InboxManager::Load() {
       }
       offered = std::move(inbox->offered);
     } else {
-      // Kept aside before the next save writes the key again, so nothing the player had is overwritten unseen.
-      const std::string aside = std::string(storeKey) + ".unreadable";
-      const bool kept = stored.status == KeyValueStore::Lookup::Status::Text && store.SetString(aside, stored.textValue);
-      Logs::ShowGameError("the inbox could not be read (" + error + "); it starts empty" +
-                          (kept ? ", and the stored text is kept under \"" + aside + "\"" : ""));
+      SavedEntries::SetAside(store, storeKey, stored, "the inbox", error, "it starts empty");
     }
   }
   for (const InboxStartEntry& start : startEntries) {

@@ -16,6 +16,7 @@
 
 #include "engine/Component.h"
 #include "game/data/RewardTables.h"
+#include "game/data/SavedEntries.h"
 
 class GameObject;
 class InboxRewardCollector;
@@ -59,8 +60,8 @@ class InboxManager : public Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override { entriesInSave.Leave(); }
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void Load();
@@ -74,5 +75,5 @@ class InboxManager : public Component {
   std::vector<std::string> offered;  // ids of the starting entries already offered
   uint64_t nextSerial = 1;
   bool started = false;
-  uint64_t writeEntries = 0;  // the save owner's subscription
+  SavedEntries entriesInSave;
 };

@@ -77,11 +77,7 @@ RewardManager::~RewardManager() {
 void RewardManager::Awake() {
   instance = this;
   Load();
-  writeEntries = DataManager::Instance().writeEntries.Subscribe([this](KeyValueStore& target) { Write(target); });
-}
-
-void RewardManager::OnDestroy() {
-  if (DataManager* owner = DataManager::Find()) owner->writeEntries.Unsubscribe(writeEntries);
+  entriesInSave.Join([this](KeyValueStore& target) { Write(target); });
 }
 
 void RewardManager::Start() {

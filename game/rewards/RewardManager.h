@@ -23,6 +23,7 @@
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "game/data/RewardTables.h"
+#include "game/data/SavedEntries.h"
 #include "game/rewards/RewardCollector.h"
 
 class GameObject;
@@ -76,9 +77,9 @@ class RewardManager : public Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override { entriesInSave.Leave(); }
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   using Entry = std::optional<int32_t>;
@@ -106,5 +107,5 @@ class RewardManager : public Component {
   std::optional<int32_t> storedCycle;
   std::array<Entry, cycleDays> dailyReward{};
   std::array<Entry, playTimeSlots> cycle{};
-  uint64_t writeEntries = 0;  // the save owner's subscription
+  SavedEntries entriesInSave;
 };
