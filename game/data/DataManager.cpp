@@ -27,6 +27,9 @@ bool DataManager::SaveWith(const std::function<void()>& change) {
   sinceSave = 0.0f;
   store.BeginGroup();
   change();
+  // What is still on its way to the state (coins in flight) is paid in first, so a crash after any
+  // save loses none of it.
+  beforeSave.Raise();
   writeEntries.Raise(store);
   const bool stateWritten = saves.Save(*database);
   // A failed write is logged by the store and leaves the last good save in place.
@@ -47,12 +50,7 @@ void DataManager::Update() {
 }
 
 void DataManager::OnApplicationPause(bool paused) {
-  if (paused) SettleAndSave();
+  if (paused) SaveDatabase();
 }
 
-void DataManager::OnApplicationQuit() { SettleAndSave(); }
-
-void DataManager::SettleAndSave() {
-  beforeSave.Raise();
-  SaveDatabase();
-}
+void DataManager::OnApplicationQuit() { SaveDatabase(); }

@@ -27,8 +27,9 @@ class DataManager : public Singleton<DataManager> {
 
   std::unique_ptr<Database> database;
   const Configuration* configuration;
-  // Raised on pause and on quit just before the state is written, so that what still holds earned
-  // value (coins in flight) pays it into the state first. Every such holder subscribes itself.
+  // Raised by every save just before the state is written (the 30-second one, on pause, on quit, and
+  // with each claim or purchase), so that what still holds earned value (coins in flight) pays it
+  // into the state first. Every such holder subscribes itself.
   Subscribers<> beforeSave;
   // Raised with "Progress could not be saved: <reason>" by the first failed save after a good one
   // (or after the start); a notice shows it to the player.
@@ -55,7 +56,6 @@ class DataManager : public Singleton<DataManager> {
   void OnApplicationQuit() override;
 
  private:
-  void SettleAndSave();
 
   KeyValueStore& store;
   SaveStore saves;

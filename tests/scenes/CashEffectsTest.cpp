@@ -125,21 +125,29 @@ TEST_F(CoinPayoutTest, TwoPayoutsSideBySideBothPayInFull) {
   EXPECT_EQ(Live().cash, 1334);
 }
 
-// Coins in flight and coins not yet launched pay at once when the game pauses or quits, before the
-// state is written; nothing is paid twice afterwards.
+// Coins in flight and coins not yet launched pay at once whenever the state is written (the game
+// pauses, quits, or makes its 30-second save), before it is written; nothing is paid twice afterwards.
 TEST_F(CoinPayoutTest, WhatIsStillOwedIsPaidBeforeTheSave) {
   saved.cash = 500;
-  for (const bool quit : {false, true}) {
+  enum class Save { Pause, Quit, Periodic };
+  for (const Save save : {Save::Pause, Save::Periodic, Save::Quit}) {  // a quit ends the host: last
+    SCOPED_TRACE(static_cast<int>(save));
     Start();
+    // The periodic save falls due in the third of the frames below.
+    if (save == Save::Periodic) test.StepSeconds(DataManager::autoSaveInterval - 2.5 * test.delta);
+    const double before = StoredCash();
     Coins().Pool(WalletLabel(), 12345.6);
-    test.Step(3);  // a few coins out, none arrived yet
-    ASSERT_LT(Live().cash, 500 + 12346);
-    if (quit) {
+    test.Step(3);  // a few coins out, none arrived yet (unless the periodic save settled them)
+    if (save != Save::Periodic) {
+      ASSERT_LT(Live().cash, 500 + 12346);
+    }
+    if (save == Save::Quit) {
       test.Quit();
       EXPECT_EQ(StoredCash(), 500 + 12346);
       continue;
     }
-    test.Pause();
+    if (save == Save::Pause) test.Pause();
+    EXPECT_NE(StoredCash(), before);
     EXPECT_EQ(StoredCash(), 500 + 12346);
     test.Resume();
     test.StepSeconds(10);
