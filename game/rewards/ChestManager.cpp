@@ -125,9 +125,13 @@ void ChestManager::Refresh() {
     KeepWithinFullTime(chest, currentDate);
     // Ready while the moment is past; a clock set back makes a chest wait again.
     isReady[i] = unlockTime[i] < currentDate;
+    anyReady = anyReady || isReady[i];
+    // The text shows whole seconds: it is written again only when they change.
+    const int64_t shown = isReady[i] ? -1 : std::chrono::duration_cast<std::chrono::seconds>(unlockTime[i] - currentDate).count();
+    if (shown == shownSeconds[i] && !timeText[i].empty()) continue;
+    shownSeconds[i] = shown;
     timeText[i] = isReady[i] ? readyText : TimeLeftText(unlockTime[i] - currentDate);
     if (ChestCollector* card = Card(chest); card && card->timeRemain) card->timeRemain->SetText(timeText[i]);
-    anyReady = anyReady || isReady[i];
   }
   if (chestChosen) {
     if (remainTime) remainTime->SetText(timeText[Index(currentChest)]);

@@ -102,6 +102,7 @@ class ChestManager : public Component {
   std::array<LocalTime, chestKinds> unlockTime{};
   std::array<bool, chestKinds> isReady{};
   std::array<std::string, chestKinds> timeText;
+  std::array<int64_t, chestKinds> shownSeconds{};  // the whole seconds timeText was written for
   std::string pictureOnDisplay;
   LocalTime currentDate{};
   SavedEntries entriesInSave;

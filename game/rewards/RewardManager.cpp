@@ -203,8 +203,13 @@ RewardCollector& RewardManager::MakeSlot(GameObject* parent, const RewardData& r
 void RewardManager::Update() {
   if (countDown > 0.0f) {
     countDown -= Time::deltaTime();
-    timeRemain = Countdown(countDown);
-    if (countDown >= 0.0f) ShowTime(timeRemain);
+    // The text shows whole seconds: it is made again only when they change.
+    const float second = std::floor(std::max(countDown, 0.0f));
+    if (second != shownSecond || timeRemain.empty()) {
+      shownSecond = second;
+      timeRemain = Countdown(countDown);
+      if (countDown >= 0.0f) ShowTime(timeRemain);
+    }
     return;
   }
   // Past the last slot nothing unlocks; the labels rest at 00:00 until the next day starts afresh.

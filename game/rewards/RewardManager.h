@@ -61,6 +61,7 @@ class RewardManager : public Component {
   int currentCycle = 0;  // the next play-time slot to unlock = slots unlocked today
   float countDown = 0.0f;
   std::string timeRemain;
+  float shownSecond = -1.0f;  // the whole seconds timeRemain was made for
   std::vector<RewardCollector*> playTimeRewardCollector;
   std::vector<RewardCollector*> dailyRewardCollector;
 
