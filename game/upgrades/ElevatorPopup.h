@@ -11,6 +11,7 @@ class ElevatorPopup : public UpgradePopup {
 
   ElevatorController* elevatorController = nullptr;  // the station it upgrades (scene)
 
+  using UpgradePopup::Show;  // any station, as the base opens it
   // Opens the panel (the elevator's upgrade button).
   void Show();
 };

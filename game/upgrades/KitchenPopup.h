@@ -10,6 +10,7 @@ class KitchenPopup : public Singleton<KitchenPopup, UpgradePopup> {
  public:
   KitchenPopup() : Singleton("Kitchen Lv.", "KitchenPopup") {}
 
+  using UpgradePopup::Show;  // any station, as the base opens it
   // Opens the panel for `kitchen` (the floor's upgrade button).
   void Show(KitchenController& kitchen);
   // The floor shown; none before the first Show.

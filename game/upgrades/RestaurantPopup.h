@@ -11,6 +11,7 @@ class RestaurantPopup : public UpgradePopup {
 
   RestaurantController* restaurantController = nullptr;  // the station it upgrades (scene)
 
+  using UpgradePopup::Show;  // any station, as the base opens it
   // Opens the panel (the restaurant's upgrade button).
   void Show();
 };
