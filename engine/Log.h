@@ -1,6 +1,7 @@
 // The host log: information and error lines. The app sends them to standard error; tests capture them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ class CapturingLogSink final : public LogSink {
     std::string text;
   };
   void Write(LogLevel level, std::string_view line) override { lines.push_back({level, std::string(line)}); }
+  // A line holding `part` was written (at `level`, when given).
+  bool Has(std::string_view part, std::optional<LogLevel> level = std::nullopt) const {
+    for (const Line& line : lines)
+      if ((!level || line.level == *level) && line.text.find(part) != std::string::npos) return true;
+    return false;
+  }
   std::vector<Line> lines;
 };
 

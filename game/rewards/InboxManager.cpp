@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
-#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
@@ -13,6 +12,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/JsonFile.h"
 #include "game/data/JsonRecordReader.h"
+#include "game/data/JsonRecordWriter.h"
 #include "game/data/RewardFields.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/meta/StaminaSystem.h"
@@ -109,18 +109,10 @@ void InboxManager::Load() {
 }
 
 void InboxManager::Write(KeyValueStore& target) const {
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const IBReward& entry : entries) {
-    nlohmann::ordered_json items = nlohmann::ordered_json::array();
-    for (const RewardData& item : entry.reward)
-      items.push_back({{"rewardAmount", item.rewardAmount},
-                       {"rewardType", static_cast<int32_t>(item.rewardType)},
-                       {"rewardSp", item.rewardSp}});
-    list.push_back({{"rewardName", entry.rewardName}, {"rewardSp", entry.rewardSp}, {"reward", std::move(items)}});
-  }
-  const nlohmann::ordered_json text = {{"entries", std::move(list)}, {"offered", offered}};
+  StoredInbox stored{{}, offered};
+  for (const IBReward& entry : entries) stored.entries.push_back({entry.rewardName, entry.rewardSp, entry.reward});
   // A failed write fails the save's transaction; the store has logged why.
-  (void)target.SetString(storeKey, text.dump());
+  (void)target.SetString(storeKey, JsonRecord::WriteText(stored));
 }
 
 void InboxManager::AddRewardInList(std::string_view title, std::string_view picture, std::vector<RewardData> list) {

@@ -376,10 +376,7 @@ TEST(BarrierWithoutItsEntryTest, StaysLockedAndShowsNothing) {
   EXPECT_FALSE(test.Tap(GrowthSceneTest::startBarrier));
   EXPECT_EQ(DataManager::Instance().database->Current().barrier.state, BarrierState::Locked);
   EXPECT_EQ(DataManager::Instance().database->cash, 1e9);
-  bool logged = false;
-  for (const auto& line : test.log.lines)
-    logged = logged || line.text.find("there is no barrier entry for 5 floors") != std::string::npos;
-  EXPECT_TRUE(logged);
+  EXPECT_TRUE(test.log.Has("there is no barrier entry for 5 floors"));
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ TEST_F(BoostsTest, ADamagedSaveIsClampedOrDroppedAndLogged) {
     EXPECT_EQ(LiveBoost().boosts.size(), c.boosts);
     EXPECT_EQ(Boosts().totalEffective, c.effective);
     EXPECT_EQ(Live().item.size(), c.items);
-    EXPECT_TRUE(Logged(c.logged)) << c.logged;
+    EXPECT_TRUE(test.log.Has(c.logged)) << c.logged;
   }
 }
 
@@ -272,7 +272,7 @@ TEST_F(BoostsTest, TheShopsItemsMergeByValueAndDurationAndBadOnesAreRefused) {
                      {{-60, 2, 1}, "(value 2, duration -60 s, count 1) is refused"}};
   for (const Bad& b : bad) {
     inventory.Add(b.item);
-    EXPECT_TRUE(Logged(b.logged)) << b.logged;
+    EXPECT_TRUE(test.log.Has(b.logged)) << b.logged;
   }
   EXPECT_EQ(Live().item.size(), 2u);
   EXPECT_EQ(test.scene().Find(row + "[2]"), nullptr);

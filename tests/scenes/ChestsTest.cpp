@@ -1,7 +1,6 @@
 // The timed chests played in the game scene: the bottom bar's button, the cards, the chest on
 // display, claiming into the inbox, the video, restarts from the store, and a clock the player moves.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
+#include "tests/support/StoreFaults.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestHost.h"
 
@@ -98,22 +98,8 @@ class ChestsTest : public testing::Test {
   }
   const std::vector<IBReward>& Inbox() { return InboxManager::Instance->ibRewards(); }
   ChestManager& Chests() { return *ChestManager::Instance; }
-  bool LoggedError(const std::string& part) {
-    return std::any_of(test.log.lines.begin(), test.log.lines.end(), [&](const CapturingLogSink::Line& line) {
-      return line.level == LogLevel::Error && line.text.find(part) != std::string::npos;
-    });
-  }
 
-  // A second connection to the store's file refuses (or again accepts) every write, as a full disk would.
-  void RefuseWrites(bool refuse) {
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    const char* sql = refuse ? "CREATE TRIGGER refuseInsert BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END;"
-                               "CREATE TRIGGER refuseUpdate BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END"
-                             : "DROP TRIGGER refuseInsert; DROP TRIGGER refuseUpdate";
-    EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
-    sqlite3_close(other);
-  }
+  void RefuseWrites(bool refuse) { StoreFaults::RefuseWrites(file, refuse); }
 
   TempFolder folder;
   std::filesystem::path file = folder / "tallorder.db";
@@ -368,7 +354,7 @@ TEST_P(ChestUnreadableTest, RestartsThatChestsTimerAndLogsIt) {
     ASSERT_TRUE(test.store().SetInt(ChestManager::KeyOf(ChestType::Silver), 5));
   StoreUnlock(ChestType::Bronze, 10min);
   Start();
-  EXPECT_TRUE(LoggedError("UnlockSilverAfter"));
+  EXPECT_TRUE(test.log.Has("UnlockSilverAfter", LogLevel::Error));
   EXPECT_EQ(test.Label(CardTime(ChestType::Silver)), "01h : 59m : 59s");
   EXPECT_EQ(test.Label(CardTime(ChestType::Bronze)), "09m : 59s") << "the other chests keep theirs";
   ASSERT_TRUE(DataManager::Instance().SaveDatabase());
@@ -389,7 +375,7 @@ TEST_F(ChestsTest, AClockSetBackADayWhileClosedRestartsTheTimerAtItsFullTime) {
   Start();
   EXPECT_EQ(test.Label(CardTime(ChestType::Bronze)), "29m : 59s");
   EXPECT_EQ(test.Label(CardTime(ChestType::Silver)), "09m : 59s");
-  EXPECT_TRUE(LoggedError("Bronze chest"));
+  EXPECT_TRUE(test.log.Has("Bronze chest", LogLevel::Error));
 }
 
 TEST_F(ChestsTest, AClockSetBackADayWhilePlayingNeverMakesATimerLongerThanItsFullTime) {

@@ -32,6 +32,15 @@ const Key backTab = Key::Named(Key::Name::BackTab);
 
 class HotkeysTest : public GameSceneTest {
  protected:
+  // Starts the scene with the shell, as the app builds it.
+  void StartWithShell() {
+    ASSERT_TRUE(SavedGame::Store(test, saved));
+    test.Load([this](Scene& scene) {
+      BuildGameScene(scene, Shipped(), test.store());
+      AddShellObjects(scene, shell);
+    }, gameSceneName);
+    test.Step();
+  }
   bool Shown(const std::string& path) {
     const GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
@@ -65,6 +74,8 @@ class HotkeysTest : public GameSceneTest {
     if (!Shown("Canvas/ManagerPopup/Popup")) return nullptr;
     return test.scene().Find("Canvas/ManagerPopup")->GetComponent<ManagerPopup>()->station;
   }
+
+  ShellSettings shell;
 };
 
 TEST_F(HotkeysTest, TheOverviewKeyOpensTheOverviewAndEscapeClosesIt) {
@@ -265,13 +276,7 @@ TEST_F(HotkeysTest, EscapeDoesNothingWhenThePanelOnTopHasNoCancel) {
 
 // With the shell, as the app builds the scene: its settings button and the panel over the rest.
 TEST_F(HotkeysTest, TheSettingsKeyOpensTheShellsSettingsOverTheGame) {
-  ShellSettings shell;
-  ASSERT_TRUE(SavedGame::Store(test, saved));
-  test.Load([&](Scene& scene) {
-    BuildGameScene(scene, Shipped(), test.store());
-    AddShellObjects(scene, shell);
-  }, gameSceneName);
-  test.Step();
+  StartWithShell();
   constexpr const char* settings = "Shell/SafeArea/Settings";
   Press(U'p');
   EXPECT_TRUE(Shown(settings));
@@ -287,13 +292,7 @@ TEST_F(HotkeysTest, TheSettingsKeyOpensTheShellsSettingsOverTheGame) {
 
 // Every panel of the scene that has a way out closes with Escape; the offline earnings are collected.
 TEST_F(HotkeysTest, EscapeClosesEveryPanelOfTheScene) {
-  ShellSettings shell;
-  ASSERT_TRUE(SavedGame::Store(test, saved));
-  test.Load([&](Scene& scene) {
-    BuildGameScene(scene, Shipped(), test.store());
-    AddShellObjects(scene, shell);
-  }, gameSceneName);
-  test.Step();
+  StartWithShell();
   std::vector<GameObject*> panels;
   const auto collect = [&panels](const auto& self, GameObject& object) -> void {
     if (const auto* image = object.GetComponent<Image>(); image && image->sprite == "dim") panels.push_back(&object);

@@ -118,10 +118,6 @@ class IdleSceneTest : public testing::Test {
     const GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
   }
-  bool Logged(const std::string& part) {
-    return std::any_of(test.log.lines.begin(), test.log.lines.end(),
-                       [&](const CapturingLogSink::Line& line) { return line.text.find(part) != std::string::npos; });
-  }
   std::unique_ptr<Database> Stored() {
     DatabaseReadResult read = DatabaseJson::Read(test.store().GetString(configuration.general.dataName).value_or(""));
     EXPECT_TRUE(read.database) << read.error;

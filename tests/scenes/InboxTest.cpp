@@ -141,9 +141,7 @@ TEST_F(InboxTest, AnUnreadableInboxIsKeptAsideAndTheGameGoesOn) {
   ASSERT_TRUE(test.store().SetString(InboxManager::storeKey, "{\"entries\": [ {\"rewardName\": 4"));
   StartWithShell();
   EXPECT_EQ(test.store().GetString("Inbox.unreadable").value_or(""), "{\"entries\": [ {\"rewardName\": 4");
-  bool logged = false;
-  for (const auto& line : test.log.lines) logged |= line.text.find("the inbox could not be read") != std::string::npos;
-  EXPECT_TRUE(logged);
+  EXPECT_TRUE(test.log.Has("the inbox could not be read", LogLevel::Error));
   Post("after", {Item(RewardType::Daimond, 1)});
   EXPECT_NE(test.store().GetString(InboxManager::storeKey).value_or("").find("after"), std::string::npos);
 }

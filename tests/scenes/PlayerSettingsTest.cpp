@@ -45,11 +45,6 @@ class PlayerSettingsTest : public GrowthSceneTest {
     for (size_t i = 0; i < parent.childCount(); ++i) active += parent.GetChild(i).activeSelf() ? 1 : 0;
     return active;
   }
-  bool Logged(const std::string& part) {
-    for (const auto& line : test.log.lines)
-      if (line.text.find(part) != std::string::npos) return true;
-    return false;
-  }
 };
 
 const std::vector<std::string> defaults = {"Numbers: 12.3K",  "Confirm diamonds: On", "Battery saver: Off",
@@ -120,10 +115,10 @@ TEST_F(PlayerSettingsTest, AStoredValueThisBuildDoesNotKnowFallsBackToTheDefault
   std::vector<std::string> expected = defaults;
   expected[4] = "High contrast: On";
   EXPECT_EQ(RowLabels(), expected);
-  EXPECT_TRUE(Logged("the setting Settings.Numbers holds \"Roman\", which is none of its values; Short is used"));
-  EXPECT_TRUE(Logged("the setting Settings.ConfirmDiamonds holds \"on\""));
-  EXPECT_TRUE(Logged("the setting Settings.LargeText holds 1,"));
-  EXPECT_FALSE(Logged("Settings.HighContrast"));
+  EXPECT_TRUE(test.log.Has("the setting Settings.Numbers holds \"Roman\", which is none of its values; Short is used"));
+  EXPECT_TRUE(test.log.Has("the setting Settings.ConfirmDiamonds holds \"on\""));
+  EXPECT_TRUE(test.log.Has("the setting Settings.LargeText holds 1,"));
+  EXPECT_FALSE(test.log.Has("Settings.HighContrast"));
   EXPECT_TRUE(PlayerSettings::ConfirmDiamondSpending());
   EXPECT_EQ(DisplayPreferences::current.uiScale, 1.0f);
   // The next change writes a good value over the bad one.

@@ -103,9 +103,6 @@ class RewardLaddersTest : public GrowthSceneTest {
   }
   std::optional<int32_t> StoredInt(const std::string& key) { return test.store().GetInt(key); }
   const std::vector<IBReward>& Inbox() { return InboxManager::Instance->ibRewards(); }
-  bool Logged(const std::string& part) {
-    return std::ranges::any_of(test.log.lines, [&](const auto& line) { return line.text.find(part) != std::string::npos; });
-  }
   // Plays on screen until the countdown has run `seconds`.
   void Play(std::chrono::seconds seconds) { test.StepSeconds(static_cast<double>(seconds.count())); }
 
@@ -134,7 +131,7 @@ TEST_F(RewardLaddersTest, FirstStartWritesBothStartsOffersDayOneAndTheFirstPlayT
   EXPECT_EQ(StoredInt(Key(RewardManager::DailyRewardKey, 0)), 0) << "a reached day is recorded as reachable";
   EXPECT_FALSE(StoredInt(Key(RewardManager::DailyRewardKey, 1)));
   EXPECT_FALSE(StoredInt(Key(RewardManager::CycleKey, 0)));
-  EXPECT_TRUE(Logged("First time login. Month start date time set."));
+  EXPECT_TRUE(test.log.Has("First time login. Month start date time set."));
 
   Play(9min + 49s);
   EXPECT_EQ(test.Label(iconTime), "00:10");
@@ -190,7 +187,7 @@ TEST_P(RewardCycleTest, ReachesTheDaysOfWholeDaysSinceTheCycleBegan) {
       EXPECT_FALSE(stored) << "a new cycle deletes day " << i + 1;
     }
   }
-  EXPECT_EQ(Logged("30 days have passed. Month start date time updated."), c.newCycle);
+  EXPECT_EQ(test.log.Has("30 days have passed. Month start date time updated."), c.newCycle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -375,7 +372,7 @@ TEST_P(RewardEntriesTest, AnUnreadableEntryStartsAgain) {
   Open();
   EXPECT_EQ(States("Daily", 6), c.daily);
   EXPECT_EQ(States("PlayTime", 3), c.playTime);
-  EXPECT_EQ(Logged(std::string("\"") + c.key + "\""), c.logged) << "the log names the entry";
+  EXPECT_EQ(test.log.Has(std::string("\"") + c.key + "\""), c.logged) << "the log names the entry";
 }
 
 INSTANTIATE_TEST_SUITE_P(

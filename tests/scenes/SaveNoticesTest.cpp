@@ -1,7 +1,6 @@
 // The save as the player hears of it in the game scene: a failed save is told once per run of
 // failures, keeps the last good save and is tried again; a damaged save found at the start is told.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "scenes/SaveNoticeObjects.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
+#include "tests/support/StoreFaults.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestHost.h"
 
@@ -35,16 +35,7 @@ class SaveNoticesTest : public testing::Test {
     GameObject* notice = test.scene().Find(noticePath);
     return notice && notice->activeInHierarchy();
   }
-  // A second connection to the file refuses (or again accepts) every write, as a full disk would.
-  void RefuseWrites(bool refuse) {
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    const char* sql = refuse ? "CREATE TRIGGER refuseInsert BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END;"
-                               "CREATE TRIGGER refuseUpdate BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END"
-                             : "DROP TRIGGER refuseInsert; DROP TRIGGER refuseUpdate";
-    EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
-    sqlite3_close(other);
-  }
+  void RefuseWrites(bool refuse) { StoreFaults::RefuseWrites(file, refuse); }
   double StoredCash() {
     const DatabaseReadResult read = DatabaseJson::Read(test.store().GetString(Shipped().general.dataName).value_or(""));
     EXPECT_TRUE(read.database) << read.error;

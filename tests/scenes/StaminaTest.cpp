@@ -21,11 +21,6 @@ class StaminaTest : public GrowthSceneTest {
   std::optional<LocalTime> StoredNext() {
     return DateTimeText::ParseGeneral(test.store().GetString("nextdate").value_or(""));
   }
-  bool LoggedError(const std::string& part) {
-    for (const auto& line : test.log.lines)
-      if (line.level == LogLevel::Error && line.text.find(part) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(StaminaTest, AFirstStartShowsTenAndTheFirstPointsCountdown) {
@@ -88,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StaminaTest, AnUnreadableTimerIsLogged) {
   ASSERT_TRUE(test.store().SetString("nextdate", "31/31/2026 25:00"));
   StartWithShell();
-  EXPECT_TRUE(LoggedError("the stamina timer \"31/31/2026 25:00\" could not be read"));
+  EXPECT_TRUE(test.log.Has("the stamina timer \"31/31/2026 25:00\" could not be read", LogLevel::Error));
 }
 
 TEST_F(StaminaTest, TheClockSetBackWhilePlayingNeitherMintsNorLengthensTheWait) {
