@@ -86,7 +86,6 @@ bool Hotkeys::Tap(const GameObject* object) const {
 }
 
 void Hotkeys::OnKey(Key key) {
-  if (!started) return;
   for (const Hotkey& row : table) {
     if (std::find(row.keys.begin(), row.keys.end(), key) == row.keys.end()) continue;
     keyboardUsed = true;

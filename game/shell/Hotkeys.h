@@ -61,17 +61,14 @@ class Hotkeys : public Singleton<Hotkeys, KeyListener> {
   // (no object, no button, inactive, covered, off the canvas) or the button refused.
   bool Tap(const GameObject* object) const;
 
-  // Does nothing before the scene's first frame: until then the stations and panels it would tap
-  // have not started.
+  // (Keys before the scene's first frame never arrive: the front end drops them.)
   void OnKey(Key key) override;
 
  private:
-  void Start() override { started = true; }
   // Keeps the frame over the selected station, as it moves and the view scrolls.
   void Update() override;
   void Move(int step);
 
   size_t selection = 0;  // index into stations(); new floors come last, so it stays on its station
   bool keyboardUsed = false;
-  bool started = false;
 };
