@@ -41,6 +41,7 @@ void Frames(benchmark::State& state, const Database& saved) {
   test.StepSeconds(60);  // every worker, trip and waiter under way
   for (auto _ : state) MeasuredFrame(test);
   // Simulated seconds per machine second: frames per second times the frame's delta.
+  state.counters["routines"] = static_cast<double>(test.scene().routines().runningCount());
   state.counters["simulated_per_second"] =
       benchmark::Counter(test.delta * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
