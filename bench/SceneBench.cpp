@@ -47,6 +47,9 @@ void Frames(benchmark::State& state, const Database& saved) {
 }
 void SceneFrame(benchmark::State& state) { Frames(state, ManagedState(static_cast<int32_t>(state.range(0)))); }
 BENCHMARK(SceneFrame)->Arg(1)->Arg(10)->Arg(30);
+// The same frames for exactly one simulated minute (two periodic saves among them): a fixed amount of
+// work, so that instruction counts of two builds compare (see MeasuredFrame).
+BENCHMARK(SceneFrame)->Name("SceneMinute")->Arg(1)->Arg(30)->Iterations(3600);
 
 void SceneFrameWithBoosts(benchmark::State& state) { Frames(state, BoostedState(static_cast<int32_t>(state.range(0)))); }
 BENCHMARK(SceneFrameWithBoosts)->Arg(30);

@@ -32,6 +32,11 @@ bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
+bool BindInt(sqlite3_stmt* statement, int index, int64_t value) {
+  return sqlite3_bind_int64(statement, index, value) == SQLITE_OK;
+}
+bool BindNull(sqlite3_stmt* statement, int index) { return sqlite3_bind_null(statement, index) == SQLITE_OK; }
+
 // One prepared statement, finalised when it goes out of scope.
 class Statement {
  public:
@@ -44,8 +49,6 @@ class Statement {
   sqlite3_stmt* operator*() const { return statement; }
 
   bool BindText(int index, std::string_view text) { return ::BindText(statement, index, text); }
-  bool BindInt(int index, int64_t value) { return sqlite3_bind_int64(statement, index, value) == SQLITE_OK; }
-  bool BindNull(int index) { return sqlite3_bind_null(statement, index) == SQLITE_OK; }
 
  private:
   sqlite3_stmt* statement = nullptr;
@@ -169,7 +172,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
 }
 
 KeyValueStore::~KeyValueStore() {
-  sqlite3_finalize(select);  // a statement left open would keep the file open
+  // A statement left open would keep the file open.
+  for (sqlite3_stmt* kept : {select, upsert, remove}) sqlite3_finalize(kept);
   sqlite3_close(db);
 }
 
@@ -182,20 +186,28 @@ struct Entry {
   std::string textValue;
 };
 
-// Looks a key up with `select` (prepared on the first call, reset after each); nullopt when absent. A
-// read that fails sets `error` and also gives nullopt.
-std::optional<Entry> FindEntry(sqlite3* db, sqlite3_stmt*& select, std::string_view key, std::string& error) {
-  if (!select && sqlite3_prepare_v3(db, selectEntry, -1, SQLITE_PREPARE_PERSISTENT, &select, nullptr) != SQLITE_OK) {
-    error = sqlite3_errmsg(db);
-    sqlite3_finalize(select);
-    select = nullptr;
-    return std::nullopt;
-  }
-  // Resets and unbinds the statement however the read ends.
-  const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> done(select, [](sqlite3_stmt* statement) {
+// A kept statement (see the header): `slot` is prepared from `sql` at the first call and reused after.
+// The returned guard resets and unbinds it however the call ends; it holds null, with `error` set, when
+// the statement could not be prepared.
+using KeptUse = std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)>;
+KeptUse UseKept(sqlite3* db, sqlite3_stmt*& slot, const char* sql, std::string& error) {
+  const auto reset = [](sqlite3_stmt* statement) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-  });
+  };
+  if (!slot && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &slot, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db);
+    sqlite3_finalize(slot);
+    slot = nullptr;
+  }
+  return KeptUse(slot, reset);
+}
+
+// Looks a key up with the kept `select`; nullopt when absent. A read that fails sets `error` and also
+// gives nullopt.
+std::optional<Entry> FindEntry(sqlite3* db, sqlite3_stmt*& select, std::string_view key, std::string& error) {
+  const KeptUse statement = UseKept(db, select, selectEntry, error);
+  if (!statement) return std::nullopt;
   if (!BindText(select, 1, key)) {
     error = sqlite3_errmsg(db);
     return std::nullopt;
@@ -214,14 +226,16 @@ std::optional<Entry> FindEntry(sqlite3* db, sqlite3_stmt*& select, std::string_v
   return entry;
 }
 
-// Writes one entry inside whatever transaction is open (SQLite's own when none is); sets `error` on failure.
-bool Write(sqlite3* db, std::string_view key, Kind kind, int64_t intValue, std::string_view textValue,
-           std::string& error) {
-  Statement upsert(db, upsertEntry);
-  const bool bound = upsert.Prepared() && upsert.BindText(1, key) && upsert.BindInt(2, static_cast<int>(kind)) &&
-                     (kind == Kind::Int ? upsert.BindInt(3, intValue) && upsert.BindNull(4)
-                                        : upsert.BindNull(3) && upsert.BindText(4, textValue));
-  if (bound && sqlite3_step(*upsert) == SQLITE_DONE) return true;
+// Writes one entry with the kept `upsert`, inside whatever transaction is open (SQLite's own when none
+// is); sets `error` on failure.
+bool Write(sqlite3* db, sqlite3_stmt*& upsert, std::string_view key, Kind kind, int64_t intValue,
+           std::string_view textValue, std::string& error) {
+  const KeptUse statement = UseKept(db, upsert, upsertEntry, error);
+  if (!statement) return false;
+  const bool bound = BindText(upsert, 1, key) && BindInt(upsert, 2, static_cast<int>(kind)) &&
+                     (kind == Kind::Int ? BindInt(upsert, 3, intValue) && BindNull(upsert, 4)
+                                        : BindNull(upsert, 3) && BindText(upsert, 4, textValue));
+  if (bound && sqlite3_step(upsert) == SQLITE_DONE) return true;
   error = sqlite3_errmsg(db);
   return false;
 }
@@ -279,11 +293,11 @@ bool KeyValueStore::Noted(bool written) {
 }
 
 bool KeyValueStore::SetInt(std::string_view key, int32_t value) {
-  return Noted(Write(db, key, Kind::Int, value, {}, lastError));
+  return Noted(Write(db, upsert, key, Kind::Int, value, {}, lastError));
 }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
-  return Noted(Write(db, key, Kind::Text, 0, value, lastError));
+  return Noted(Write(db, upsert, key, Kind::Text, 0, value, lastError));
 }
 
 void KeyValueStore::BeginGroup() {
@@ -310,7 +324,7 @@ bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::str
   }
   if (!Control(db, "BEGIN IMMEDIATE", lastError)) return false;
   for (const auto& [key, value] : values) {
-    if (!Write(db, key, Kind::Text, 0, value, lastError)) {
+    if (!Write(db, upsert, key, Kind::Text, 0, value, lastError)) {
       Execute(db, "ROLLBACK");
       return false;
     }
@@ -321,8 +335,9 @@ bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::str
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
-  Statement remove(db, deleteEntry);
-  if (remove.Prepared() && remove.BindText(1, key) && sqlite3_step(*remove) == SQLITE_DONE) return true;
+  const KeptUse statement = UseKept(db, remove, deleteEntry, lastError);
+  if (!statement) return Noted(false);
+  if (BindText(remove, 1, key) && sqlite3_step(remove) == SQLITE_DONE) return true;
   lastError = sqlite3_errmsg(db);
   return Noted(false);
 }

@@ -84,9 +84,12 @@ class KeyValueStore {
   bool Noted(bool written);
 
   sqlite3* db;
-  // The lookup statement, prepared at the first read and kept: reads come every frame, and SQLite's
-  // parse of the text costs far more than the lookup. Reset after each read, so it holds no lock.
+  // The lookup, write and delete statements, each prepared at its first use and kept: reads come every
+  // frame and a save writes dozens of keys, and SQLite's parse of the text costs far more than the
+  // step itself. Each is reset after every use, so none holds a lock between calls.
   mutable sqlite3_stmt* select = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* remove = nullptr;
   mutable std::string lastError;
   int groupDepth = 0;
   bool groupFailed = false;
