@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <string>
 
 #include "engine/Log.h"
@@ -11,6 +12,10 @@
 namespace {
 // Absorbs the float rounding of decimal frame deltas; far below any frame's length.
 constexpr double kWaitAllowanceSeconds = 10e-6;
+// A sleeper wakes this much before its wait could end: far more than the rounding of the double sums
+// in the wait's rule (so it never wakes late), far less than a frame (so it is checked for a frame or
+// two at most before it resumes).
+constexpr double kWakeEarlySeconds = 1e-3;
 }  // namespace
 
 // One started routine: its outermost frame, what it waits for, and where to resume it.
@@ -30,7 +35,12 @@ struct RoutineTask {
 
   Routine routine;
   const Component* owner = nullptr;
+  RoutineRunner* runner = nullptr;
   uint64_t id = 0;
+  uint64_t order = 0;    // start order within its runner
+  bool listed = false;   // on the runner's checked list
+  bool asleep = false;   // in a seconds wait, off the checked list until `wakeAt`
+  double wakeAt = 0.0;
   std::coroutine_handle<> waiting;  // the innermost routine, suspended at the wait
   std::function<bool()> condition;
 
@@ -97,6 +107,7 @@ void WaitForSeconds::await_suspend(Routine::Handle routine) const {
   RoutineTask& task = TaskOf(routine);
   task.Await(RoutineTask::Wait::Seconds, routine);
   task.seconds = seconds;
+  task.runner->Sleep(task);
 }
 
 void WaitUntil::await_suspend(Routine::Handle routine) const {
@@ -122,10 +133,13 @@ RoutineHandle RoutineRunner::Start(Routine routine, const Component* owner) {
   auto task = std::make_unique<RoutineTask>();
   task->routine = std::move(routine);
   task->owner = owner;
+  task->runner = this;
   task->id = nextId++;
+  task->order = nextOrder++;
   task->routine.handle.promise().task = task.get();
   RoutineTask& started = *task;
   tasks.push_back(std::move(task));
+  List(started);
   started.waiting = started.routine.handle;
   Resume(started);
   return RoutineHandle{started.id};
@@ -184,33 +198,80 @@ size_t RoutineRunner::runningCount() const {
   return static_cast<size_t>(std::count_if(tasks.begin(), tasks.end(), [](const auto& task) { return !task->ended; }));
 }
 
+namespace {
+// The heap order of sleepers: the earliest wake moment on top.
+bool WakesLater(const RoutineTask* a, const RoutineTask* b) { return a->wakeAt > b->wakeAt; }
+}  // namespace
+
+void RoutineRunner::Sleep(RoutineTask& task) {
+  const double wakeAt = task.sinceTime + (task.seconds - kWaitAllowanceSeconds) - kWakeEarlySeconds;
+  if (std::isnan(wakeAt)) return;  // never due: it stays checked, as the rule has it
+  task.asleep = true;
+  task.wakeAt = wakeAt;
+  sleepers.push_back(&task);
+  std::push_heap(sleepers.begin(), sleepers.end(), WakesLater);
+}
+
+void RoutineRunner::List(RoutineTask& task) {
+  if (task.listed) return;  // went to sleep and woke again before the step dropped it
+  task.listed = true;
+  const auto later = [](uint64_t order, const RoutineTask* other) { return order < other->order; };
+  checked.insert(std::upper_bound(checked.begin(), checked.end(), task.order, later), &task);
+}
+
+void RoutineRunner::Wake(double time) {
+  while (!sleepers.empty() && sleepers.front()->wakeAt <= time) {
+    std::pop_heap(sleepers.begin(), sleepers.end(), WakesLater);
+    RoutineTask& task = *sleepers.back();
+    sleepers.pop_back();
+    task.asleep = false;
+    if (!task.ended) List(task);
+  }
+}
+
 void RoutineRunner::ResumeDue() {
-  // Routines started during this step land past `count` and wait for the next frame anyway.
-  const size_t count = tasks.size();
   const int64_t frame = Time::frameCount();
   const double time = Time::time();
   const float delta = Time::deltaTime();
+  Wake(time);
+  // Routines started during this step land past `count` and wait for the next frame anyway. The walk
+  // also drops the routines that went to sleep or ended, keeping the others in order.
+  const size_t count = checked.size();
+  size_t kept = 0;
+  const auto keepOrDrop = [&](RoutineTask& task) {
+    if (task.asleep || task.ended)
+      task.listed = false;
+    else
+      checked[kept++] = &task;
+  };
   for (size_t i = 0; i < count; ++i) {
-    RoutineTask& task = *tasks[i];
-    if (task.ended || task.running) continue;
-    bool due = false;
-    try {
-      due = task.Due(frame, time, delta);
-    } catch (const std::exception& error) {
-      Log::Error(std::string("A routine's wait condition threw: ") + error.what());
-      End(task);
-    } catch (...) {
-      Log::Error("A routine's wait condition threw");
-      End(task);
+    RoutineTask& task = *checked[i];
+    if (!task.ended && !task.running && !task.asleep) {
+      bool due = false;
+      try {
+        due = task.Due(frame, time, delta);
+      } catch (const std::exception& error) {
+        Log::Error(std::string("A routine's wait condition threw: ") + error.what());
+        End(task);
+      } catch (...) {
+        Log::Error("A routine's wait condition threw");
+        End(task);
+      }
+      if (due) Resume(task);
     }
-    if (due) Resume(task);
+    keepOrDrop(task);
   }
+  for (size_t i = count; i < checked.size(); ++i) keepOrDrop(*checked[i]);
+  checked.resize(kept);
   Sweep();
 }
 
 void RoutineRunner::Sweep() {
   if (!sweepDue) return;
   sweepDue = false;
+  const auto freed = [](const RoutineTask* task) { return task->ended && !task->running; };
+  std::erase_if(checked, freed);
+  if (std::erase_if(sleepers, freed) > 0) std::make_heap(sleepers.begin(), sleepers.end(), WakesLater);
   std::erase_if(tasks, [this](const auto& task) {
     if (!task->ended) return false;
     sweepDue = sweepDue || task->running;  // goes at a later sweep, once it has suspended
@@ -219,7 +280,21 @@ void RoutineRunner::Sweep() {
 }
 
 void RoutineRunner::TakeFrom(RoutineRunner& other, const std::function<bool(const Component*)>& belongs) {
-  for (auto& task : other.tasks)
-    if (task && !task->ended && belongs(task->owner)) tasks.push_back(std::move(task));
+  for (auto& task : other.tasks) {
+    if (!task || task->ended || !belongs(task->owner)) continue;
+    task->runner = this;
+    task->order = nextOrder++;
+    task->listed = false;
+    if (task->asleep) {
+      sleepers.push_back(task.get());
+      std::push_heap(sleepers.begin(), sleepers.end(), WakesLater);
+    } else {
+      List(*task);
+    }
+    tasks.push_back(std::move(task));
+  }
   std::erase(other.tasks, nullptr);
+  const auto moved = [&other](const RoutineTask* task) { return task->runner != &other; };
+  std::erase_if(other.checked, moved);
+  if (std::erase_if(other.sleepers, moved) > 0) std::make_heap(other.sleepers.begin(), other.sleepers.end(), WakesLater);
 }

@@ -144,6 +144,8 @@ struct RoutineHandle {
 };
 
 // The started routines of one scene, in start order. Components reach it through their scene.
+// A routine waiting for seconds sleeps out of the step's way until shortly before its wait can end, so
+// that a frame costs nothing for it until then; the rule above decides its frame as for any wait.
 class RoutineRunner {
  public:
   RoutineRunner();
@@ -166,11 +168,21 @@ class RoutineRunner {
   void TakeFrom(RoutineRunner& other, const std::function<bool(const Component*)>& belongs);
 
  private:
+  friend struct WaitForSeconds;
   void Resume(RoutineTask& task);
   void End(RoutineTask& task);
+  // Takes a routine that has begun a seconds wait off the checked list until its wake moment.
+  void Sleep(RoutineTask& task);
+  // Puts the sleepers whose wake moment has come back on the checked list, in start order.
+  void Wake(double time);
+  // Lists a routine for the step's checks (at its place in start order).
+  void List(RoutineTask& task);
   // Frees the ended routines, when any ended since the last sweep.
   void Sweep();
-  std::vector<std::unique_ptr<RoutineTask>> tasks;
+  std::vector<std::unique_ptr<RoutineTask>> tasks;  // every started routine, in start order
+  std::vector<RoutineTask*> checked;                // those the step looks at, in start order
+  std::vector<RoutineTask*> sleepers;               // a heap: the earliest wake moment first
   uint64_t nextId = 1;
+  uint64_t nextOrder = 1;
   bool sweepDue = false;
 };

@@ -132,6 +132,11 @@ Routine CountFrames(int& frames) {
   }
 }
 
+Routine NoteWhenWaited(float seconds, int64_t& frame) {
+  co_await WaitForSeconds{seconds};
+  frame = Time::frameCount();
+}
+
 TEST_F(HostTest, ALoadAskedDuringAFrameReplacesTheSceneAtItsEndAndKeptObjectsMoveOver) {
   int keptFrames = 0;
   Keeper* keeper = nullptr;
@@ -141,6 +146,10 @@ TEST_F(HostTest, ALoadAskedDuringAFrameReplacesTheSceneAtItsEndAndKeptObjectsMov
     return kept;
   }());
   keeper->StartCoroutine(CountFrames(keptFrames));
+  // A routine asleep in a wait across the load wakes in the new scene when the wait is over.
+  int64_t waitedAt = -1;
+  const int64_t waitBegan = Time::frameCount();
+  keeper->StartCoroutine(NoteWhenWaited(0.5f, waitedAt));
   test.host.RegisterScene("Game", [&](Scene& scene) {
     EXPECT_EQ(&Scene::Active(), &scene);
     scene.CreateObject("Hub").AddComponent<Recorder>(journal, "hub");
@@ -161,6 +170,10 @@ TEST_F(HostTest, ALoadAskedDuringAFrameReplacesTheSceneAtItsEndAndKeptObjectsMov
   const int before = keptFrames;
   test.Step(3);
   EXPECT_EQ(keptFrames, before + 3);
+  test.Step(static_cast<int>(waitBegan + 29 - Time::frameCount()));
+  EXPECT_EQ(waitedAt, -1);
+  test.Step();
+  EXPECT_EQ(waitedAt, waitBegan + 30);  // 0.5 s of 1/60 s frames
 }
 
 // Canvas/Panel holds 60 x 60 buttons in rows of six, each in its own place unless the case moves it,

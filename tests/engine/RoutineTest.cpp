@@ -1,6 +1,8 @@
 // Tests of routines: waits and their frame boundaries, stopping, nesting, deactivation, failures, order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -267,6 +269,33 @@ TEST(RoutineOrderTest, RoutinesResumeAfterEveryUpdateInStartOrder) {
   test.Step();
   const std::string frame = std::to_string(Time::frameCount());
   EXPECT_EQ(journal, (Journal{"first:Update", "second:Update", "a" + frame, "b" + frame}));
+}
+
+Routine NoteAfterSeconds(Journal& journal, std::string tag, float seconds) {
+  co_await WaitForSeconds{seconds};
+  journal.push_back(tag + std::to_string(Time::frameCount()));
+}
+
+// Routines waiting for seconds are left out of the frames' checks until shortly before their wait ends;
+// when they resume they still take their places in start order, and a stopped one never resumes.
+TEST_F(RoutineTest, RoutinesWaitingForSecondsResumeInStartOrderAmongTheOthers) {
+  Journal journal;
+  const int64_t began = Time::frameCount();
+  owner->StartCoroutine(NoteAfterSeconds(journal, "a", 0.5f));
+  owner->StartCoroutine(Mark(journal, "m", 40));
+  owner->StartCoroutine(NoteAfterSeconds(journal, "c", 0.49f));  // wakes first, resumes after a and m
+  const RoutineHandle stopped = owner->StartCoroutine(NoteAfterSeconds(journal, "s", 0.2f));
+  owner->StartCoroutine(NoteAfterSeconds(journal, "never", std::nanf("")));
+  test.Step(5);
+  owner->StopCoroutine(stopped);
+  test.Step(25);  // 0.5 s of 1/60 s frames
+  const std::string frame = std::to_string(began + 30);
+  ASSERT_GE(journal.size(), 3u);
+  EXPECT_EQ(Journal(journal.end() - 3, journal.end()), (Journal{"a" + frame, "m" + frame, "c" + frame}));
+  test.Step(20);
+  EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& entry) { return entry[0] == 's'; }), 0);
+  EXPECT_EQ(journal.back(), "mend");
+  EXPECT_EQ(owner->scene().routines().runningCount(), 1u);  // the wait of NaN seconds, which never ends
 }
 
 TEST_F(RoutineTest, PausedFramesNeitherAdvanceWaitsNorGameTime) {
