@@ -106,11 +106,13 @@ Routine ElevatorController::Transporting() {
   // The floor list is the hub's own, so a floor unlocked during the descent is visited too.
   for (size_t i = 0; i < kitchenController->size(); ++i) {
     KitchenController& floor = *(*kitchenController)[i];
-    // The cabin stops at the floor's exact height; the shaft is vertical, so x and z stay.
-    while (targetCabin->position().y != floor.gameObject().position().y) {
+    // The cabin stops at the floor's exact height; the shaft is vertical, so x and z stay. Each step
+    // looks up both world positions once: each look walks the object's parents.
+    while (true) {
       const Vector3 cabin = targetCabin->position();
-      const Vector3 stop{cabin.x, floor.gameObject().position().y, cabin.z};
-      targetCabin->SetPosition(MoveTowards(cabin, stop, Time::deltaTime() * movementSpeed));
+      const float stopHeight = floor.gameObject().position().y;
+      if (cabin.y == stopHeight) break;
+      targetCabin->SetPosition(MoveTowards(cabin, {cabin.x, stopHeight, cabin.z}, Time::deltaTime() * movementSpeed));
       co_await NextFrame{};
     }
 
@@ -129,9 +131,11 @@ Routine ElevatorController::Transporting() {
   }
 
   movementSpeed = elevatorProperties.movementSpeed * boost.movementSpeedBoost;
-  while (!(targetCabin->position() == cabinPoint->position())) {
-    targetCabin->SetPosition(
-        MoveTowards(targetCabin->position(), cabinPoint->position(), Time::deltaTime() * movementSpeed));
+  while (true) {
+    const Vector3 cabin = targetCabin->position();
+    const Vector3 point = cabinPoint->position();
+    if (cabin == point) break;
+    targetCabin->SetPosition(MoveTowards(cabin, point, Time::deltaTime() * movementSpeed));
     co_await NextFrame{};
   }
 
