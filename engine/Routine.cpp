@@ -22,9 +22,11 @@ constexpr double kWakeEarlySeconds = 1e-3;
 struct RoutineTask {
   enum class Wait { Nothing, Frame, Seconds, Condition, Move };
 
-  // What the routine step reads of every task each frame comes first, within one cache line.
+  // What the routine step reads of every task each frame comes first, within 56 bytes.
   bool ended = false;
   bool running = false;  // being resumed right now (possibly with other routines nested inside)
+  bool asleep = false;   // in a seconds wait, off the checked list until `wakeAt`
+  bool listed = false;   // on the runner's checked list
   Wait wait = Wait::Nothing;
   int64_t sinceFrame = 0;
   double sinceTime = 0.0;
@@ -37,9 +39,7 @@ struct RoutineTask {
   const Component* owner = nullptr;
   RoutineRunner* runner = nullptr;
   uint64_t id = 0;
-  uint64_t order = 0;    // start order within its runner
-  bool listed = false;   // on the runner's checked list
-  bool asleep = false;   // in a seconds wait, off the checked list until `wakeAt`
+  uint64_t order = 0;  // start order within its runner
   double wakeAt = 0.0;
   std::coroutine_handle<> waiting;  // the innermost routine, suspended at the wait
   std::function<bool()> condition;
