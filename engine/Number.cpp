@@ -1,10 +1,10 @@
 // Rounding, conversion and text of numbers; see Number.h for the rules.
 #include "engine/Number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <system_error>
 
 namespace Number {
 
@@ -33,39 +33,50 @@ std::string ToText(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0.0) return "0";  // also for -0, which shows no sign
+  // Whole numbers below 10^15 (most money) are their plain digits.
+  if (std::fabs(value) < 1e15 && std::trunc(value) == value) return ToText(static_cast<int64_t>(value));
 
-  // Shortest round-trip digits in scientific form: d[.ddd]e[+-]XX.
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  std::string scientific(buffer, result.ptr);
-  const auto ePos = scientific.find('e');
-  const int exponent = std::stoi(scientific.substr(ePos + 1));
-  std::string mantissa = scientific.substr(0, ePos);
-  const bool negative = mantissa.front() == '-';
-  if (negative) mantissa.erase(0, 1);
-  std::string digits;
-  for (char c : mantissa)
-    if (c != '.') digits += c;
+  // Shortest round-trip digits in scientific form: [-]d[.ddd]e[+-]XX.
+  char scientific[32];
+  char* const end = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
+  const bool negative = value < 0;
+  const char* const e = std::find(scientific, end, 'e');
+  char digits[20];
+  int count = 0;
+  for (const char* c = scientific + negative; c != e; ++c)
+    if (*c != '.') digits[count++] = *c;
+  int exponent = 0;
+  std::from_chars(e + 2, end, exponent);
+  if (e[1] == '-') exponent = -exponent;
 
   // Plain decimal for exponents -4..14, exponent form beyond, as the general format writes them.
-  std::string text;
+  char text[48];
+  char* out = text;
+  if (negative) *out++ = '-';
   if (exponent >= -4 && exponent < 15) {
     if (exponent < 0) {
-      text = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-    } else if (static_cast<int>(digits.size()) <= exponent + 1) {
-      text = digits + std::string(static_cast<size_t>(exponent + 1 - static_cast<int>(digits.size())), '0');
+      out = std::fill_n(std::copy_n("0.", 2, out), -exponent - 1, '0');
+      out = std::copy_n(digits, count, out);
+    } else if (count <= exponent + 1) {
+      out = std::fill_n(std::copy_n(digits, count, out), exponent + 1 - count, '0');
     } else {
-      text = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
+      out = std::copy_n(digits, exponent + 1, out);
+      *out++ = '.';
+      out = std::copy(digits + exponent + 1, digits + count, out);
     }
   } else {
-    text = digits.substr(0, 1);
-    if (digits.size() > 1) text += "." + digits.substr(1);
+    *out++ = digits[0];
+    if (count > 1) {
+      *out++ = '.';
+      out = std::copy(digits + 1, digits + count, out);
+    }
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
     const int magnitude = std::abs(exponent);
-    text += exponent < 0 ? "E-" : "E+";
-    if (magnitude < 10) text += '0';
-    text += std::to_string(magnitude);
+    if (magnitude < 10) *out++ = '0';
+    out = std::to_chars(out, text + sizeof text, magnitude).ptr;
   }
-  return negative ? "-" + text : text;
+  return std::string(text, out);
 }
 
 std::string ToText(int64_t value) { return std::to_string(value); }

@@ -1,6 +1,7 @@
 // The money, duration and elapsed-time helpers and the label-text setter; see GameUtilities.h.
 #include "game/data/GameUtilities.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -27,9 +28,35 @@ std::string PowerOfTen(double amount, int step) {
   double rounded = Number::RoundTo(mantissa, decimalsFor(mantissa));
   // 9.995 rounds to 10.00: the next power up ("1.00e5", not "10.00e4").
   if (rounded >= limit) rounded = 1, exponent += step;
-  char digits[32];
-  const auto written = std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed, decimalsFor(rounded));
-  return std::string(digits, written.ptr) + "e" + std::to_string(exponent);
+  char text[32];
+  char* end = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, decimalsFor(rounded)).ptr;
+  *end++ = 'e';
+  end = std::to_chars(end, text + sizeof text, exponent).ptr;
+  return std::string(text, end);
+}
+
+// The divisors of the suffixes, 1000^(i+1), worked out once with the same std::pow as ever, so
+// every quotient stays the same to the bit.
+const std::array<double, GameUtilities::Currencies::format.size()>& Thousands() {
+  static const auto powers = [] {
+    std::array<double, GameUtilities::Currencies::format.size()> divisors{};
+    for (size_t i = 0; i < divisors.size(); ++i) divisors[i] = std::pow(1000.0, static_cast<double>(i + 1));
+    return divisors;
+  }();
+  return powers;
+}
+
+// A quotient below 1000 rounded half to even, to tenths below 100 and to whole numbers from 100,
+// followed by its suffix. A zero tenth is left out ("1.5K", "10K", "123K"), which is how the
+// shortest text of the rounded double reads.
+std::string WithSuffix(double quotient, std::string_view suffix) {
+  const bool tenths = quotient < 100;
+  const auto rounded = static_cast<int32_t>(Number::RoundHalfEven(tenths ? quotient * 10 : quotient));
+  char text[16];
+  char* end = std::to_chars(text, text + sizeof text, tenths ? rounded / 10 : rounded).ptr;
+  if (tenths && rounded % 10 != 0) *end++ = '.', *end++ = static_cast<char>('0' + rounded % 10);
+  end = std::copy(suffix.begin(), suffix.end(), end);
+  return std::string(text, end);
 }
 }  // namespace
 
@@ -39,13 +66,11 @@ std::string GameUtilities::Currencies::Convert(double amount, Notation written) 
   if (amount < 1000) return Number::ToText(Number::RoundHalfEven(amount));
   if (written != Notation::Short && std::isfinite(amount))
     return PowerOfTen(amount, written == Notation::Engineering ? 3 : 1);
+  const auto& divisors = Thousands();
   double quotient = amount;
   for (size_t i = 0; i < format.size(); ++i) {
-    quotient = amount / std::pow(1000.0, static_cast<double>(i + 1));
-    if (quotient < 1000) {
-      const int decimals = quotient < 100 ? 1 : 0;
-      return Number::ToText(Number::RoundTo(quotient, decimals)).append(format[i]);
-    }
+    quotient = amount / divisors[i];
+    if (quotient < 1000) return WithSuffix(quotient, format[i]);
   }
   return Number::ToText(quotient);
 }
@@ -56,11 +81,25 @@ std::string GameUtilities::DateTime::Convert(int32_t seconds) {
   const int32_t hours = seconds % 86400 / 3600;
   const int32_t minutes = seconds % 3600 / 60;
   const int32_t secs = seconds % 60;
-  const auto unit = [](int32_t count, char name) { return Number::ToText(count) + name; };
-  if (seconds >= 86400) return unit(days, 'd') + (hours > 0 ? unit(hours, 'h') : "");
-  if (seconds % 86400 >= 3600) return unit(hours, 'h') + (minutes > 0 ? unit(minutes, 'm') : "");
-  if (seconds % 3600 >= 60) return unit(minutes, 'm') + (secs > 0 ? unit(secs, 's') : "");
-  return unit(secs, 's');
+  char text[24];
+  char* end = text;
+  const auto unit = [&](int32_t count, char name) {
+    end = std::to_chars(end, text + sizeof text, count).ptr;
+    *end++ = name;
+  };
+  if (seconds >= 86400) {
+    unit(days, 'd');
+    if (hours > 0) unit(hours, 'h');
+  } else if (seconds % 86400 >= 3600) {
+    unit(hours, 'h');
+    if (minutes > 0) unit(minutes, 'm');
+  } else if (seconds % 3600 >= 60) {
+    unit(minutes, 'm');
+    if (secs > 0) unit(secs, 's');
+  } else {
+    unit(secs, 's');
+  }
+  return std::string(text, end);
 }
 
 int32_t GameUtilities::DateTime::Offline(std::optional<std::string_view> stamp) {

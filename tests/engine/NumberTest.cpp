@@ -117,6 +117,21 @@ TEST(NumberTest, ToTextWritesTheShortestGeneralForm) {
       {nan, "NaN"},
       {infinity, "Infinity"},
       {-infinity, "-Infinity"},
+      // Both sides of the switches between plain and exponent forms, whole and fractional.
+      {-123, "-123"},
+      {999.95, "999.95"},
+      {0.00012, "0.00012"},
+      {9.999999999999999e-05, "9.999999999999999E-05"},
+      {-1e-5, "-1E-05"},
+      {1e-100, "1E-100"},
+      {std::numeric_limits<double>::min(), "2.2250738585072014E-308"},
+      {100000000000000.5, "100000000000000.5"},
+      {999999999999999, "999999999999999"},
+      {-999999999999999, "-999999999999999"},
+      {999999999999999.9, "999999999999999.9"},
+      {1000000000000002, "1.000000000000002E+15"},
+      {9007199254740992, "9.007199254740992E+15"},
+      {1e21, "1E+21"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(Number::ToText(value), text) << value;
 }

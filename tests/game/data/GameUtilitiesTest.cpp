@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/Clock.h"
@@ -59,6 +60,29 @@ TEST(GameUtilitiesTest, MoneyTexts) {
       {1.5e93, "1500"},
       {1.2345e95, "123450"},
       {1e120, "1E+30"},
+      // Next to every rounding edge: ties go to the even neighbour, a zero tenth is left out, and a
+      // quotient that rounds up to the next digit keeps its suffix.
+      {99.95, "100"},
+      {999.95, "1000"},
+      {1050, "1K"},  // 1.05 * 10 is exactly 10.5 in doubles, which goes down to the even 10
+      {1250, "1.2K"},
+      {1350, "1.4K"},
+      {2.25e6, "2.2M"},
+      {9950, "10K"},  // 99.5 goes up to the even 100
+      {998500, "998K"},
+      {999500, "1000K"},
+      {999950, "1000K"},
+      {99950000, "100M"},
+      {99.95e15, "100aa"},
+      {1e21, "1ac"},
+      {999999999999999, "1000T"},
+      {1000000000000002, "1aa"},
+      {-999999999999999, "-999999999999999"},
+      {std::numeric_limits<double>::denorm_min(), "0"},
+      {-0.0, "0"},
+      {std::numeric_limits<double>::infinity(), "Infinity"},
+      {-std::numeric_limits<double>::infinity(), "-Infinity"},
+      {std::numeric_limits<double>::quiet_NaN(), "NaN"},
   };
   for (const auto& [amount, text] : cases) EXPECT_EQ(GameUtilities::Currencies::Convert(amount), text) << amount;
 }
@@ -90,6 +114,15 @@ TEST(GameUtilitiesTest, MoneyTextsInEachNotation) {
       {1.5e93, "1500", "1.50e93", "1.50e93"},
       {1.7976931348623157e308, "1.797693134862316E+218", "1.80e308", "180e306"},
       {-1e20, "-1E+20", "-1E+20", "-1E+20"},
+      {1005, "1K", "1.00e3", "1.00e3"},  // 1.005 * 100 is just below 100.5
+      {1050, "1K", "1.05e3", "1.05e3"},
+      {9995, "10K", "9.99e3", "9.99e3"},
+      {999500, "1000K", "9.99e5", "1.00e6"},  // 9.995 stays 9.99, while 999.5 goes to the even 1000
+      {99.95e15, "100aa", "9.99e16", "100e15"},
+      {1e21, "1ac", "1.00e21", "1.00e21"},
+      {std::numeric_limits<double>::infinity(), "Infinity", "Infinity", "Infinity"},
+      {-std::numeric_limits<double>::infinity(), "-Infinity", "-Infinity", "-Infinity"},
+      {std::numeric_limits<double>::quiet_NaN(), "NaN", "NaN", "NaN"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GameUtilities::Currencies::Convert(c.amount, Notation::Short), c.shortText) << c.amount;
