@@ -66,7 +66,12 @@ class StaminaSystem : public Component {
   void ShowMeter();
   void Save();
   void RestartTimer();
-  void Refill();
+  // The refill and the countdown as of `now`, and the next moment either can change.
+  void Refill(LocalTime now);
 
   KeyValueStore& store;
+  // A frame whose clock reads from the last refill up to (not including) the countdown's next
+  // whole-second step shows nothing new and is skipped; a clock set back, a spend or a reward is not.
+  LocalTime refilledAt{};
+  LocalTime nextChange = LocalTime::min();
 };

@@ -115,22 +115,32 @@ void ChestManager::Write(KeyValueStore& target) const {
   for (ChestType chest : allChests) (void)target.SetString(KeyOf(chest), DateTimeText::FormatGeneral(unlockTime[Index(chest)]));
 }
 
-void ChestManager::Update() { Refresh(); }
+void ChestManager::Update() {
+  const LocalTime now = Clock::Now();
+  if (refreshedAt <= now && now < nextChange) return;
+  Refresh(now);
+}
 
-void ChestManager::Refresh() {
-  currentDate = Clock::Now();
+void ChestManager::Refresh(LocalTime now) {
+  using std::chrono::seconds;
+  refreshedAt = now;
+  nextChange = LocalTime::max();
   bool anyReady = false;
   for (ChestType chest : allChests) {
     const size_t i = Index(chest);
-    KeepWithinFullTime(chest, currentDate);
+    // Only a clock set back can bring a moment beyond the full time, and that is never skipped.
+    KeepWithinFullTime(chest, now);
     // Ready while the moment is past; a clock set back makes a chest wait again.
-    isReady[i] = unlockTime[i] < currentDate;
+    isReady[i] = unlockTime[i] < now;
     anyReady = anyReady || isReady[i];
     // The text shows whole seconds: it is written again only when they change.
-    const int64_t shown = isReady[i] ? -1 : std::chrono::duration_cast<std::chrono::seconds>(unlockTime[i] - currentDate).count();
+    const int64_t shown = isReady[i] ? -1 : std::chrono::duration_cast<seconds>(unlockTime[i] - now).count();
+    // A waiting chest's text next changes one microsecond past `shown` whole seconds before its
+    // moment; at "0" that is the moment it becomes ready. A ready chest changes only with the clock set back.
+    if (!isReady[i]) nextChange = std::min(nextChange, unlockTime[i] - seconds(shown) + std::chrono::microseconds(1));
     if (shown == shownSeconds[i] && !timeText[i].empty()) continue;
     shownSeconds[i] = shown;
-    timeText[i] = isReady[i] ? readyText : TimeLeftText(unlockTime[i] - currentDate);
+    timeText[i] = isReady[i] ? readyText : TimeLeftText(unlockTime[i] - now);
     if (ChestCollector* card = Card(chest); card && card->timeRemain) card->timeRemain->SetText(timeText[i]);
   }
   if (chestChosen) {
@@ -167,6 +177,7 @@ void ChestManager::ShowingThisChest(ChestType chest, const std::string& picture)
     }
   }
   ShowClaim(false);  // the next frame shows the claim button when the chest is ready
+  RefreshNextFrame();
   if (showingChestPanel) showingChestPanel->SetActive(true);
   if (ChestCollector* card = Card(chest); card && card->chestCardImg) card->chestCardImg->sprite = chestSP[1];
   if (chestListObj.empty() || !listParent) return;
@@ -193,6 +204,7 @@ void ChestManager::ClaimRewardBtnPress() {
     InboxManager::Instance->AddRewardInList(InboxTitleOf(chest), pictureOnDisplay, chestData.Of(chest).rewards);
   });
   isReady[i] = false;
+  RefreshNextFrame();
   SoundManager::Instance().Play("Purchased");
 }
 
@@ -210,10 +222,14 @@ void ChestManager::DeductTime() {
   const LocalTime earliest = std::min(unlockTime[i], now);
   DataManager::Instance().SaveWith(
       [&] { unlockTime[i] = std::max(unlockTime[i] - std::chrono::minutes(deductTimeInMin), earliest); });
+  RefreshNextFrame();
 }
 
 void ChestManager::Show(bool value) {
   if (!popup) return;
-  if (value) SoundManager::Instance().Play("Popup");
+  if (value) {
+    SoundManager::Instance().Play("Popup");
+    RefreshNextFrame();
+  }
   popup->SetActive(value);
 }

@@ -212,9 +212,11 @@ void RewardManager::Update() {
     }
     return;
   }
-  // Past the last slot nothing unlocks; the labels rest at 00:00 until the next day starts afresh.
+  // Past the last slot nothing unlocks; the labels rest at 00:00 until the next day starts afresh,
+  // which takes a new start: written once, as nothing else writes them.
   if (currentCycle >= PlayTimeSlotCount()) {
-    ShowTime(Countdown(0.0f));
+    if (!resting) ShowTime(Countdown(0.0f));
+    resting = true;
     return;
   }
   UnlockNextPlayTimeSlot();
