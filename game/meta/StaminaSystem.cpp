@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/DateTimeText.h"
 #include "engine/GameObject.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/InstanceSlot.h"
 #include "game/core/Logs.h"
+#include "game/meta/CountdownDigits.h"
 #include "game/meta/HeroCardManager.h"
 
 namespace {
@@ -115,10 +115,11 @@ void StaminaSystem::Refill(LocalTime now) {
   // "00m : 00s" that is the refill itself.
   nextChange = nextDate - std::chrono::seconds(left) + std::chrono::microseconds(1);
   if (left != timertxtSeconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lldm : %02llds", static_cast<long long>(left / 60 % 60),
-                  static_cast<long long>(left % 60));
-    timertxt = text;
+    timertxt.clear();
+    CountdownDigits::Append(timertxt, static_cast<long long>(left / 60 % 60), true);
+    timertxt += "m : ";
+    CountdownDigits::Append(timertxt, static_cast<long long>(left % 60), true);
+    timertxt += 's';
     timertxtSeconds = left;
   }
   if (txtStaminaTime) {

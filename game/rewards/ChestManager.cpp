@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 #include <optional>
 
 #include "engine/DateTimeText.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Logs.h"
 #include "game/data/DataManager.h"
+#include "game/meta/CountdownDigits.h"
 #include "game/rewards/ChestCollector.h"
 #include "game/rewards/InboxManager.h"
 #include "game/shell/RewardedVideo.h"
@@ -51,15 +51,24 @@ std::string ChestManager::TimeLeftText(std::chrono::microseconds left) {
   const long long total = std::chrono::duration_cast<std::chrono::seconds>(left).count();
   if (total <= 0) return "0";
   const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, seconds = total % 60;
-  char text[64];
-  if (days > 0)
-    std::snprintf(text, sizeof text, "%lldd : %02lldh : %02lldm : %02llds", days, hours, minutes, seconds);
-  else if (hours > 0)
-    std::snprintf(text, sizeof text, "%02lldh : %02lldm : %02llds", hours, minutes, seconds);
-  else if (minutes > 0)
-    std::snprintf(text, sizeof text, "%02lldm : %02llds", minutes, seconds);
-  else
-    std::snprintf(text, sizeof text, "%lld", seconds);
+  std::string text;
+  text.reserve(24);
+  if (days > 0) {
+    CountdownDigits::Append(text, days, false);
+    text += "d : ";
+  }
+  if (days > 0 || hours > 0) {
+    CountdownDigits::Append(text, hours, true);
+    text += "h : ";
+  }
+  if (days > 0 || hours > 0 || minutes > 0) {
+    CountdownDigits::Append(text, minutes, true);
+    text += "m : ";
+    CountdownDigits::Append(text, seconds, true);
+    text += 's';
+  } else {
+    CountdownDigits::Append(text, seconds, false);
+  }
   return text;
 }
 
