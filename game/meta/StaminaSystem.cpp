@@ -132,12 +132,12 @@ void StaminaSystem::DeductStamina() {
   if (totalStamina >= maxStamina && totalStamina - deductStamina < maxStamina) RestartTimer();
   totalStamina -= deductStamina;
   Save();
-  nextChange = LocalTime::min();  // the next frame shows the countdown again
+  RefreshNextFrame();  // the countdown shows again
 }
 
 void StaminaSystem::SetStamina(int32_t count) {
   const int32_t gain = HeroCardManager::Instance ? HeroCardManager::Instance->GetStaminaAfterAdd(count) : count;
   totalStamina = Number::ToInt32(static_cast<double>(totalStamina) + gain);
   Save();
-  nextChange = LocalTime::min();  // the next frame hides the countdown once the meter is full
+  RefreshNextFrame();  // a full meter hides the countdown
 }

@@ -52,7 +52,6 @@ std::string ChestManager::TimeLeftText(std::chrono::microseconds left) {
   if (total <= 0) return "0";
   const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, seconds = total % 60;
   std::string text;
-  text.reserve(24);
   if (days > 0) {
     CountdownDigits::Append(text, days, false);
     text += "d : ";
