@@ -19,6 +19,8 @@ inline void Append(std::string& text, long long value, bool twoDigits) {
 // Appends `value` (a whole number, not negative) as "%.0f" writes it, or with `twoDigits` as
 // "%02.0f": a leading zero below ten.
 inline void Append(std::string& text, double value, bool twoDigits) {
+  // Every countdown fits a whole number many times over; the general route is the slow one.
+  if (value < 9e18) return Append(text, static_cast<long long>(value), twoDigits);
   char digits[320];  // the largest double has 309 digits
   const char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 0).ptr;
   if (twoDigits && value < 10.0) text += '0';

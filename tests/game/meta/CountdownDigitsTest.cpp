@@ -23,7 +23,7 @@ TEST(CountdownDigitsTest, WritesWholeNumbersWhatTheCFormatterWritesAfterWhatIsTh
 }
 
 TEST(CountdownDigitsTest, WritesWholeDoublesWhatTheCFormatterWritesAfterWhatIsThere) {
-  for (const double value : {0.0, 1.0, 9.0, 10.0, 59.0, 99.0, 180.0, 9007199254740993.0, 1e22, DBL_MAX}) {
+  for (const double value : {0.0, 1.0, 9.0, 10.0, 59.0, 99.0, 180.0, 9007199254740992.0, 8.99e18, 9e18, 1e22, DBL_MAX}) {
     for (const bool twoDigits : {false, true}) {
       char expected[400];
       std::snprintf(expected, sizeof expected, twoDigits ? "m%02.0f" : "m%.0f", value);
