@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/DateTimeText.h"
 #include "engine/GameObject.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/InstanceSlot.h"
 #include "game/core/Logs.h"
+#include "game/meta/CountdownDigits.h"
 #include "game/meta/HeroCardManager.h"
 
 namespace {
@@ -79,11 +79,16 @@ void StaminaSystem::RestartTimer() {
     Logs::ShowGameError("could not store the stamina timer: " + store.LastError());
 }
 
-void StaminaSystem::Update() { Refill(); }
+void StaminaSystem::Update() {
+  const LocalTime now = Clock::Now();
+  if (refilledAt <= now && now < nextChange) return;
+  Refill(now);
+}
 
-void StaminaSystem::Refill() {
+void StaminaSystem::Refill(LocalTime now) {
+  refilledAt = now;
   if (totalStamina < maxStamina) {
-    currentDate = Clock::Now();
+    currentDate = now;
     if (nextDate - currentDate > Minutes(refillMinutes)) {
       // The clock went back: the wait would grow by the time it moved, so the timer starts again.
       Logs::ShowGameLog("the stamina timer lay beyond one refill period; it starts again");
@@ -102,14 +107,19 @@ void StaminaSystem::Refill() {
   // Full: the countdown hides and the timer stands still until a spend.
   if (totalStamina >= maxStamina) {
     if (txtStaminaTime) txtStaminaTime->gameObject().SetActive(false);
+    nextChange = LocalTime::max();
     return;
   }
   const auto left = std::chrono::duration_cast<std::chrono::seconds>(nextDate - currentDate).count();
+  // The countdown next steps one microsecond past `left` whole seconds before the point is due; at
+  // "00m : 00s" that is the refill itself.
+  nextChange = nextDate - std::chrono::seconds(left) + std::chrono::microseconds(1);
   if (left != timertxtSeconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lldm : %02llds", static_cast<long long>(left / 60 % 60),
-                  static_cast<long long>(left % 60));
-    timertxt = text;
+    timertxt.clear();
+    CountdownDigits::Append(timertxt, static_cast<long long>(left / 60 % 60), true);
+    timertxt += "m : ";
+    CountdownDigits::Append(timertxt, static_cast<long long>(left % 60), true);
+    timertxt += 's';
     timertxtSeconds = left;
   }
   if (txtStaminaTime) {
@@ -122,10 +132,12 @@ void StaminaSystem::DeductStamina() {
   if (totalStamina >= maxStamina && totalStamina - deductStamina < maxStamina) RestartTimer();
   totalStamina -= deductStamina;
   Save();
+  RefreshNextFrame();  // the countdown shows again
 }
 
 void StaminaSystem::SetStamina(int32_t count) {
   const int32_t gain = HeroCardManager::Instance ? HeroCardManager::Instance->GetStaminaAfterAdd(count) : count;
   totalStamina = Number::ToInt32(static_cast<double>(totalStamina) + gain);
   Save();
+  RefreshNextFrame();  // a full meter hides the countdown
 }

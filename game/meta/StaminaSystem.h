@@ -43,7 +43,7 @@ class StaminaSystem : public Component {
   Text* txtStamina = nullptr;
   Text* txtStaminaTime = nullptr;
 
-  // Run-time state.
+  // Run-time state; the points change only through the calls below (and the refill).
   int32_t totalStamina = 0;
   LocalTime nextDate{};
   LocalTime currentDate{};
@@ -66,7 +66,14 @@ class StaminaSystem : public Component {
   void ShowMeter();
   void Save();
   void RestartTimer();
-  void Refill();
+  // The refill and the countdown as of `now`, and the next moment either can change.
+  void Refill(LocalTime now);
+  // The next frame refills and shows the meter whatever the clock says: after a spend or a reward.
+  void RefreshNextFrame() { nextChange = LocalTime::min(); }
 
   KeyValueStore& store;
+  // A frame whose clock reads from the last refill up to (not including) the countdown's next
+  // whole-second step shows nothing new and is skipped; a clock set back, a spend or a reward is not.
+  LocalTime refilledAt{};
+  LocalTime nextChange = LocalTime::min();
 };

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 #include <optional>
 
 #include "engine/DateTimeText.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Logs.h"
 #include "game/data/DataManager.h"
+#include "game/meta/CountdownDigits.h"
 #include "game/rewards/ChestCollector.h"
 #include "game/rewards/InboxManager.h"
 #include "game/shell/RewardedVideo.h"
@@ -51,15 +51,23 @@ std::string ChestManager::TimeLeftText(std::chrono::microseconds left) {
   const long long total = std::chrono::duration_cast<std::chrono::seconds>(left).count();
   if (total <= 0) return "0";
   const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, seconds = total % 60;
-  char text[64];
-  if (days > 0)
-    std::snprintf(text, sizeof text, "%lldd : %02lldh : %02lldm : %02llds", days, hours, minutes, seconds);
-  else if (hours > 0)
-    std::snprintf(text, sizeof text, "%02lldh : %02lldm : %02llds", hours, minutes, seconds);
-  else if (minutes > 0)
-    std::snprintf(text, sizeof text, "%02lldm : %02llds", minutes, seconds);
-  else
-    std::snprintf(text, sizeof text, "%lld", seconds);
+  std::string text;
+  if (days > 0) {
+    CountdownDigits::Append(text, days, false);
+    text += "d : ";
+  }
+  if (days > 0 || hours > 0) {
+    CountdownDigits::Append(text, hours, true);
+    text += "h : ";
+  }
+  if (days > 0 || hours > 0 || minutes > 0) {
+    CountdownDigits::Append(text, minutes, true);
+    text += "m : ";
+    CountdownDigits::Append(text, seconds, true);
+    text += 's';
+  } else {
+    CountdownDigits::Append(text, seconds, false);
+  }
   return text;
 }
 
@@ -115,22 +123,32 @@ void ChestManager::Write(KeyValueStore& target) const {
   for (ChestType chest : allChests) (void)target.SetString(KeyOf(chest), DateTimeText::FormatGeneral(unlockTime[Index(chest)]));
 }
 
-void ChestManager::Update() { Refresh(); }
+void ChestManager::Update() {
+  const LocalTime now = Clock::Now();
+  if (refreshedAt <= now && now < nextChange) return;
+  Refresh(now);
+}
 
-void ChestManager::Refresh() {
-  currentDate = Clock::Now();
+void ChestManager::Refresh(LocalTime now) {
+  using std::chrono::seconds;
+  refreshedAt = now;
+  nextChange = LocalTime::max();
   bool anyReady = false;
   for (ChestType chest : allChests) {
     const size_t i = Index(chest);
-    KeepWithinFullTime(chest, currentDate);
+    // Only a clock set back can bring a moment beyond the full time, and that is never skipped.
+    KeepWithinFullTime(chest, now);
     // Ready while the moment is past; a clock set back makes a chest wait again.
-    isReady[i] = unlockTime[i] < currentDate;
+    isReady[i] = unlockTime[i] < now;
     anyReady = anyReady || isReady[i];
     // The text shows whole seconds: it is written again only when they change.
-    const int64_t shown = isReady[i] ? -1 : std::chrono::duration_cast<std::chrono::seconds>(unlockTime[i] - currentDate).count();
+    const int64_t shown = isReady[i] ? -1 : std::chrono::duration_cast<seconds>(unlockTime[i] - now).count();
+    // A waiting chest's text next changes one microsecond past `shown` whole seconds before its
+    // moment; at "0" that is the moment it becomes ready. A ready chest changes only with the clock set back.
+    if (!isReady[i]) nextChange = std::min(nextChange, unlockTime[i] - seconds(shown) + std::chrono::microseconds(1));
     if (shown == shownSeconds[i] && !timeText[i].empty()) continue;
     shownSeconds[i] = shown;
-    timeText[i] = isReady[i] ? readyText : TimeLeftText(unlockTime[i] - currentDate);
+    timeText[i] = isReady[i] ? readyText : TimeLeftText(unlockTime[i] - now);
     if (ChestCollector* card = Card(chest); card && card->timeRemain) card->timeRemain->SetText(timeText[i]);
   }
   if (chestChosen) {
@@ -167,6 +185,7 @@ void ChestManager::ShowingThisChest(ChestType chest, const std::string& picture)
     }
   }
   ShowClaim(false);  // the next frame shows the claim button when the chest is ready
+  RefreshNextFrame();
   if (showingChestPanel) showingChestPanel->SetActive(true);
   if (ChestCollector* card = Card(chest); card && card->chestCardImg) card->chestCardImg->sprite = chestSP[1];
   if (chestListObj.empty() || !listParent) return;
@@ -193,6 +212,7 @@ void ChestManager::ClaimRewardBtnPress() {
     InboxManager::Instance->AddRewardInList(InboxTitleOf(chest), pictureOnDisplay, chestData.Of(chest).rewards);
   });
   isReady[i] = false;
+  RefreshNextFrame();
   SoundManager::Instance().Play("Purchased");
 }
 
@@ -210,10 +230,14 @@ void ChestManager::DeductTime() {
   const LocalTime earliest = std::min(unlockTime[i], now);
   DataManager::Instance().SaveWith(
       [&] { unlockTime[i] = std::max(unlockTime[i] - std::chrono::minutes(deductTimeInMin), earliest); });
+  RefreshNextFrame();
 }
 
 void ChestManager::Show(bool value) {
   if (!popup) return;
-  if (value) SoundManager::Instance().Play("Popup");
+  if (value) {
+    SoundManager::Instance().Play("Popup");
+    RefreshNextFrame();
+  }
   popup->SetActive(value);
 }

@@ -94,7 +94,10 @@ class ChestManager : public Component {
   void Write(KeyValueStore& target) const;
   // Brings a moment set further ahead than the chest's full time back to the full time.
   void KeepWithinFullTime(ChestType chest, LocalTime now);
-  void Refresh();
+  // Readiness, card texts, the display and the marker as of `now`, and the next moment they can change.
+  void Refresh(LocalTime now);
+  // The next frame refreshes whatever the clock says: for every change of a timer or of the display.
+  void RefreshNextFrame() { nextChange = LocalTime::min(); }
   ChestCollector* Card(ChestType chest) const;
   void ShowClaim(bool ready);
 
@@ -104,7 +107,10 @@ class ChestManager : public Component {
   std::array<std::string, chestKinds> timeText;
   std::array<int64_t, chestKinds> shownSeconds{};  // the whole seconds timeText was written for
   std::string pictureOnDisplay;
-  LocalTime currentDate{};
+  // A frame whose clock reads from the last refresh up to (not including) the next whole-second step
+  // of a card or an unlock moment shows nothing new and is skipped; a clock set back is never skipped.
+  LocalTime refreshedAt{};
+  LocalTime nextChange = LocalTime::min();
   SavedEntries entriesInSave;
   // Reward actions outlive a tap; they act only while this is alive.
   std::shared_ptr<const bool> life = std::make_shared<const bool>(true);

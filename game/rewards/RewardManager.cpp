@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/DateTimeText.h"
 #include "engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "game/core/Logs.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameUtilities.h"
+#include "game/meta/CountdownDigits.h"
 #include "game/rewards/RewardCollector.h"
 #include "game/shell/SoundManager.h"
 
@@ -61,8 +61,10 @@ std::optional<int32_t> ReadSlot(const KeyValueStore& store, const std::string& k
 // "{0:00}:{1:00}" of whole minutes and seconds (minutes may pass 99).
 std::string Countdown(float seconds) {
   const double value = std::max(0.0, static_cast<double>(seconds));
-  char text[32];
-  std::snprintf(text, sizeof text, "%02.0f:%02.0f", std::floor(value / 60.0), std::floor(std::fmod(value, 60.0)));
+  std::string text;
+  CountdownDigits::Append(text, std::floor(value / 60.0), true);
+  text += ':';
+  CountdownDigits::Append(text, std::floor(std::fmod(value, 60.0)), true);
   return text;
 }
 
@@ -212,9 +214,11 @@ void RewardManager::Update() {
     }
     return;
   }
-  // Past the last slot nothing unlocks; the labels rest at 00:00 until the next day starts afresh.
+  // Past the last slot nothing unlocks; the labels rest at 00:00 until the next day starts afresh,
+  // which takes a new start: written once, as nothing else writes them.
   if (currentCycle >= PlayTimeSlotCount()) {
-    ShowTime(Countdown(0.0f));
+    if (!resting) ShowTime(Countdown(0.0f));
+    resting = true;
     return;
   }
   UnlockNextPlayTimeSlot();

@@ -62,6 +62,7 @@ class RewardManager : public Component {
   float countDown = 0.0f;
   std::string timeRemain;
   float shownSecond = -1.0f;  // the whole seconds timeRemain was made for
+  bool resting = false;       // past the day's last slot, with the labels at 00:00
   std::vector<RewardCollector*> playTimeRewardCollector;
   std::vector<RewardCollector*> dailyRewardCollector;
 

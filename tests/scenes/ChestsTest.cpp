@@ -397,6 +397,78 @@ TEST_F(ChestsTest, AClockSetBackADayWhilePlayingNeverMakesATimerLongerThanItsFul
   EXPECT_EQ(Inbox().size(), entries);
 }
 
+// Where the chest on display stands after one frame run at a moment relative to its unlock moment.
+struct ChestMoment {
+  std::chrono::microseconds fromUnlock;
+  const char* text;  // on the card and on the display
+  bool ready;        // and so the claim button and the bar's marker
+};
+
+// Frames run at chosen moments, forward and back, around Bronze's last seconds: each shows what its
+// own clock reading says, even where the frame before showed the same whole second.
+TEST_F(ChestsTest, EveryFrameShowsTheChestAsItsOwnClockReadingHasIt) {
+  test.delta = 1e-6;  // a frame moves the clock by one microsecond, so FrameAt lands exactly
+  StoreUnlock(ChestType::Bronze, 10s);
+  Start();
+  Display(ChestType::Bronze);
+  const LocalTime unlock = TestHost::DefaultStart() + 10s;
+  const ChestMoment moments[] = {
+      {-5s + 1us, "4", false},
+      {-5s, "5", false},  // set back one microsecond: the second shown goes back up
+      {-1s - 1us, "1", false},
+      {-1s, "1", false},
+      {-1s + 1us, "0", false},
+      {-300ms, "0", false},
+      {400ms, "Reward Ready", true},  // the moment passed between two frames
+      {0us, "0", false},              // set back inside the same second: waiting again at once
+      {1us, "Reward Ready", true},
+      {24h, "Reward Ready", true},    // forward a day
+      {-1h, "30m : 00s", false},      // back beyond the full time: the full time from now
+  };
+  for (const ChestMoment& moment : moments) {
+    SCOPED_TRACE(std::to_string(moment.fromUnlock.count()) + " us from the unlock moment");
+    // The clock is set so that the next frame runs exactly at the moment.
+    test.SetWallClock(unlock + moment.fromUnlock - test.clock.Now() - 1us);
+    test.Step();
+    ASSERT_EQ(test.clock.Now(), unlock + moment.fromUnlock);
+    EXPECT_EQ(test.Label(CardTime(ChestType::Bronze)), moment.text);
+    EXPECT_EQ(test.Label(std::string(display) + "/Time"), moment.text);
+    EXPECT_EQ(Chests().IsReady(ChestType::Bronze), moment.ready);
+    EXPECT_EQ(Shown(claim), moment.ready);
+    EXPECT_EQ(Shown(watch), !moment.ready);
+    EXPECT_EQ(Shown(marker), moment.ready);
+  }
+}
+
+// Quarter-second frames: every fourth one starts a new whole second on the cards, the ones between
+// show no new second of their own, so only the change itself can bring what they must show.
+TEST_F(ChestsTest, AVideoAChangeOfTheDisplayAndAClaimShowInTheNextFrame) {
+  test.delta = 0.25;
+  StoreUnlock(ChestType::Bronze, -1min);
+  StoreUnlock(ChestType::Gold, 10min);
+  Start();                   // 0.25 s
+  Display(ChestType::Gold);  // 0.75 s
+  test.Step(2);              // 1.25 s
+  EXPECT_EQ(test.Label(std::string(display) + "/Time"), "09m : 58s");
+  Chests().DeductTime();  // a video's payout
+  test.Step();            // 1.5 s
+  EXPECT_EQ(test.Label(CardTime(ChestType::Gold)), "05m : 58s");
+  EXPECT_EQ(test.Label(std::string(display) + "/Time"), "05m : 58s");
+
+  Display(ChestType::Bronze);  // 1.75 s
+  EXPECT_EQ(test.Label(std::string(display) + "/Time"), "Reward Ready");
+  EXPECT_TRUE(Shown(claim));
+
+  test.Step(2);  // 2.25 s
+  ASSERT_TRUE(test.Tap(claim));
+  test.Step();  // 2.5 s: the timer runs again from the claim at 2.25 s
+  EXPECT_EQ(test.Label(CardTime(ChestType::Bronze)), "29m : 59s");
+  EXPECT_EQ(test.Label(std::string(display) + "/Time"), "29m : 59s");
+  EXPECT_FALSE(Shown(claim));
+  EXPECT_TRUE(Shown(watch));
+  EXPECT_FALSE(Shown(marker));
+}
+
 TEST_F(ChestsTest, TheBarButtonOpensAndTheCloseButtonClosesThePanel) {
   Start();
   ASSERT_TRUE(test.Tap(barButton));

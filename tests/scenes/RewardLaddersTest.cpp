@@ -407,6 +407,25 @@ TEST_F(RewardLaddersTest, AShortPlayTimeTableStopsWhenUsedUpAndALongOneServesEig
   EXPECT_FALSE(test.scene().Find(PlayTime(18)));
 }
 
+TEST_F(RewardLaddersTest, AFrameThatRunsPastTheLastCountdownLeavesBothLabelsAtZero) {
+  configuration.rewards.playTimeReward.resize(1);
+  FirstLaunch();
+  Play(10min + 1s);  // the only slot unlocks; the countdown to a slot that is not there runs on
+  ASSERT_EQ(States("PlayTime", 1), "R");
+  // One long frame to two seconds before the end, and one that runs past it: that frame shows no
+  // time below zero, the next one rests the labels at 00:00.
+  test.delta = static_cast<double>(RewardManager::instance->countDown) - 2.0;
+  test.Step(2);
+  ASSERT_NE(test.Label(iconTime), "00:00");
+  test.delta = 0.25;
+  test.Step();
+  EXPECT_EQ(test.Label(iconTime), "00:00");
+  EXPECT_EQ(test.Label(panelTime), "00:00");
+  test.Step(8);
+  EXPECT_EQ(test.Label(iconTime), "00:00") << "and there they stay";
+  EXPECT_EQ(test.Label(panelTime), "00:00");
+}
+
 TEST_F(RewardLaddersTest, MovingTheClockForwardMintsNoMoreThanWaiting) {
   FirstLaunch();
   Open();

@@ -97,6 +97,84 @@ TEST_F(StaminaTest, TheClockSetBackWhilePlayingNeitherMintsNorLengthensTheWait) 
   EXPECT_EQ(test.Label(staminaLabel), "11/30");
 }
 
+struct StaminaMove {
+  const char* name;
+  std::chrono::microseconds by;  // the wall clock set by this much before the frame
+  const char* meter;
+  const char* countdown;  // nullptr: hidden (full)
+};
+
+class StaminaClockMoveTest : public StaminaTest, public testing::WithParamInterface<StaminaMove> {};
+
+// Quarter-second frames with the next point due 60 s after the start: the frame at 1.25 s has just
+// shown "00m : 58s". The frame after the move shows what its own clock reading says.
+TEST_P(StaminaClockMoveTest, TheFrameAfterTheMoveShowsTheMeterOfItsOwnClock) {
+  const StaminaMove& c = GetParam();
+  test.delta = 0.25;
+  StoredStamina(10);
+  StoredNextDate(seconds(60));
+  StartWithShell();
+  test.Step(4);
+  ASSERT_EQ(test.Label(staminaTime), "00m : 58s");
+  test.SetWallClock(c.by);
+  test.Step();
+  EXPECT_EQ(test.Label(staminaLabel), c.meter);
+  if (c.countdown) {
+    EXPECT_TRUE(Active(staminaTime));
+    EXPECT_EQ(test.Label(staminaTime), c.countdown);
+  } else {
+    EXPECT_FALSE(Active(staminaTime));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamina, StaminaClockMoveTest,
+    testing::Values(
+        // 1.0 s: 59 s to go again, inside the second the last frame began.
+        StaminaMove{"BackInsideTheSecond", -std::chrono::milliseconds(500), "10/30", "00m : 59s"},
+        StaminaMove{"ForwardADay", std::chrono::hours(24), "30/30", nullptr},
+        StaminaMove{"BackADay", -std::chrono::hours(24), "10/30", "02m : 00s"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Frames a microsecond apart, the first run exactly at the moment the next point is due.
+TEST_F(StaminaTest, ThePointIsPaidInTheFrameAMicrosecondPastItsMoment) {
+  test.delta = 1e-6;
+  StoredStamina(10);
+  StoredNextDate(seconds(60));
+  const LocalTime due = test.clock.Now() + seconds(60);
+  StartWithShell();
+  test.SetWallClock(due - test.clock.Now() - std::chrono::microseconds(1));
+  test.Step();
+  ASSERT_EQ(test.clock.Now(), due);
+  EXPECT_EQ(test.Label(staminaLabel), "10/30");
+  EXPECT_EQ(test.Label(staminaTime), "00m : 00s");
+  test.Step();
+  EXPECT_EQ(test.Label(staminaLabel), "11/30");
+  EXPECT_EQ(test.Label(staminaTime), "02m : 00s");
+}
+
+// Quarter-second frames: the countdown steps once in four of them; the change itself must show in
+// the frame after it, whichever that is.
+TEST_F(StaminaTest, ASpendAndARewardShowInTheNextFrame) {
+  test.delta = 0.25;
+  StoredStamina(30);
+  saved.cash = 1000;
+  StartWithShell();
+  test.Step(4);  // 1.25 s
+  ASSERT_FALSE(Active(staminaTime));
+  ASSERT_TRUE(test.Tap(buyCash));
+  test.Step();  // 1.5 s: the timer restarted at the spend, 1.25 s
+  EXPECT_EQ(test.Label(staminaLabel), "25/30");
+  EXPECT_TRUE(Active(staminaTime));
+  EXPECT_EQ(test.Label(staminaTime), "01m : 59s");
+  test.Step(4);  // 2.5 s: the countdown has just stepped
+  ASSERT_EQ(test.Label(staminaTime), "01m : 58s");
+  Stamina().SetStamina(10);
+  test.Step();  // 2.75 s
+  EXPECT_EQ(test.Label(staminaLabel), "35/30");
+  EXPECT_FALSE(Active(staminaTime)) << "full: the countdown hides";
+}
+
 struct Spend {
   int32_t stamina;
   const char* after;
