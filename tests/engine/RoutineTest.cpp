@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -225,6 +226,38 @@ TEST_F(RoutineTest, WaitUntilResumesInTheFirstLaterFrameWhoseCheckHolds) {
   condition = true;
   test.Step();
   EXPECT_EQ(resumedAt, start + 7);
+}
+
+Routine WaitForStoppingCondition(const std::function<void()>& stop, bool& resumed, bool& destroyed) {
+  DestroyedFlag guard{destroyed};
+  co_await WaitUntil{[&stop] {
+    stop();
+    return true;
+  }};
+  resumed = true;
+}
+
+// A wait's condition may end its own routine (a check that deactivates the owner, say): the routine is
+// over then, and the frame it waited in is gone, whatever the condition answered.
+TEST_F(RoutineTest, AConditionThatEndsItsOwnRoutineDoesNotResumeIt) {
+  const struct {
+    const char* name;
+    std::function<void()> stop;
+  } cases[] = {
+      {"stopping its owner's routines", [this] { owner->StopAllCoroutines(); }},
+      {"deactivating the owner", [this] { object().SetActive(false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    object().SetActive(true);
+    bool resumed = false;
+    bool destroyed = false;
+    owner->StartCoroutine(WaitForStoppingCondition(c.stop, resumed, destroyed));
+    test.Step(2);
+    EXPECT_FALSE(resumed);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
+  }
 }
 
 Routine Throws() {
