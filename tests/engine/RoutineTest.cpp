@@ -475,6 +475,56 @@ TEST_F(RoutineTest, SecondsWaitsResumeAsIfEveryRoutineWereCheckedEveryFrameInSta
   EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
 }
 
+Routine NoteEverySeconds(Journal& journal, std::string tag, float seconds, bool& destroyed) {
+  DestroyedFlag guard{destroyed};
+  while (true) {
+    co_await WaitForSeconds{seconds};
+    journal.push_back(tag);
+  }
+}
+
+// Routines of a kept object go on across loads in their start order, ahead of the ones the new scene
+// starts; those of the objects left behind end. The first load comes while the kept routines have just
+// begun their waits, the second while they wait between two resumptions.
+TEST(RoutineLoadTest, KeptRoutinesKeepTheirOrderAcrossTwoLoadsAndTheOthersEnd) {
+  Journal journal;
+  bool keptDestroyed[3] = {};
+  bool leftDestroyed = false;
+  bool firstSceneDestroyed = false;
+  bool secondSceneDestroyed = false;
+  TestHost test;
+  Owner* kept = nullptr;
+  Owner* left = nullptr;
+  test.Load([&](Scene& scene) {
+    GameObject& object = scene.CreateObject("Kept");
+    kept = &object.AddComponent<Owner>();
+    scene.KeepAcrossLoads(object);
+    left = &scene.CreateObject("Left").AddComponent<Owner>();
+  });
+  test.Step();
+  kept->StartCoroutine(NoteEverySeconds(journal, "k1", 0.1f, keptDestroyed[0]));
+  kept->StartCoroutine(NoteEverySeconds(journal, "k2", 0.05f, keptDestroyed[1]));
+  left->StartCoroutine(NoteEverySeconds(journal, "left", 0.1f, leftDestroyed));
+  kept->StartCoroutine(NoteEverySeconds(journal, "k3", 0.1f, keptDestroyed[2]));
+  const auto sceneStarting = [&](std::string tag, bool& destroyed) {
+    return [&journal, tag, &destroyed](Scene& scene) {
+      scene.CreateObject("New").AddComponent<Owner>().StartCoroutine(NoteEverySeconds(journal, tag, 0.1f, destroyed));
+    };
+  };
+  test.Load(sceneStarting("first", firstSceneDestroyed));
+  EXPECT_TRUE(leftDestroyed);
+  test.Step(6);  // 0.1 s of 1/60 s frames
+  EXPECT_EQ(journal, (Journal{"k2", "k1", "k2", "k3", "first"}));
+
+  journal.clear();
+  test.Load(sceneStarting("second", secondSceneDestroyed));
+  EXPECT_TRUE(firstSceneDestroyed);
+  test.Step(6);
+  EXPECT_EQ(journal, (Journal{"k2", "k1", "k2", "k3", "second"}));
+  EXPECT_EQ(test.scene().routines().runningCount(), 4u);
+  EXPECT_FALSE(keptDestroyed[0] || keptDestroyed[1] || keptDestroyed[2] || secondSceneDestroyed);
+}
+
 TEST_F(RoutineTest, PausedFramesNeitherAdvanceWaitsNorGameTime) {
   test.delta = 0.25f;
   int64_t resumedAt = -1;
