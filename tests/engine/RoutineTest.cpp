@@ -454,13 +454,13 @@ TEST_F(RoutineTest, SecondsWaitsResumeAsIfEveryRoutineWereCheckedEveryFrameInSta
     model.Start(script);
     handles.push_back(owner->StartCoroutine(RunScript(script, journal, act)));
   }
-  // Frames of the usual length, of frozen time, long ones, short ones.
+  // Frames of the usual length, of frozen time, long ones, short ones, and some that run time backwards.
   const struct {
     int frames;
     double delta;
     float timeScale;
-  } stretches[] = {{10, 1.0 / 60.0, 1.0f}, {5, 1.0 / 60.0, 0.0f}, {5, 0.1, 1.0f},  {40, 0.005, 1.0f},
-                   {3, 0.0, 1.0f},         {20, 0.05, 0.5f},      {60, 1.0 / 60.0, 1.0f}};
+  } stretches[] = {{10, 1.0 / 60.0, 1.0f}, {5, 1.0 / 60.0, 0.0f}, {5, 0.1, 1.0f},        {40, 0.005, 1.0f},
+                   {4, 0.05, -1.0f},       {3, 0.0, 1.0f},         {20, 0.05, 0.5f},      {60, 1.0 / 60.0, 1.0f}};
   for (const auto& stretch : stretches) {
     test.delta = stretch.delta;
     Time::SetTimeScale(stretch.timeScale);
