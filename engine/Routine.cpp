@@ -257,7 +257,8 @@ void RoutineRunner::ResumeDue() {
         Log::Error("A routine's wait condition threw");
         End(task);
       }
-      if (due) Resume(task);
+      // A condition may have ended its own routine (and destroyed the frame it waits in).
+      if (due && !task.ended) Resume(task);
     }
     keepOrDrop(task);
   }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/StoreFaults.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -349,6 +350,91 @@ TEST_F(KeyValueStoreFileTest, ACopyIsAWholeStoreOfItsOwn) {
   ASSERT_NE(copied, nullptr) << error;
   EXPECT_EQ(copied->GetString("save"), "copied");
   EXPECT_EQ(copied->GetInt("count"), 7);
+}
+
+// A second connection, as another program, writes and takes back a row: false when the store still
+// holds a lock on the file between its calls.
+bool AnotherConnectionCanWrite(const fs::path& file) {
+  sqlite3* other = nullptr;
+  const bool written = sqlite3_open(file.c_str(), &other) == SQLITE_OK &&
+                       sqlite3_exec(other,
+                                    "BEGIN IMMEDIATE; INSERT INTO entries VALUES ('other', 0, 1, NULL);"
+                                    " DELETE FROM entries WHERE key = 'other'; COMMIT",
+                                    nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!written) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  return written;
+}
+
+// The lookup, write and delete statements stay prepared between calls. Whatever the last call was (one
+// that found a row, failed, or was rolled back with its group), none of them holds the file: another
+// program can write, the store checks and copies itself, goes on writing, and closes the file whole.
+TEST_F(KeyValueStoreFileTest, KeptStatementsHoldNothingBetweenCalls) {
+  using StoreFaults::RefuseWrites;
+  struct Case {
+    const char* name;
+    bool (*use)(KeyValueStore&, const fs::path&);
+    int count;  // what "count" holds after the call
+    bool gone;  // whether "gone" is absent after it
+  };
+  const Case cases[] = {
+      {"a lookup that found its key", [](KeyValueStore& s, const fs::path&) { return s.GetInt("count") == 1; }, 1, false},
+      {"a lookup of an absent key", [](KeyValueStore& s, const fs::path&) { return !s.HasKey("absent"); }, 1, false},
+      {"a write", [](KeyValueStore& s, const fs::path&) { return s.SetInt("count", 2); }, 2, false},
+      {"a delete", [](KeyValueStore& s, const fs::path&) { return s.DeleteKey("gone"); }, 1, true},
+      {"a refused write and a refused delete",
+       [](KeyValueStore& s, const fs::path& f) {
+         RefuseWrites(f, true);
+         const bool refused = !s.SetInt("count", 2) && s.LastError().find("no room left") != std::string::npos &&
+                              !s.DeleteKey("gone") && s.LastError().find("no room left") != std::string::npos;
+         RefuseWrites(f, false);
+         return refused;
+       },
+       1, false},
+      {"groups rolled back, one given up and one refused",
+       [](KeyValueStore& s, const fs::path& f) {
+         s.BeginGroup();
+         const bool givenUp = s.SetInt("count", 2) && s.DeleteKey("gone") && s.SetString("text", "new") &&
+                              !s.CommitGroup(false);
+         RefuseWrites(f, true);
+         s.BeginGroup();
+         const bool refused = !s.SetString("text", "new") && !s.DeleteKey("gone") && !s.CommitGroup();
+         RefuseWrites(f, false);
+         return givenUp && refused;
+       },
+       1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = folder / (std::string(c.name) + ".db");
+    const auto copy = folder / (std::string(c.name) + " copy.db");
+    auto store = OpenOrFail(file);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->SetInt("count", 1));
+    ASSERT_TRUE(store->SetString("gone", "here"));
+    ASSERT_TRUE(store->DeleteKey("none"));
+    ASSERT_EQ(store->GetString("gone"), "here");
+    EXPECT_TRUE(c.use(*store, file)) << store->LastError();
+
+    EXPECT_TRUE(AnotherConnectionCanWrite(file));
+    std::string problem;
+    EXPECT_TRUE(store->CheckIntegrity(problem)) << problem;
+    ASSERT_TRUE(store->CopyTo(copy)) << store->LastError();
+    EXPECT_TRUE(store->SetString("after", "written"));
+    EXPECT_EQ(store->GetString("after"), "written");
+    store.reset();
+    EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+
+    for (const auto& written : {file, copy}) {
+      std::string error;
+      const auto reopened = KeyValueStore::OpenReadOnly(written, error);
+      ASSERT_NE(reopened, nullptr) << error;
+      EXPECT_EQ(reopened->GetInt("count"), c.count) << written;
+      EXPECT_EQ(reopened->HasKey("gone"), !c.gone) << written;
+      EXPECT_FALSE(reopened->HasKey("text")) << written;
+      EXPECT_EQ(reopened->HasKey("after"), written == file) << written;
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -227,6 +229,38 @@ TEST_F(RoutineTest, WaitUntilResumesInTheFirstLaterFrameWhoseCheckHolds) {
   EXPECT_EQ(resumedAt, start + 7);
 }
 
+Routine WaitForStoppingCondition(const std::function<void()>& stop, bool& resumed, bool& destroyed) {
+  DestroyedFlag guard{destroyed};
+  co_await WaitUntil{[&stop] {
+    stop();
+    return true;
+  }};
+  resumed = true;
+}
+
+// A wait's condition may end its own routine (a check that deactivates the owner, say): the routine is
+// over then, and the frame it waited in is gone, whatever the condition answered.
+TEST_F(RoutineTest, AConditionThatEndsItsOwnRoutineDoesNotResumeIt) {
+  const struct {
+    const char* name;
+    std::function<void()> stop;
+  } cases[] = {
+      {"stopping its owner's routines", [this] { owner->StopAllCoroutines(); }},
+      {"deactivating the owner", [this] { object().SetActive(false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    object().SetActive(true);
+    bool resumed = false;
+    bool destroyed = false;
+    owner->StartCoroutine(WaitForStoppingCondition(c.stop, resumed, destroyed));
+    test.Step(2);
+    EXPECT_FALSE(resumed);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
+  }
+}
+
 Routine Throws() {
   co_await NextFrame{};
   throw std::runtime_error("broken oven");
@@ -296,6 +330,199 @@ TEST_F(RoutineTest, RoutinesWaitingForSecondsResumeInStartOrderAmongTheOthers) {
   EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& entry) { return entry[0] == 's'; }), 0);
   EXPECT_EQ(journal.back(), "mend");
   EXPECT_EQ(owner->scene().routines().runningCount(), 1u);  // the wait of NaN seconds, which never ends
+}
+
+// One wait of a scripted routine: the next frame, or a number of seconds, awaited directly or through
+// an awaited inner routine.
+struct ScriptWait {
+  enum Kind { Frame, Seconds, InnerSeconds } kind;
+  float seconds = 0.0f;
+};
+
+// What a scripted routine does right after a resumption: nothing, stop the routine at `target`, or
+// start the script at `target` of the late scripts.
+struct ScriptAction {
+  size_t afterWait;
+  enum Kind { Stop, StartLate } kind;
+  size_t target;
+};
+
+struct Script {
+  std::string tag;
+  std::vector<ScriptWait> waits;
+  std::vector<ScriptAction> actions;
+};
+
+Routine InnerSeconds(float seconds) { co_await WaitForSeconds{seconds}; }
+
+// Runs every wait of `script` in turn, noting "tag:frame" at each resumption and then doing its actions.
+Routine RunScript(const Script& script, Journal& journal, const std::function<void(const ScriptAction&)>& act) {
+  for (size_t i = 0; i < script.waits.size(); ++i) {
+    const ScriptWait& wait = script.waits[i];
+    switch (wait.kind) {
+      case ScriptWait::Frame: co_await NextFrame{}; break;
+      case ScriptWait::Seconds: co_await WaitForSeconds{wait.seconds}; break;
+      case ScriptWait::InnerSeconds: co_await InnerSeconds(wait.seconds); break;
+    }
+    journal.push_back(script.tag + ":" + std::to_string(Time::frameCount()));
+    for (const ScriptAction& action : script.actions)
+      if (action.afterWait == i) act(action);
+  }
+}
+
+// The frame rule of the waits, applied to every unfinished routine in every frame in start order: the
+// journal the runner must write, however it arranges its checks.
+struct ScriptModel {
+  struct Running {
+    const Script* script;
+    size_t next = 0;
+    int64_t sinceFrame;
+    double sinceTime;
+    bool ended = false;
+  };
+  std::vector<Running> routines;
+  Journal journal;
+  const std::vector<Script>* late = nullptr;
+
+  void Start(const Script& script) { routines.push_back({&script, 0, Time::frameCount(), Time::time()}); }
+  void Frame() {
+    const int64_t frame = Time::frameCount();
+    const double time = Time::time();
+    const size_t count = routines.size();  // routines started in this frame wait for the next
+    for (size_t i = 0; i < count; ++i) {
+      if (routines[i].ended) continue;
+      const ScriptWait& wait = routines[i].script->waits[routines[i].next];
+      const bool due = frame > routines[i].sinceFrame &&
+                       (wait.kind == ScriptWait::Frame || time - routines[i].sinceTime >= double(wait.seconds) - 10e-6);
+      if (!due) continue;
+      journal.push_back(routines[i].script->tag + ":" + std::to_string(frame));
+      for (const ScriptAction& action : routines[i].script->actions) {
+        if (action.afterWait != routines[i].next) continue;
+        if (action.kind == ScriptAction::Stop)
+          routines[action.target].ended = true;
+        else
+          Start((*late)[action.target]);
+      }
+      routines[i].sinceFrame = frame;
+      routines[i].sinceTime = time;
+      if (++routines[i].next == routines[i].script->waits.size()) routines[i].ended = true;
+    }
+  }
+  size_t unfinished() const {
+    return static_cast<size_t>(std::count_if(routines.begin(), routines.end(), [](const Running& r) { return !r.ended; }));
+  }
+};
+
+// Whatever the runner does to spare itself the checks of routines waiting for seconds, they resume in
+// the frames, and in the order, that checking every routine in every frame in start order gives: with
+// waits of zero, negative, endless and undefined lengths, nested waits, frames of frozen time, routines
+// stopping earlier and later ones (and themselves) in the step, and routines started in the step.
+TEST_F(RoutineTest, SecondsWaitsResumeAsIfEveryRoutineWereCheckedEveryFrameInStartOrder) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const auto seconds = [](float s) { return ScriptWait{ScriptWait::Seconds, s}; };
+  const auto inner = [](float s) { return ScriptWait{ScriptWait::InnerSeconds, s}; };
+  const ScriptWait frame{ScriptWait::Frame};
+  const std::vector<Script> late = {
+      {"late0", {seconds(0.0f), seconds(0.1f), frame, seconds(0.05f)}, {}},
+      {"late1", {inner(0.02f), seconds(-1.0f), frame}, {}},
+  };
+  std::vector<Script> scripts = {
+      {"a", {seconds(0.5f), seconds(0.0f), seconds(0.1f), seconds(-1.0f), seconds(0.3f)}, {}},
+      {"b", {frame, seconds(0.05f), frame, seconds(0.2f), frame, frame, seconds(0.0f)}, {}},
+      {"inf", {seconds(inf)}, {}},
+      {"nan", {seconds(std::nanf(""))}, {}},
+      {"nested", {inner(0.3f), inner(1.0f / 60.0f), seconds(0.0f), inner(0.0f), inner(0.4f)}, {}},
+      // Stops a later routine due in the same frame, an earlier one, and then itself.
+      {"stopper", {seconds(-inf), seconds(1e-6f), seconds(0.25f), seconds(0.25f), seconds(0.1f)},
+       {{2, ScriptAction::Stop, 6}, {2, ScriptAction::Stop, 1}, {3, ScriptAction::Stop, 5}}},
+      {"stopped", {seconds(0.02f), seconds(0.02f), seconds(0.02f), seconds(0.02f), seconds(0.02f), seconds(0.02f),
+                   seconds(0.02f), seconds(0.02f), seconds(0.02f), seconds(0.02f), seconds(0.02f), seconds(0.02f)}, {}},
+      {"starter", {seconds(0.1f), seconds(0.2f), frame}, {{0, ScriptAction::StartLate, 0}, {1, ScriptAction::StartLate, 1}}},
+      {"ticks", std::vector<ScriptWait>(60, seconds(1.0f / 60.0f)), {}},
+  };
+  Journal journal;
+  ScriptModel model;
+  model.late = &late;
+  std::vector<RoutineHandle> handles;
+  std::function<void(const ScriptAction&)> act = [&](const ScriptAction& action) {
+    if (action.kind == ScriptAction::Stop)
+      owner->StopCoroutine(handles.at(action.target));
+    else
+      handles.push_back(owner->StartCoroutine(RunScript(late[action.target], journal, act)));
+  };
+  for (const Script& script : scripts) {
+    model.Start(script);
+    handles.push_back(owner->StartCoroutine(RunScript(script, journal, act)));
+  }
+  // Frames of the usual length, of frozen time, long ones, short ones, and some that run time backwards.
+  const struct {
+    int frames;
+    double delta;
+    float timeScale;
+  } stretches[] = {{10, 1.0 / 60.0, 1.0f}, {5, 1.0 / 60.0, 0.0f}, {5, 0.1, 1.0f},        {40, 0.005, 1.0f},
+                   {4, 0.05, -1.0f},       {3, 0.0, 1.0f},         {20, 0.05, 0.5f},      {60, 1.0 / 60.0, 1.0f}};
+  for (const auto& stretch : stretches) {
+    test.delta = stretch.delta;
+    Time::SetTimeScale(stretch.timeScale);
+    for (int i = 0; i < stretch.frames; ++i) {
+      test.Step();
+      model.Frame();
+    }
+  }
+  Time::SetTimeScale(1.0f);
+  EXPECT_GT(model.journal.size(), 80u) << "the scripts resume often enough to compare";
+  EXPECT_EQ(journal, model.journal);
+  EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
+}
+
+Routine NoteEverySeconds(Journal& journal, std::string tag, float seconds, bool& destroyed) {
+  DestroyedFlag guard{destroyed};
+  while (true) {
+    co_await WaitForSeconds{seconds};
+    journal.push_back(tag);
+  }
+}
+
+// Routines of a kept object go on across loads in their start order, ahead of the ones the new scene
+// starts; those of the objects left behind end. The first load comes while the kept routines have just
+// begun their waits, the second while they wait between two resumptions.
+TEST(RoutineLoadTest, KeptRoutinesKeepTheirOrderAcrossTwoLoadsAndTheOthersEnd) {
+  Journal journal;
+  bool keptDestroyed[3] = {};
+  bool leftDestroyed = false;
+  bool firstSceneDestroyed = false;
+  bool secondSceneDestroyed = false;
+  TestHost test;
+  Owner* kept = nullptr;
+  Owner* left = nullptr;
+  test.Load([&](Scene& scene) {
+    GameObject& object = scene.CreateObject("Kept");
+    kept = &object.AddComponent<Owner>();
+    scene.KeepAcrossLoads(object);
+    left = &scene.CreateObject("Left").AddComponent<Owner>();
+  });
+  test.Step();
+  kept->StartCoroutine(NoteEverySeconds(journal, "k1", 0.1f, keptDestroyed[0]));
+  kept->StartCoroutine(NoteEverySeconds(journal, "k2", 0.05f, keptDestroyed[1]));
+  left->StartCoroutine(NoteEverySeconds(journal, "left", 0.1f, leftDestroyed));
+  kept->StartCoroutine(NoteEverySeconds(journal, "k3", 0.1f, keptDestroyed[2]));
+  const auto sceneStarting = [&](std::string tag, bool& destroyed) {
+    return [&journal, tag, &destroyed](Scene& scene) {
+      scene.CreateObject("New").AddComponent<Owner>().StartCoroutine(NoteEverySeconds(journal, tag, 0.1f, destroyed));
+    };
+  };
+  test.Load(sceneStarting("first", firstSceneDestroyed));
+  EXPECT_TRUE(leftDestroyed);
+  test.Step(6);  // 0.1 s of 1/60 s frames
+  EXPECT_EQ(journal, (Journal{"k2", "k1", "k2", "k3", "first"}));
+
+  journal.clear();
+  test.Load(sceneStarting("second", secondSceneDestroyed));
+  EXPECT_TRUE(firstSceneDestroyed);
+  test.Step(6);
+  EXPECT_EQ(journal, (Journal{"k2", "k1", "k2", "k3", "second"}));
+  EXPECT_EQ(test.scene().routines().runningCount(), 4u);
+  EXPECT_FALSE(keptDestroyed[0] || keptDestroyed[1] || keptDestroyed[2] || secondSceneDestroyed);
 }
 
 TEST_F(RoutineTest, PausedFramesNeitherAdvanceWaitsNorGameTime) {

@@ -13,8 +13,9 @@ inline void RefuseWrites(const std::filesystem::path& file, bool refuse) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
   const char* sql = refuse ? "CREATE TRIGGER refuseInsert BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END;"
-                             "CREATE TRIGGER refuseUpdate BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END"
-                           : "DROP TRIGGER refuseInsert; DROP TRIGGER refuseUpdate";
+                             "CREATE TRIGGER refuseUpdate BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END;"
+                             "CREATE TRIGGER refuseDelete BEFORE DELETE ON entries BEGIN SELECT RAISE(ABORT, 'no room left'); END"
+                           : "DROP TRIGGER refuseInsert; DROP TRIGGER refuseUpdate; DROP TRIGGER refuseDelete";
   EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
   sqlite3_close(other);
 }
