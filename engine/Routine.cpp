@@ -201,6 +201,16 @@ size_t RoutineRunner::runningCount() const {
 namespace {
 // The heap order of sleepers: the earliest wake moment on top.
 bool WakesLater(const RoutineTask* a, const RoutineTask* b) { return a->wakeAt > b->wakeAt; }
+
+void PushSleeper(std::vector<RoutineTask*>& sleepers, RoutineTask& task) {
+  sleepers.push_back(&task);
+  std::push_heap(sleepers.begin(), sleepers.end(), WakesLater);
+}
+
+template <class Predicate>
+void EraseSleepers(std::vector<RoutineTask*>& sleepers, Predicate erased) {
+  if (std::erase_if(sleepers, erased) > 0) std::make_heap(sleepers.begin(), sleepers.end(), WakesLater);
+}
 }  // namespace
 
 void RoutineRunner::Sleep(RoutineTask& task) {
@@ -208,8 +218,7 @@ void RoutineRunner::Sleep(RoutineTask& task) {
   if (std::isnan(wakeAt)) return;  // never due: it stays checked, as the rule has it
   task.asleep = true;
   task.wakeAt = wakeAt;
-  sleepers.push_back(&task);
-  std::push_heap(sleepers.begin(), sleepers.end(), WakesLater);
+  PushSleeper(sleepers, task);
 }
 
 void RoutineRunner::List(RoutineTask& task) {
@@ -272,7 +281,7 @@ void RoutineRunner::Sweep() {
   sweepDue = false;
   const auto freed = [](const RoutineTask* task) { return task->ended && !task->running; };
   std::erase_if(checked, freed);
-  if (std::erase_if(sleepers, freed) > 0) std::make_heap(sleepers.begin(), sleepers.end(), WakesLater);
+  EraseSleepers(sleepers, freed);
   std::erase_if(tasks, [this](const auto& task) {
     if (!task->ended) return false;
     sweepDue = sweepDue || task->running;  // goes at a later sweep, once it has suspended
@@ -286,16 +295,14 @@ void RoutineRunner::TakeFrom(RoutineRunner& other, const std::function<bool(cons
     task->runner = this;
     task->order = nextOrder++;
     task->listed = false;
-    if (task->asleep) {
-      sleepers.push_back(task.get());
-      std::push_heap(sleepers.begin(), sleepers.end(), WakesLater);
-    } else {
+    if (task->asleep)
+      PushSleeper(sleepers, *task);
+    else
       List(*task);
-    }
     tasks.push_back(std::move(task));
   }
   std::erase(other.tasks, nullptr);
   const auto moved = [&other](const RoutineTask* task) { return task->runner != &other; };
   std::erase_if(other.checked, moved);
-  if (std::erase_if(other.sleepers, moved) > 0) std::make_heap(other.sleepers.begin(), other.sleepers.end(), WakesLater);
+  EraseSleepers(other.sleepers, moved);
 }
