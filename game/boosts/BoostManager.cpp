@@ -16,8 +16,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/data/GameUtilities.h"
+#include "game/shell/PanelDisplay.h"
 #include "game/shell/RewardedVideo.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/Tracking.h"
 
 namespace {
@@ -224,12 +224,5 @@ void BoostManager::AdBoostPopupDisplay() {
 }
 
 void BoostManager::ShowPopup(bool value) {
-  if (!targetPopup) return;
-  if (value) {
-    SoundManager::Instance().Play("Popup");
-    targetPopup->SetActive(true);
-  } else {
-    targetPopup->SetActive(false);
-    Track("BoostPopup", "ClosePopup");
-  }
+  if (ShowPanel(targetPopup, value) && !value) Track("BoostPopup", "ClosePopup");
 }

@@ -11,7 +11,7 @@
 #include "game/boosts/InventoryItem.h"
 #include "game/core/Logs.h"
 #include "game/data/DataManager.h"
-#include "game/shell/SoundManager.h"
+#include "game/shell/PanelDisplay.h"
 #include "game/shell/Tracking.h"
 
 namespace {
@@ -56,14 +56,8 @@ void Inventory::Remove(const Item& item) {
 }
 
 void Inventory::Show(bool value) {
-  if (!popup) return;
-  if (value) {
-    SoundManager::Instance().Play("Popup");
-    popup->SetActive(true);
-  } else {
-    popup->SetActive(false);
-    if (Tracking::instance) Tracking::instance->UI_Interaction("InventoryPopup", "ClosePopup");
-  }
+  if (ShowPanel(popup, value) && !value && Tracking::instance)
+    Tracking::instance->UI_Interaction("InventoryPopup", "ClosePopup");
 }
 
 void Inventory::CreateInventoryItem(Item& item) {

@@ -15,7 +15,7 @@
 #include "game/data/Database.h"
 #include "game/data/GameUtilities.h"
 #include "game/production/GameManager.h"
-#include "game/shell/SoundManager.h"
+#include "game/shell/PanelDisplay.h"
 
 namespace {
 constexpr double refreshInterval = 1.0;  // seconds between two refreshes of the open panel
@@ -79,11 +79,8 @@ void StatisticsPopup::Update() {
 
 void StatisticsPopup::Show(bool value) {
   if (!popup) return;
-  if (value) {
-    SoundManager::Instance().Play("Popup");
-    Refresh();
-  }
-  popup->SetActive(value);
+  if (value) Refresh();
+  ShowPanel(popup, value);
 }
 
 // Inside the save's transaction: a failed write fails the whole save, which the save owner tells.

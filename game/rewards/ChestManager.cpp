@@ -17,6 +17,7 @@
 #include "game/meta/CountdownDigits.h"
 #include "game/rewards/ChestCollector.h"
 #include "game/rewards/InboxManager.h"
+#include "game/shell/PanelDisplay.h"
 #include "game/shell/RewardedVideo.h"
 #include "game/shell/SoundManager.h"
 
@@ -234,10 +235,5 @@ void ChestManager::DeductTime() {
 }
 
 void ChestManager::Show(bool value) {
-  if (!popup) return;
-  if (value) {
-    SoundManager::Instance().Play("Popup");
-    RefreshNextFrame();
-  }
-  popup->SetActive(value);
+  if (ShowPanel(popup, value) && value) RefreshNextFrame();
 }

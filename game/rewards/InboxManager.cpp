@@ -18,6 +18,7 @@
 #include "game/meta/StaminaSystem.h"
 #include "game/production/GameManager.h"
 #include "game/rewards/InboxRewardCollector.h"
+#include "game/shell/PanelDisplay.h"
 #include "game/shell/SoundManager.h"
 
 namespace {
@@ -155,11 +156,7 @@ void InboxManager::Pay(const RewardData& item) {
   }
 }
 
-void InboxManager::Show(bool value) {
-  if (!popup) return;
-  if (value) SoundManager::Instance().Play("Popup");
-  popup->SetActive(value);
-}
+void InboxManager::Show(bool value) { ShowPanel(popup, value); }
 
 void InboxManager::BuildRow(const IBReward& entry) {
   if (listObj.empty() || !listParent) return;

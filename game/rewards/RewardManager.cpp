@@ -16,7 +16,7 @@
 #include "game/data/GameUtilities.h"
 #include "game/meta/CountdownDigits.h"
 #include "game/rewards/RewardCollector.h"
-#include "game/shell/SoundManager.h"
+#include "game/shell/PanelDisplay.h"
 
 namespace {
 
@@ -276,8 +276,4 @@ void RewardManager::RefreshPlayTimeMarker() {
   if (iconDotPlayTime) iconDotPlayTime->SetActive(waiting);
 }
 
-void RewardManager::Show(bool value) {
-  if (!popup) return;
-  if (value) SoundManager::Instance().Play("Popup");
-  popup->SetActive(value);
-}
+void RewardManager::Show(bool value) { ShowPanel(popup, value); }

@@ -6,12 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shell/SoundManager.h"
+#include "game/shell/PanelDisplay.h"
 
-void SettingPopup::Show(bool value) {
-  if (value) SoundManager::Instance().Play("Popup");
-  popup->SetActive(value);
-}
+void SettingPopup::Show(bool value) { ShowPanel(popup, value); }
 
 void SettingPopup::MusicChange(bool muted) {
   Redraw(muted, "Music: ", *musicIconImage, *musicButtonImage, *musicStatusLabel, musicEnableSprite, musicDisableSprite);

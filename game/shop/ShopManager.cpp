@@ -16,6 +16,7 @@
 #include "game/production/CoinItemPool.h"
 #include "game/production/GameManager.h"
 #include "game/shell/Notification.h"
+#include "game/shell/PanelDisplay.h"
 #include "game/shell/PlayerSettings.h"
 #include "game/shell/SoundManager.h"
 
@@ -103,9 +104,6 @@ void ShopManager::Refuse() {
 bool ShopManager::FrameTaken() const { return lastPurchaseFrame == Time::frameCount(); }
 
 void ShopManager::ShowPopup(bool value) {
-  if (value) {
-    SoundManager::Instance().Play("Popup");
-    LoadDefaultCoinProductPrice();
-  }
-  targetPopup->SetActive(value);
+  if (value) LoadDefaultCoinProductPrice();
+  ShowPanel(targetPopup, value);
 }

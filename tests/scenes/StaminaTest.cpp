@@ -21,6 +21,16 @@ class StaminaTest : public GrowthSceneTest {
   std::optional<LocalTime> StoredNext() {
     return DateTimeText::ParseGeneral(test.store().GetString("nextdate").value_or(""));
   }
+  // The meter reads `meter`, and the countdown `countdown`, or is hidden when that is null (full).
+  void ExpectShown(const char* meter, const char* countdown) {
+    EXPECT_EQ(test.Label(staminaLabel), meter);
+    if (countdown) {
+      EXPECT_TRUE(Active(staminaTime));
+      EXPECT_EQ(test.Label(staminaTime), countdown);
+    } else {
+      EXPECT_FALSE(Active(staminaTime));
+    }
+  }
 };
 
 TEST_F(StaminaTest, AFirstStartShowsTenAndTheFirstPointsCountdown) {
@@ -53,13 +63,7 @@ TEST_P(StaminaRefillTest, CatchesUpFromTheWallClockWithoutEverPassingTheMaximum)
   else
     ASSERT_TRUE(test.store().SetString("nextdate", "the 3rd of Smarch"));
   StartWithShell();
-  EXPECT_EQ(test.Label(staminaLabel), c.meter);
-  if (c.countdown) {
-    EXPECT_TRUE(Active(staminaTime));
-    EXPECT_EQ(test.Label(staminaTime), c.countdown);
-  } else {
-    EXPECT_FALSE(Active(staminaTime));
-  }
+  ExpectShown(c.meter, c.countdown);
   ASSERT_TRUE(StoredNext());
   EXPECT_LE(*StoredNext() - test.clock.Now(), minutes(GameStaminaSettings().refillMinutes));
 }
@@ -118,13 +122,7 @@ TEST_P(StaminaClockMoveTest, TheFrameAfterTheMoveShowsTheMeterOfItsOwnClock) {
   ASSERT_EQ(test.Label(staminaTime), "00m : 58s");
   test.SetWallClock(c.by);
   test.Step();
-  EXPECT_EQ(test.Label(staminaLabel), c.meter);
-  if (c.countdown) {
-    EXPECT_TRUE(Active(staminaTime));
-    EXPECT_EQ(test.Label(staminaTime), c.countdown);
-  } else {
-    EXPECT_FALSE(Active(staminaTime));
-  }
+  ExpectShown(c.meter, c.countdown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
