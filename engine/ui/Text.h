@@ -37,6 +37,11 @@ class Text : public Component {
   // Where the lines sit across the object's rectangle; without a rectangle, about its point.
   enum class Alignment { Left, Centre, Right };
   Alignment alignment = Alignment::Centre;
+  // How a label in a rectangle fits it (a label without one is drawn as it is): laid out at its size, on
+  // one line when `singleLine` (a name, a number) or else wrapped at the rectangle's width; while it
+  // does not fit it shrinks, down to `minFontSize`, and what still does not fit is cut with an ellipsis.
+  bool singleLine = false;
+  float minFontSize = 14.0f;  // canvas units
 
  private:
   std::string text;
