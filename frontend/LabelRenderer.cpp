@@ -236,6 +236,8 @@ RenderedLabel LabelRenderer::Render(const LabelLook& look) {
   label.width = static_cast<float>(*std::max_element(widths.begin(), widths.end()));
   label.height = lineSkip * static_cast<float>(lines.size()) + 2.0f * static_cast<float>(outline);
   for (size_t row = 0; row < lines.size(); ++row) {
+    label.lines.emplace_back();
+    for (const Segment& segment : lines[row]) label.lines.back() += segment.text;
     const float spare = label.width - static_cast<float>(widths[row]);
     const auto alignment = static_cast<Text::Alignment>(look.alignment);
     float x = static_cast<float>(outline) + (alignment == Text::Alignment::Left ? 0.0f

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct RenderedLabel {
     float height = 0.0f;
   };
   std::vector<Piece> pieces;
+  std::vector<std::string> lines;  // what each line reads, without markup
   float width = 0.0f;
   float height = 0.0f;
   int pixelSize = 0;  // the size it was drawn at, after any shrinking
