@@ -5,6 +5,7 @@
 
 #include "app/WindowRun.h"
 #include "engine/DisplayPreferences.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/data/AllowedSkills.h"
 #include "game/shell/Rating.h"
@@ -106,7 +107,9 @@ const std::vector<GameState>& GameStates() {
         {"WhileYouWereAway", Start::MidGameAway, false, Taps({})},
         {"RatingPrompt", Start::MidGame, false,
          [](GameRun& run) {
-           Rating* rating = run.scene().FindObjectOfType<Rating>();
+           // The game asks for a rating on its own schedule; the prompt is opened as that schedule does.
+           GameObject* shell = run.scene().Find("Shell/SafeArea/Rating");
+           Rating* rating = shell ? shell->GetComponent<Rating>() : nullptr;
            if (rating) rating->Show(true);
            run.test.Step(settleFrames);
            return rating != nullptr;
