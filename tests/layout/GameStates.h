@@ -12,8 +12,6 @@
 #include "scenes/ShellObjects.h"
 #include "tests/support/TestHost.h"
 
-class Database;
-
 enum class Start { NewGame, MidGame, MidGameAway };
 
 // A run of the game from its loading screen to the state of a row.
