@@ -1,5 +1,5 @@
 // Rendered labels kept between frames: one entry per label, rendered again only when what it shows
-// changes (its text, size, colours, outline or wrapping width), and let go once its label is no longer
+// changes (its text, size, colours, outline, wrapping width or the rectangle it must fit), and let go once its label is no longer
 // drawn. Generic in what a rendering is, so it can be checked without a renderer.
 #pragma once
 
@@ -20,6 +20,12 @@ struct LabelLook {
   int outlinePixels = 0;
   int wrapPixels = 0;
   int alignment = 0;
+  // The rectangle the label must fit, in pixels (0 x 0: none, drawn at its size and wrapped at
+  // `wrapPixels`), the smallest size it may shrink to, and whether it keeps to one line.
+  int fitWidth = 0;
+  int fitHeight = 0;
+  int minPixelSize = 0;
+  bool singleLine = false;
   friend bool operator==(const LabelLook&, const LabelLook&) = default;
 };
 

@@ -43,7 +43,17 @@ void Append(Line& line, std::string text, Color color) {
     line.push_back({std::move(text), color});
 }
 
-// Breaks the runs into lines at '\n' and, when `wrap` > 0, before a word that would pass it.
+void TrimEnd(Line& line) {
+  while (!line.empty()) {
+    std::string& text = line.back().text;
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (!text.empty()) return;
+    line.pop_back();
+  }
+}
+
+// Breaks the runs into lines at '\n' and, when `wrap` > 0, before a word that would pass it. The
+// spaces a line ends with are dropped, so they neither widen nor shift it.
 std::vector<Line> LayOut(TTF_Font* font, const std::vector<TextRun>& runs, int wrap) {
   std::vector<Line> lines(1);
   for (const TextRun& run : runs) {
@@ -70,7 +80,67 @@ std::vector<Line> LayOut(TTF_Font* font, const std::vector<TextRun>& runs, int w
       Append(lines.back(), std::move(word), run.color);
     }
   }
+  for (Line& line : lines) TrimEnd(line);
   return lines;
+}
+
+// The lines of a label at one size, and the room they take without the outline.
+struct Layout {
+  std::vector<Line> lines;
+  int width = 0;
+  int height = 0;
+  int lineSkip = 0;
+};
+
+Layout LayOutAt(TTF_Font* font, const std::vector<TextRun>& runs, int wrap) {
+  Layout layout{LayOut(font, runs, wrap)};
+  for (const Line& line : layout.lines) layout.width = std::max(layout.width, LineWidth(font, line));
+  layout.lineSkip = TTF_FontLineSkip(font);
+  layout.height = layout.lineSkip * static_cast<int>(layout.lines.size());
+  return layout;
+}
+
+// Drops the last character of `line` (a whole UTF-8 sequence) and the spaces before it.
+void DropLastCharacter(Line& line) {
+  std::string& text = line.back().text;
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+  if (!text.empty()) text.pop_back();
+  if (text.empty()) line.pop_back();
+  TrimEnd(line);
+}
+
+// Cuts `line` short enough that it and an ellipsis after it fit `width`.
+void Ellipsise(TTF_Font* font, Line& line, int width, Color base) {
+  static const std::string ellipsis = "\xE2\x80\xA6";  // U+2026
+  TrimEnd(line);
+  const auto withEllipsis = [&] {
+    Line trial = line;
+    Append(trial, ellipsis, trial.empty() ? base : trial.back().color);
+    return trial;
+  };
+  while (!line.empty() && LineWidth(font, withEllipsis()) > width) DropLastCharacter(line);
+  line = withEllipsis();
+}
+
+// Keeps the lines that fit `height` and cuts every line that passes `width`, or that ends where
+// the text went on, with an ellipsis. True when anything was cut.
+bool CutToFit(TTF_Font* font, Layout& layout, int width, int height, Color base) {
+  const size_t fitting = static_cast<size_t>(std::max(1, height / std::max(1, layout.lineSkip)));
+  bool cut = false;
+  if (layout.lines.size() > fitting) {
+    layout.lines.resize(fitting);
+    Ellipsise(font, layout.lines.back(), width, base);
+    cut = true;
+  }
+  for (Line& line : layout.lines) {
+    if (LineWidth(font, line) <= width) continue;
+    Ellipsise(font, line, width, base);
+    cut = true;
+  }
+  layout.width = 0;
+  for (const Line& line : layout.lines) layout.width = std::max(layout.width, LineWidth(font, line));
+  layout.height = layout.lineSkip * static_cast<int>(layout.lines.size());
+  return cut;
 }
 
 std::shared_ptr<SDL_Texture> Rasterise(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, Color color,
@@ -117,21 +187,57 @@ TTF_Font* LabelRenderer::Font(int pixelSize, int outline) {
 
 RenderedLabel LabelRenderer::Render(const LabelLook& look) {
   RenderedLabel label;
-  const int size = std::clamp(look.pixelSize, 1, 512);
+  int size = std::clamp(look.pixelSize, 1, 512);
   TTF_Font* font = Font(size, 0);
   if (!font) {
     label.fontMissing = true;
     return label;
   }
   const int outline = look.outlineColor.a > 0.0f ? look.outlinePixels : 0;
+  const std::vector<TextRun> runs = ParseMarkup(look.text, look.color);
+  const bool fitting = look.fitWidth > 0 && look.fitHeight > 0;
+  const int roomWidth = std::max(1, look.fitWidth - 2 * outline);
+  const int roomHeight = std::max(1, look.fitHeight - 2 * outline);
+  const int wrap = !fitting ? look.wrapPixels : look.singleLine ? 0 : roomWidth;
+  Layout layout = LayOutAt(font, runs, wrap);
+  const auto fits = [&](const Layout& at) { return at.width <= roomWidth && at.height <= roomHeight; };
+  if (fitting && !fits(layout)) {
+    // The largest size from the smallest allowed up that fits, found by halving the range; at the
+    // smallest, what still does not fit is cut.
+    int low = std::clamp(look.minPixelSize, 1, size);
+    int high = size - 1;
+    int best = low;
+    while (low <= high) {
+      const int middle = (low + high) / 2;
+      TTF_Font* trial = Font(middle, 0);
+      if (!trial) break;
+      if (fits(LayOutAt(trial, runs, wrap))) {
+        best = middle;
+        low = middle + 1;
+      } else {
+        high = middle - 1;
+      }
+    }
+    size = best;
+    font = Font(size, 0);
+    if (!font) {
+      label.fontMissing = true;
+      return label;
+    }
+    layout = LayOutAt(font, runs, wrap);
+    if (!fits(layout)) label.cut = CutToFit(font, layout, roomWidth, roomHeight, look.color);
+  }
+  label.pixelSize = size;
   TTF_Font* outlineFont = outline > 0 ? Font(size, outline) : nullptr;
-  const std::vector<Line> lines = LayOut(font, ParseMarkup(look.text, look.color), look.wrapPixels);
-  const float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+  const std::vector<Line>& lines = layout.lines;
+  const float lineSkip = static_cast<float>(layout.lineSkip);
   std::vector<int> widths;
   for (const Line& line : lines) widths.push_back(LineWidth(font, line) + 2 * outline);
   label.width = static_cast<float>(*std::max_element(widths.begin(), widths.end()));
   label.height = lineSkip * static_cast<float>(lines.size()) + 2.0f * static_cast<float>(outline);
   for (size_t row = 0; row < lines.size(); ++row) {
+    label.lines.emplace_back();
+    for (const Segment& segment : lines[row]) label.lines.back() += segment.text;
     const float spare = label.width - static_cast<float>(widths[row]);
     const auto alignment = static_cast<Text::Alignment>(look.alignment);
     float x = static_cast<float>(outline) + (alignment == Text::Alignment::Left ? 0.0f

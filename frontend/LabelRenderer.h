@@ -1,11 +1,15 @@
 // Labels drawn with SDL_ttf: the markup's coloured runs laid out in lines (wrapped at a width, and at
-// line breaks), each line aligned, the outline drawn under the letters. A font that cannot be opened
+// line breaks), each line aligned, the outline drawn under the letters. A label given a rectangle to
+// fit is laid out at its size, on one line or wrapped at the rectangle's width; while it is wider or
+// taller than the rectangle it is made smaller, down to its smallest size, and what still does not
+// fit is cut with an ellipsis (the lines that do not fit dropped, the last one kept ending in "…"). A font that cannot be opened
 // is logged once, naming the file, and its labels come out empty (the caller draws a placeholder).
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,8 +29,11 @@ struct RenderedLabel {
     float height = 0.0f;
   };
   std::vector<Piece> pieces;
+  std::vector<std::string> lines;  // what each line reads, without markup
   float width = 0.0f;
   float height = 0.0f;
+  int pixelSize = 0;  // the size it was drawn at, after any shrinking
+  bool cut = false;   // ends in an ellipsis because it did not fit at its smallest size
   bool fontMissing = false;
 };
 
@@ -37,7 +44,8 @@ class LabelRenderer {
   LabelRenderer(const LabelRenderer&) = delete;
   LabelRenderer& operator=(const LabelRenderer&) = delete;
 
-  // `look.alignment` is a Text::Alignment; `look.wrapPixels` 0 wraps only at line breaks.
+  // `look.alignment` is a Text::Alignment; `look.wrapPixels` 0 wraps only at line breaks (it counts
+  // only for a label without a rectangle to fit).
   RenderedLabel Render(const LabelLook& look);
 
  private:

@@ -96,6 +96,7 @@ void SceneDrawer::Draw(const Scene& scene, const Letterbox& letterbox, double se
                       static_cast<int>(std::ceil(canvas.width)), static_cast<int>(std::ceil(canvas.height))};
   SDL_RenderSetClipRect(renderer, &clip);
 
+  drawn.clear();
   for (auto& [key, clock] : figureClocks) clock.seen = false;
   for (size_t i = 0; i < scene.rootCount(); ++i) DrawObject(scene.GetRoot(i));
   std::erase_if(figureClocks, [](const auto& item) { return !item.second.seen; });
@@ -176,21 +177,41 @@ void SceneDrawer::DrawText(const GameObject& object, const CanvasRect& rect) {
   look.outlineColor = display.highContrast ? contrastOutline : text.outlineColor;
   const float outlineWidth = display.highContrast ? std::max(text.outlineWidth, contrastOutlineWidth) : text.outlineWidth;
   look.outlinePixels = look.outlineColor.a > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale))) : 0;
+  const bool fitted = inRect && !rect.Empty();
   look.wrapPixels = static_cast<int>(std::lround((inRect && rect.width > 0.0f ? rect.width : defaultWrapWidth) * scale));
   look.alignment = static_cast<int>(text.alignment);
+  if (fitted) {
+    look.fitWidth = static_cast<int>(std::floor(rect.width * scale));
+    look.fitHeight = static_cast<int>(std::floor(rect.height * scale));
+    look.minPixelSize = std::max(1, static_cast<int>(std::lround(text.minFontSize * scale)));
+    look.singleLine = text.singleLine;
+  }
   const RenderedLabel& label = labelCache.Get(&text, look, [this](const LabelLook& wanted) { return labelRenderer.Render(wanted); });
 
   const PixelRect area = box.ToPixels(rect);
   float left = area.x + (area.width - label.width) / 2.0f;
   if (text.alignment == Text::Alignment::Left) left = area.x;
   if (text.alignment == Text::Alignment::Right) left = area.x + area.width - label.width;
-  const float top = area.y + (area.height - label.height) / 2.0f;
+  float top = area.y + (area.height - label.height) / 2.0f;
+  left = std::round(left);
+  top = std::round(top);
+  if (fitted) {
+    // Whole pixels inside the rectangle, which a rounded centre could pass by half of one.
+    left = std::clamp(left, std::ceil(area.x), std::max(std::ceil(area.x), std::floor(area.x + area.width - label.width)));
+    top = std::clamp(top, std::ceil(area.y), std::max(std::ceil(area.y), std::floor(area.y + area.height - label.height)));
+  }
   if (label.fontMissing) {
     const float side = text.fontSize * display.uiScale * scale;
     return DrawPlaceholder({area.x + area.width / 2.0f - side, area.y + area.height / 2.0f - side / 2.0f, 2.0f * side, side});
   }
+  const Vector2 corner = box.ToCanvas({left, top});
+  drawn.push_back({&text, &object, fitted ? std::optional<CanvasRect>(rect) : std::nullopt,
+                   {corner.x, corner.y, label.width / scale, label.height / scale}, label.pixelSize, label.cut,
+                   look.outlinePixels > 0 ? look.outlineColor : Color{0.0f, 0.0f, 0.0f, 0.0f},
+                   look.outlinePixels > 0 ? outlineWidth : 0.0f});
+  if (!labelsShown) return;
   for (const auto& piece : label.pieces) {
-    const SDL_FRect target{std::round(left) + piece.x, std::round(top) + piece.y, piece.width, piece.height};
+    const SDL_FRect target{left + piece.x, top + piece.y, piece.width, piece.height};
     SDL_RenderCopyF(renderer, piece.texture.get(), nullptr, &target);
   }
 }

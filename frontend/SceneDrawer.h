@@ -4,8 +4,9 @@
 //   - an enabled Image: its sprite tinted by its colour (by a button's pressed or disabled tint too),
 //     cut to its fill amount; an empty sprite name is a plain rectangle of the colour. An image without
 //     a RectTransform is `defaultImageSize` canvas units, centred on its point;
-//   - an enabled Text: its label, aligned across its rectangle and centred on it top to bottom, wrapped
-//     at the rectangle's width; without a rectangle, centred on its point (or starting or ending there
+//   - an enabled Text: its label, aligned across its rectangle and centred on it top to bottom, fitted
+//     to the rectangle as LabelRenderer says (wrapped at its width unless `singleLine`, shrunk down to
+//     `minFontSize`, then cut with an ellipsis), so it never leaves it; without a rectangle, centred on its point (or starting or ending there
 //     for left or right alignment) and wrapped at `defaultWrapWidth`;
 //   - an enabled Graph: its axes along the left and bottom edges of its rectangle and its points joined
 //     by lines across it, `lineWidth` thick (its labels are Text objects of their own);
@@ -24,8 +25,11 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/Color.h"
 #include "engine/Vector.h"
+#include "engine/ui/Space.h"
 #include "frontend/LabelCache.h"
 #include "frontend/LabelRenderer.h"
 #include "frontend/Letterbox.h"
@@ -36,6 +40,7 @@ class Graph;
 class GameObject;
 class Scene;
 class SkeletonAnimation;
+class Text;
 struct SDL_Renderer;
 
 class SceneDrawer {
@@ -50,6 +55,18 @@ class SceneDrawer {
     std::filesystem::path font;     // a TrueType file
   };
 
+  // Where a label landed in the last Draw, in canvas units: what a layout check reads.
+  struct DrawnLabel {
+    const Text* text = nullptr;
+    const GameObject* object = nullptr;
+    std::optional<CanvasRect> rect;  // the rectangle it was fitted to; none for a label on a point
+    CanvasRect letters;              // the box its lines (and their outline) cover
+    int pixelSize = 0;               // after any shrinking
+    bool cut = false;                // it ends in an ellipsis
+    Color outlineColor;              // transparent when it has none
+    float outlineWidth = 0.0f;
+  };
+
   SceneDrawer(SDL_Renderer* renderer, Files files);
 
   // Clears the output and draws `scene` on it (without presenting). `seconds` moves the figures on;
@@ -60,6 +77,11 @@ class SceneDrawer {
   uint64_t placeholderCount() const { return placeholders; }
   const SpriteCache& sprites() const { return spriteCache; }
   const LabelCache<RenderedLabel>& labels() const { return labelCache; }
+  // Every label the last Draw laid out, in draw order (the list is reused from frame to frame).
+  const std::vector<DrawnLabel>& drawnLabels() const { return drawn; }
+  // With labels hidden the drawer lays them out and reports them but leaves their letters off the
+  // picture, so what lies under them can be measured.
+  void ShowLabels(bool shown) { labelsShown = shown; }
 
  private:
   struct FigureClock {
@@ -87,4 +109,6 @@ class SceneDrawer {
   double frameSeconds = 0.0;
   const Button* heldButton = nullptr;
   uint64_t placeholders = 0;
+  std::vector<DrawnLabel> drawn;
+  bool labelsShown = true;
 };

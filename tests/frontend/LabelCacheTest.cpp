@@ -40,7 +40,9 @@ TEST_F(LabelCacheTest, EveryChangeOfWhatShowsRendersAgain) {
   EXPECT_EQ(Draw(&first, look), "101");
   const auto changes = {+[](LabelLook& l) { l.pixelSize = 48; }, +[](LabelLook& l) { l.color.g = 0.5f; },
                         +[](LabelLook& l) { l.outlineColor.a = 1.0f; }, +[](LabelLook& l) { l.outlinePixels = 3; },
-                        +[](LabelLook& l) { l.wrapPixels = 100; }, +[](LabelLook& l) { l.alignment = 2; }};
+                        +[](LabelLook& l) { l.wrapPixels = 100; }, +[](LabelLook& l) { l.alignment = 2; },
+                        +[](LabelLook& l) { l.fitWidth = 90; }, +[](LabelLook& l) { l.fitHeight = 30; },
+                        +[](LabelLook& l) { l.minPixelSize = 10; }, +[](LabelLook& l) { l.singleLine = true; }};
   uint64_t renders = cache.renderCount();
   for (auto change : changes) {
     change(look);

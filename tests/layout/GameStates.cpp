@@ -1,0 +1,132 @@
+// The runs and the table of states of the layout check.
+#include "tests/layout/GameStates.h"
+
+#include <cstdio>
+
+#include "app/WindowRun.h"
+#include "engine/DisplayPreferences.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/data/AllowedSkills.h"
+#include "game/shell/Rating.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/Scenes.h"
+#include "tests/scenes/SavedGame.h"
+
+namespace {
+
+constexpr int settleFrames = 60;
+
+// Nine floors at levels a player reaches mid game, a manager on every station with its skill
+// running, an income boost and a bought boost running, the tutorial done.
+Database MidGame(bool away) {
+  Database state(SavedGame::Shipped());
+  state.cash = 1.25e9;
+  state.diamond = 1000;
+  state.tutorialCompleted = {1, 2, 3, 4, 5, 6};
+  Restaurant& restaurant = state.Current();
+  restaurant.kitchen.clear();
+  for (int floor = 0; floor < 9; ++floor) SavedGame::AddFloor(state, 60 - 6 * floor);
+  restaurant.elevator.level = 80;
+  restaurant.restaurant.level = 75;
+  restaurant.barrier.nextBarrierFloor = 10;
+  SavedGame::ManageEverything(state);
+  for (size_t i = 0; i < restaurant.profile.size(); ++i) {
+    ManagerProfile& manager = *restaurant.profile[i];
+    const auto skills = AllowedSkills(manager.location);
+    manager.skill = skills[i % skills.size()];
+    manager.experience = static_cast<Experience>(i % 4);
+    manager.state = ManagerState::Boosting;
+    manager.remainingTime = 600;
+  }
+  restaurant.boost.boostRemaining = 3600;
+  restaurant.boost.boosts.push_back(std::make_unique<Boost>(Boost{3600, 3, 1800}));
+  if (away) restaurant.offlineCashGain = 4.5e7;
+  return state;
+}
+
+// Taps `paths` and nothing else.
+std::function<bool(GameRun&)> Taps(std::vector<std::string> paths) {
+  return [paths](GameRun& run) { return run.Tap(paths); };
+}
+
+const std::string settings = "Shell/SafeArea/SettingsButton";
+
+}  // namespace
+
+GameRun::GameRun(Start start) {
+  DisplayPreferences::current = {};
+  if (start != Start::NewGame) {
+    if (!SavedGame::Store(test, MidGame(start == Start::MidGameAway))) std::fprintf(stderr, "the state was not stored\n");
+  }
+  RegisterScenes(test.host, SavedGame::Shipped(), test.store(), shell);
+  test.host.LoadScene(loadingSceneName);
+  test.StepSeconds(shell.loadingTime + 1.0);
+  test.Step(settleFrames);
+}
+
+GameRun::~GameRun() { DisplayPreferences::current = {}; }
+
+bool GameRun::Tap(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (path.starts_with("World/") && !test.ScrollTo(path)) return false;
+    if (!test.Tap(path)) return false;
+    test.Step(settleFrames);
+  }
+  return true;
+}
+
+void GameRun::TurnOnLargeText() {
+  if (!Tap({settings, "Shell/SafeArea/Settings/LargeText", "Shell/SafeArea/Settings/Close"}))
+    std::fprintf(stderr, "large text could not be turned on\n");
+}
+
+const std::vector<GameState>& GameStates() {
+  static const std::vector<GameState> states = [] {
+    std::vector<GameState> rows = {
+        {"NewGame", Start::NewGame, false, Taps({})},
+        {"MidGame", Start::MidGame, false, Taps({})},
+        {"KitchenUpgrade", Start::MidGame, false, Taps({"World/KitchenContent/KitchenFloor/UpgradeButton"})},
+        {"ElevatorUpgrade", Start::MidGame, false, Taps({"World/Elevator/UpgradeButton"})},
+        {"RestaurantUpgrade", Start::MidGame, false, Taps({"World/Restaurant/UpgradeButton"})},
+        {"KitchenManager", Start::MidGame, false, Taps({"World/KitchenContent/KitchenFloor/ManagerSlot"})},
+        {"RestaurantManager", Start::MidGame, false, Taps({"World/Restaurant/ManagerSlot"})},
+        {"Overview", Start::MidGame, false, Taps({"Canvas/TopBar/OverviewButton"})},
+        {"Boosts", Start::MidGame, false, Taps({"Canvas/BoostStatus"})},
+        {"Items", Start::MidGame, false, Taps({"Canvas/InventoryButton"})},
+        {"Heroes", Start::MidGame, false, Taps({"Canvas/TopBar/HeroesButton"})},
+        {"FreeDiamonds", Start::MidGame, false, Taps({"Canvas/FreeDiamondButton"})},
+        {"Shop", Start::MidGame, false, Taps({"Canvas/BottomBar/ShopButton"})},
+        {"DiamondConfirmation", Start::MidGame, false,
+         Taps({"Canvas/BottomBar/ShopButton", "Canvas/Shop/CashSection/Offer0/Buy"})},
+        {"Rewards", Start::MidGame, false, Taps({"Canvas/BottomBar/RewardsButton"})},
+        {"Chests", Start::MidGame, false, Taps({"Canvas/BottomBar/ChestsButton"})},
+        {"Inbox", Start::MidGame, false, Taps({"Canvas/BottomBar/InboxButton"})},
+        {"Statistics", Start::MidGame, false, Taps({"Canvas/BottomBar/StatisticsButton"})},
+        {"Settings", Start::MidGame, false, Taps({settings})},
+        {"WhileYouWereAway", Start::MidGameAway, false, Taps({})},
+        {"RatingPrompt", Start::MidGame, false,
+         [](GameRun& run) {
+           // The game asks for a rating on its own schedule; the prompt is opened as that schedule does.
+           GameObject* shell = run.scene().Find("Shell/SafeArea/Rating");
+           Rating* rating = shell ? shell->GetComponent<Rating>() : nullptr;
+           if (rating) rating->Show(true);
+           run.test.Step(settleFrames);
+           return rating != nullptr;
+         }},
+        {"KeysOverlay", Start::MidGame, false,
+         [](GameRun& run) {
+           run.test.Press(Key::Typed(U'?'));
+           run.test.Step(settleFrames);
+           return true;
+         }},
+    };
+    for (const char* main : {"NewGame", "MidGame", "KitchenUpgrade", "Shop", "Settings", "Overview"})
+      for (const GameState& row : std::vector<GameState>(rows))
+        if (row.name == main) rows.push_back({row.name + "LargeText", row.start, true, row.reach});
+    return rows;
+  }();
+  return states;
+}
+
+SceneDrawer::Files GameArt() { return ArtIn(TALLORDER_CONTENT_DIR); }
