@@ -40,7 +40,7 @@ struct ManagerPlace {
 inline constexpr Vector2 upgradeButtonSize{70.0f, 34.0f};
 inline constexpr Vector2 skillIconSize{30.0f, 30.0f};
 inline constexpr Vector2 skillButtonSize{60.0f, 30.0f};
-inline constexpr Vector2 countdownSize{72.0f, 24.0f};
+inline constexpr Vector2 countdownSize{70.0f, 24.0f};
 inline constexpr Vector2 levelUpSize{18.0f, 18.0f};
 inline constexpr float levelUpSpacing = 0.18f;  // between the three markers of 1, 10 and 50 levels
 inline constexpr float levelFontSize = 20.0f;
@@ -59,7 +59,7 @@ inline constexpr Place kitchenStock{{1.86f, 1.2f, 0.0f}, {100.0f, 28.0f}};
 inline constexpr ManagerPlace kitchenManager{{3.05f, 0.9f, 0.0f},
                                              {{2.55f, 1.65f, 0.0f}, skillIconSize},
                                              {{3.72f, 1.67f, 0.0f}, skillButtonSize},
-                                             {{3.72f, 1.30f, 0.0f}, countdownSize}};
+                                             {{3.74f, 1.30f, 0.0f}, countdownSize}};
 inline constexpr Place kitchenUpgradeButton{{4.45f, 1.3f, 0.0f}, upgradeButtonSize};
 inline constexpr Vector3 kitchenLevelUp{4.93f, 1.3f, 0.0f};  // the first of three, right of the button
 inline constexpr Place kitchenLevelText{{4.7f, 1.73f, 0.0f}, {130.0f, 28.0f}};
@@ -175,9 +175,9 @@ inline constexpr Vector3 buttonLowerLine{0.0f, -0.2f, 0.0f};
 // An opaque strip over the scrolling tower. The first row holds the wallet and the buttons, each
 // caption under its picture; the second the income rate, the stamina and the boost.
 inline constexpr Place topBar{{canvasWidth / pixelsPerUnit / 2.0f, -topBarHeight / 2.0f, 0.0f}, {canvasWidth, topBarHeight * pixelsPerUnit}};
-inline constexpr Vector2 captionSize{70.0f, 16.0f};  // under a bar button's picture
+inline constexpr Vector2 captionSize{58.0f, 16.0f};  // under a bar button's picture
 inline constexpr float captionFontSize = 13.0f;
-inline constexpr float captionGap = 0.2f;  // from a top-bar picture's centre down to its caption's
+inline constexpr float captionGap = 0.25f; // from a top-bar picture's centre down to its caption's
 inline constexpr Place inventoryButton{{0.42f, -0.26f, 0.0f}, {56.0f, 32.0f}};
 inline constexpr Place cashIcon{{1.02f, -0.3f, 0.0f}, {28.0f, 28.0f}};
 inline constexpr Place mainScreenCash{{1.76f, -0.3f, 0.0f}, {116.0f, 32.0f}};  // left aligned, after the icon
