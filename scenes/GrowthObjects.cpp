@@ -128,15 +128,15 @@ BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, Tutori
   barrier.general.barrierDisable = &block;
   // The wall itself across the floor's band (it lets taps through to its buttons), and its name.
   Box(scene, block, "Picture", Layout::barrierPicture.centre, Layout::barrierPicture.size, Layout::barrierPicture.sprite);
-  PlacedLabel::Outlined(block, "Title", Layout::barrierTitle, 28.0f, "Barrier");
+  PlacedLabel::Outlined(block, "Title", Layout::barrierTitle, 30.0f, "Barrier");
   GameObject& lockedContent = Child(scene, "Locked", block);
   barrier.locked.lockedContent = &lockedContent;
   GameObject& start = Tappable(scene, lockedContent, "Start", Layout::barrierStart.centre, Layout::barrierStart.size, "UpgradeButton",
                                 [&barrier] { barrier.StartProcess(); });
   barrier.locked.unlockButtonImage = start.GetComponent<Image>();
   // The price over the time it takes; the button's children are placed from its middle.
-  barrier.locked.barrierPriceText = &PlacedLabel::Add(start, "Price", {Layout::buttonUpperLine, {220.0f, 34.0f}}, 28.0f);
-  barrier.locked.processTimeText = &PlacedLabel::Add(start, "Time", {Layout::buttonLowerLine, {220.0f, 26.0f}}, 20.0f);
+  barrier.locked.barrierPriceText = &PlacedLabel::Add(start, "Price", {Layout::buttonUpperLine, {170.0f, 34.0f}}, 28.0f);
+  barrier.locked.processTimeText = &PlacedLabel::Add(start, "Time", {Layout::buttonLowerLine, {170.0f, 26.0f}}, 20.0f);
 
   GameObject& processContent = Child(scene, "Process", block);
   barrier.process.processContent = &processContent;

@@ -156,8 +156,9 @@ inline constexpr Vector2 counterSize{110.0f, 80.0f};       // standing on the co
 
 // --- The barrier, in its block's space (its origin where the next floor's line goes) --------------
 inline constexpr Backdrop barrierPicture{floorTapCentre, floorTapSize, "barrier"};  // across the floor's band
-inline constexpr Place barrierTitle{{2.7f, 1.72f, 0.0f}, {300.0f, 36.0f}};
-inline constexpr Place barrierStart{{2.7f, 0.85f, 0.0f}, {250.0f, 100.0f}};  // its price over its time
+// Left and right of the padlock in the picture's middle.
+inline constexpr Place barrierTitle{{1.05f, 1.0f, 0.0f}, {190.0f, 40.0f}};
+inline constexpr Place barrierStart{{4.3f, 1.0f, 0.0f}, {190.0f, 90.0f}};  // its price over its time
 inline constexpr Place barrierRemaining{{2.7f, 1.38f, 0.0f}, {300.0f, 30.0f}};
 inline constexpr Place barrierFillBar{{2.7f, 1.12f, 0.0f}, {300.0f, 20.0f}};
 inline constexpr Place barrierVideo{{1.6f, 0.6f, 0.0f}, {170.0f, 64.0f}};
