@@ -18,6 +18,7 @@
 #include "game/growth/OfflinePopup.h"
 #include "scenes/Layout.h"
 #include "scenes/PanelParts.h"
+#include "scenes/PlacedLabel.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ GameObject& BuildInventoryRow(Scene& scene, GameObject* parent) {
 }  // namespace
 
 void BuildBoostStatus(Scene& scene, GameObject& canvas, BoostManager& boosts, Inventory& inventory) {
-  GameObject& status = Tappable(scene, canvas, "BoostStatus", {3.9f, -0.9f, 0.0f}, {160.0f, 40.0f}, "BoostStatus",
+  GameObject& status = Tappable(scene, canvas, "BoostStatus", Layout::boostStatus.centre, Layout::boostStatus.size, "BoostStatus",
                                 [&boosts] { boosts.ShowPopup(true); });
   status.SetActive(false);  // until the boost queue has its numbers
   boosts.enablePanel = &status;
@@ -61,17 +62,17 @@ void BuildBoostStatus(Scene& scene, GameObject& canvas, BoostManager& boosts, In
   boosts.mainScreenRemaining = &Label(status, "Remaining", At(30, 0), 20.0f);
   for (int i = 0; i < boostSlots; ++i) {
     GameObject& slot = scene.CreateObject("Slot", &status);
-    slot.localPosition = At(-60.0f + 40.0f * static_cast<float>(i), -40);
-    Box(scene, slot, "Frame", {}, {36.0f, 36.0f}, "BoostSlot");
-    Box(scene, slot, "Icon", {}, {30.0f, 30.0f}, "");
+    slot.localPosition = Layout::boostFirstSlot + Vector3{Layout::boostSlotSpacing * static_cast<float>(i), 0.0f, 0.0f};
+    Box(scene, slot, "Frame", {}, {Layout::boostSlotSize, Layout::boostSlotSize}, "BoostSlot");
+    Box(scene, slot, "Icon", {}, {Layout::boostSlotSize - 4.0f, Layout::boostSlotSize - 4.0f}, "");
     slot.SetActive(false);
     boosts.boostItem.push_back(&slot);
   }
   for (const auto& [value, sprite] : itemPictures) boosts.spriteBoost.push_back({sprite, value});
 
-  GameObject& open = Tappable(scene, canvas, "InventoryButton", {0.45f, -0.3f, 0.0f}, {70.0f, 40.0f}, "InventoryButton",
-                              [&inventory] { inventory.Show(true); });
-  Label(open, "Label", {}, 18.0f, "Items");
+  GameObject& open = Tappable(scene, canvas, "InventoryButton", Layout::inventoryButton.centre, Layout::inventoryButton.size,
+                              "InventoryButton", [&inventory] { inventory.Show(true); });
+  PlacedLabel::Caption(open, "Items");
 }
 
 Inventory& BuildInventory(Scene& scene) {

@@ -6,9 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/PanelParts.h"
+#include "scenes/PlacedLabel.h"
 
 GameObject& BottomBar::Build(Scene& scene, GameObject& canvas) {
-  const Vector3 centre{Layout::canvasWidth / Layout::pixelsPerUnit / 2.0f, Layout::BarButton(Layout::BarSlot::Shop).y, 0.0f};
+  const Vector3 centre{Layout::canvasWidth / Layout::pixelsPerUnit / 2.0f,
+                       -Layout::canvasHeight / Layout::pixelsPerUnit + Layout::bottomBarHeight / 2.0f, 0.0f};
   GameObject& bar = PanelParts::Box(scene, canvas, "BottomBar", centre,
                                     {Layout::canvasWidth, Layout::bottomBarHeight * Layout::pixelsPerUnit}, "BottomBar");
   bar.GetComponent<Image>()->blocksInput = true;
@@ -18,10 +20,10 @@ GameObject& BottomBar::Build(Scene& scene, GameObject& canvas) {
 GameObject& BottomBar::AddButton(Scene& scene, GameObject& bar, Layout::BarSlot slot, std::string name, std::string sprite,
                                  std::string_view caption, std::function<void()> onTap, GameObject** marker) {
   // The bar's children are placed from the bar's centre.
-  const Vector3 position{Layout::BarButton(slot).x - bar.localPosition.x, 0.0f, 0.0f};
+  const Vector3 position = Layout::BarButton(slot) - bar.localPosition;
   GameObject& button = PanelParts::Tappable(scene, bar, std::move(name), position, Layout::barButtonSize, std::move(sprite),
                                             std::move(onTap));
-  PanelParts::Label(button, "Caption", PanelParts::At(0, -24), 16.0f, caption);
+  PlacedLabel::Add(button, "Caption", Layout::barCaption, Layout::barCaptionFontSize, caption);
   GameObject& dot = PanelParts::Box(scene, button, "Marker", PanelParts::At(Layout::barMarkerX, Layout::barMarkerY),
                                     {18.0f, 18.0f}, "Badge");
   dot.SetActive(false);

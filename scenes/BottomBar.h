@@ -1,5 +1,6 @@
 // The bar along the bottom of the screen that opens the meta panels (shop, rewards, chests, inbox,
-// statistics): one button per slot of Layout::BarSlot, each with a caption and a marker dot.
+// statistics): one button per slot of Layout::BarSlot, each a picture with its caption under it and a
+// marker dot.
 #pragma once
 
 #include <functional>

@@ -14,6 +14,7 @@
 #include "game/growth/GetFreeCoin.h"
 #include "scenes/Layout.h"
 #include "scenes/PanelParts.h"
+#include "scenes/PlacedLabel.h"
 
 namespace {
 
@@ -26,9 +27,10 @@ void OnTap(GameObject& object, std::function<void()> action) { object.AddCompone
 
 GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Configuration& configuration) {
   // In the top bar beside the diamonds, left of the settings button and clear of the stations.
-  GameObject& opener = Box(scene, canvas, "FreeDiamondButton", {4.2f, -0.35f, 0.0f}, {60.0f, 44.0f}, "FreeDiamondButton");
-  Text::AddLabel(opener, "Label", "Free", {}, 18.0f);
-  GameObject& badge = Box(scene, opener, "Badge", At(30, 20), {18.0f, 18.0f}, "Badge");
+  GameObject& opener = Box(scene, canvas, "FreeDiamondButton", Layout::freeDiamondButton.centre, Layout::freeDiamondButton.size,
+                           "FreeDiamondButton");
+  PlacedLabel::Caption(opener, "Free");
+  GameObject& badge = Box(scene, opener, "Badge", At(24, 14), {16.0f, 16.0f}, "Badge");
 
   GameObject& root = scene.CreateObject("FreeDiamond", &canvas);
   GetFreeCoin& offer = root.AddComponent<GetFreeCoin>();

@@ -47,6 +47,7 @@
 #include "scenes/ManagerPanels.h"
 #include "scenes/OverviewPanel.h"
 #include "scenes/PanelParts.h"
+#include "scenes/PlacedLabel.h"
 #include "scenes/RewardsPanel.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/StationTemplates.h"
@@ -54,12 +55,6 @@
 #include "scenes/UpgradePanels.h"
 
 namespace {
-
-Text& Label(Scene& scene, std::string_view name, GameObject* parent, Vector3 position) {
-  GameObject& object = scene.CreateObject(std::string(name), parent);
-  object.localPosition = position;
-  return object.AddComponent<Text>();
-}
 
 // The floating amount over the counter.
 GameObject& BuildJumpCash(Scene& scene, GameObject* parent) {
@@ -94,12 +89,17 @@ Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const 
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<Space>().pixelsPerUnit = Layout::pixelsPerUnit;
   GameObject& topBar = scene.CreateObject("TopBar", &canvas);
+  // Its backdrop hides the tower scrolling under it and takes the taps meant for the bar.
+  PanelParts::Box(scene, topBar, "Backdrop", Layout::topBar.centre, Layout::topBar.size, "TopBar")
+      .GetComponent<Image>()->blocksInput = true;
   Hud hud{};
-  PanelParts::Box(scene, topBar, "CashIcon", Layout::cashIcon, Layout::currencyIconSize, "Coin");
-  hud.mainScreenCash = &Label(scene, "Cash", &topBar, Layout::mainScreenCash);
-  PanelParts::Box(scene, topBar, "DiamondIcon", Layout::diamondIcon, Layout::currencyIconSize, "diamond");
-  hud.mainScreenDiamond = &Label(scene, "Diamond", &topBar, Layout::mainScreenDiamond);
-  hud.idleCashText = &Label(scene, "IdleCash", &topBar, Layout::idleCashText);
+  PanelParts::Box(scene, topBar, "CashIcon", Layout::cashIcon.centre, Layout::cashIcon.size, "Coin");
+  hud.mainScreenCash = &PlacedLabel::Add(topBar, "Cash", Layout::mainScreenCash, 26.0f);
+  hud.mainScreenCash->alignment = Text::Alignment::Left;
+  PanelParts::Box(scene, topBar, "DiamondIcon", Layout::diamondIcon.centre, Layout::diamondIcon.size, "diamond");
+  hud.mainScreenDiamond = &PlacedLabel::Add(topBar, "Diamond", Layout::mainScreenDiamond, 26.0f);
+  hud.mainScreenDiamond->alignment = Text::Alignment::Left;
+  hud.idleCashText = &PlacedLabel::Add(topBar, "IdleCash", Layout::idleCashText, 22.0f);
 
   BuildBoostStatus(scene, canvas, boosts, inventory);
   hud.bottomBar = &BottomBar::Build(scene, canvas);
@@ -112,8 +112,8 @@ Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const 
   hud.overviewPopup = &BuildOverviewPanel(scene, canvas);
   // The main screen's overview button.
   GameObject& overview = scene.CreateObject("OverviewButton", &topBar);
-  overview.localPosition = Layout::overviewButton;
-  overview.AddComponent<RectTransform>().sizeDelta = Layout::overviewButtonSize;
+  overview.localPosition = Layout::overviewButton.centre;
+  overview.AddComponent<RectTransform>().sizeDelta = Layout::overviewButton.size;
   overview.AddComponent<Image>("OverviewButton");
   overview.AddComponent<Button>().AddListener([panel = hud.overviewPopup] { panel->Show(); });
   hud.offlinePopup = &BuildBoostPanels(scene, canvas, boosts, inventory, configuration);

@@ -19,6 +19,7 @@
 #include "game/shell/Rating.h"
 #include "scenes/Layout.h"
 #include "scenes/PanelParts.h"
+#include "scenes/PlacedLabel.h"
 
 namespace {
 
@@ -29,33 +30,6 @@ namespace {
 // buys floors at 0:02, 0:33, 10:02, 20:02 and 50:54 and so meets the first barrier within the hour;
 // with the default 10 points per floor at 4 minutes a point, floor 5 alone would wait until 2:40.
 constexpr StaminaSettings staminaSettings{30, 5, 2, 2};
-
-// --- The barrier, in the block's own space (its origin where the next floor's line is) ----------
-constexpr Vector3 hintPosition{2.0f, 1.55f, 0.0f};
-constexpr Vector3 buyCashPosition{2.0f, 1.0f, 0.0f};
-constexpr Vector3 buyDiamondPosition{4.3f, 1.0f, 0.0f};
-constexpr Vector2 buyCashSize{220.0f, 80.0f};
-constexpr Vector2 buyDiamondSize{140.0f, 80.0f};
-constexpr Vector3 startPosition{2.7f, 0.9f, 0.0f};
-constexpr Vector2 startSize{240.0f, 90.0f};
-constexpr Vector3 remainingPosition{2.7f, 1.6f, 0.0f};
-constexpr Vector3 fillBarPosition{2.7f, 1.3f, 0.0f};
-constexpr Vector2 fillBarSize{300.0f, 20.0f};
-constexpr Vector3 videoPosition{1.6f, 0.7f, 0.0f};
-constexpr Vector3 skipPosition{3.8f, 0.7f, 0.0f};
-constexpr Vector2 processButtonSize{170.0f, 64.0f};
-constexpr Vector3 openPosition{2.7f, 1.0f, 0.0f};
-constexpr Vector2 openSize{240.0f, 90.0f};
-// Labels inside a button, from its centre.
-constexpr Vector3 upperLabel{0.0f, 0.15f, 0.0f};
-constexpr Vector3 lowerLabel{0.0f, -0.18f, 0.0f};
-
-// --- The top bar, in the canvas root's units ----------------------------------------------------
-constexpr Vector3 staminaLabel{2.55f, -0.8f, 0.0f};
-constexpr Vector3 staminaTimeLabel{2.55f, -1.05f, 0.0f};
-// Between the cash and the diamonds, clear of the centre line where the floors are tapped.
-constexpr Vector3 heroesButton{3.6f, -0.35f, 0.0f};
-constexpr Vector2 heroesButtonSize{64.0f, 44.0f};
 
 // --- The heroes panel, canvas units from the panel's centre, y upwards ----------------------------
 constexpr int cardsPerRow = 3;
@@ -120,9 +94,9 @@ void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes)
       .GetComponent<Button>()->cancel = true;
 
   GameObject* topBar = canvas.Find("TopBar");
-  GameObject& open = Tappable(scene, topBar ? *topBar : canvas, "HeroesButton", heroesButton, heroesButtonSize,
+  GameObject& open = Tappable(scene, topBar ? *topBar : canvas, "HeroesButton", Layout::heroesButton.centre, Layout::heroesButton.size,
                                "HeroesButton", [&popup] { popup.SetActive(true); });
-  Label(open, "Label", {}, 16.0f, "Heroes");
+  PlacedLabel::Caption(open, "Heroes");
 }
 
 }  // namespace
@@ -140,46 +114,50 @@ BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, Tutori
 
   GameObject& next = Child(scene, "NextKitchen", root);
   barrier.general.barrierEnabled = &next;
-  GameObject& buyCash = Tappable(scene, next, "BuyCash", buyCashPosition, buyCashSize, "UpgradeButton",
+  GameObject& buyCash = Tappable(scene, next, "BuyCash", Layout::newFloorCash.centre, Layout::newFloorCash.size, "UpgradeButton",
                                   [&barrier] { barrier.UnlockKitchenWithCoin(); });
-  Label(buyCash, "Caption", upperLabel, 20.0f, "New kitchen");
+  Label(buyCash, "Caption", Layout::buttonUpperLine, 20.0f, "New kitchen");
   barrier.enable.unlockCashButton = buyCash.GetComponent<Image>();
-  barrier.enable.kitchenPriceCashText = &Label(buyCash, "Price", lowerLabel, 24.0f);
-  GameObject& buyDiamond = Tappable(scene, next, "BuyDiamond", buyDiamondPosition, buyDiamondSize, "DiamondButton",
+  barrier.enable.kitchenPriceCashText = &Label(buyCash, "Price", Layout::buttonLowerLine, 24.0f);
+  GameObject& buyDiamond = Tappable(scene, next, "BuyDiamond", Layout::newFloorDiamond.centre, Layout::newFloorDiamond.size, "DiamondButton",
                                      [&barrier] { barrier.UnlockKitchenWithDiamond(); });
   barrier.enable.unlockButtonDiamond = &buyDiamond;
   barrier.enable.kitchenPriceDiamondText = &Label(buyDiamond, "Price", {}, 24.0f);
 
   GameObject& block = Child(scene, "Block", root);
   barrier.general.barrierDisable = &block;
-  block.AddComponent<Image>("barrier");  // the wall itself; it lets taps through to its buttons
+  // The wall itself across the floor's band (it lets taps through to its buttons), and its name.
+  Box(scene, block, "Picture", Layout::barrierPicture.centre, Layout::barrierPicture.size, Layout::barrierPicture.sprite);
+  PlacedLabel::Outlined(block, "Title", Layout::barrierTitle, 30.0f, "Barrier");
   GameObject& lockedContent = Child(scene, "Locked", block);
   barrier.locked.lockedContent = &lockedContent;
-  GameObject& start = Tappable(scene, lockedContent, "Start", startPosition, startSize, "UpgradeButton",
+  GameObject& start = Tappable(scene, lockedContent, "Start", Layout::barrierStart.centre, Layout::barrierStart.size, "UpgradeButton",
                                 [&barrier] { barrier.StartProcess(); });
   barrier.locked.unlockButtonImage = start.GetComponent<Image>();
-  barrier.locked.barrierPriceText = &Label(start, "Price", upperLabel, 24.0f);
-  barrier.locked.processTimeText = &Label(start, "Time", lowerLabel, 20.0f);
+  // The price over the time it takes; the button's children are placed from its middle.
+  barrier.locked.barrierPriceText = &PlacedLabel::Add(start, "Price", {Layout::buttonUpperLine, {170.0f, 34.0f}}, 28.0f);
+  barrier.locked.processTimeText = &PlacedLabel::Add(start, "Time", {Layout::buttonLowerLine, {170.0f, 26.0f}}, 20.0f);
 
   GameObject& processContent = Child(scene, "Process", block);
   barrier.process.processContent = &processContent;
-  barrier.process.remainingText = &Label(processContent, "Remaining", remainingPosition, 26.0f);
-  barrier.process.processFillBar = Box(scene, processContent, "FillBar", fillBarPosition, fillBarSize, "LevelFill").GetComponent<Image>();
-  GameObject& video = Tappable(scene, processContent, "Video", videoPosition, processButtonSize, "VideoButton",
+  barrier.process.remainingText = &PlacedLabel::Outlined(processContent, "Remaining", Layout::barrierRemaining, 26.0f);
+  barrier.process.processFillBar =
+      Box(scene, processContent, "FillBar", Layout::barrierFillBar.centre, Layout::barrierFillBar.size, "LevelFill").GetComponent<Image>();
+  GameObject& video = Tappable(scene, processContent, "Video", Layout::barrierVideo.centre, Layout::barrierVideo.size, "VideoButton",
                                 [&barrier] { barrier.ReduceProcess(); });
   barrier.process.reduceTimeText = &Label(video, "ReduceTime", {}, 22.0f);
-  GameObject& skip = Tappable(scene, processContent, "Skip", skipPosition, processButtonSize, "DiamondButton",
+  GameObject& skip = Tappable(scene, processContent, "Skip", Layout::barrierSkip.centre, Layout::barrierSkip.size, "DiamondButton",
                                [&barrier] { barrier.UnlockBarrierWithDiamond(); });
   barrier.process.diamondText = &Label(skip, "Diamond", {}, 22.0f);
 
   GameObject& open = Child(scene, "Unlocked", block);
   barrier.unlocked = &open;
-  GameObject& openButton = Tappable(scene, open, "Open", openPosition, openSize, "UpgradeButton",
+  GameObject& openButton = Tappable(scene, open, "Open", Layout::barrierOpen.centre, Layout::barrierOpen.size, "UpgradeButton",
                                      [&barrier] { barrier.UnlockBarrierFinal(); });
   Label(openButton, "Label", {}, 24.0f, "Open");
   for (GameObject* part : {&next, &block, &lockedContent, &processContent, &open}) part->SetActive(false);
 
-  GameObject& hint = Child(scene, "tutorial_1", root, hintPosition);
+  GameObject& hint = Child(scene, "tutorial_1", root, Layout::barrierHint);
   hint.AddComponent<Image>("TutorialHand");
   hint.SetActive(false);
   barrier.tutorial_1 = &hint;
@@ -190,8 +168,8 @@ void BuildMetaObjects(Scene& scene, GameObject& canvas, StaminaSystem& stamina, 
                       const Configuration& configuration) {
   GameObject* topBar = canvas.Find("TopBar");
   GameObject& bar = topBar ? *topBar : canvas;
-  stamina.txtStamina = &Label(bar, "Stamina", staminaLabel, 22.0f);
-  stamina.txtStaminaTime = &Label(bar, "StaminaTime", staminaTimeLabel, 18.0f);
+  stamina.txtStamina = &PlacedLabel::Add(bar, "Stamina", Layout::staminaText, 20.0f);
+  stamina.txtStaminaTime = &PlacedLabel::Add(bar, "StaminaTime", Layout::staminaTime, 14.0f);
   heroes.heroCards = &configuration.heroes;
   scene.RegisterTemplate(heroCardTemplateName, BuildHeroCard);
   BuildHeroesPanel(scene, canvas, heroes);

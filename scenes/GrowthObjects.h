@@ -3,6 +3,7 @@
 //   World/KitchenContent/Barrier                 BarrierController; stands where the next floor goes
 //     tutorial_1                                  the first hint
 //     NextKitchen/BuyCash (Price), NextKitchen/BuyDiamond (Price)
+//     Block/Picture (the wall across the floor), Block/Title
 //     Block/Locked/Start (Price, Time)
 //     Block/Process/Remaining, FillBar, Video (ReduceTime), Skip (Diamond)
 //     Block/Unlocked/Open

@@ -28,6 +28,7 @@
 #include "game/shell/Hotkeys.h"
 #include "game/upgrades/KitchenPopup.h"
 #include "scenes/Layout.h"
+#include "scenes/PlacedLabel.h"
 
 namespace {
 
@@ -37,9 +38,13 @@ GameObject& Child(Scene& scene, std::string_view name, GameObject& parent, Vecto
   return object;
 }
 
-Text& Label(Scene& scene, std::string_view name, GameObject& parent, Vector3 position) {
-  return Child(scene, name, parent, position).AddComponent<Text>();
+// A station's label in its place, legible over the floors' art.
+Text& Label(std::string_view name, GameObject& parent, Layout::Place place, float fontSize) {
+  return PlacedLabel::Outlined(parent, std::string(name), place, fontSize);
 }
+
+// `place` seen from `origin`: children of a slot are placed from the slot's point.
+Layout::Place From(Vector3 origin, Layout::Place place) { return {place.centre - origin, place.size}; }
 
 // A hidden picture: an indicator or a tutorial hint, shown by its station.
 GameObject& Marker(Scene& scene, std::string_view name, GameObject& parent, Vector3 position, std::string_view sprite) {
@@ -77,27 +82,33 @@ void MakeButton(GameObject& object, Vector2 size, std::function<void()> onTap) {
 }
 
 // Where the station's manager stands: "Empty" (the look of an empty slot), "Manager" (the figure and
-// its skill icon), "BoostEffect", "TimeText" and "Activate" (the skill's button, over the rest).
-// Tapping the slot opens the manager panel for the station.
-ManagerController& ManagerSlot(Scene& scene, GameObject& root, Vector3 position, StationController& station,
+// its skill icon), "BoostEffect", "TimeText" and "Activate" (the skill's button), each in its own
+// place beside the figure. The slot's rectangle is the figure's, standing on the slot's point; tapping
+// it opens the manager panel for the station.
+ManagerController& ManagerSlot(Scene& scene, GameObject& root, const Layout::ManagerPlace& at, StationController& station,
                                GameManager& hub) {
-  GameObject& object = Child(scene, "ManagerSlot", root, position);
-  MakeButton(object, Layout::managerButtonSize, [&station] { station.ShowManagerProfile(); });
+  GameObject& object = Child(scene, "ManagerSlot", root, at.feet);
+  MakeButton(object, Layout::figureSize, [&station] { station.ShowManagerProfile(); });
+  object.GetComponent<RectTransform>()->pivot = {0.5f, 0.0f};
+  // Children of the slot are placed from its rectangle's middle.
+  const Vector3 middle = at.feet + Vector3{0.0f, Layout::figureSize.y / 2.0f / Layout::pixelsPerUnit, 0.0f};
   ManagerController& slot = object.AddComponent<ManagerController>();
   slot.boostController = station.boostController;
   slot.gameManager = &hub;
   slot.emptyManager = &Marker(scene, "Empty", object, {}, "EmptyManager");
   slot.emptyManager->SetActive(true);
   slot.targetManager = &Child(scene, "Manager", object, {});
-  slot.skeletonGraphic = &Child(scene, "Figure", *slot.targetManager, {}).AddComponent<SkeletonAnimation>();
+  slot.skeletonGraphic = &Child(scene, "Figure", *slot.targetManager, at.feet - middle).AddComponent<SkeletonAnimation>();
   slot.skeletonGraphic->skin = "Manager01";
-  slot.skillSprite = &Child(scene, "Skill", *slot.targetManager, Layout::managerSkillIcon).AddComponent<Image>();
+  GameObject& skill = Child(scene, "Skill", *slot.targetManager, at.skillIcon.centre - middle);
+  skill.AddComponent<RectTransform>().sizeDelta = at.skillIcon.size;
+  slot.skillSprite = &skill.AddComponent<Image>();
   slot.targetManager->SetActive(false);
   slot.boostEffect = &Marker(scene, "BoostEffect", object, {}, "BoostEffect");
-  slot.timeText = &Label(scene, "TimeText", object, Layout::managerTimeText);
-  GameObject& activate = Child(scene, "Activate", object, Layout::managerActivateButton);
+  slot.timeText = &Label("TimeText", object, From(middle, at.countdown), Layout::countdownFontSize);
+  GameObject& activate = Child(scene, "Activate", object, at.skillButton.centre - middle);
   activate.AddComponent<Image>("BoostButton");
-  MakeButton(activate, Layout::activateButtonSize, [&slot] { slot.ManagerActivate(); });
+  MakeButton(activate, at.skillButton.size, [&slot] { slot.ManagerActivate(); });
   activate.SetActive(false);
   slot.activeButton = &activate;
   return slot;
@@ -119,12 +130,12 @@ T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const L
   station.managerPopup = panels.managers;
   station.boostController = &root.AddComponent<BoostController>();
   MakeButton(Child(scene, "Tap", root, at.tapCentre), at.tapSize, [&station] { station.StartWork(); });
-  GameObject& upgrade = Child(scene, "UpgradeButton", root, at.upgradeButton);
+  GameObject& upgrade = Child(scene, "UpgradeButton", root, at.upgradeButton.centre);
   upgrade.AddComponent<Image>("button_upgrade");
-  MakeButton(upgrade, Layout::upgradeButtonSize, [&station] { station.ShowProperties(); });
-  station.levelText = &Label(scene, "LevelText", root, at.levelText);
+  MakeButton(upgrade, at.upgradeButton.size, [&station] { station.ShowProperties(); });
+  station.levelText = &Label("LevelText", root, at.levelText, Layout::levelFontSize);
   station.levelUp = LevelUp(scene, root, at.levelUp);
-  station.managerController = &ManagerSlot(scene, root, at.managerSlot, station, hub);
+  station.managerController = &ManagerSlot(scene, root, at.manager, station, hub);
   // A tap on the station selects it for the keys.
   for (const char* part : {"Tap", "UpgradeButton", "ManagerSlot"})
     root.Find(part)->GetComponent<Button>()->AddListener([&root] {
@@ -150,7 +161,7 @@ GameObject& BuildWorker(Scene& scene, GameObject* parent) {
 GameObject& BuildWaiter(Scene& scene, GameObject* parent) {
   GameObject& root = scene.CreateObject(waiterTemplateName, parent);
   Figure(scene, root, "Waiter");
-  Text& carried = Label(scene, "CashText", root, Layout::waiterCashText);
+  Text& carried = Label("CashText", root, Layout::waiterCashText, Layout::stockFontSize);
   carried.SetEnabled(false);
   WaiterController& waiter = root.AddComponent<WaiterController>();
   waiter.cashText = &carried;
@@ -161,8 +172,8 @@ GameObject& BuildWaiter(Scene& scene, GameObject* parent) {
 GameObject& BuildFloor(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels) {
   auto& kitchen = BuildStation<KitchenController>(scene, floorTemplateName, parent, Layout::kitchenFrame, hub, panels);
   GameObject& root = kitchen.gameObject();
-  kitchen.floorText = &Label(scene, "FloorText", root, Layout::kitchenFloorText);
-  kitchen.cashText = &Label(scene, "CashText", root, Layout::kitchenCashText);
+  kitchen.floorText = &Label("FloorText", root, Layout::kitchenFloorText, Layout::stockFontSize);
+  kitchen.cashText = &Label("CashText", root, Layout::kitchenStock, Layout::stockFontSize);
   kitchen.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::kitchenGatheringPoint);
   kitchen.exploitedPoint = &Child(scene, "ExploitedPoint", root, Layout::kitchenExploitedPoint);
 
@@ -174,6 +185,7 @@ GameObject& BuildFloor(Scene& scene, GameObject* parent, GameManager& hub, Stati
   kitchen.kitchenGroup = &Child(scene, "KitchenGroup", root, {});
   kitchen.transporterTemplate = workerTemplateName;
   kitchen.transporterSpacing = Layout::workerSpacing;
+  kitchen.crewFigureStagger = Layout::workerFigureStagger;
   kitchen.tutorial_2 = &Marker(scene, "Tutorial2", root, Layout::kitchenTutorialHint, "TutorialHand");
   kitchen.tutorial_5 = &Marker(scene, "Tutorial5", root, Layout::kitchenManagerHint, "TutorialHand");
   return root;
@@ -200,6 +212,7 @@ RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameMana
   restaurant.restaurantGroup = &Child(scene, "RestaurantGroup", root, {});
   restaurant.waiterTemplate = waiterTemplateName;
   restaurant.waiterSpacing = Layout::waiterSpacing;
+  restaurant.crewFigureStagger = Layout::waiterFigureStagger;
   restaurant.jumpCashPosition = &Child(scene, "JumpCashPosition", root, Layout::jumpCashPosition);
   restaurant.tutorial_4 = &Marker(scene, "Tutorial4", root, Layout::restaurantTutorialHint, "TutorialHand");
   return restaurant;
@@ -209,7 +222,7 @@ ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager&
                                   RestaurantController& restaurant) {
   auto& elevator = BuildStation<ElevatorController>(scene, "Elevator", parent, Layout::elevatorFrame, hub, panels);
   GameObject& root = elevator.gameObject();
-  elevator.cashText = &Label(scene, "CashText", root, Layout::elevatorCashText);
+  elevator.cashText = &Label("CashText", root, Layout::elevatorStock, Layout::stockFontSize);
   elevator.cabinPoint = &Child(scene, "CabinPoint", root, Layout::cabinPoint);
   elevator.productFX = &Marker(scene, "ProductFX", root, Layout::cabinPoint, "Sparkle");
   elevator.tutorial_3 = &Marker(scene, "Tutorial3", root, Layout::elevatorTutorialHint, "TutorialHand");
@@ -218,7 +231,6 @@ ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager&
   GameObject& cabin = Child(scene, "Cabin", root, Layout::cabinPoint);
   elevator.targetCabin = &cabin;
   Picture(scene, cabin, "cabin", {}, Layout::cabinPictureSize, {0.5f, 0.0f});
-  elevator.cabinText = &Label(scene, "CabinText", cabin, Layout::cabinText);
   GameObject& bar = Child(scene, "Progress", cabin, Layout::progressBar);
   elevator.processFill = &Child(scene, "Fill", bar, {}).AddComponent<Image>("ProgressFill");
   bar.SetActive(false);
@@ -229,5 +241,7 @@ ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager&
   elevator.productFill->sizeDelta = Layout::productFillSize;
   elevator.productFillHeight = Layout::productFillHeight;
   elevator.productFillMinHeight = Layout::productFillMinHeight;
+  // The load is read over the gauge.
+  elevator.cabinText = &Label("CabinText", cabin, Layout::cabinText, Layout::stockFontSize);
   return elevator;
 }

@@ -3,12 +3,13 @@
 //
 // Object names (paths from the station's top object). Every station starts with the same frame:
 //   Tap (the station's work), UpgradeButton, LevelText, LevelUp1/10/50, ManagerSlot (also the
-//   manager button)
+//   manager button: Empty, Manager/Figure, Manager/Skill, BoostEffect, TimeText, Activate)
+// Each label and button has its own place in Layout.h, clear of the others at any level and amount.
 // and then its own objects:
 //   KitchenFloor   FloorText, CashText, GatheringPoint, ExploitedPoint, Chef, KitchenGroup (the
 //                  workers), Tutorial2, Tutorial5
-//   Elevator       CashText, CabinPoint, ProductFX, Tutorial3, Cabin (CabinText, Progress/Fill,
-//                  ProductFill)
+//   Elevator       CashText, CabinPoint, ProductFX, Tutorial3, Cabin (Progress/Fill, ProductFill,
+//                  CabinText)
 //   Restaurant     GatheringPoint, ExploitedPoint, RestaurantGroup (the waiters), JumpCashPosition,
 //                  Tutorial4 (and the Chef the game scene adds)
 //   KitchenWorker, Waiter   Figure (the skeletal animation); the waiter also CashText

@@ -2,6 +2,7 @@
 #include "game/production/CrewMember.h"
 
 #include <cassert>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/SkeletonAnimation.h"
@@ -17,6 +18,7 @@ void CrewMember::TakePlace(const GameObject& exploited, const GameObject& gather
   restingPosition = myselfTransform->localPosition;
   exploitedPoint = exploited.localPosition;
   gatheringPoint = gathering.localPosition;
+  FaceWork();
 }
 
 void CrewMember::StartCycle() {
@@ -32,9 +34,17 @@ void CrewMember::ApplyAnimationSpeed(std::string_view clip, float speed) {
   animator->SetAnimation(0, clip, true);
 }
 
-MoveEachFrame CrewMember::WalkTo(Vector3 target) { return {myselfTransform->localPosition, target, walkingSpeed}; }
+MoveEachFrame CrewMember::WalkTo(Vector3 target) {
+  Face(target);
+  return {myselfTransform->localPosition, target, walkingSpeed};
+}
 
-void CrewMember::TurnAround() { animatorTransform->localScale.x = -animatorTransform->localScale.x; }
+void CrewMember::Face(Vector3 target) {
+  const float across = target.x - myselfTransform->localPosition.x;
+  if (across == 0.0f) return;
+  float& scale = animatorTransform->localScale.x;
+  scale = across > 0.0f ? std::abs(scale) : -std::abs(scale);
+}
 
 bool CrewMember::RepeatCycle(bool managed) {
   if (managed)

@@ -21,7 +21,7 @@ class CrewMember : public Component {
   static constexpr std::string_view carryingClip = "Run_02";
 
   SkeletonAnimation* animator = nullptr;  // found among the member's children when it is created
-  GameObject* animatorTransform = nullptr;  // the figure's object, turned around at each end of a leg
+  GameObject* animatorTransform = nullptr;  // the figure's object, turned to face the way it walks
   GameObject* myselfTransform = nullptr;    // the member's own object
   // Positions in the station's space (the member's parent), taken when it joins the station.
   Vector3 gatheringPoint;
@@ -39,16 +39,20 @@ class CrewMember : public Component {
   // The member's children (its figure) exist before this component is added.
   void Awake() override;
 
-  // Remembers the resting spot (where the member stands now) and the station's two points.
+  // Remembers the resting spot (where the member stands now) and the station's two points, and looks
+  // toward the work.
   void TakePlace(const GameObject& exploited, const GameObject& gathering);
   // Starts one cycle when idle; nothing otherwise.
   void StartCycle();
-  // One move per frame straight toward `target` at the walkingSpeed of the walk's start, never past
-  // it; the walk ends in the frame the member stands there (the vector tolerance). The routine step
-  // makes the moves, so a walk costs no resumption a frame.
+  // Turns the figure toward `target` and makes one move per frame straight to it at the walkingSpeed
+  // of the walk's start, never past it; the walk ends in the frame the member stands there (the vector
+  // tolerance). The routine step makes the moves, so a walk costs no resumption a frame.
   MoveEachFrame WalkTo(Vector3 target);
-  // Turns the figure about the vertical axis: its object mirrors left and right.
-  void TurnAround();
+  // Turns the figure to look toward `target` (its object mirrors left and right; the pictures look
+  // right); a target straight above or below leaves it as it is.
+  void Face(Vector3 target);
+  // At the resting spot: the member looks toward its work.
+  void FaceWork() { Face(exploitedPoint); }
   // At the end of a cycle: under a manager the next one starts at once (true); otherwise the member
   // is idle again (false) and the caller shows it standing.
   bool RepeatCycle(bool managed);

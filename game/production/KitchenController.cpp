@@ -52,7 +52,7 @@ void KitchenController::AfterUpgrade() {
 void KitchenController::SetTransporter(int32_t count) {
   for (auto i = static_cast<int32_t>(transporterController.size()); i < count; ++i) {
     const Vector3 spot = gatheringPoint->position() + Vector3{transporterSpacing * static_cast<float>(i), 0.0f, 0.0f};
-    auto* transporter = AddCrewMember(transporterTemplate, *kitchenGroup, spot).GetComponent<TransporterController>();
+    auto* transporter = AddCrewMember(transporterTemplate, *kitchenGroup, spot, i).GetComponent<TransporterController>();
     assert(transporter && "the worker template carries a TransporterController");
     transporterController.push_back(transporter);
     transporter->Initialize(*this);

@@ -52,7 +52,7 @@ void RestaurantController::AfterUpgrade() {
 void RestaurantController::SetWaiter(int32_t count) {
   for (auto i = static_cast<int32_t>(waiterController.size()); i < count; ++i) {
     const Vector3 spot = gatheringPoint->position() - Vector3{waiterSpacing * static_cast<float>(i), 0.0f, 0.0f};
-    auto* waiter = AddCrewMember(waiterTemplate, *restaurantGroup, spot).GetComponent<WaiterController>();
+    auto* waiter = AddCrewMember(waiterTemplate, *restaurantGroup, spot, i).GetComponent<WaiterController>();
     assert(waiter && "the waiter template carries a WaiterController");
     waiterController.push_back(waiter);
     waiter->Initialize(*elevatorController, *this);

@@ -8,6 +8,7 @@
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
 #include "game/production/BoostController.h"
+#include "game/production/CrewMember.h"
 #include "game/production/GameManager.h"
 #include "game/production/ManagerController.h"
 #include "game/production/StationPanel.h"
@@ -50,11 +51,16 @@ void StationController::OnCashChange(double cash) {
   levelUp[2]->SetActive(levels > 49);
 }
 
-void StationController::ShowLevel() { GameUtilities::String::ToText(*levelText, "Level \n" + std::to_string(level())); }
+void StationController::ShowLevel() { GameUtilities::String::ToText(*levelText, "Level " + std::to_string(level())); }
 
-GameObject& StationController::AddCrewMember(const std::string& templateName, GameObject& group, Vector3 at) {
+GameObject& StationController::AddCrewMember(const std::string& templateName, GameObject& group, Vector3 at,
+                                             int32_t index) {
   GameObject& member = scene().Instantiate(templateName, &group);
   member.localScale = {1.0f, 1.0f, 1.0f};
   member.SetPosition(at);
+  if (auto* crew = member.GetComponent<CrewMember>()) {
+    crew->animatorTransform->localPosition = {crewFigureStagger * static_cast<float>(index), 0.0f, 0.0f};
+    crew->animatorTransform->localScale = {1.0f, 1.0f, 1.0f};
+  }
   return member;
 }

@@ -23,7 +23,7 @@ class Text;
 class StationController : public Component {
  public:
   // Scene: the station's frame (built by one builder for every kind).
-  Text* levelText = nullptr;             // "Level \n" + level
+  Text* levelText = nullptr;             // "Level " + level, on one line
   std::array<GameObject*, 3> levelUp{};  // shown when 1, 10 and 50 levels are affordable
   BoostController* boostController = nullptr;
   ManagerController* managerController = nullptr;
@@ -32,6 +32,9 @@ class StationController : public Component {
   // The hub: the wallet, the tutorial and the other stations are reached through it. The scene sets
   // it on the elevator and the restaurant; the hub sets it on each floor it copies.
   GameManager* gameManager = nullptr;
+  // Scene: how far each further crew member's figure stands beside its own point (world units), so
+  // members that meet at the same point are seen apart; the walk itself is not moved.
+  float crewFigureStagger = 0.0f;
 
   virtual Location location() const = 0;
   // The saved level, and the floor whose price table applies (0 for the elevator and the restaurant).
@@ -65,8 +68,9 @@ class StationController : public Component {
   virtual void ComputeProperties() = 0;
   // What an upgrade adds beyond new numbers (more workers or waiters); nothing by default.
   virtual void AfterUpgrade() {}
-  // A copy of `templateName` in `group` at the world position `at`, at scale 1: a new worker or waiter.
-  GameObject& AddCrewMember(const std::string& templateName, GameObject& group, Vector3 at);
+  // A copy of `templateName` in `group` at the world position `at`, at scale 1: a new worker or waiter,
+  // the `index`-th of the station, its figure facing right and staggered by the index.
+  GameObject& AddCrewMember(const std::string& templateName, GameObject& group, Vector3 at, int32_t index);
 
  private:
   void ShowLevel();

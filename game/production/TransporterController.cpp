@@ -28,15 +28,14 @@ Routine TransporterController::Working() {
   ApplyAnimationSpeed(cookingClip, boost.cookingSpeedBoost);
   co_await WaitForSeconds{cookingTime};
 
-  TurnAround();
   ApplyAnimationSpeed(carryingClip, boost.walkingSpeedBoost);
   co_await WalkTo(gatheringPoint);
 
-  TurnAround();
   // The load is what a worker carries at the moment of the drop, so an upgrade counts at once.
   kitchenController->SetCash(kitchenController->kitchenProperties.transporterCapacity);
   ApplyAnimationSpeed(walkingClip, boost.walkingSpeedBoost);
   co_await WalkTo(restingPosition);
+  FaceWork();
 
   if (!RepeatCycle(kitchenController->managerController->hasManager)) ApplyAnimationSpeed(idleClip, 1.0f);
 }

@@ -47,7 +47,6 @@ Routine WaiterController::Transport() {
     elevator.Process(-1);
   }
 
-  TurnAround();
   ApplyAnimationSpeed(totalCashTransfer > 0 ? carryingClip : walkingClip, boost.walkingSpeedBoost);
   co_await WalkTo(gatheringPoint);
 
@@ -60,9 +59,9 @@ Routine WaiterController::Transport() {
     cashText->SetEnabled(false);
   }
 
-  TurnAround();
   ApplyAnimationSpeed(walkingClip, boost.walkingSpeedBoost);
   co_await WalkTo(restingPosition);
+  FaceWork();
 
   // The playback speed stays as the last step left it.
   if (!RepeatCycle(restaurantController->managerController->hasManager)) animator->SetAnimation(0, idleClip, true);

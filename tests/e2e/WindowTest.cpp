@@ -107,8 +107,8 @@ class WindowTest : public testing::Test {
   // The pixels of the wallet's label, which change when a sale is paid; empty until the amount is drawn.
   static std::vector<uint32_t> WalletPixels(const Desktop::Window& window) {
     const Letterbox box(window.width, window.height);
-    const Vector2 wallet = box.ToPixels(Vector2{Layout::mainScreenCash.x * Layout::pixelsPerUnit,
-                                                -Layout::mainScreenCash.y * Layout::pixelsPerUnit});
+    const Vector2 wallet = box.ToPixels(Vector2{Layout::mainScreenCash.centre.x * Layout::pixelsPerUnit,
+                                                -Layout::mainScreenCash.centre.y * Layout::pixelsPerUnit});
     const int half = static_cast<int>(60 * box.scale());
     std::vector<uint32_t> pixels = Desktop::Grab(window, static_cast<int>(wallet.x) - half,
                                                  static_cast<int>(wallet.y) - half / 3, 2 * half, 2 * half / 3);

@@ -144,7 +144,7 @@ TEST_F(KitchenFloorTest, AnUpgradePastABonusLevelAddsAWorkerToTheRightWhoStartsU
     Live().Current().kitchen[0]->level = bonusLevel;
     Floor().Upgrade();
     ASSERT_EQ(Floor().transporterController.size(), 2u);
-    EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/LevelText"), "Level \n" + std::to_string(bonusLevel));
+    EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/LevelText"), "Level " + std::to_string(bonusLevel));
     const Vector3 first = Worker(0).restingPosition;
     const Vector3 second = Worker(1).restingPosition;
     EXPECT_NEAR(second.x - first.x, 0.2f, 1e-5f);

@@ -74,7 +74,7 @@ TEST_F(RestaurantTest, AnEmptyElevatorSendsTheWaiterBackWithoutWaitingOrPaying) 
   ASSERT_TRUE(test.Tap(restaurantTap));
   test.Step(walk);
   EXPECT_EQ(Waiter().animator->GetCurrent(0)->animation, "Run_01") << "turned at once, carrying nothing";
-  EXPECT_EQ(Waiter().animatorTransform->localScale.x, -1.0f);
+  EXPECT_EQ(Waiter().animatorTransform->localScale.x, 1.0f) << "facing the counter it walks to";
   test.Step(walk - 1);
   EXPECT_FALSE(Waiter().isIdle);
   test.Step();
@@ -141,7 +141,7 @@ TEST_F(RestaurantTest, AnUpgradePastABonusLevelAddsAWaiterToTheLeftWhoStartsUnde
     Live().Current().restaurant.level = bonusLevel;
     Restaurant().Upgrade();
     ASSERT_EQ(Restaurant().waiterController.size(), 2u);
-    EXPECT_EQ(test.Label("World/Restaurant/LevelText"), "Level \n" + std::to_string(bonusLevel));
+    EXPECT_EQ(test.Label("World/Restaurant/LevelText"), "Level " + std::to_string(bonusLevel));
     EXPECT_NEAR(Waiter(0).restingPosition.x - Waiter(1).restingPosition.x, 0.3f, 1e-5f);
     EXPECT_EQ(Waiter(1).isIdle, !managed);
   }

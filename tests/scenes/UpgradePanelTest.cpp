@@ -134,7 +134,7 @@ TEST_F(UpgradePanelTest, APressBuysWhatTheStepOffersOrNothing) {
       EXPECT_EQ(Stored()->Current().kitchen[0]->level, c.level + c.bought) << "the purchase is saved at once";
     }
     EXPECT_EQ(Live().diamond, diamonds + c.diamonds);
-    EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/LevelText"), "Level \n" + Number::ToText(c.level + c.bought));
+    EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/LevelText"), "Level " + Number::ToText(c.level + c.bought));
     EXPECT_EQ(Text(kitchenPanel, "Upgrade/LevelNumber"), c.offeredAfter);
     EXPECT_EQ(Text(kitchenPanel, "CurrentLevel"), "Level " + Number::ToText(c.level + c.bought));
   }
