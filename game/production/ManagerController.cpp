@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
-#include "engine/Clock.h"
 #include "engine/DateTimeText.h"
+#include "engine/GameClock.h"
 #include "engine/GameObject.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
@@ -20,7 +20,7 @@
 #include "game/shell/SoundManager.h"
 
 namespace {
-std::string NowText() { return DateTimeText::FormatGeneral(Clock::Now()); }
+std::string NowText() { return DateTimeText::FormatGeneral(GameTime::Now()); }
 
 // The stamp `seconds` after `stamp`; the stamp itself when it does not read.
 std::string StampAfter(const std::string& stamp, int32_t seconds) {
