@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/rewards/ChestManager.h"
 #include "tests/scenes/GrowthSceneTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ struct Journey {
   seconds offlinePaid;  // the absences paid for, in all
   const char* stamina;  // the meter at the end, from 0 with the first point due 2 minutes in
 };
+
+void PrintTo(const Journey& journey, std::ostream* out) { *out << journey.name; }
 
 constexpr seconds legendaryLeft = 22h + 59min;
 constexpr const char* legendaryTime = "Canvas/Chests/Popup/Cards/Legendary/Time";
@@ -117,5 +121,50 @@ INSTANTIATE_TEST_SUITE_P(
         Journey{"AheadAcrossARebootIsCountedOnceThoughSetRightAgain",
                 {close, reboot, Wall(1h), open, Wall(-1h), close, reboot, open}, 3604s, 3601s, "30/30"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A game quit and started again as a new process on the same boot, with the store file between.
+class GameTimeRestartTest : public testing::Test {
+ protected:
+  static void Play(TestHost& host) {
+    host.Load([&host](Scene& scene) {
+      BuildGameScene(scene, SavedGame::Shipped(), host.store());
+      AddShellObjects(scene, ShellSettings{});
+      WireGrowthToShell(scene);
+    }, gameSceneName);
+    host.Step();
+  }
+  static double Waiting() { return DataManager::Instance().database->Current().offlineCashGain; }
+
+  TempFolder folder;
+  std::filesystem::path file = folder / "tallorder.db";
+};
+
+TEST_F(GameTimeRestartTest, AClockSetBackBeforeAQuitPaysNothingWhenItIsRightAgainAndRealTimeAwayIsPaid) {
+  TestHost::Machine machine;
+  {
+    TestHost first(file);
+    Database saved(SavedGame::Shipped());
+    saved.Current().idleCash = 10;
+    ASSERT_TRUE(SavedGame::Store(first, saved));
+    Play(first);
+    first.SetWallClock(-3h);
+    first.Step();
+    first.Quit();
+    machine = first.machine();
+  }
+  {
+    TestHost second(file, machine);
+    second.SetWallClock(3h);
+    Play(second);
+    EXPECT_EQ(Waiting(), 0) << "no real time went by";
+    second.Quit();
+    machine = second.machine();
+  }
+  TestHost third(file, machine);
+  third.AdvanceClock(30min);
+  Play(third);
+  const double rate = DataManager::Instance().database->Current().idleCash;
+  EXPECT_DOUBLE_EQ(Waiting(), rate * 30 * 60) << "half an hour away, to the whole second";
+}
 
 }  // namespace
