@@ -74,8 +74,8 @@ void ManagerController::ManagerAssign() {
     }
     if (skillSprite) skillSprite->sprite = GameProcess::Instance().GetManagerSkillSprite(profile.skill, true);
 
-    // A stamp ahead of the clock (the clock was set back) counts as no time passed, so no countdown
-    // ever grows past its full length.
+    // A stamp ahead of game time (stamped by an earlier build on a clock set back) counts as no time
+    // passed, so no countdown ever grows past its full length.
     const int32_t elapsed = std::max(0, GameUtilities::DateTime::Offline(profile.lastActive));
     if (profile.state == ManagerState::Cooldown && profile.remainingTime > 0) {
       profile.remainingTime = CooldownLength() - elapsed;
