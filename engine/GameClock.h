@@ -9,7 +9,9 @@
 // - after a reboot, from the wall clock, but never from before the mark, so a clock set back counts
 //   nothing again, and the hours it hides are counted once the clock is right;
 // - with no mark yet (a new player, or a save from before marks), from the wall clock.
-// So no move of the wall clock, back, forward or back again, pays for the same time twice.
+// So no move of the wall clock, back, forward or back again, pays for the same time twice. A change
+// of time zone or daylight saving moves the local wall clock too, and likewise reaches game time only
+// as a reboot lets it.
 #pragma once
 
 #include <chrono>
