@@ -1,5 +1,5 @@
-// The headless front end: fixed 60 frames per simulated second, the simulated wall clock, the bot's
-// taps, then quit and the report.
+// The headless front end: fixed 60 frames per simulated second, the simulated wall and boot clocks,
+// the bot's taps, then quit and the report.
 #include "app/HeadlessRun.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "app/Backups.h"
 #include "app/Bot.h"
 #include "app/Progression.h"
+#include "engine/BootClock.h"
 #include "engine/Clock.h"
 #include "engine/DateTimeText.h"
 #include "engine/FrontEnd.h"
@@ -48,8 +49,8 @@ LocalTime StartTime(KeyValueStore& store, const Configuration& configuration) {
 
 class HeadlessFrontEnd final : public FrontEnd {
  public:
-  HeadlessFrontEnd(FakeClock& clock, int64_t frames, Bot* bot, Progression* progression)
-      : clock(clock), frames(frames), bot(bot), progression(progression) {}
+  HeadlessFrontEnd(FakeClock& clock, FakeBootClock& bootClock, int64_t frames, Bot* bot, Progression* progression)
+      : clock(clock), bootClock(bootClock), frames(frames), bot(bot), progression(progression) {}
 
   // Takes the periodic backups of `store` on the simulated clock.
   void KeepBackups(Backups::Schedule& schedule, KeyValueStore& store) {
@@ -63,10 +64,11 @@ class HeadlessFrontEnd final : public FrontEnd {
       input.quit = true;
       return input;
     }
-    // A frame's time has passed on the wall clock when it runs; whole microseconds, without drift.
+    // A frame's time has passed on both clocks when it runs; whole microseconds, without drift.
     ++run;
     const auto target = std::chrono::microseconds{std::llround(static_cast<double>(run) * 1e6 / framesPerSecond())};
     clock.Advance(target - moved);
+    bootClock.Advance(target - moved);
     moved = target;
     input.seconds = 1.0 / framesPerSecond();
     input.taps = std::move(taps);
@@ -88,6 +90,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   static double framesPerSecond() { return Application::targetFrameRate; }
 
   FakeClock& clock;
+  FakeBootClock& bootClock;
   int64_t frames;
   Bot* bot;
   Progression* progression;
@@ -117,16 +120,20 @@ int RunHeadless(const HeadlessOptions& options, const Configuration& configurati
   std::signal(SIGTERM, RequestStop);
   if (options.seed) Random::Seed(*options.seed);
 
-  // Declared before the host, so the clock outlives the scene that reads it.
+  // Declared before the host, so the clocks outlive the scene that reads them. A simulated run is a
+  // machine of its own, booted when it starts: its game time goes on from the wall clock, or from
+  // what earlier runs already counted when that is later.
   FakeClock clock(StartTime(store, configuration));
+  FakeBootClock bootClock("simulated from " + DateTimeText::FormatSortable(clock.Now()));
   Clock::SetCurrent(&clock);
+  BootClock::SetCurrent(&bootClock);
   Bot bot;
   {
     Host host;
     RegisterScenes(host, configuration, store, shell);
     host.LoadScene(loadingSceneName);
     const auto frames = static_cast<int64_t>(std::llround(options.minutes * 60.0 * Application::targetFrameRate));
-    HeadlessFrontEnd frontEnd(clock, frames, options.bot ? &bot : nullptr, options.progression);
+    HeadlessFrontEnd frontEnd(clock, bootClock, frames, options.bot ? &bot : nullptr, options.progression);
     std::optional<Backups::Schedule> backups;
     if (options.backupsFolder) frontEnd.KeepBackups(backups.emplace(*options.backupsFolder, clock.Now()), store);
     Run(host, frontEnd);
@@ -134,6 +141,7 @@ int RunHeadless(const HeadlessOptions& options, const Configuration& configurati
            << (stopRequested ? " (stopped early)" : "") << "\n";
   }
   Clock::SetCurrent(nullptr);
+  BootClock::SetCurrent(nullptr);
 
   // Report what reached the store, which is what the next start will see.
   report << "save: " << storeFile.string() << " (key \"" << configuration.general.dataName << "\")\n";

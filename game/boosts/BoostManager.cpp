@@ -5,7 +5,6 @@
 #include <cassert>
 #include <limits>
 
-#include "engine/BootClock.h"
 #include "engine/GameObject.h"
 #include "engine/Number.h"
 #include "engine/ui/Image.h"
@@ -79,7 +78,6 @@ void BoostManager::ClampSaved() {
 
 void BoostManager::OnApplicationPause(bool paused) {
   if (paused) {
-    pausedAt = BootClock::SinceBoot();
     absenceTaken = false;
     return;
   }
@@ -91,11 +89,7 @@ void BoostManager::OnApplicationPause(bool paused) {
 void BoostManager::OfflineTimeCalculate() {
   if (absenceTaken || !boostData) return;
   absenceTaken = true;
-  int32_t away = GameUtilities::DateTime::Offline(restaurant->dateTime);
-  if (pausedAt) {
-    const auto real = std::chrono::duration_cast<std::chrono::seconds>(BootClock::SinceBoot() - *pausedAt).count();
-    away = static_cast<int32_t>(std::min<int64_t>(away, real));
-  }
+  const int32_t away = GameUtilities::DateTime::Offline(restaurant->dateTime);
   lastAbsence = {lastAbsence.number + 1, away, {}, false};
   if (away <= 0) return;
   int32_t& ad = boostData->boostRemaining;

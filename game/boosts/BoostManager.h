@@ -4,16 +4,13 @@
 // game time and by the time spent away, and shows the multiplier and the time left on the main
 // screen, in the inventory panel and in the boost panel.
 //
-// Time away is taken off once per absence: at start, the wall clock since the saved stamp; at a
-// resume, the smaller of the wall clock's figure and the boot clock's since the pause, so a clock
-// moved forward while the game is in the background pays nothing extra. Zero or less takes off
-// nothing: a clock set back never lengthens a boost.
+// Time away is taken off once per absence, at start and at every resume: the game time since the
+// saved stamp, which no move of the wall clock changes (see GameClock). Zero or less (a stamp ahead,
+// written by an earlier build on a clock set back) takes off nothing: no boost is ever lengthened.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +102,5 @@ class BoostManager : public Component {
   Restaurant* restaurant = nullptr;
   std::shared_ptr<const bool> life = std::make_shared<const bool>(true);  // a late reward finds it gone
   bool absenceTaken = false;
-  std::optional<std::chrono::microseconds> pausedAt;  // the boot clock at the last pause
   WaitForSeconds waitForSeconds{1.0f};
 };

@@ -4,6 +4,8 @@
 // store; the game goes on, the next save tries again, and the player is told once per run of failures.
 // Components that keep their progress in the key-value store (the reward ladders, the chests, the
 // inbox) write it inside every save's transaction, so their entries and the state land together.
+// It also owns the run's game time (see GameClock): started from the stored mark before the state
+// loads, installed for every timer until the component goes, and its mark written with every save.
 #pragma once
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/GameClock.h"
 #include "game/core/Singleton.h"
 #include "game/core/Subscribers.h"
 #include "game/data/Database.h"
@@ -51,13 +54,16 @@ class DataManager : public Singleton<DataManager> {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
  private:
+  void StartGameTime();
 
   KeyValueStore& store;
+  std::optional<GameClock> gameClock;
   SaveStore saves;
   float sinceSave = 0.0f;
   bool failing = false;  // the last save failed and the player has been told

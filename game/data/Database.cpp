@@ -3,12 +3,12 @@
 
 #include <cassert>
 
-#include "engine/Clock.h"
 #include "engine/DateTimeText.h"
+#include "engine/GameClock.h"
 #include "game/data/Configuration.h"
 
 namespace {
-std::string NowText() { return DateTimeText::FormatGeneral(Clock::Now()); }
+std::string NowText() { return DateTimeText::FormatGeneral(GameTime::Now()); }
 }  // namespace
 
 FreeCoinData FreeCoinData::New() {

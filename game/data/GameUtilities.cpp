@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/Clock.h"
 #include "engine/DateTimeText.h"
+#include "engine/GameClock.h"
 #include "engine/Number.h"
 #include "engine/ui/Text.h"
 
@@ -110,7 +110,7 @@ int32_t GameUtilities::DateTime::Offline(std::optional<std::string_view> stamp) 
     if (!parsed) return 0;
     since = *parsed;
   }
-  const double elapsed = std::chrono::duration<double>(Clock::Now() - since).count();
+  const double elapsed = std::chrono::duration<double>(GameTime::Now() - since).count();
   return Number::ToInt32(Number::RoundHalfEven(elapsed));
 }
 

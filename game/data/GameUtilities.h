@@ -40,7 +40,7 @@ class GameUtilities {
     // rest dropped ("1d1h", "1d", "2m5s", "59s", "0s"). A negative count shows as seconds ("-15s").
     static std::string Convert(int32_t seconds);
 
-    // Whole seconds from a saved general time stamp to Clock::Now(), rounded half to even and
+    // Whole seconds from a saved general time stamp to game time now, rounded half to even and
     // saturated to 32 bits; negative for a stamp in the future.
     // - The empty text gives 0: no stamp yet counts as no time passed.
     // - No text at all (nullopt) counts from DateTimeText::Earliest(), so it gives 2,147,483,647.

@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/DateTimeText.h"
+#include "engine/GameClock.h"
 #include "engine/Number.h"
 #include "game/core/Logs.h"
 #include "game/data/DatabaseJson.h"
@@ -94,7 +95,7 @@ bool SaveStore::WriteGuarded(const std::string& text) {
 }
 
 bool SaveStore::Save(Database& database) {
-  database.Current().dateTime = DateTimeText::FormatGeneral(Clock::Now());
+  database.Current().dateTime = DateTimeText::FormatGeneral(GameTime::Now());
   if (WriteGuarded(DatabaseJson::Write(database))) return true;
   Logs::ShowGameError("saving the state failed: " + store.LastError());
   return false;

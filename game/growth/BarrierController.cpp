@@ -317,7 +317,7 @@ void BarrierController::UnlockBarrierFinal() {
 void BarrierController::OfflineTimeCalculate() {
   if (barrierData->state != BarrierState::Process) return;
   const int32_t away = GameUtilities::DateTime::Offline(hub->CurrentRestaurant().dateTime);
-  if (away <= 0) return;  // a clock set back never lengthens the wait
+  if (away <= 0) return;  // a stamp ahead (from an earlier build) never lengthens the wait
   barrierData->unlockRemaining = away < barrierData->unlockRemaining ? barrierData->unlockRemaining - away : 0;
 }
 

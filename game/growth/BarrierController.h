@@ -5,8 +5,8 @@
 //
 // Every handler and every confirmation acts only in the state it was offered for and checks the
 // state, the floor count, the wallet and the stamina again when it runs, so a second tap, a late
-// confirmation or a video reward after the timer ran out never pays or finishes anything twice. A
-// clock set back never lengthens the timer; one moved forward may only shorten it.
+// confirmation or a video reward after the timer ran out never pays or finishes anything twice. Time
+// away is game time (see GameClock), which no move of the wall clock lengthens or shortens.
 #pragma once
 
 #include <cstdint>

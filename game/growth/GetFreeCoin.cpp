@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/DateTimeText.h"
+#include "engine/GameClock.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/TimeZone.h"
@@ -121,7 +122,7 @@ std::string GetFreeCoin::Stamp(std::optional<double>& deviceStampAt) const {
     return DateTimeText::FormatGeneral(*now);
   }
   deviceStampAt = frameSeconds;
-  return DateTimeText::FormatGeneral(Clock::Now());
+  return DateTimeText::FormatGeneral(GameTime::Now());
 }
 
 void GetFreeCoin::RestampOnNetwork(std::string& stamp, std::optional<double>& deviceStampAt) const {
@@ -222,7 +223,7 @@ void GetFreeCoin::GetRWCoin() {
 int32_t GetFreeCoin::CooldownLeft() const {
   const auto last = DateTimeText::ParseGeneral(freeCoinData->lastTimeWatchAd);
   if (!last) return 0;  // unreadable: over at once, and rewritten when it ends
-  const LocalTime now = NetworkNow().value_or(Clock::Now());
+  const LocalTime now = NetworkNow().value_or(GameTime::Now());
   const int64_t elapsed = std::max<int64_t>(0, duration_cast<seconds>(now - *last).count());
   return static_cast<int32_t>(std::clamp<int64_t>(config->freeCash.cooldownPerAds - elapsed, 0, config->freeCash.cooldownPerAds));
 }

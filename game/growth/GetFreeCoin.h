@@ -1,11 +1,11 @@
 // The free-diamond offer: one free claim per calendar day, then a few rewarded videos worth the same,
 // after which a cooldown runs before the videos come back. Days and the cooldown are judged on the
-// network clock (the time endpoint, asked whenever the panel opens), so moving the device clock
-// neither resets the daily claim nor ends the cooldown.
+// network clock (the time endpoint, asked whenever the panel opens) when there is one, else on game
+// time (see GameClock), so moving the device clock neither resets the daily claim nor ends the cooldown.
 //
 // The network clock: the last network time received in this run, moved on by the frame time that
-// has run since it came. Once there is one, every stamp is taken from it. A stamp taken on the device
-// clock (no network time yet) is moved onto the network clock when one arrives, by the frame time
+// has run since it came. Once there is one, every stamp is taken from it. A stamp taken on game time
+// (no network time yet) is moved onto the network clock when one arrives, by the frame time
 // since the stamp; it is never judged against the network clock as it stands. The game going to the
 // background forgets the network time, because frame time does not run there.
 #pragma once
@@ -75,7 +75,7 @@ class GetFreeCoin : public Component {
  private:
   // The network clock now, when a network time was received in this run.
   std::optional<LocalTime> NetworkNow() const;
-  // Network time when there is one, else the device clock (and then the frame time is noted, so the
+  // Network time when there is one, else game time (and then the frame time is noted, so the
   // stamp can move onto the network clock later).
   std::string Stamp(std::optional<double>& deviceStampAt) const;
   // A device stamp moved onto the network clock that has just arrived.

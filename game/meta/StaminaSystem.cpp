@@ -1,10 +1,11 @@
-// The stamina meter: its store entries, the refill from the wall clock, the spend and the reward.
+// The stamina meter: its store entries, the refill from game time, the spend and the reward.
 #include "game/meta/StaminaSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/DateTimeText.h"
+#include "engine/GameClock.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Number.h"
@@ -57,6 +58,10 @@ void StaminaSystem::Awake() {
   } else if (!read) {
     Logs::ShowGameError("the stamina timer \"" + *stored + "\" could not be read; it starts again");
     RestartTimer();
+  } else if (*read - GameTime::Now() > Minutes(refillMinutes)) {
+    // Waiting for it would make the wait longer than a refill period.
+    Logs::ShowGameLog("the stamina timer lay beyond one refill period; it starts again");
+    RestartTimer();
   } else {
     nextDate = *read;
   }
@@ -74,26 +79,20 @@ void StaminaSystem::Save() {
 }
 
 void StaminaSystem::RestartTimer() {
-  nextDate = Clock::Now() + Minutes(refillMinutes);
+  nextDate = GameTime::Now() + Minutes(refillMinutes);
   if (!store.SetString(nextDateKey, DateTimeText::FormatGeneral(nextDate)))
     Logs::ShowGameError("could not store the stamina timer: " + store.LastError());
 }
 
 void StaminaSystem::Update() {
-  const LocalTime now = Clock::Now();
-  if (refilledAt <= now && now < nextChange) return;
+  const LocalTime now = GameTime::Now();
+  if (now < nextChange) return;
   Refill(now);
 }
 
 void StaminaSystem::Refill(LocalTime now) {
-  refilledAt = now;
   if (totalStamina < maxStamina) {
     currentDate = now;
-    if (nextDate - currentDate > Minutes(refillMinutes)) {
-      // The clock went back: the wait would grow by the time it moved, so the timer starts again.
-      Logs::ShowGameLog("the stamina timer lay beyond one refill period; it starts again");
-      RestartTimer();
-    }
     if (nextDate < currentDate) {
       const double minutes = std::chrono::duration<double, std::ratio<60>>(currentDate - nextDate).count();
       const double extra = Number::RoundHalfEven(std::max(0.0, minutes) / addStaminaEveryMin);

@@ -1,9 +1,9 @@
 // The stamina meter that buying a floor spends: kept in the key-value store ("Stamina", absent = 10;
-// "nextdate", the local time the next point is due), refilled every frame from the wall clock up to
+// "nextdate", the game time the next point is due), refilled every frame from game time up to
 // maxStamina, raised beyond it by rewards, and shown as "20/30" with the time to the next point.
 //
-// The wall clock is the player's: a "nextdate" that cannot be read, or that lies more than one refill
-// period ahead (the clock was set back), restarts the timer; a clock set forward catches up at most
+// A "nextdate" that cannot be read, or that lies more than one refill period ahead (stamped by an
+// earlier build on a clock set back), restarts the timer at load; a long absence catches up at most
 // to maxStamina. A setting of 0 minutes or less is refused at creation and the default is used.
 #pragma once
 
@@ -72,8 +72,7 @@ class StaminaSystem : public Component {
   void RefreshNextFrame() { nextChange = LocalTime::min(); }
 
   KeyValueStore& store;
-  // A frame whose clock reads from the last refill up to (not including) the countdown's next
-  // whole-second step shows nothing new and is skipped; a clock set back, a spend or a reward is not.
-  LocalTime refilledAt{};
+  // A frame before the countdown's next whole-second step shows nothing new and is skipped; a spend
+  // or a reward is not.
   LocalTime nextChange = LocalTime::min();
 };

@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
-#include "engine/Clock.h"
 #include "engine/DateTimeText.h"
+#include "engine/GameClock.h"
 #include "engine/GameObject.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
@@ -20,7 +20,7 @@
 #include "game/shell/SoundManager.h"
 
 namespace {
-std::string NowText() { return DateTimeText::FormatGeneral(Clock::Now()); }
+std::string NowText() { return DateTimeText::FormatGeneral(GameTime::Now()); }
 
 // The stamp `seconds` after `stamp`; the stamp itself when it does not read.
 std::string StampAfter(const std::string& stamp, int32_t seconds) {
@@ -74,8 +74,8 @@ void ManagerController::ManagerAssign() {
     }
     if (skillSprite) skillSprite->sprite = GameProcess::Instance().GetManagerSkillSprite(profile.skill, true);
 
-    // A stamp ahead of the clock (the clock was set back) counts as no time passed, so no countdown
-    // ever grows past its full length.
+    // A stamp ahead of game time (stamped by an earlier build on a clock set back) counts as no time
+    // passed, so no countdown ever grows past its full length.
     const int32_t elapsed = std::max(0, GameUtilities::DateTime::Offline(profile.lastActive));
     if (profile.state == ManagerState::Cooldown && profile.remainingTime > 0) {
       profile.remainingTime = CooldownLength() - elapsed;

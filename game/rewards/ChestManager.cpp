@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/DateTimeText.h"
+#include "engine/GameClock.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Scene.h"
@@ -88,7 +89,7 @@ void ChestManager::Start() {
 }
 
 void ChestManager::Load() {
-  const LocalTime now = Clock::Now();
+  const LocalTime now = GameTime::Now();
   for (ChestType chest : allChests) {
     LocalTime& unlock = unlockTime[Index(chest)];
     unlock = now + FullTime(chest);
@@ -114,7 +115,7 @@ void ChestManager::KeepWithinFullTime(ChestType chest, LocalTime now) {
   LocalTime& unlock = unlockTime[Index(chest)];
   if (unlock - now <= FullTime(chest)) return;
   Logs::ShowGameError("Chests: the " + NameOf(chest) + " chest opened at " + DateTimeText::FormatGeneral(unlock) +
-                      ", further ahead than its full time (the clock was set back); it opens at " +
+                      ", further ahead than its full time (stamped on a clock set back); it opens at " +
                       DateTimeText::FormatGeneral(now + FullTime(chest)));
   unlock = now + FullTime(chest);
 }
@@ -125,27 +126,23 @@ void ChestManager::Write(KeyValueStore& target) const {
 }
 
 void ChestManager::Update() {
-  const LocalTime now = Clock::Now();
-  if (refreshedAt <= now && now < nextChange) return;
+  const LocalTime now = GameTime::Now();
+  if (now < nextChange) return;
   Refresh(now);
 }
 
 void ChestManager::Refresh(LocalTime now) {
   using std::chrono::seconds;
-  refreshedAt = now;
   nextChange = LocalTime::max();
   bool anyReady = false;
   for (ChestType chest : allChests) {
     const size_t i = Index(chest);
-    // Only a clock set back can bring a moment beyond the full time, and that is never skipped.
-    KeepWithinFullTime(chest, now);
-    // Ready while the moment is past; a clock set back makes a chest wait again.
     isReady[i] = unlockTime[i] < now;
     anyReady = anyReady || isReady[i];
     // The text shows whole seconds: it is written again only when they change.
     const int64_t shown = isReady[i] ? -1 : std::chrono::duration_cast<seconds>(unlockTime[i] - now).count();
     // A waiting chest's text next changes one microsecond past `shown` whole seconds before its
-    // moment; at "0" that is the moment it becomes ready. A ready chest changes only with the clock set back.
+    // moment; at "0" that is the moment it becomes ready. A ready chest stays ready until claimed.
     if (!isReady[i]) nextChange = std::min(nextChange, unlockTime[i] - seconds(shown) + std::chrono::microseconds(1));
     if (shown == shownSeconds[i] && !timeText[i].empty()) continue;
     shownSeconds[i] = shown;
@@ -205,7 +202,7 @@ void ChestManager::ClaimRewardBtnPress() {
   if (!chestChosen || !InboxManager::Instance) return;
   const ChestType chest = currentChest;
   const size_t i = Index(chest);
-  const LocalTime now = Clock::Now();
+  const LocalTime now = GameTime::Now();
   if (!(unlockTime[i] < now)) return;
   ShowClaim(false);
   DataManager::Instance().SaveWith([&] {
@@ -225,7 +222,7 @@ void ChestManager::WatchAddBtnPress() {
 void ChestManager::DeductTime() {
   if (!chestChosen) return;
   const size_t i = Index(currentChest);
-  const LocalTime now = Clock::Now();
+  const LocalTime now = GameTime::Now();
   // A video worth more than the time left makes the chest ready on the next frame; a chest ready
   // already keeps its moment.
   const LocalTime earliest = std::min(unlockTime[i], now);

@@ -1,12 +1,13 @@
-// The five timed chests (Bronze to Legendary), each on its own wall-clock timer, and the chest panel.
+// The five timed chests (Bronze to Legendary), each on its own timer of game time, and the chest panel.
 // A chest whose unlock moment has passed is ready; the chest the player puts on display is claimed
 // through the claim button: its rewards go to the inbox and its timer starts again, saved at once in
 // one transaction. A rewarded video takes `deductTimeInMin` minutes off the chest on display.
 //
 // The unlock moments live in memory and are written inside every save under "UnlockBronzeAfter" ...
 // "UnlockLegendaryAfter" (the general date-time text). A stored moment that cannot be read restarts
-// that chest's timer; a moment more than the chest's full time ahead (the clock was set back) is
-// brought back to the full time, so no timer ever runs longer than its full time.
+// that chest's timer; one more than the chest's full time ahead (stamped by an earlier build on a
+// clock set back) is brought back to the full time at load, so no timer ever runs longer than its full
+// time. Game time never goes back, so a moment once in the past stays there.
 #pragma once
 
 #include <array>
@@ -92,7 +93,7 @@ class ChestManager : public Component {
   std::chrono::minutes FullTime(ChestType chest) const;
   void Load();
   void Write(KeyValueStore& target) const;
-  // Brings a moment set further ahead than the chest's full time back to the full time.
+  // Brings a stored moment further ahead than the chest's full time back to the full time.
   void KeepWithinFullTime(ChestType chest, LocalTime now);
   // Readiness, card texts, the display and the marker as of `now`, and the next moment they can change.
   void Refresh(LocalTime now);
@@ -107,9 +108,8 @@ class ChestManager : public Component {
   std::array<std::string, chestKinds> timeText;
   std::array<int64_t, chestKinds> shownSeconds{};  // the whole seconds timeText was written for
   std::string pictureOnDisplay;
-  // A frame whose clock reads from the last refresh up to (not including) the next whole-second step
-  // of a card or an unlock moment shows nothing new and is skipped; a clock set back is never skipped.
-  LocalTime refreshedAt{};
+  // A frame before the next whole-second step of a card or an unlock moment shows nothing new and is
+  // skipped.
   LocalTime nextChange = LocalTime::min();
   SavedEntries entriesInSave;
   // Reward actions outlive a tap; they act only while this is alive.

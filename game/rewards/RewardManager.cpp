@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/DateTimeText.h"
+#include "engine/GameClock.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Scene.h"
@@ -120,7 +121,7 @@ int RewardManager::PlayTimeSlotCount() const {
 }
 
 void RewardManager::DailyCheck() {
-  const LocalTime now = Stamp(Clock::Now());
+  const LocalTime now = Stamp(GameTime::Now());
   if (monthStartDate) {
     // Whole 24-hour periods, truncated toward zero: a start more than a day ahead gives a negative count.
     const auto days = std::chrono::duration_cast<Days>(now - *monthStartDate).count();
@@ -157,7 +158,7 @@ void RewardManager::BuildDailyList() {
 }
 
 void RewardManager::PlayTimeCheck() {
-  const LocalTime now = Stamp(Clock::Now());
+  const LocalTime now = Stamp(GameTime::Now());
   const int slots = PlayTimeSlotCount();
   // A missing or unreadable count of unlocked slots is taken from the slot entries themselves.
   int unlocked = 0;

@@ -9,9 +9,10 @@
 // A claim marks its slot ("DailyReward<n>" or "Cycle<n>" = 1) and posts an inbox entry in one saved
 // transaction. The entries are kept in memory and written inside every save, so a claim lands whole.
 //
-// The clock is the player's: a cycle start in the future reaches no day, a day is never started
-// afresh twice (a day not later than the last fresh start is no new day), a cycle never serves more
-// than its 30 slots, and unreadable entries start again (logged).
+// Days are the calendar days of game time (see GameClock), which never goes back. Whatever an earlier
+// build stamped on a clock the player moved, a cycle start in the future reaches no day, a day is
+// never started afresh twice (a day not later than the last fresh start is no new day), a cycle never
+// serves more than its 30 slots, and unreadable entries start again (logged).
 #pragma once
 
 #include <array>

@@ -6,6 +6,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/GameClock.h"
 #include "engine/GameObject.h"
 #include "engine/Number.h"
 #include "engine/Scene.h"
@@ -174,7 +175,7 @@ void AdsController::showInterstitialAd() {
 
 void AdsController::LoadAppOpenAd() {
   LoadFullScreen(AdFormat::AppOpen, AppOpenAdId, appOpen, appOpenTexts, [this](FullScreenAd& ad) {
-    _expireTime = Clock::Now() + std::chrono::hours(appOpenLifetimeHours);
+    _expireTime = GameTime::Now() + std::chrono::hours(appOpenLifetimeHours);
     ad.events.onClosed = WhileAlive([this] {
       LoadAppOpenAd();
       Logs::ShowAdLog("App open ad full screen content closed.");
@@ -196,7 +197,7 @@ void AdsController::ShowAppOpenAd() {
 }
 
 bool AdsController::IsAppOpenAdAvailable() const {
-  return appOpen.ad && appOpen.ad->CanShow() && Clock::Now() < _expireTime;
+  return appOpen.ad && appOpen.ad->CanShow() && GameTime::Now() < _expireTime;
 }
 
 void AdsController::CanShowAppOpenAgainAfterTime() {

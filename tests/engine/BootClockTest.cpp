@@ -1,5 +1,5 @@
-// Tests of the boot clock: the system's never goes back, and the test host's moves with frames and
-// real time away but not when the player sets the wall clock.
+// Tests of the boot clock: the system's never goes back and names its boot, and the test host's moves
+// with frames and real time away but not when the player sets the wall clock, and restarts on a reboot.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,6 +28,22 @@ TEST(BootClockTest, TheSystemClockNeverGoesBack) {
   const auto second = system.SinceBoot();
   EXPECT_GT(first.count(), 0);
   EXPECT_GE(second, first);
+}
+
+TEST(BootClockTest, TheSystemNamesItsBootTheSameEveryTime) {
+  const SystemBootClock system;
+  EXPECT_FALSE(system.BootId().empty());
+  EXPECT_EQ(system.BootId(), SystemBootClock().BootId());
+}
+
+TEST(BootClockTest, AFakeRebootCountsFromZeroUnderANewName) {
+  FakeBootClock clock("test");
+  clock.Advance(std::chrono::hours(3));
+  const std::string before = clock.BootId();
+  EXPECT_EQ(FakeBootClock("test").BootId(), before) << "the same machine's first boot";
+  clock.Reboot();
+  EXPECT_EQ(clock.SinceBoot(), std::chrono::microseconds{0});
+  EXPECT_NE(clock.BootId(), before);
 }
 
 }  // namespace

@@ -378,7 +378,7 @@ TEST_F(ChestsTest, AClockSetBackADayWhileClosedRestartsTheTimerAtItsFullTime) {
   EXPECT_TRUE(test.log.Has("Bronze chest", LogLevel::Error));
 }
 
-TEST_F(ChestsTest, AClockSetBackADayWhilePlayingNeverMakesATimerLongerThanItsFullTime) {
+TEST_F(ChestsTest, AClockSetBackADayWhilePlayingChangesNoTimer) {
   StoreUnlock(ChestType::Bronze, -1min);  // ready
   StoreUnlock(ChestType::Silver, 10min);
   Start();
@@ -387,14 +387,19 @@ TEST_F(ChestsTest, AClockSetBackADayWhilePlayingNeverMakesATimerLongerThanItsFul
   ASSERT_TRUE(Shown(claim));
   test.SetWallClock(-24h);
   test.Step();
-  EXPECT_FALSE(Chests().IsReady(ChestType::Bronze));
-  EXPECT_FALSE(Shown(claim)) << "a chest waiting again cannot be claimed";
-  // Brought back in the frame that sees the clock moved: exactly the full time from now.
-  EXPECT_EQ(test.Label(CardTime(ChestType::Bronze)), "30m : 00s");
-  EXPECT_EQ(test.Label(CardTime(ChestType::Silver)), "02h : 00m : 00s");
+  EXPECT_TRUE(Chests().IsReady(ChestType::Bronze));
+  EXPECT_TRUE(Shown(claim));
+  // The wall clock reads a day behind the real time that passed.
+  const LocalTime real = test.clock.Now() + 24h;
+  EXPECT_EQ(test.Label(CardTime(ChestType::Silver)), ChestManager::TimeLeftText(TestHost::DefaultStart() + 10min - real));
+  // Putting the clock right again opens nothing early.
+  test.SetWallClock(24h);
+  test.Step();
+  EXPECT_EQ(test.Label(CardTime(ChestType::Silver)), ChestManager::TimeLeftText(TestHost::DefaultStart() + 10min - test.clock.Now()));
+  EXPECT_FALSE(Chests().IsReady(ChestType::Silver));
   const size_t entries = Inbox().size();
   Chests().ClaimRewardBtnPress();
-  EXPECT_EQ(Inbox().size(), entries);
+  EXPECT_EQ(Inbox().size(), entries + 1) << "the ready chest is claimed";
 }
 
 // Where the chest on display stands after one frame run at a moment relative to its unlock moment.
@@ -404,31 +409,31 @@ struct ChestMoment {
   bool ready;        // and so the claim button and the bar's marker
 };
 
-// Frames run at chosen moments, forward and back, around Bronze's last seconds: each shows what its
-// own clock reading says, even where the frame before showed the same whole second.
-TEST_F(ChestsTest, EveryFrameShowsTheChestAsItsOwnClockReadingHasIt) {
-  test.delta = 1e-6;  // a frame moves the clock by one microsecond, so FrameAt lands exactly
+// Frames run at chosen moments around Bronze's last seconds, on both sides of every step: each
+// shows what its own game time says, even where the frame before showed the same whole second.
+TEST_F(ChestsTest, EveryFrameShowsTheChestAsItsOwnGameTimeHasIt) {
+  test.delta = 1e-6;  // a frame moves the clocks by one microsecond, so each moment is hit exactly
   StoreUnlock(ChestType::Bronze, 10s);
   Start();
   Display(ChestType::Bronze);
   const LocalTime unlock = TestHost::DefaultStart() + 10s;
   const ChestMoment moments[] = {
+      {-5s - 1us, "5", false},
+      {-5s, "5", false},
       {-5s + 1us, "4", false},
-      {-5s, "5", false},  // set back one microsecond: the second shown goes back up
       {-1s - 1us, "1", false},
       {-1s, "1", false},
       {-1s + 1us, "0", false},
       {-300ms, "0", false},
-      {400ms, "Reward Ready", true},  // the moment passed between two frames
-      {0us, "0", false},              // set back inside the same second: waiting again at once
+      {0us, "0", false},
       {1us, "Reward Ready", true},
-      {24h, "Reward Ready", true},    // forward a day
-      {-1h, "30m : 00s", false},      // back beyond the full time: the full time from now
+      {400ms, "Reward Ready", true},
+      {24h, "Reward Ready", true},  // a day of real time between two frames
   };
   for (const ChestMoment& moment : moments) {
     SCOPED_TRACE(std::to_string(moment.fromUnlock.count()) + " us from the unlock moment");
-    // The clock is set so that the next frame runs exactly at the moment.
-    test.SetWallClock(unlock + moment.fromUnlock - test.clock.Now() - 1us);
+    // Real time passes so that the next frame runs exactly at the moment.
+    test.AdvanceClock(unlock + moment.fromUnlock - test.clock.Now() - 1us);
     test.Step();
     ASSERT_EQ(test.clock.Now(), unlock + moment.fromUnlock);
     EXPECT_EQ(test.Label(CardTime(ChestType::Bronze)), moment.text);

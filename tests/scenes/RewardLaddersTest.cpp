@@ -430,16 +430,22 @@ TEST_F(RewardLaddersTest, MovingTheClockForwardMintsNoMoreThanWaiting) {
   FirstLaunch();
   Open();
   Claim(Daily(0));
-  // A month ahead in one go: one new cycle, its first day only.
+  // A month ahead on the same boot: the boot clock says no time passed, so no day is reached.
   test.SetWallClock(45 * 24h);
+  Restart();
+  EXPECT_EQ(States("Daily", 30), Ladder("C"));
+  // Across a reboot the clock is believed: one new cycle, its first day only.
+  test.bootClock.Reboot();
   Restart();
   Open();
   EXPECT_EQ(States("Daily", 30), Ladder("R"));
   Claim(Daily(0));
-  // And back to the real day: the new cycle lies ahead, nothing is reachable, nothing re-minted.
+  // And back to the real day across another reboot: game time goes on from the new cycle's first
+  // day, already claimed; nothing is re-minted.
   test.SetWallClock(-45 * 24h);
+  test.bootClock.Reboot();
   Restart();
-  EXPECT_EQ(States("Daily", 30), Ladder(""));
+  EXPECT_EQ(States("Daily", 30), Ladder("C"));
   EXPECT_FALSE(Active(dailyMarker));
   EXPECT_EQ(Inbox().size(), 2u);
 }

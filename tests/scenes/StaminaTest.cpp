@@ -1,5 +1,5 @@
 // The stamina meter on the main screen as the player meets it: its entries at first start, the
-// refill from the wall clock after time away, a clock moved back or forward, an unreadable timer,
+// refill from game time after time away, a clock moved back or forward, an unreadable timer,
 // spends and rewards, and the refused settings.
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ struct Refill {
 class StaminaRefillTest : public StaminaTest, public testing::WithParamInterface<Refill> {};
 
 // The scene's settings: a point every 2 minutes, the meter full at 30.
-TEST_P(StaminaRefillTest, CatchesUpFromTheWallClockWithoutEverPassingTheMaximum) {
+TEST_P(StaminaRefillTest, CatchesUpWithTimeAwayWithoutEverPassingTheMaximum) {
   const Refill& c = GetParam();
   StoredStamina(c.stamina);
   if (c.dueInSeconds)
@@ -77,8 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refill{"JustUnderFiveMinutesPaysThree", 10, -(5 * 60 - 1), "13/30", "02m : 00s"},
         Refill{"SevenAndAHalfMinutesPaysFive", 10, -(7 * 60 + 30), "15/30", "02m : 00s"},
         Refill{"NotYetDue", 10, 60, "10/30", "00m : 59s"},
-        // The clock was set back three hours: the wait would be three hours longer, so it restarts.
-        Refill{"ClockSetBackRestartsTheTimer", 10, 3 * 3600, "10/30", "02m : 00s"},
+        // Stamped on a clock three hours behind: the wait would be three hours longer, so it
+        // restarts as the meter loads.
+        Refill{"StampedThreeHoursAheadRestartsTheTimer", 10, 3 * 3600, "10/30", "01m : 59s"},
         Refill{"UnreadableTimerRestarts", 10, std::nullopt, "10/30", "01m : 59s"},
         // Years forward pays no more than the maximum.
         Refill{"YearsForwardPaysNoMoreThanTheMaximum", 0, -3 * 365 * 24 * 3600, "30/30", nullptr}),
@@ -93,17 +94,21 @@ TEST_F(StaminaTest, AnUnreadableTimerIsLogged) {
 TEST_F(StaminaTest, TheClockSetBackWhilePlayingNeitherMintsNorLengthensTheWait) {
   StoredStamina(10);
   StartWithShell();
-  test.AdvanceClock(-std::chrono::hours(5));
+  test.SetWallClock(-std::chrono::hours(5));
   test.StepSeconds(1);
   EXPECT_EQ(test.Label(staminaLabel), "10/30");
-  EXPECT_EQ(test.Label(staminaTime), "01m : 59s") << "one refill period, not five hours and two minutes";
+  EXPECT_EQ(test.Label(staminaTime), "01m : 58s") << "the wait goes on as if the clock had not moved";
+  test.SetWallClock(std::chrono::hours(5));
+  test.Step();
+  EXPECT_EQ(test.Label(staminaLabel), "10/30") << "putting the clock right pays nothing";
   test.StepSeconds(120);
   EXPECT_EQ(test.Label(staminaLabel), "11/30");
 }
 
 struct StaminaMove {
   const char* name;
-  std::chrono::microseconds by;  // the wall clock set by this much before the frame
+  bool real;                     // real time passes (both clocks move), else only the wall clock is set
+  std::chrono::microseconds by;  // how far, before the frame
   const char* meter;
   const char* countdown;  // nullptr: hidden (full)
 };
@@ -111,8 +116,8 @@ struct StaminaMove {
 class StaminaClockMoveTest : public StaminaTest, public testing::WithParamInterface<StaminaMove> {};
 
 // Quarter-second frames with the next point due 60 s after the start: the frame at 1.25 s has just
-// shown "00m : 58s". The frame after the move shows what its own clock reading says.
-TEST_P(StaminaClockMoveTest, TheFrameAfterTheMoveShowsTheMeterOfItsOwnClock) {
+// shown "00m : 58s". The frame after the move shows what game time says: moved by real time only.
+TEST_P(StaminaClockMoveTest, TheFrameAfterTheMoveShowsTheMeterOfGameTime) {
   const StaminaMove& c = GetParam();
   test.delta = 0.25;
   StoredStamina(10);
@@ -120,7 +125,10 @@ TEST_P(StaminaClockMoveTest, TheFrameAfterTheMoveShowsTheMeterOfItsOwnClock) {
   StartWithShell();
   test.Step(4);
   ASSERT_EQ(test.Label(staminaTime), "00m : 58s");
-  test.SetWallClock(c.by);
+  if (c.real)
+    test.AdvanceClock(c.by);
+  else
+    test.SetWallClock(c.by);
   test.Step();
   ExpectShown(c.meter, c.countdown);
 }
@@ -128,10 +136,13 @@ TEST_P(StaminaClockMoveTest, TheFrameAfterTheMoveShowsTheMeterOfItsOwnClock) {
 INSTANTIATE_TEST_SUITE_P(
     Stamina, StaminaClockMoveTest,
     testing::Values(
-        // 1.0 s: 59 s to go again, inside the second the last frame began.
-        StaminaMove{"BackInsideTheSecond", -std::chrono::milliseconds(500), "10/30", "00m : 59s"},
-        StaminaMove{"ForwardADay", std::chrono::hours(24), "30/30", nullptr},
-        StaminaMove{"BackADay", -std::chrono::hours(24), "10/30", "02m : 00s"}),
+        // 1.5 s: 58.5 s to go, whatever the wall clock says.
+        StaminaMove{"WallBackInsideTheSecond", false, -std::chrono::milliseconds(500), "10/30", "00m : 58s"},
+        StaminaMove{"WallForwardADay", false, std::chrono::hours(24), "10/30", "00m : 58s"},
+        StaminaMove{"WallBackADay", false, -std::chrono::hours(24), "10/30", "00m : 58s"},
+        // 2.5 s: a step of the countdown between two frames.
+        StaminaMove{"ASecondOfRealTime", true, std::chrono::seconds(1), "10/30", "00m : 57s"},
+        StaminaMove{"ADayOfRealTime", true, std::chrono::hours(24), "30/30", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Frames a microsecond apart, the first run exactly at the moment the next point is due.
@@ -141,7 +152,7 @@ TEST_F(StaminaTest, ThePointIsPaidInTheFrameAMicrosecondPastItsMoment) {
   StoredNextDate(seconds(60));
   const LocalTime due = test.clock.Now() + seconds(60);
   StartWithShell();
-  test.SetWallClock(due - test.clock.Now() - std::chrono::microseconds(1));
+  test.AdvanceClock(due - test.clock.Now() - std::chrono::microseconds(1));
   test.Step();
   ASSERT_EQ(test.clock.Now(), due);
   EXPECT_EQ(test.Label(staminaLabel), "10/30");

@@ -30,6 +30,11 @@ TestHost::TestHost() : TestHost(KeyValueStore::OpenInMemory()) {}
 
 TestHost::TestHost(const std::filesystem::path& storeFile) : TestHost(OpenFileStore(storeFile)) {}
 
+TestHost::TestHost(const std::filesystem::path& storeFile, const Machine& machine) : TestHost(storeFile) {
+  clock.Set(machine.wall);
+  bootClock = machine.boot;
+}
+
 TestHost::TestHost(std::unique_ptr<KeyValueStore> store)
     : ownStore(std::move(store)),
       previousClock(&Clock::Current()),

@@ -31,6 +31,14 @@ class TestHost {
   TestHost();
   // With the store in `storeFile` (created when missing), so a later test host can reopen it.
   explicit TestHost(const std::filesystem::path& storeFile);
+  // The machine's clocks as a test host leaves them: a later test host that starts from them on the
+  // same store file is the game started again on the same boot (a reboot is bootClock.Reboot()).
+  struct Machine {
+    LocalTime wall = DefaultStart();
+    FakeBootClock boot;
+  };
+  Machine machine() const { return {clock.Now(), bootClock}; }
+  TestHost(const std::filesystem::path& storeFile, const Machine& machine);
   // Tears the scene down (no OnApplicationQuit), then puts back the clock found at construction and
   // sends the log to standard error again (the previous sink cannot be read back).
   ~TestHost();
