@@ -11,7 +11,6 @@ void ScrollView::SetContent(GameObject& content) {
   assert(content.parent() == &gameObject() && "the content is a child of the view");
   scrolled = &content;
   rest = content.localPosition;
-  shown = 0.0f;
 }
 
 namespace {
@@ -42,17 +41,18 @@ float ScrollView::CanvasPerUnit() const {
   return space ? space->pixelsPerUnit : 1.0f;
 }
 
-float ScrollView::Displacement() const { return scrolled ? (scrolled->localPosition.y - rest.y) * CanvasPerUnit() : 0.0f; }
+float ScrollView::offset() const { return scrolled ? (scrolled->localPosition.y - rest.y) * CanvasPerUnit() : 0.0f; }
 
 float ScrollView::MaxOffset() const {
   const CanvasRect view = Viewport();
-  return std::max(0.0f, RowsBottom() + Displacement() - (view.y + view.height));
+  // The rows as drawn now stand offset() canvas units up from their place.
+  return std::max(0.0f, RowsBottom() + offset() - (view.y + view.height));
 }
 
 void ScrollView::ScrollTo(float canvasUnits) {
   if (!scrolled) return;
-  shown = std::clamp(canvasUnits, 0.0f, MaxOffset());
-  scrolled->localPosition = {rest.x, rest.y + shown / CanvasPerUnit(), rest.z};
+  const float kept = std::clamp(canvasUnits, 0.0f, MaxOffset());
+  scrolled->localPosition = {rest.x, rest.y + kept / CanvasPerUnit(), rest.z};
 }
 
 void ScrollView::Reveal(const CanvasRect& rect) {

@@ -3,10 +3,11 @@
 // neither drawn (the front end clips to it) nor reached by the hit-test.
 //
 // The rows are the outermost objects with a rectangle of some size under the content. At offset 0 the
-// content stands where it was when it was set; the offset is kept inside [0, MaxOffset()], where
-// MaxOffset is how far the lowest row's bottom edge reaches below the viewport's at offset 0. Each
-// frame the offset is clamped again (rows come and go) and the content placed by it. Showing the view
-// again starts it at the top.
+// content stands where it stood when it was set; the offset is kept inside [0, MaxOffset()], where
+// MaxOffset is how far the lowest row's bottom edge reaches below the viewport's at offset 0. The
+// content's position is the offset: code that moves the content back to its place scrolls the list to
+// the top. Each frame the offset is clamped again (rows come and go) and the content placed by it.
+// Showing the view again starts it at the top.
 #pragma once
 
 #include "engine/Component.h"
@@ -19,11 +20,11 @@ class ScrollView : public Component {
   void SetContent(GameObject& content);
   GameObject* content() const { return scrolled; }
 
-  float offset() const { return shown; }
+  float offset() const;
   float MaxOffset() const;
   // Moves the content to `canvasUnits` up from its place (positive: further down the list), clamped.
   void ScrollTo(float canvasUnits);
-  void ScrollBy(float canvasUnits) { ScrollTo(shown + canvasUnits); }
+  void ScrollBy(float canvasUnits) { ScrollTo(offset() + canvasUnits); }
   // Scrolls the least that brings `rect` (a canvas rectangle under the content, as drawn now) inside
   // the viewport; its top edge first when it is taller than the viewport.
   void Reveal(const CanvasRect& rect);
@@ -35,17 +36,14 @@ class ScrollView : public Component {
 
  protected:
   void OnEnable() override { ScrollTo(0.0f); }
-  void Update() override { ScrollTo(shown); }
+  void Update() override { ScrollTo(offset()); }
 
  private:
   // The lowest bottom edge of the rows, on the canvas, as drawn now; the viewport's top when none.
   float RowsBottom() const;
   // Canvas units per local unit of the content.
   float CanvasPerUnit() const;
-  // How far up from its place the content stands now, in canvas units (whoever moved it).
-  float Displacement() const;
 
   GameObject* scrolled = nullptr;
-  Vector3 rest;
-  float shown = 0.0f;
+  Vector3 rest;  // the content's local position at offset 0
 };

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* inboxButton = "Canvas/BottomBar/InboxButton";
 constexpr const char* marker = "Canvas/BottomBar/InboxButton/Marker";
-constexpr const char* rows = "Canvas/Inbox/Popup/Content";
+constexpr const char* rows = "Canvas/Inbox/Popup/List/Content";
 
 RewardData Item(RewardType type, int32_t amount) { return {amount, type, "diamond"}; }
 

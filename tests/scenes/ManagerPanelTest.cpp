@@ -22,7 +22,7 @@ constexpr const char* floorSlot = "World/KitchenContent/KitchenFloor/ManagerSlot
 constexpr const char* restaurantSlot = "World/Restaurant/ManagerSlot";
 constexpr const char* panel = "Canvas/ManagerPopup/Popup";
 constexpr const char* working = "Canvas/ManagerPopup/Popup/AssignContent/ManagerItem";
-constexpr const char* newestIdle = "Canvas/ManagerPopup/Popup/UnassignContent/ManagerItem[0]";
+constexpr const char* newestIdle = "Canvas/ManagerPopup/Popup/List/UnassignContent/ManagerItem[0]";
 
 class ManagerPanelTest : public GameSceneTest {
  protected:

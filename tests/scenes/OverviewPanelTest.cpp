@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* content = "Canvas/OverviewPopup/Popup/Content";
+constexpr const char* content = "Canvas/OverviewPopup/Popup/List/Content";
 
 class OverviewPanelTest : public GameSceneTest {
  protected:
