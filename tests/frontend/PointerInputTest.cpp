@@ -57,4 +57,19 @@ TEST(PointerInputTest, TheWheelAndKeysScroll) {
   }
 }
 
+TEST(PointerInputTest, AScrollSaysWhereItHappened) {
+  PointerInput pointer;
+  pointer.Move({80, 700});
+  pointer.Wheel(-1.0f);
+  EXPECT_EQ(pointer.TakeScroll().at, (Vector2{80, 700})) << "the wheel scrolls what is under the pointer";
+  pointer.Press({100, 500});
+  pointer.Move({100, 450});
+  pointer.Move({100, 300});
+  EXPECT_EQ(pointer.TakeScroll().at, (Vector2{100, 500})) << "a drag scrolls what it began on";
+  pointer.Release({100, 300});
+  pointer.KeyPress(PointerInput::Key::PageDown);
+  EXPECT_EQ(pointer.TakeScroll().at, std::nullopt) << "a Page key scrolls the open panel's list";
+  EXPECT_EQ(pointer.TakeScroll().at, std::nullopt);
+}
+
 }  // namespace
