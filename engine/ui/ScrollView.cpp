@@ -41,12 +41,14 @@ float ScrollView::CanvasPerUnit() const {
   return space ? space->pixelsPerUnit : 1.0f;
 }
 
-float ScrollView::offset() const { return scrolled ? (scrolled->localPosition.y - rest.y) * CanvasPerUnit() : 0.0f; }
+float ScrollView::Displacement() const { return scrolled ? (scrolled->localPosition.y - rest.y) * CanvasPerUnit() : 0.0f; }
+
+float ScrollView::offset() const { return std::clamp(Displacement(), 0.0f, MaxOffset()); }
 
 float ScrollView::MaxOffset() const {
   const CanvasRect view = Viewport();
-  // The rows as drawn now stand offset() canvas units up from their place.
-  return std::max(0.0f, RowsBottom() + offset() - (view.y + view.height));
+  // The rows as drawn now stand Displacement() canvas units up from their place.
+  return std::max(0.0f, RowsBottom() + Displacement() - (view.y + view.height));
 }
 
 void ScrollView::ScrollTo(float canvasUnits) {
@@ -61,6 +63,14 @@ void ScrollView::Reveal(const CanvasRect& rect) {
     ScrollBy(rect.y - view.y);
   else if (rect.y + rect.height > view.y + view.height)
     ScrollBy(rect.y + rect.height - (view.y + view.height));
+}
+
+void ScrollView::Reveal(const GameObject& object) {
+  // The row is the outermost object with a rectangle of some size on the way up to the content.
+  const GameObject* row = &object;
+  for (const GameObject* at = &object; at && at != scrolled; at = at->parent())
+    if (at->GetComponent<RectTransform>() && !DrawnRect(*at).Empty()) row = at;
+  Reveal(DrawnRect(*row));
 }
 
 ScrollView* ScrollView::Around(const GameObject& object) {

@@ -28,6 +28,8 @@ class ScrollView : public Component {
   // Scrolls the least that brings `rect` (a canvas rectangle under the content, as drawn now) inside
   // the viewport; its top edge first when it is taller than the viewport.
   void Reveal(const CanvasRect& rect);
+  // Reveals the whole row that holds `object` (a row, or anything on one).
+  void Reveal(const GameObject& object);
 
   CanvasRect Viewport() const { return DrawnRect(gameObject()); }
 
@@ -43,6 +45,8 @@ class ScrollView : public Component {
   float RowsBottom() const;
   // Canvas units per local unit of the content.
   float CanvasPerUnit() const;
+  // How far up from its place the content stands, in range or not (code may have moved it).
+  float Displacement() const;
 
   GameObject* scrolled = nullptr;
   Vector3 rest;  // the content's local position at offset 0

@@ -104,7 +104,7 @@ bool ScrollIntoView(const Scene& scene, std::string_view path) {
 void ScrollIntoView(const GameObject& object) {
   // The lists around it first, the innermost first: each moves it within the next.
   for (ScrollView* view = ScrollView::Around(object); view; view = ScrollView::Around(view->gameObject()))
-    view->Reveal(DrawnRect(object));
+    view->Reveal(object);
   auto* space = RootOf(object).GetComponent<Space>();
   const Vector2 centre = DrawnRect(object).Centre();
   if (!space) return;

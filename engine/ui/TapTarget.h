@@ -35,9 +35,9 @@ TapTarget AimTap(const Scene& scene, const GameObject& object);
 // `cancel`: a panel's close or cancel, which Escape taps. nullptr when none is shown.
 Button* TopmostCancel(const Scene& scene);
 
-// Scrolls the lists (ScrollViews) around the object at `path` until its rectangle shows in each, as
-// far as it fits; then scrolls the space of the root above it, when its drawn centre is off the canvas or
-// under a bar of another root (a strip fixed over the scrolling world, not a panel's full dim) and the
+// Scrolls the lists (ScrollViews) around the object at `path` until the row holding it shows in each,
+// as far as it fits; then scrolls the space of the root above it, when its drawn centre is off the
+// canvas or under a bar of another root (a strip fixed over the scrolling world, not a panel's full dim) and the
 // space can scroll, so that the centre shows as near the middle of the canvas as the scroll range
 // allows. False when there is no such object.
 bool ScrollIntoView(const Scene& scene, std::string_view path);
