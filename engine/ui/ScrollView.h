@@ -18,8 +18,8 @@ class ScrollView : public Component {
  public:
   // `content` (a child of this object) scrolls; where it stands now is its place at offset 0.
   void SetContent(GameObject& content);
-  GameObject* content() const { return scrolled; }
 
+  // Canvas units the content stands up from its place, and the most it can.
   float offset() const;
   float MaxOffset() const;
   // Moves the content to `canvasUnits` up from its place (positive: further down the list), clamped.
