@@ -59,11 +59,11 @@ constexpr const char* offlineDoublePath = "Canvas/OfflinePopup/Popup/Double";
 constexpr const char* inventoryButtonPath = "Canvas/InventoryButton";
 constexpr const char* inventoryPopupPath = "Canvas/Inventory/Popup";
 constexpr const char* inventoryClosePath = "Canvas/Inventory/Popup/Close";
-constexpr const char* firstRowPath = "Canvas/Inventory/Popup/Content/InventoryItem";
+constexpr const char* firstRowPath = "Canvas/Inventory/Popup/List/Content/InventoryItem";
 constexpr const char* inboxButtonPath = "Canvas/BottomBar/InboxButton";
 constexpr const char* inboxPopupPath = "Canvas/Inbox/Popup";
 constexpr const char* inboxClosePath = "Canvas/Inbox/Popup/Close";
-constexpr const char* inboxFirstRowPath = "Canvas/Inbox/Popup/Content/InboxRow";
+constexpr const char* inboxFirstRowPath = "Canvas/Inbox/Popup/List/Content/InboxRow";
 
 bool Active(const Scene& scene, const char* path) {
   const GameObject* object = scene.Find(path);
@@ -357,7 +357,7 @@ void Bot::BuyInShop(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   const BoostProduct offer = offers[cheapest];
   const int32_t diamonds = hub.database->diamond;
   if (diamonds < offer.price + shopReserve) return;
-  plan.taps = {"Canvas/BottomBar/ShopButton", "Canvas/Shop/BoostsSection/Offer" + std::to_string(cheapest) + "/Buy",
+  plan.taps = {"Canvas/BottomBar/ShopButton", "Canvas/Shop/List/Offers/BoostsSection/Offer" + std::to_string(cheapest) + "/Buy",
                "Shell/SafeArea/Confirm/Apply", "Canvas/Shop/Close"};
   plan.done = [this, offer, diamonds](double at) {
     if (DataManager::Instance().database->diamond >= diamonds) return;
@@ -443,7 +443,7 @@ void Bot::SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& tap
       bought.push_back({seconds, "hero " + heroes->GetHeroNameById(best), 0.0});
     return;
   }
-  TapWhenReady(scene, std::string(heroesPopupPath) + "/Cards/" + heroCardTemplateName + "[" + std::to_string(best) +
+  TapWhenReady(scene, std::string(heroesPopupPath) + "/List/Cards/" + heroCardTemplateName + "[" + std::to_string(best) +
                           "]/Select", taps);
 }
 

@@ -1,18 +1,28 @@
 // One frame of input applied to the host, and the loop that a front end runs.
 #include "engine/FrontEnd.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/KeyListener.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Space.h"
 
-void ScrollView(Scene& scene, float units) {
+void Scroll(Scene& scene, float canvasUnits, std::optional<Vector2> at) {
+  const ScrollHit hit = ScrollHitTest(scene, at);
+  if (hit.view) {
+    // A Page key moves a list by at most its own height, so that no row is skipped.
+    const float page = hit.view->Viewport().height;
+    return hit.view->ScrollBy(at ? canvasUnits : std::clamp(canvasUnits, -page, page));
+  }
+  if (hit.blocked) return;
   for (size_t i = 0; i < scene.rootCount(); ++i)
     if (auto* space = scene.GetRoot(i).GetComponent<Space>(); space && space->scrollMax > space->scrollMin)
-      space->ScrollBy(units);
+      space->ScrollBy(canvasUnits / space->pixelsPerUnit);
 }
 
 bool RunFrame(Host& host, const FrameInput& input) {
@@ -21,7 +31,7 @@ bool RunFrame(Host& host, const FrameInput& input) {
   if (input.resume) host.SetPaused(false);
   // Input before a new scene's first frame is dropped: its components have not started yet.
   if (Scene* scene = host.scene(); scene && !host.paused() && host.sceneStarted()) {
-    if (input.scroll != 0.0f) ScrollView(*scene, input.scroll);
+    if (input.scroll != 0.0f) Scroll(*scene, input.scroll, input.scrollAt);
     for (const Vector2 tap : input.taps)
       if (Button* button = HitTest(*scene, tap).button) button->Click();
     for (const Key key : input.keys) SendKey(*scene, key);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Key.h"
@@ -17,7 +18,8 @@ struct FrameInput {
   double seconds = 0.0;            // real time since the previous frame (the host's frame delta)
   std::vector<Vector2> taps;       // canvas points tapped (pressed and released inside) this frame
   std::vector<Key> keys;           // keys pressed this frame, in the order they were pressed
-  float scroll = 0.0f;             // units to scroll the scrolling roots by (positive: down)
+  float scroll = 0.0f;             // canvas units to scroll by (positive: the view moves down the list)
+  std::optional<Vector2> scrollAt; // where the wheel turned or the drag began; none for the Page keys
   bool pause = false;              // the window was hidden or minimised
   bool resume = false;             // it was shown again
   bool quit = false;               // the window was closed, or the process asked to stop
@@ -32,9 +34,10 @@ class FrontEnd {
   virtual void Present(Scene& scene) = 0;
 };
 
-// Scrolls every root whose space has a scroll range by `units` (positive: down), as a player's wheel
-// or drag does.
-void ScrollView(Scene& scene, float units);
+// Scrolls by `canvasUnits` (positive: down) as a player's wheel, drag or Page key does: the list that
+// ScrollHitTest finds at `at` (the open panel's, without a point: by at most its viewport's height);
+// else, unless an open panel's dim stops it, every root whose space has a scroll range.
+void Scroll(Scene& scene, float canvasUnits, std::optional<Vector2> at);
 // Applies one frame's input to the host: pause and resume, then scroll, taps through HitTest and
 // keys to the scene's KeyListeners, then the frame itself. Returns false once the host has quit (a
 // quit input runs the quit path).

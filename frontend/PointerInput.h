@@ -1,6 +1,6 @@
 // The pointer and keys turned into what the game sees: taps (a press and release without a drag
-// between), scrolling (the wheel, a drag that follows the finger, Page Up/Down) and the
-// point held down, for the pressed look. Everything is in canvas units.
+// between), scrolling (the wheel, a drag that follows the finger, Page Up/Down) and where it
+// happened, and the point held down, for the pressed look. Everything is in canvas units.
 #pragma once
 
 #include <optional>
@@ -29,12 +29,16 @@ class PointerInput {
   // Where the pointer went down, while it is held without dragging.
   std::optional<Vector2> heldAt() const { return pressed && !dragging ? pressed : std::nullopt; }
   std::optional<Vector2> pointer() const { return current; }
-  // Canvas units scrolled since the last call (positive: the view moves down the stack).
-  float TakeScroll();
+  struct Scrolled {
+    float units = 0.0f;           // positive: the view moves down the stack or the list
+    std::optional<Vector2> at;    // where the drag began or the wheel turned; none for the keys
+  };
+  // What was scrolled since the last call; `at` is where the latest of it happened.
+  Scrolled TakeScroll();
 
  private:
   std::optional<Vector2> pressed;
   std::optional<Vector2> current;
   bool dragging = false;
-  float scroll = 0.0f;
+  Scrolled scroll;
 };

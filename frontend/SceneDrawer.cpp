@@ -15,6 +15,7 @@
 #include "engine/ui/Graph.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "frontend/SceneInput.h"
 
@@ -39,6 +40,13 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
 }
 
 SDL_FRect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+// The whole pixels that `rect` touches.
+SDL_Rect Enclosing(const PixelRect& rect) {
+  const int left = static_cast<int>(std::floor(rect.x));
+  const int top = static_cast<int>(std::floor(rect.y));
+  return {left, top, static_cast<int>(std::ceil(rect.x + rect.width)) - left, static_cast<int>(std::ceil(rect.y + rect.height)) - top};
+}
 
 // The part of `rect` (and of its texture, as fractions in `source`) that a fill amount shows.
 PixelRect Filled(const Image& image, PixelRect rect, SDL_FRect& source) {
@@ -92,8 +100,7 @@ void SceneDrawer::Draw(const Scene& scene, const Letterbox& letterbox, double se
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   for (const SDL_FRect& bar : bars)
     if (bar.w > 0.0f && bar.h > 0.0f) SDL_RenderFillRectF(renderer, &bar);
-  const SDL_Rect clip{static_cast<int>(std::floor(canvas.x)), static_cast<int>(std::floor(canvas.y)),
-                      static_cast<int>(std::ceil(canvas.width)), static_cast<int>(std::ceil(canvas.height))};
+  clip = Enclosing(canvas);
   SDL_RenderSetClipRect(renderer, &clip);
 
   drawn.clear();
@@ -111,7 +118,22 @@ void SceneDrawer::DrawObject(const GameObject& object) {
   if (const auto* graph = object.GetComponent<Graph>(); graph && graph->enabled()) DrawGraph(*graph, rect);
   if (const auto* figure = object.GetComponent<SkeletonAnimation>(); figure && figure->enabled()) DrawFigure(*figure);
   if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) DrawText(object, rect);
+  const auto* view = object.GetComponent<ScrollView>();
+  if (!view || !view->enabled()) {
+    for (size_t i = 0; i < object.childCount(); ++i) DrawObject(object.GetChild(i));
+    return;
+  }
+  // A list draws inside its viewport only, as the hit-test reaches it.
+  const SDL_Rect outer = clip;
+  const SDL_Rect viewport = Enclosing(box.ToPixels(rect));
+  if (!SDL_IntersectRect(&outer, &viewport, &clip)) {
+    clip = outer;
+    return;
+  }
+  SDL_RenderSetClipRect(renderer, &clip);
   for (size_t i = 0; i < object.childCount(); ++i) DrawObject(object.GetChild(i));
+  clip = outer;
+  SDL_RenderSetClipRect(renderer, &clip);
 }
 
 void SceneDrawer::DrawImage(const GameObject& object, const CanvasRect& rect) {

@@ -15,9 +15,13 @@
 //     `figureSize` canvas units times its scale with the feet on its point, mirrored when its scale
 //     across (its own times its ancestors') is negative.
 // A sprite or frame without a picture, and a label whose font is missing, draw a magenta placeholder.
+// Nothing is drawn outside the canvas, and the descendants of an enabled ScrollView only inside its
+// viewport (within any view around it).
 // The player's DisplayPreferences apply as it draws: labels grow by the interface scale, and high
 // contrast darkens the canvas and the dims, outlines every label and frames every button's picture.
 #pragma once
+
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -108,6 +112,7 @@ class SceneDrawer {
   Letterbox box;
   double frameSeconds = 0.0;
   const Button* heldButton = nullptr;
+  SDL_Rect clip{};  // where drawing may land now: the canvas, cut by the views being drawn in
   uint64_t placeholders = 0;
   std::vector<DrawnLabel> drawn;
   bool labelsShown = true;

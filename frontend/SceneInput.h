@@ -1,5 +1,5 @@
-// What the pointer means for the scene on screen: which button a press holds, whether a release taps
-// it, and how many canvas units make one unit of the scrolling stack.
+// What the pointer means for the scene on screen: which button a press holds and whether a release
+// taps it.
 #pragma once
 
 #include "engine/Vector.h"
@@ -11,5 +11,3 @@ class Scene;
 const Button* HeldButton(const Scene& scene, Vector2 point);
 // A press at `press` released at `release` taps only when both reach the same button.
 bool ReleaseTaps(const Scene& scene, Vector2 press, Vector2 release);
-// Canvas units per unit of the first scrolling root; 1 when no root scrolls.
-float ScrollPixelsPerUnit(const Scene& scene);

@@ -207,7 +207,9 @@ FrameInput WindowFrontEnd::NextFrame() {
     pointer.Cancel();
     if (audio) audio->SetPaused(true);
   }
-  if (shown) input.scroll = pointer.TakeScroll() / ScrollPixelsPerUnit(*shown);
+  const PointerInput::Scrolled scrolled = pointer.TakeScroll();
+  input.scroll = scrolled.units;
+  input.scrollAt = scrolled.at;
   const Clock::time_point now = Clock::now();
   frameSeconds = input.resume ? 0.0 : std::chrono::duration<double>(now - lastFrame).count();
   input.seconds = frameSeconds;

@@ -116,6 +116,7 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   content.AddComponent<RectTransform>().sizeDelta = {420.0f, 70.0f};  // the first row's place
   content.AddComponent<VerticalLayout>().spacing = rowSpacing;
   inventory.itemContent = &content;
+  PanelParts::ScrollList(scene, content, 440.0f, 166.0f, -285.0f);
   Tappable(scene, inventoryPopup, "Close", At(195, 265), {60.0f, 60.0f}, "CloseButton", [&inventory] { inventory.Show(false); })
       .GetComponent<Button>()->cancel = true;
 

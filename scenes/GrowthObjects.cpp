@@ -90,6 +90,7 @@ void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes)
   heroes.listParent = &Child(scene, "Cards", popup, At(0, -60));
   heroes.listParent->AddComponent<RectTransform>().sizeDelta = {460.0f, 400.0f};
   heroes.cardListObj = heroCardTemplateName;
+  PanelParts::ScrollList(scene, *heroes.listParent, 480.0f, 50.0f, -395.0f);
   Tappable(scene, popup, "Close", At(220, 380), {60.0f, 60.0f}, "CloseButton", [&popup] { popup.SetActive(false); })
       .GetComponent<Button>()->cancel = true;
 

@@ -64,6 +64,7 @@ InboxManager& BuildInboxPanel(Scene& scene, GameObject& canvas, GameObject& bott
   content.AddComponent<RectTransform>().sizeDelta = {440.0f, 120.0f};  // the first row's place
   content.AddComponent<VerticalLayout>().spacing = rowSpacing;
   inbox.listParent = &content;
+  PanelParts::ScrollList(scene, content, 460.0f, 310.0f, -365.0f);
   Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&inbox] { inbox.Show(false); })
       .GetComponent<Button>()->cancel = true;
 

@@ -84,7 +84,9 @@ ManagerPopup& BuildManagerPanels(Scene& scene, GameObject& canvas) {
   panel.assignContent->localPosition = At(0, 220);
   Label(popup, "Idle", At(-150, 150), 22.0f, "Waiting");
   panel.unassignContent = &scene.CreateObject("UnassignContent", &popup);
-  panel.unassignContent->localPosition = At(0, 85);
+  panel.unassignContent->localPosition = At(0, 75);
+  // The waiting managers run from under their header to above the hire buttons; more scroll.
+  PanelParts::ScrollList(scene, *panel.unassignContent, 480.0f, 125.0f, -285.0f);
 
   GameObject& hire = Box(scene, popup, "Hire", At(-110, -330), {220.0f, 80.0f}, panel.disableSprite);
   panel.hireManagerButton = hire.GetComponent<Image>();

@@ -66,5 +66,7 @@ OverviewPopup& BuildOverviewPanel(Scene& scene, GameObject& canvas) {
   panel.activateButton = activateAll.GetComponent<Image>();
   panel.overviewContent = &Group(scene, popup, "Content");
   panel.overviewContent->localPosition = At(0, 250);
+  // The rows run from under the totals to the panel's foot; more floors scroll.
+  PanelParts::ScrollList(scene, *panel.overviewContent, 480.0f, 292.0f, -395.0f);
   return panel;
 }

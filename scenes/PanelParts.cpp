@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "scenes/Layout.h"
 
@@ -46,6 +47,19 @@ Button& TextButton(Scene& scene, GameObject& parent, std::string name, std::stri
   Button& button = object.AddComponent<Button>();
   button.AddListener(std::move(onTap));
   return button;
+}
+
+ScrollView& ScrollList(Scene& scene, GameObject& content, float width, float top, float bottom) {
+  GameObject& parent = *content.parent();
+  const size_t place = content.GetSiblingIndex();
+  GameObject& view = Child(scene, "List", parent, At(0.0f, (top + bottom) / 2.0f));
+  view.AddComponent<RectTransform>().sizeDelta = {width, top - bottom};
+  view.SetSiblingIndex(place);
+  content.SetParent(&view, false);
+  content.localPosition = content.localPosition - view.localPosition;
+  ScrollView& scroll = view.AddComponent<ScrollView>();
+  scroll.SetContent(content);
+  return scroll;
 }
 
 GameObject& DimmedRoot(Scene& scene, GameObject& parent) {

@@ -11,6 +11,7 @@
 class Button;
 class GameObject;
 class Scene;
+class ScrollView;
 class Text;
 
 namespace PanelParts {
@@ -31,6 +32,10 @@ Button& TextButton(Scene& scene, GameObject& parent, std::string name, std::stri
 GameObject& DimmedRoot(Scene& scene, GameObject& parent);
 // A DimmedRoot with a "Panel" box of `size`.
 GameObject& Popup(Scene& scene, GameObject& parent, Vector2 size);
+// Puts `content`, a list on a panel, in a scroll view "List" that takes its place among its siblings:
+// the view shows it from height `top` down to `bottom` (canvas units from the parent's centre, y
+// upwards, as for At) across `width`; at the top of the scroll the list stands where it stood.
+ScrollView& ScrollList(Scene& scene, GameObject& content, float width, float top, float bottom);
 // A panel's object `name` under the canvas, and its DimmedRoot.
 GameObject& PanelRoot(Scene& scene, GameObject& canvas, std::string name);
 }  // namespace PanelParts

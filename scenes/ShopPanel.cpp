@@ -1,6 +1,6 @@
 // The shop panel: the wallet at the top, then the instant-cash offers and the boost items, each a row
-// with its amount and a price button with a diamond. Both sections fit on the panel at once, so the
-// panel does not scroll.
+// with its amount and a price button with a diamond. The two sections scroll together under the
+// wallet when there are more offers than the panel holds.
 #include "scenes/ShopPanel.h"
 
 #include <functional>
@@ -89,13 +89,14 @@ ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottom
       .GetComponent<Button>()
       ->cancel = true;
 
-  GameObject& cash = PanelParts::Child(scene, "CashSection", popup);
+  GameObject& offers = PanelParts::Child(scene, "Offers", popup);
+  GameObject& cash = PanelParts::Child(scene, "CashSection", offers);
   float y = Header(cash, "Title", "Cash", 230);
   for (size_t i = 0; i < shop.coinProduct.size(); ++i, y -= rowPitch) {
     const int index = static_cast<int>(i);
     shop.coinLabels.push_back(Row(scene, cash, index, y, "Coin", "", [&shop, index] { shop.BuyCoin(index); }));
   }
-  GameObject& boosts = PanelParts::Child(scene, "BoostsSection", popup);
+  GameObject& boosts = PanelParts::Child(scene, "BoostsSection", offers);
   y = Header(boosts, "Title", "Boosts", y - 10.0f);
   for (size_t i = 0; i < shop.boostProduct.size(); ++i, y -= rowPitch) {
     const int index = static_cast<int>(i);
@@ -103,6 +104,8 @@ ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottom
     shop.boostLabels.push_back(Row(scene, boosts, index, y, inventory.GetItemSprite(offer.value),
                                    "x" + std::to_string(offer.value), [&shop, index] { shop.BuyBoost(index); }));
   }
+
+  PanelParts::ScrollList(scene, offers, 460.0f, 260.0f, -365.0f);
 
   // The coins of instant cash come from the canvas's one coin pool.
   shop.coinItemPool = scene.Find("Canvas/CoinPool")->GetComponent<CoinItemPool>();

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Space.h"
 
 namespace {
@@ -25,6 +26,13 @@ bool UnderABar(const GameObject& object, const GameObject& cover) {
   if (!space || space->scrollMax <= space->scrollMin || cover.IsChildOf(root)) return false;
   const CanvasRect strip = DrawnRect(cover);
   return strip.width < canvas.width || strip.height < canvas.height;
+}
+
+// The innermost list around `object` whose viewport leaves `point` out; nullptr when every one shows it.
+const ScrollView* ListHiding(const GameObject& object, Vector2 point) {
+  for (const ScrollView* view = ScrollView::Around(object); view; view = ScrollView::Around(view->gameObject()))
+    if (!view->Viewport().Contains(point)) return view;
+  return nullptr;
 }
 }  // namespace
 
@@ -53,6 +61,8 @@ TapTarget AimTap(const Scene& scene, const GameObject& object) {
   else if ((target.offCanvas = !canvas.Contains(target.point)))
     target.problem = "its centre (" + std::to_string(target.point.x) + ", " + std::to_string(target.point.y) +
                      ") is off the canvas";
+  else if (const ScrollView* list = ListHiding(object, target.point); (target.offCanvas = list != nullptr))
+    target.problem = "its centre is scrolled out of " + list->gameObject().Path();
   if (!target.problem.empty()) return target;
   const Hit hit = HitTest(scene, target.point);
   const GameObject* cover = hit.button ? &hit.button->gameObject() : hit.blocker;
@@ -92,6 +102,9 @@ bool ScrollIntoView(const Scene& scene, std::string_view path) {
 }
 
 void ScrollIntoView(const GameObject& object) {
+  // The lists around it first, the innermost first: each moves it within the next.
+  for (ScrollView* view = ScrollView::Around(object); view; view = ScrollView::Around(view->gameObject()))
+    view->Reveal(object);
   auto* space = RootOf(object).GetComponent<Space>();
   const Vector2 centre = DrawnRect(object).Centre();
   if (!space) return;

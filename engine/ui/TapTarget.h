@@ -16,8 +16,8 @@ struct TapTarget {
   Button* button = nullptr;  // the button a tap at `point` reaches; nullptr when it cannot be tapped
   Vector2 point;             // the button's drawn centre on the canvas
   std::string problem;       // why it cannot be tapped, for a message; empty when it can
-  // It could be tapped but for its centre being off the canvas, or under a bar of another root over
-  // its scrolling space: scrolling brings it out.
+  // It could be tapped but for its centre being off the canvas, scrolled out of a list's viewport, or
+  // under a bar of another root over its scrolling space: scrolling brings it out.
   bool offCanvas = false;
 
   bool ready() const { return button != nullptr; }
@@ -25,7 +25,7 @@ struct TapTarget {
 
 // Where to tap the button at `path`. Not ready when there is no such object, it has no Button, it is
 // inactive, the Button is disabled or not interactable, its rectangle has no size, its centre is off
-// the canvas, or the hit-test at the centre reaches another button or a blocking image first
+// the canvas or outside the viewport of a ScrollView around it, or the hit-test at the centre reaches another button or a blocking image first
 // ("covered by <path>").
 TapTarget AimTap(const Scene& scene, std::string_view path);
 // The same for the button on `object`.
@@ -35,8 +35,9 @@ TapTarget AimTap(const Scene& scene, const GameObject& object);
 // `cancel`: a panel's close or cancel, which Escape taps. nullptr when none is shown.
 Button* TopmostCancel(const Scene& scene);
 
-// Scrolls the space of the root above the object at `path`, when its drawn centre is off the canvas or
-// under a bar of another root (a strip fixed over the scrolling world, not a panel's full dim) and the
+// Scrolls the lists (ScrollViews) around the object at `path` until the row holding it shows in each,
+// as far as it fits; then scrolls the space of the root above it, when its drawn centre is off the
+// canvas or under a bar of another root (a strip fixed over the scrolling world, not a panel's full dim) and the
 // space can scroll, so that the centre shows as near the middle of the canvas as the scroll range
 // allows. False when there is no such object.
 bool ScrollIntoView(const Scene& scene, std::string_view path);

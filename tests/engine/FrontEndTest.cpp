@@ -73,11 +73,11 @@ TEST_F(FrontEndTest, InputBeforeANewScenesFirstFrameReachesNothing) {
 
 TEST_F(FrontEndTest, ScrollMovesTheScrollingRootsBeforeTheTaps) {
   FrameInput input = Frame({{100.0f, 100.0f}});
-  input.scroll = 1.0f;  // the button moves up to canvas (100, 0): the tap at its old place misses
+  input.scroll = space->pixelsPerUnit;  // one unit: the button moves up to canvas (100, 0): the tap at its old place misses
   EXPECT_TRUE(RunFrame(test.host, input));
   EXPECT_FLOAT_EQ(space->scroll, 1.0f);
   EXPECT_EQ(journal, (Journal{"world:Update"}));
-  input.scroll = -3.0f;  // clamped at the top
+  input.scroll = -3.0f * space->pixelsPerUnit;  // clamped at the top
   input.taps = {};
   EXPECT_TRUE(RunFrame(test.host, input));
   EXPECT_FLOAT_EQ(space->scroll, 0.0f);

@@ -276,7 +276,7 @@ TEST(TestHostTest, ScrollToBringsAnObjectBelowTheCanvasIntoViewAsFarAsTheRangeAl
   EXPECT_EQ(taps, 6);
   EXPECT_TRUE(test.ScrollTo("World/Row[2]"));  // on screen already: the view stays
   EXPECT_FLOAT_EQ(space->scroll, 20.0f);
-  test.Scroll(-25.0f);
+  test.Scroll(-2500.0f);
   EXPECT_FLOAT_EQ(space->scroll, 0.0f);
   EXPECT_TRUE(test.Tap("World/Row"));
   EXPECT_FALSE(test.ScrollTo("World/Row[3]"));

@@ -12,7 +12,7 @@ TEST(PointerInputTest, APressAndReleaseInPlaceIsATap) {
   pointer.Move({104, 203});  // a shaky finger is still a tap
   EXPECT_EQ(pointer.Release({105, 204}), (Vector2{105, 204}));
   EXPECT_FALSE(pointer.heldAt());
-  EXPECT_EQ(pointer.TakeScroll(), 0.0f);
+  EXPECT_EQ(pointer.TakeScroll().units, 0.0f);
 }
 
 TEST(PointerInputTest, ADragScrollsWithTheFingerAndEndsWithoutATap) {
@@ -22,18 +22,18 @@ TEST(PointerInputTest, ADragScrollsWithTheFingerAndEndsWithoutATap) {
   EXPECT_FALSE(pointer.heldAt());
   pointer.Move({100, 400});
   EXPECT_EQ(pointer.Release({100, 300}), std::nullopt);
-  EXPECT_FLOAT_EQ(pointer.TakeScroll(), 200.0f);  // pulled up from the press: the view moves down the stack
-  EXPECT_EQ(pointer.TakeScroll(), 0.0f);
+  EXPECT_FLOAT_EQ(pointer.TakeScroll().units, 200.0f);  // pulled up from the press: the view moves down the stack
+  EXPECT_EQ(pointer.TakeScroll().units, 0.0f);
   pointer.Press({100, 300});
   EXPECT_EQ(pointer.Release({100, 450}), std::nullopt);  // a fast flick down, in one move
-  EXPECT_FLOAT_EQ(pointer.TakeScroll(), -150.0f);
+  EXPECT_FLOAT_EQ(pointer.TakeScroll().units, -150.0f);
 }
 
 TEST(PointerInputTest, MovingWithoutAPressNeitherScrollsNorTaps) {
   PointerInput pointer;
   pointer.Move({0, 0});
   pointer.Move({0, 300});
-  EXPECT_EQ(pointer.TakeScroll(), 0.0f);
+  EXPECT_EQ(pointer.TakeScroll().units, 0.0f);
   EXPECT_EQ(pointer.Release({0, 300}), std::nullopt);
   pointer.Press({10, 10});
   pointer.Cancel();
@@ -53,8 +53,23 @@ TEST(PointerInputTest, TheWheelAndKeysScroll) {
   for (const auto& c : cases) {
     PointerInput pointer;
     c.act(pointer);
-    EXPECT_FLOAT_EQ(pointer.TakeScroll(), c.scroll);
+    EXPECT_FLOAT_EQ(pointer.TakeScroll().units, c.scroll);
   }
+}
+
+TEST(PointerInputTest, AScrollSaysWhereItHappened) {
+  PointerInput pointer;
+  pointer.Move({80, 700});
+  pointer.Wheel(-1.0f);
+  EXPECT_EQ(pointer.TakeScroll().at, (Vector2{80, 700})) << "the wheel scrolls what is under the pointer";
+  pointer.Press({100, 500});
+  pointer.Move({100, 450});
+  pointer.Move({100, 300});
+  EXPECT_EQ(pointer.TakeScroll().at, (Vector2{100, 500})) << "a drag scrolls what it began on";
+  pointer.Release({100, 300});
+  pointer.KeyPress(PointerInput::Key::PageDown);
+  EXPECT_EQ(pointer.TakeScroll().at, std::nullopt) << "a Page key scrolls the open panel's list";
+  EXPECT_EQ(pointer.TakeScroll().at, std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Drawing scenes into memory with SDL's software renderer and reading the pixels back: sprites, tints
-// and fills, placeholders for missing pictures and fonts, labels and their cache, figure frames.
+// and fills, placeholders for missing pictures and fonts, labels and their cache, figure frames, and
+// lists clipped to their viewports.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -16,6 +17,7 @@
 #include "engine/ui/Graph.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "frontend/SceneDrawer.h"
 
@@ -335,6 +337,30 @@ TEST_F(SceneDrawerTest, AGraphDrawsItsAxesAndJoinsItsPointsAcrossItsRectangle) {
   EXPECT_EQ(Pixel(175, 250), background) << "under the flat part";
   EXPECT_EQ(Pixel(125, 220), background) << "over the rising part";
   EXPECT_EQ(Pixel(250, 200), background) << "nothing beyond the rectangle";
+}
+
+TEST_F(SceneDrawerTest, AListDrawsOnlyInsideItsViewportAndThoseAroundIt) {
+  Load([](Scene& scene) {
+    GameObject& outer = Square(scene, "Outer");  // x 100..200, y 200..300
+    outer.AddComponent<ScrollView>();
+    GameObject& inner = scene.CreateObject("Inner", &outer);
+    inner.localPosition = {0.0f, -50.0f, 0.0f};  // y 250..350
+    inner.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
+    inner.AddComponent<ScrollView>();
+    GameObject& rows = scene.CreateObject("Rows", &inner);
+    rows.AddComponent<RectTransform>().sizeDelta = {540.0f, 960.0f};
+    rows.AddComponent<Image>("red");
+    GameObject& after = scene.CreateObject("After");  // drawn after the lists, over the whole width
+    after.localPosition = {270.0f, -650.0f, 0.0f};
+    after.AddComponent<RectTransform>().sizeDelta = {540.0f, 100.0f};
+    after.AddComponent<Image>("red");
+  });
+  Draw();
+  EXPECT_EQ(Pixel(150, 275), red) << "inside both viewports";
+  EXPECT_EQ(Pixel(150, 225), background) << "inside the outer one only";
+  EXPECT_EQ(Pixel(150, 325), background) << "inside the inner one only";
+  EXPECT_EQ(Pixel(50, 275), background) << "beside both";
+  EXPECT_EQ(Pixel(50, 650), red) << "what follows the lists is drawn whole again";
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class HeroCardsTest : public GrowthSceneTest {
     return count;
   }
   static std::string Card(int32_t hero, const char* part = nullptr) {
-    std::string path = std::string(popup) + "/Cards/HeroCard[" + std::to_string(hero) + "]";
+    std::string path = std::string(popup) + "/List/Cards/HeroCard[" + std::to_string(hero) + "]";
     return part ? path + "/" + part : path;
   }
   void OpenPanel() {

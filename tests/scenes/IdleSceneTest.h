@@ -31,7 +31,7 @@ class IdleSceneTest : public testing::Test {
   static constexpr const char* boostPopup = "Canvas/BoostPopup/Popup";
   static constexpr const char* inventoryButton = "Canvas/InventoryButton";
   static constexpr const char* inventoryPopup = "Canvas/Inventory/Popup";
-  static constexpr const char* inventoryRows = "Canvas/Inventory/Popup/Content";
+  static constexpr const char* inventoryRows = "Canvas/Inventory/Popup/List/Content";
   static constexpr const char* offlinePopup = "Canvas/OfflinePopup/Popup";
   static constexpr const char* walletLabel = "Canvas/TopBar/Cash";
 

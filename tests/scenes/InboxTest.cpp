@@ -1,12 +1,15 @@
 // The inbox as the player meets it: the starting gift once per player, rows that pay the entry they
 // were made for, every kind of reward paid at once, a list longer than the row's slots, two taps in
-// one frame, entries that survive a restart, and what lands in the store with each collection.
+// one frame, entries that survive a restart, what lands in the store with each collection, and more
+// entries than the panel holds scrolled through.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/ScrollView.h"
 #include "game/data/DataManager.h"
 #include "game/rewards/InboxManager.h"
 #include "game/rewards/InboxRewardCollector.h"
@@ -16,7 +19,7 @@ namespace {
 
 constexpr const char* inboxButton = "Canvas/BottomBar/InboxButton";
 constexpr const char* marker = "Canvas/BottomBar/InboxButton/Marker";
-constexpr const char* rows = "Canvas/Inbox/Popup/Content";
+constexpr const char* rows = "Canvas/Inbox/Popup/List/Content";
 
 RewardData Item(RewardType type, int32_t amount) { return {amount, type, "diamond"}; }
 
@@ -105,6 +108,27 @@ TEST_F(InboxTest, OneEntryPaysCashDiamondsStaminaAndACardAtOnceAndShowsWhatFits)
   EXPECT_EQ(Live().diamond, diamonds + 7);
   EXPECT_EQ(Stamina().totalStamina, stamina + 15);
   EXPECT_EQ(Heroes().CardsOf(2), cards + 1);
+}
+
+TEST_F(InboxTest, EntriesBeyondThePanelScrollIntoViewAndOnlyTheShownOnesCanBeTapped) {
+  StartWithEmptyInbox();
+  for (int i = 0; i < 8; ++i) Post("entry " + std::to_string(i), {Item(RewardType::Daimond, 1 << i)});
+  Open();
+  const ScrollView& list = *test.scene().Find("Canvas/Inbox/Popup/List")->GetComponent<ScrollView>();
+  const CanvasRect viewport = list.Viewport();
+  const CanvasRect panel = DrawnRect(*test.scene().Find("Canvas/Inbox/Popup/Panel"));
+  EXPECT_GE(viewport.y, DrawnRect(*test.scene().Find("Canvas/Inbox/Popup/Close")).y + 60.0f) << "under the close button";
+  EXPECT_LE(viewport.y + viewport.height, panel.y + panel.height);
+  // The sixth row lies below the viewport, still on the canvas: a tap at its point reaches no button.
+  const Vector2 hidden = DrawnRect(*test.scene().Find(Row(5, "Collect"))).Centre();
+  ASSERT_GT(hidden.y, viewport.y + viewport.height);
+  ASSERT_LT(hidden.y, Space::canvasHeight);
+  EXPECT_EQ(HitTest(test.scene(), hidden).button, nullptr);
+  const int32_t diamonds = Live().diamond;
+  ASSERT_TRUE(test.Tap(Row(7, "Collect")));
+  test.Step();
+  EXPECT_EQ(Live().diamond, diamonds + (1 << 7));
+  EXPECT_EQ(Titles().size(), 7u);
 }
 
 TEST_F(InboxTest, TwoTapsInOneFrameCollectOnce) {

@@ -251,7 +251,7 @@ TEST_F(KitchenFloorTest, AFloorBelowTheCanvasIsTappedAfterScrollingToIt) {
   EXPECT_FALSE(bottomWorker.isIdle);
   EXPECT_TRUE(Floor(0).transporterController.at(0)->isIdle) << "the tap reached only the bottom floor";
   EXPECT_FALSE(test.Tap(topTap)) << "scrolled off the top";
-  test.Scroll(-100.0f);
+  test.Scroll(-10000.0f);
   EXPECT_TRUE(test.Tap(topTap));
   EXPECT_FALSE(Floor(0).transporterController.at(0)->isIdle);
 }

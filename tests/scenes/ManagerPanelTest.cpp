@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TapTarget.h"
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
 #include "game/managers/ManagerPopup.h"
@@ -22,7 +24,7 @@ constexpr const char* floorSlot = "World/KitchenContent/KitchenFloor/ManagerSlot
 constexpr const char* restaurantSlot = "World/Restaurant/ManagerSlot";
 constexpr const char* panel = "Canvas/ManagerPopup/Popup";
 constexpr const char* working = "Canvas/ManagerPopup/Popup/AssignContent/ManagerItem";
-constexpr const char* newestIdle = "Canvas/ManagerPopup/Popup/UnassignContent/ManagerItem[0]";
+constexpr const char* newestIdle = "Canvas/ManagerPopup/Popup/List/UnassignContent/ManagerItem[0]";
 
 class ManagerPanelTest : public GameSceneTest {
  protected:
@@ -149,6 +151,28 @@ TEST_F(ManagerPanelTest, AssigningAnIdleManagerSwapsItWithTheWorkingOne) {
   EXPECT_TRUE(Floor().managerController->hasManager);
   EXPECT_TRUE(Shown(working));
   EXPECT_TRUE(Shown(newestIdle)) << "the previous manager waits at the top of the idle list";
+}
+
+TEST_F(ManagerPanelTest, AWaitingListLongerThanThePanelScrollsBetweenItsHeaderAndTheHireButtons) {
+  AddFloor();
+  for (int i = 0; i < 9; ++i) AssignManager(Location::Kitchen, 0);
+  for (int i = 1; i < 9; ++i) saved.Current().profile[static_cast<size_t>(i)]->assign = false;
+  StartWithShell();
+  ASSERT_TRUE(test.Tap(floorSlot));
+  const ScrollView& list = *test.scene().Find(In(panel, "List"))->GetComponent<ScrollView>();
+  const CanvasRect viewport = list.Viewport();
+  EXPECT_GT(viewport.y, DrawnRect(*test.scene().Find(In(panel, "Idle"))).y) << "under the header";
+  EXPECT_LE(viewport.y + viewport.height, DrawnRect(*test.scene().Find(In(panel, "Hire"))).y) << "above the hire buttons";
+  // The rows are added newest first, so the first waiting manager is the last row.
+  const std::string oldest = "Canvas/ManagerPopup/Popup/List/UnassignContent/ManagerItem[7]/UnassignLayout/Assign";
+  EXPECT_TRUE(AimTap(test.scene(), oldest).offCanvas) << "scrolled out below the hire buttons";
+  ASSERT_TRUE(test.ScrollTo(oldest));
+  EXPECT_FLOAT_EQ(list.offset(), list.MaxOffset()) << "the last row shows at the end of the list";
+  ASSERT_TRUE(test.Tap(oldest));
+  EXPECT_EQ(Floor().managerController->managerProfile, Profiles()[1].get());
+  EXPECT_FALSE(Profiles()[0]->assign);
+  test.Step();
+  EXPECT_FLOAT_EQ(list.offset(), 0.0f) << "the list, laid out again, starts at the top";
 }
 
 // Taken off in its active period, a manager rests its full cooldown from that moment; placed again

@@ -1,18 +1,26 @@
 // The overview played through its buttons: one row per station in order, the kitchens' total,
-// activating every ready manager at once, and rows rebuilt at each opening.
+// activating every ready manager at once, rows rebuilt at each opening, and a tower taller than the
+// panel scrolled through its list.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Space.h"
+#include "engine/ui/TapTarget.h"
 #include "game/data/GameUtilities.h"
 #include "game/production/ManagerController.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-constexpr const char* content = "Canvas/OverviewPopup/Popup/Content";
+constexpr const char* list = "Canvas/OverviewPopup/Popup/List";
+constexpr const char* content = "Canvas/OverviewPopup/Popup/List/Content";
 
 class OverviewPanelTest : public GameSceneTest {
  protected:
@@ -22,6 +30,16 @@ class OverviewPanelTest : public GameSceneTest {
   bool Shown(const std::string& path) {
     const GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
+  }
+  ScrollView& List() { return *test.scene().Find(list)->GetComponent<ScrollView>(); }
+  float TowerScroll() { return test.scene().Find("World")->GetComponent<Space>()->scroll; }
+  // Nine floors, the last one and the restaurant managed: eleven rows, more than the panel shows.
+  void StartNineFloors() {
+    for (int i = 0; i < 9; ++i) AddFloor(i + 1);
+    AssignManager(Location::Kitchen, 8);
+    AssignManager(Location::Restaurant);
+    Start();
+    ASSERT_TRUE(test.Tap("Canvas/TopBar/OverviewButton"));
   }
   std::string ActivateAllLook() {
     return test.scene().Find("Canvas/OverviewPopup/Popup/ActivateAll")->GetComponent<Image>()->sprite;
@@ -81,6 +99,53 @@ TEST_F(OverviewPanelTest, WithoutManagersEveryRowIsIdleAndNothingCanBeActivated)
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shown(Row(i, "UnassignLayout"))) << i;
   EXPECT_EQ(ActivateAllLook(), "ActivateAllButtonDisabled");
   ASSERT_TRUE(test.Tap("Canvas/OverviewPopup/Popup/ActivateAll"));
+}
+
+TEST_F(OverviewPanelTest, NineFloorsScrollUnderThePanelsHeaderAndTheLastRowCanBeTapped) {
+  StartNineFloors();
+  const std::string lastBoost = Row(10, "AssignLayout/Activate");
+  const CanvasRect viewport = List().Viewport();
+  const CanvasRect panel = DrawnRect(*test.scene().Find("Canvas/OverviewPopup/Popup/Panel"));
+  EXPECT_GE(viewport.y, DrawnRect(*test.scene().Find("Canvas/OverviewPopup/Popup/ActivateAll")).y + 50.0f)
+      << "the rows start under the totals";
+  EXPECT_LE(viewport.y + viewport.height, panel.y + panel.height) << "and end on the panel";
+  EXPECT_GT(List().MaxOffset(), 0.0f) << "eleven rows are more than the panel shows";
+  EXPECT_FALSE(AimTap(test.scene(), lastBoost).ready()) << "the last row is below the viewport";
+
+  ASSERT_TRUE(test.Tap(lastBoost));
+  EXPECT_EQ(Live().Current().profile[0]->state, ManagerState::Boosting);
+  EXPECT_FLOAT_EQ(List().offset(), List().MaxOffset()) << "the tap scrolled the list to its end";
+  // Now the restaurant's row stands above the viewport: a tap at its point misses its button.
+  const Vector2 hidden = DrawnRect(*test.scene().Find(Row(1, "AssignLayout/Activate"))).Centre();
+  ASSERT_LT(hidden.y, viewport.y);
+  ASSERT_GT(hidden.y, 0.0f) << "on the canvas";
+  EXPECT_EQ(HitTest(test.scene(), hidden).button, nullptr);
+}
+
+TEST_F(OverviewPanelTest, TheWheelAndThePageKeysScrollTheListAndNeverTheTowerBehindIt) {
+  StartNineFloors();
+  const float tower = TowerScroll();
+  const Vector2 overList = List().Viewport().Centre();
+  const Vector2 besideList{5.0f, overList.y};
+  const struct {
+    const char* how;
+    std::optional<Vector2> at;
+    bool listMoves;
+  } cases[] = {{"the wheel over the list", overList, true},
+               {"the wheel beside the panel", besideList, false},
+               {"Page Down", std::nullopt, true}};
+  for (const auto& c : cases) {
+    List().ScrollTo(0.0f);
+    test.Scroll(120.0f, c.at);
+    test.Step();
+    EXPECT_EQ(List().offset() > 0.0f, c.listMoves) << c.how;
+    EXPECT_FLOAT_EQ(TowerScroll(), tower) << c.how;
+  }
+  test.Scroll(-5000.0f, overList);
+  EXPECT_FLOAT_EQ(List().offset(), 0.0f) << "back at the top";
+  ASSERT_TRUE(test.Tap("Canvas/OverviewPopup/Popup/Close"));
+  test.Scroll(120.0f, overList);
+  EXPECT_GT(TowerScroll(), tower) << "with the panel closed the wheel moves the tower";
 }
 
 }  // namespace

@@ -21,10 +21,10 @@ constexpr const char* shopButton = "Canvas/BottomBar/ShopButton";
 constexpr const char* shopPanel = "Canvas/Shop";
 constexpr const char* shopClose = "Canvas/Shop/Close";
 constexpr const char* confirmCancel = "Shell/SafeArea/Confirm/Cancel";
-constexpr const char* inventoryRow = "Canvas/Inventory/Popup/Content/InventoryItem";
+constexpr const char* inventoryRow = "Canvas/Inventory/Popup/List/Content/InventoryItem";
 
 std::string Offer(const char* section, int index, const std::string& part) {
-  return std::string("Canvas/Shop/") + section + "/Offer" + std::to_string(index) + "/" + part;
+  return std::string("Canvas/Shop/List/Offers/") + section + "/Offer" + std::to_string(index) + "/" + part;
 }
 std::string Coin(int index, const std::string& part = "Buy") { return Offer("CashSection", index, part); }
 std::string Boost(int index, const std::string& part = "Buy") { return Offer("BoostsSection", index, part); }
@@ -67,8 +67,8 @@ TEST_F(ShopTest, TheBarButtonOpensThePanelWithEveryOffer) {
   StartWith(0);
   EXPECT_TRUE(Active(shopPanel));
   EXPECT_TRUE(Played("Popup"));
-  EXPECT_EQ(test.Label("Canvas/Shop/CashSection/Title"), "Cash");
-  EXPECT_EQ(test.Label("Canvas/Shop/BoostsSection/Title"), "Boosts");
+  EXPECT_EQ(test.Label("Canvas/Shop/List/Offers/CashSection/Title"), "Cash");
+  EXPECT_EQ(test.Label("Canvas/Shop/List/Offers/BoostsSection/Title"), "Boosts");
   for (size_t i = 0; i < Table().coinProduct.size(); ++i) {
     const int n = static_cast<int>(i);
     EXPECT_EQ(test.Label(Coin(n, "Buy/Price")), std::to_string(Table().coinProduct[i].price));

@@ -9,6 +9,7 @@
 #include "engine/FrontEnd.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TapTarget.h"
 #include "engine/ui/Text.h"
 
@@ -101,12 +102,16 @@ bool Report(std::string_view call, std::string_view path, std::string_view probl
 
 bool TestHost::Tap(std::string_view path) {
   if (!host.scene()) return Report("Tap", path, "no scene is loaded");
-  const TapTarget target = AimTap(*host.scene(), path);
+  TapTarget target = AimTap(*host.scene(), path);
+  if (!target.ready() && target.offCanvas && ScrollView::Around(*host.scene()->Find(path))) {
+    ScrollIntoView(*host.scene(), path);
+    target = AimTap(*host.scene(), path);
+  }
   if (!target.ready()) return Report("Tap", path, target.problem);
   return Report("Tap", path, target.button->Click() ? "" : "the Button refused the click");
 }
 
-void TestHost::Scroll(float units) { ScrollView(scene(), units); }
+void TestHost::Scroll(float canvasUnits, std::optional<Vector2> at) { ::Scroll(scene(), canvasUnits, at); }
 
 bool TestHost::ScrollTo(std::string_view path) {
   if (!host.scene()) return Report("ScrollTo", path, "no scene is loaded");

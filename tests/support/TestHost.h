@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@
 #include "engine/Key.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/Vector.h"
 
 class TestHost {
  public:
@@ -75,17 +77,18 @@ class TestHost {
   void Quit() { host.Quit(); }
 
   // Taps the Button on the object at `path` as a player does: at the centre of its drawn rectangle,
-  // through the hit-test. False, with the reason on standard error, when there is no such object, it
-  // has no Button, it is inactive, the Button is disabled or not interactable, its rectangle has no
-  // size, its centre is off the canvas, or another button or a blocking image covers it.
+  // through the hit-test, first scrolling the list it is in (a ScrollView) to it when its centre is
+  // scrolled out. False, with the reason on standard error, when there is no such object, it has no
+  // Button, it is inactive, the Button is disabled or not interactable, its rectangle has no size, its
+  // centre is off the canvas, or another button or a blocking image covers it.
   [[nodiscard]] bool Tap(std::string_view path);
   // Presses `key` as a player does at the window: one frame of `delta` whose input carries the key,
   // through the same path (RunFrame) the window's frames take.
   void Press(Key key);
-  // Scrolls the view as a player does: by `units` (positive: down the stack), or, when the object at
-  // `path` is off the canvas, until it shows (false, with the reason on standard error, when there is
-  // no such object).
-  void Scroll(float units);
+  // Scrolls as a player does, by `canvasUnits` (positive: down the stack or the list): the wheel or a
+  // drag at `at`, or a Page key without it (engine Scroll). ScrollTo scrolls until the object at
+  // `path` shows (false, with the reason on standard error, when there is no such object).
+  void Scroll(float canvasUnits, std::optional<Vector2> at = {});
   [[nodiscard]] bool ScrollTo(std::string_view path);
   // The text of the Text at `path`, or "<no Text at PATH>" so a comparison fails with a clear message.
   std::string Label(std::string_view path);
