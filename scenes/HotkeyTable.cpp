@@ -16,6 +16,7 @@ std::vector<Hotkey> GameHotkeys() {
       {{typed(U' '), named(N::Enter)}, "Work at the station", Hotkeys::TapOnSelected("Tap"), outside},
       {{typed(U'u')}, "Upgrade the station", Hotkeys::TapOnSelected("UpgradeButton")},
       {{typed(U'm')}, "Managers", Hotkeys::TapOnSelected("ManagerSlot")},
+      {{typed(U'a')}, "Add a kitchen floor", Hotkeys::TapAt("World/KitchenContent/Barrier/NextKitchen/BuyCash")},
       {{typed(U'o')}, "Overview", Hotkeys::TapAt("Canvas/TopBar/OverviewButton")},
       {{typed(U'b')}, "Boosts", Hotkeys::TapAt("Canvas/BoostStatus")},
       {{typed(U'i')}, "Items", Hotkeys::TapAt("Canvas/InventoryButton")},

@@ -12,10 +12,6 @@
 #include "engine/ui/Space.h"
 #include "engine/ui/TapTarget.h"
 
-HotkeyPress Hotkeys::TapAt(std::string path) {
-  return [path = std::move(path)](Hotkeys& keys) { keys.Tap(keys.scene().Find(path)); };
-}
-
 HotkeyPress Hotkeys::TapFirstOf(std::vector<std::string> paths) {
   return [paths = std::move(paths)](Hotkeys& keys) {
     for (const std::string& path : paths)
@@ -56,6 +52,10 @@ void PlaceOver(GameObject& frame, const CanvasRect& rect) {
   frame.SetPosition(space->FromCanvas(rect.Centre()));
 }
 }  // namespace
+
+HotkeyPress Hotkeys::TapAt(std::string path) {
+  return [path = std::move(path)](Hotkeys& keys) { ScrollAndTap(keys, keys.scene().Find(path)); };
+}
 
 HotkeyPress Hotkeys::TapOnSelected(std::string child) {
   return [child = std::move(child)](Hotkeys& keys) {

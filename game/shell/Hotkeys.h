@@ -38,7 +38,8 @@ struct Hotkey {
 class Hotkeys : public Singleton<Hotkeys, KeyListener> {
  public:
   // --- What a row can do.
-  // Taps the button at `path` (from a root of the scene).
+  // Taps the button at `path` (from a root of the scene), scrolling it into view first when it lies
+  // off the canvas or under a bar of the scrolling world.
   static HotkeyPress TapAt(std::string path);
   // Taps the first of the buttons at `paths` that a tap reaches: whichever of them is showing.
   static HotkeyPress TapFirstOf(std::vector<std::string> paths);
