@@ -33,10 +33,10 @@ constexpr float tallestPanel = 860.0f;  // clear of the settings button above: r
 constexpr Color ink{0.36f, 0.20f, 0.09f, 1.0f};  // dark on the light panel
 constexpr float panelMargin = 150.0f;  // above the first row and below the last, for the title and close
 // The focus frame: a bright ring around the button inside a dark one, so it shows on a light panel
-// and on the dim alike.
+// and on the dim alike; blue, unlike the panels' own yellow marks of a chosen step or card.
 constexpr float ringWidth = 3.0f;
-constexpr Color focusLight{1.0f, 0.80f, 0.10f, 1.0f};
-constexpr Color focusDark{0.17f, 0.09f, 0.03f, 1.0f};
+constexpr Color focusLight{0.25f, 0.82f, 1.0f, 1.0f};
+constexpr Color focusDark{0.04f, 0.12f, 0.23f, 1.0f};
 
 // The restaurant, the elevator, then the floors from the top of the stack down (the floors are
 // inserted first among the kitchen content, so the oldest is the last child).
