@@ -25,6 +25,9 @@ const char* CommandLine::Usage() {
          "  --minutes N        simulated minutes of a headless run (fractions allowed)\n"
          "  --screenshot FILE  render the game to a 540 x 960 PNG and exit (needs no display)\n"
          "  --seconds S        game seconds before the screenshot (default: until the game scene starts)\n"
+         "  --press PATH       press the button at object PATH (as a click at its centre would) before\n"
+         "                     the screenshot; repeat it to press several, in order, a frame apart; one\n"
+         "                     that cannot be pressed ends the run with the reason and writes no picture\n"
          "  --bot              in a headless run, a bot taps every idle station each second\n"
          "  --seed N           seed the random source (0 to 2^64-1), so that a run repeats exactly\n"
          "  --report FILE      in a headless run, write the progression to FILE as CSV, one row a minute\n"
@@ -101,6 +104,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       line.seconds = seconds;
+    } else if (argument == "--press") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      line.presses.push_back(*text);
     } else if (argument == "--bot") {
       line.bot = true;
     } else if (argument == "--seed") {
@@ -183,8 +190,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     error = "--plot draws the progression of --report FILE; give both";
     return std::nullopt;
   }
-  if (line.seconds && !line.screenshot) {
-    error = "--seconds is for a --screenshot";
+  if ((line.seconds || !line.presses.empty()) && !line.screenshot) {
+    error = std::string(line.seconds ? "--seconds" : "--press") + " is for a --screenshot";
     return std::nullopt;
   }
   if (line.screenshot && line.headless) {

@@ -23,6 +23,7 @@ struct CommandLine {
   std::string bindAddress = "127.0.0.1";    // time-server: the address to listen on
   std::optional<std::filesystem::path> screenshot;  // render one frame to this PNG file and exit
   std::optional<double> seconds;                    // game seconds before the screenshot
+  std::vector<std::string> presses;                 // buttons (object paths) pressed, in order, before it
   std::string backupId;  // of restore
   std::string station;   // of economy-table: kitchen, elevator or restaurant
   std::optional<std::filesystem::path> report;  // a headless run's progression, one CSV row a minute

@@ -10,6 +10,8 @@
 #include "engine/FrontEnd.h"
 #include "engine/Host.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TapTarget.h"
 #include "frontend/Screenshot.h"
 #include "frontend/WindowFrontEnd.h"
 #include "scenes/GameScene.h"
@@ -20,6 +22,22 @@ namespace {
 constexpr const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // A start that never reaches the game scene (its data is broken, say) still ends.
 constexpr double longestStart = 60.0;
+// After the last press: long enough for a panel's opening to finish.
+constexpr int settleFrames = 30;
+
+// Presses the button at `path` in the scene, as a click at its centre; the reason when it cannot.
+std::string Press(Host& host, const std::string& path) {
+  Scene* scene = host.scene();
+  if (!scene) return "the game has ended";
+  TapTarget target = AimTap(*scene, path);
+  if (!target.ready() && target.offCanvas) {
+    ScrollIntoView(*scene, path);
+    target = AimTap(*scene, path);
+  }
+  if (!target.ready()) return target.problem;
+  if (!target.button->Click()) return "the button refused the press";
+  return "";
+}
 
 }  // namespace
 
@@ -42,9 +60,13 @@ int RunWindowed(const Configuration& configuration, KeyValueStore& store, const 
 }
 
 int RunScreenshot(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const SceneDrawer::Files& art,
-                  const std::filesystem::path& file, std::optional<double> seconds) {
-  // A path that cannot be written fails before the game runs.
-  if (!std::ofstream(file, std::ios::binary).is_open()) {
+                  const ScreenshotRequest& request) {
+  const std::filesystem::path& file = request.file;
+  // A path that cannot be written fails before the game runs; a file made only for this check goes
+  // again when no picture is written.
+  std::error_code error;
+  const bool existed = std::filesystem::exists(file, error);
+  if (!std::ofstream(file, std::ios::binary | std::ios::app).is_open()) {
     std::cerr << "tallorder: cannot write the screenshot to " << file.string() << "\n";
     return 1;
   }
@@ -52,15 +74,26 @@ int RunScreenshot(const Configuration& configuration, KeyValueStore& store, cons
   RegisterScenes(host, configuration, store, shell);
   host.LoadScene(loadingSceneName);
   const float delta = 1.0f / static_cast<float>(Application::targetFrameRate);
-  const auto frames = static_cast<int64_t>(std::llround(seconds.value_or(longestStart) * Application::targetFrameRate));
+  const auto frames = static_cast<int64_t>(std::llround(request.seconds.value_or(longestStart) * Application::targetFrameRate));
   for (int64_t frame = 0; frame < frames && host.scene(); ++frame) {
     // By default, stop once the game scene has run its first frame (its labels are set by then).
     const bool gameStarted = host.scene()->name() == gameSceneName;
     host.RunFrame(delta);
-    if (!seconds && gameStarted) break;
+    if (!request.seconds && gameStarted) break;
   }
   int code = 0;
-  if (Scene* scene = host.scene()) {
+  for (const std::string& path : request.presses) {
+    if (const std::string problem = Press(host, path); !problem.empty()) {
+      std::cerr << "tallorder: cannot press " << path << ": " << problem << "; no screenshot written\n";
+      code = 1;
+      break;
+    }
+    std::cout << "tallorder: pressed " << path << "\n";
+    host.RunFrame(delta);
+  }
+  if (!request.presses.empty())
+    for (int frame = 0; frame < settleFrames && host.scene() && code == 0; ++frame) host.RunFrame(delta);
+  if (Scene* scene = host.scene(); scene && code == 0) {
     const ScreenshotResult shot = SaveScreenshot(*scene, art, file);
     if (!shot.written) {
       std::cerr << "tallorder: " << shot.error << "\n";
@@ -70,6 +103,7 @@ int RunScreenshot(const Configuration& configuration, KeyValueStore& store, cons
                 << shot.placeholders << " placeholders)\n";
     }
   }
+  if (code != 0 && !existed) std::filesystem::remove(file, error);
   host.Quit();
   return code;
 }

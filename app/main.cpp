@@ -223,7 +223,8 @@ int main(int argc, char** argv) {
   ShellSettings shell;
   shell.adsFailLoads = line->adsFailLoads;
   shell.saveNotice = notice;
-  if (line->screenshot) return RunScreenshot(configuration, *store, shell, ArtIn(*content), *line->screenshot, line->seconds);
+  if (line->screenshot)
+    return RunScreenshot(configuration, *store, shell, ArtIn(*content), {*line->screenshot, line->seconds, line->presses});
   if (!line->headless) return RunWindowed(configuration, *store, shell, ArtIn(*content), folder.BackupsFolder());
   HeadlessOptions headless;
   headless.minutes = line->minutes.value_or(defaultHeadlessMinutes);

@@ -1,6 +1,7 @@
-// The hotkeys' root, the keys overlay built from the table, and the selection frame.
+// The hotkeys' root, the keys overlay built from the table, the selection frame and the focus frame.
 #include "scenes/HotkeyObjects.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
@@ -25,10 +27,16 @@ using PanelParts::At;
 using PanelParts::Child;
 using PanelParts::Label;
 
-constexpr float rowHeight = 38.0f;
+constexpr float tallestRow = 38.0f;
 constexpr float panelWidth = 520.0f;
+constexpr float tallestPanel = 860.0f;  // clear of the settings button above: rows grow shorter to fit
 constexpr Color ink{0.36f, 0.20f, 0.09f, 1.0f};  // dark on the light panel
 constexpr float panelMargin = 150.0f;  // above the first row and below the last, for the title and close
+// The focus frame: a bright ring around the button inside a dark one, so it shows on a light panel
+// and on the dim alike; blue, unlike the panels' own yellow marks of a chosen step or card.
+constexpr float ringWidth = 3.0f;
+constexpr Color focusLight{0.25f, 0.82f, 1.0f, 1.0f};
+constexpr Color focusDark{0.04f, 0.12f, 0.23f, 1.0f};
 
 // The restaurant, the elevator, then the floors from the top of the stack down (the floors are
 // inserted first among the kitchen content, so the oldest is the last child).
@@ -50,7 +58,9 @@ std::string KeysText(const std::vector<Key>& keys) {
 }
 
 GameObject& BuildOverlay(Scene& scene, GameObject& root, Hotkeys& hotkeys) {
-  const float height = panelMargin + rowHeight * static_cast<float>(hotkeys.table.size());
+  const auto rows = static_cast<float>(hotkeys.table.size());
+  const float rowHeight = std::min(tallestRow, (tallestPanel - panelMargin) / rows);
+  const float height = panelMargin + rowHeight * rows;
   GameObject& popup = PanelParts::Popup(scene, root, {panelWidth, height});
   Label(popup, "Title", At(0, height / 2 - 45), 32.0f, "Keys").color = ink;
   float y = height / 2 - 100;
@@ -70,6 +80,39 @@ GameObject& BuildOverlay(Scene& scene, GameObject& root, Hotkeys& hotkeys) {
   return popup;
 }
 
+// Four bars of `width` around the frame's rectangle, `away` outside its edges.
+void Ring(Scene& scene, GameObject& frame, float away, float width, Color color) {
+  const struct {
+    const char* name;
+    Vector2 anchorMin, anchorMax, size, pivot, offset;
+  } bars[] = {
+      {"Top", {0, 1}, {1, 1}, {2 * (away + width), width}, {0.5f, 0}, {0, away}},
+      {"Bottom", {0, 0}, {1, 0}, {2 * (away + width), width}, {0.5f, 1}, {0, -away}},
+      {"Left", {0, 0}, {0, 1}, {width, 2 * away}, {1, 0.5f}, {-away, 0}},
+      {"Right", {1, 0}, {1, 1}, {width, 2 * away}, {0, 0.5f}, {away, 0}},
+  };
+  for (const auto& bar : bars) {
+    GameObject& edge = Child(scene, bar.name, frame, At(bar.offset.x, bar.offset.y));
+    auto& shape = edge.AddComponent<RectTransform>();
+    shape.anchorMin = bar.anchorMin;
+    shape.anchorMax = bar.anchorMax;
+    shape.sizeDelta = bar.size;
+    shape.pivot = bar.pivot;
+    edge.AddComponent<Image>().color = color;
+  }
+}
+
+// Over the focused button, drawn over its neighbours on purpose and letting every tap through.
+GameObject& BuildFocusFrame(Scene& scene, GameObject& root) {
+  GameObject& frame = scene.CreateObject("Focus", &root);
+  frame.AddComponent<RectTransform>();
+  frame.AddComponent<Overlay>();
+  Ring(scene, frame, 0.0f, ringWidth, focusLight);
+  Ring(scene, frame, ringWidth, ringWidth, focusDark);
+  frame.SetActive(false);
+  return frame;
+}
+
 }  // namespace
 
 Hotkeys& BuildHotkeys(Scene& scene, GameObject& world) {
@@ -87,5 +130,6 @@ Hotkeys& BuildHotkeys(Scene& scene, GameObject& world) {
   hotkeys.marker = &marker;
 
   hotkeys.overlay = &BuildOverlay(scene, root, hotkeys);
+  hotkeys.focusFrame = &BuildFocusFrame(scene, root);
   return hotkeys;
 }

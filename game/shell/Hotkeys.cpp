@@ -1,4 +1,5 @@
-// The hotkeys: a key's row found in the table, its button aimed at and tapped, the selected station.
+// The hotkeys: a key's row found in the table, its button aimed at and tapped, the selected station
+// and the focused button of the panel on top, each with its frame.
 #include "game/shell/Hotkeys.h"
 
 #include <algorithm>
@@ -8,11 +9,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Space.h"
 #include "engine/ui/TapTarget.h"
-
-HotkeyPress Hotkeys::TapAt(std::string path) {
-  return [path = std::move(path)](Hotkeys& keys) { keys.Tap(keys.scene().Find(path)); };
-}
 
 HotkeyPress Hotkeys::TapFirstOf(std::vector<std::string> paths) {
   return [paths = std::move(paths)](Hotkeys& keys) {
@@ -21,13 +19,48 @@ HotkeyPress Hotkeys::TapFirstOf(std::vector<std::string> paths) {
   };
 }
 
+namespace {
+// Taps `button`, first scrolling it into view when a scroll would bring it out.
+void ScrollAndTap(const Hotkeys& keys, GameObject* button) {
+  if (!button) return;
+  if (AimTap(keys.scene(), *button).offCanvas) ScrollIntoView(*button);
+  keys.Tap(button);
+}
+
+bool Holds(HotkeyScope scope, bool panelOpen) {
+  return scope == HotkeyScope::Anywhere || (scope == HotkeyScope::InPanels) == panelOpen;
+}
+
+// Moves `root` just over `under` in the draw order when it is drawn below it.
+void DrawOver(GameObject& root, const GameObject& under) {
+  if (root.GetSiblingIndex() < under.GetSiblingIndex()) root.SetSiblingIndex(under.GetSiblingIndex());
+}
+
+GameObject& RootOf(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  return *root;
+}
+
+// Puts `frame` (a root's direct child without a rectangle above it) over `rect` on the canvas.
+void PlaceOver(GameObject& frame, const CanvasRect& rect) {
+  const Space* space = Space::Of(frame);
+  auto* shape = frame.GetComponent<RectTransform>();
+  if (!space || !shape) return;
+  shape->pivot = {0.5f, 0.5f};
+  shape->sizeDelta = {rect.width, rect.height};
+  frame.SetPosition(space->FromCanvas(rect.Centre()));
+}
+}  // namespace
+
+HotkeyPress Hotkeys::TapAt(std::string path) {
+  return [path = std::move(path)](Hotkeys& keys) { ScrollAndTap(keys, keys.scene().Find(path)); };
+}
+
 HotkeyPress Hotkeys::TapOnSelected(std::string child) {
   return [child = std::move(child)](Hotkeys& keys) {
     GameObject* station = keys.selected();
-    GameObject* button = station ? station->Find(child) : nullptr;
-    if (!button) return;
-    if (AimTap(keys.scene(), *button).offCanvas) ScrollIntoView(*button);
-    keys.Tap(button);
+    ScrollAndTap(keys, station ? station->Find(child) : nullptr);
   };
 }
 
@@ -55,6 +88,19 @@ HotkeyPress Hotkeys::ToggleOverlay() {
   };
 }
 
+HotkeyPress Hotkeys::MoveFocus(FocusMove move) {
+  return [move](Hotkeys& keys) {
+    const std::vector<GameObject*> order = keys.FocusOrderNow();
+    if (order.empty()) return;
+    keys.focusedButton = NextFocus(order, keys.focusedButton, move);
+    if (AimTap(keys.scene(), *keys.focusedButton).offCanvas) ScrollIntoView(*keys.focusedButton);
+  };
+}
+
+HotkeyPress Hotkeys::PressFocused() {
+  return [](Hotkeys& keys) { ScrollAndTap(keys, keys.focused()); };
+}
+
 GameObject* Hotkeys::selected() const {
   if (!stations) return nullptr;
   const std::vector<GameObject*> list = stations();
@@ -79,6 +125,23 @@ void Hotkeys::Move(int step) {
   ScrollIntoView(area ? *area : *station);
 }
 
+std::vector<GameObject*> Hotkeys::FocusOrderNow() {
+  GameObject* panel = TopmostPanel(scene());
+  if (panel != focusPanel) {
+    focusPanel = panel;
+    focusedButton = nullptr;
+  }
+  std::vector<GameObject*> order;
+  if (panel) order = FocusOrder(scene(), *panel);
+  if (std::find(order.begin(), order.end(), focusedButton) == order.end()) focusedButton = FirstFocus(order);
+  return order;
+}
+
+GameObject* Hotkeys::focused() {
+  FocusOrderNow();
+  return focusedButton;
+}
+
 bool Hotkeys::Tap(const GameObject* object) const {
   if (!object) return false;
   const TapTarget target = AimTap(scene(), *object);
@@ -86,8 +149,9 @@ bool Hotkeys::Tap(const GameObject* object) const {
 }
 
 void Hotkeys::OnKey(Key key) {
+  const bool panelOpen = TopmostPanel(scene()) != nullptr;
   for (const Hotkey& row : table) {
-    if (std::find(row.keys.begin(), row.keys.end(), key) == row.keys.end()) continue;
+    if (std::find(row.keys.begin(), row.keys.end(), key) == row.keys.end() || !Holds(row.scope, panelOpen)) continue;
     keyboardUsed = true;
     if (row.press) row.press(*this);
     return;
@@ -95,6 +159,11 @@ void Hotkeys::OnKey(Key key) {
 }
 
 void Hotkeys::Update() {
+  FrameSelection();
+  FrameFocus();
+}
+
+void Hotkeys::FrameSelection() {
   if (!marker || !keyboardUsed) return;
   const GameObject* station = selected();
   const GameObject* area = station ? station->Find(stationArea) : nullptr;
@@ -106,4 +175,13 @@ void Hotkeys::Update() {
   if (!frame || !shape) return;
   frame->sizeDelta = shape->sizeDelta;
   frame->pivot = shape->pivot;
+}
+
+void Hotkeys::FrameFocus() {
+  if (!focusFrame) return;
+  GameObject* button = focused();
+  focusFrame->SetActive(keyboardUsed && button);
+  if (!focusFrame->activeSelf()) return;
+  DrawOver(RootOf(*focusFrame), RootOf(*button));
+  PlaceOver(*focusFrame, DrawnRect(*button));
 }

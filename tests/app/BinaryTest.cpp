@@ -236,6 +236,41 @@ TEST_F(BinaryTest, HelpVersionAndUnknownArguments) {
   EXPECT_NE(unknown.output.find("unknown argument \"--bogus\""), std::string::npos);
 }
 
+TEST_F(BinaryTest, AScreenshotPressesItsButtonsInOrderFirst) {
+  const fs::path shot = root / "shop.png";
+  const Outcome run = Tallorder(DataFlag() + " --screenshot '" + shot.string() +
+                                "' --press Canvas/BottomBar/ShopButton --press Canvas/Shop/Close --press Canvas/BottomBar/InboxButton");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::string presses = "tallorder: pressed Canvas/BottomBar/ShopButton\ntallorder: pressed Canvas/Shop/Close\n"
+                              "tallorder: pressed Canvas/BottomBar/InboxButton\ntallorder: wrote " + shot.string();
+  EXPECT_NE(run.output.find(presses), std::string::npos) << run.output;
+  EXPECT_EQ(ReadFile(shot).substr(0, 4), "\x89PNG");
+}
+
+// Each cannot be pressed: nothing there, a label, covered by the panel the first press opened, and
+// a press while the loading screen still shows. The run says which and why, and writes no picture.
+TEST_F(BinaryTest, AScreenshotWhoseButtonCannotBePressedEndsWithTheReasonAndNoPicture) {
+  const struct {
+    const char* presses;
+    const char* message;
+  } cases[] = {
+      {"--press Canvas/NoSuchButton", "cannot press Canvas/NoSuchButton: no object at that path"},
+      {"--press Canvas/TopBar/Cash", "cannot press Canvas/TopBar/Cash: the object has no Button"},
+      {"--press Canvas/BottomBar/ShopButton --press Canvas/BottomBar/InboxButton",
+       "cannot press Canvas/BottomBar/InboxButton: covered by Canvas/Shop"},
+      {"--seconds 0.5 --press Canvas/BottomBar/ShopButton", "cannot press Canvas/BottomBar/ShopButton: no object at that path"},
+  };
+  const fs::path shot = root / "shot.png";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.presses);
+    const Outcome run = Tallorder(DataFlag() + " --screenshot '" + shot.string() + "' " + c.presses);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("wrote"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(shot));
+  }
+}
+
 TEST_F(BinaryTest, ExportOnAnEmptyFolderCreatesNothing) {
   const Outcome run = Tallorder(DataFlag() + " export-save");
   EXPECT_EQ(run.exitCode, 1);

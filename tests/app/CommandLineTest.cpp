@@ -37,6 +37,14 @@ TEST(CommandLineTest, ReadsEveryAction) {
   EXPECT_EQ(shot->screenshot, std::filesystem::path("shot.png"));
   EXPECT_EQ(shot->seconds, 12.5);
   EXPECT_FALSE(Parse({"--screenshot", "shot.png"}, error)->seconds);
+  EXPECT_TRUE(Parse({"--screenshot", "shot.png"}, error)->presses.empty());
+  const auto pressed = Parse({"--press", "Canvas/BottomBar/ShopButton", "--screenshot", "shot.png", "--press", "Canvas/Shop/Close",
+                              "--press", "Canvas/BottomBar/ShopButton"},
+                             error);
+  ASSERT_TRUE(pressed) << error;
+  EXPECT_EQ(pressed->presses, (std::vector<std::string>{"Canvas/BottomBar/ShopButton", "Canvas/Shop/Close",
+                                                        "Canvas/BottomBar/ShopButton"}))
+      << "in the order given, the same button as often as given";
 
   EXPECT_EQ(Parse({"export-save"}, error)->action, CommandLine::Action::ExportSave);
   EXPECT_EQ(Parse({"--version"}, error)->action, CommandLine::Action::Version);
@@ -61,6 +69,9 @@ TEST(CommandLineTest, RefusesBadArguments) {
       {{"--screenshot", "a.png", "--seconds", "-2"}, "--seconds needs a number of seconds from 0 to 3600, not \"-2\""},
       {{"--screenshot", "a.png", "--seconds", "nan"}, "--seconds needs a number of seconds from 0 to 3600, not \"nan\""},
       {{"--seconds", "3"}, "--seconds is for a --screenshot"},
+      {{"--press", "Canvas/BottomBar/ShopButton"}, "--press is for a --screenshot"},
+      {{"--headless", "--press", "Canvas/BottomBar/ShopButton"}, "--press is for a --screenshot"},
+      {{"--screenshot", "a.png", "--press"}, "--press needs a value"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot and --headless are two different runs; choose one"},
       {{"--bot"}, "--bot is for a --headless run"},
       {{"--headless", "--seed"}, "--seed needs a value"},

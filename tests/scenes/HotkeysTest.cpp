@@ -314,15 +314,21 @@ TEST_F(HotkeysTest, EscapeClosesEveryPanelOfTheScene) {
   }
 }
 
-TEST_F(HotkeysTest, NoKeyIsInTwoRows) {
+// A key may move among the stations outside the panels and among a panel's buttons inside one, but
+// never means two things at once.
+TEST_F(HotkeysTest, NoKeyIsInTwoRowsThatHoldAtOnce) {
   const std::vector<Hotkey> table = GameHotkeys();
-  std::vector<Key> seen;
-  for (const Hotkey& row : table) {
-    EXPECT_FALSE(row.keys.empty()) << row.label;
-    EXPECT_TRUE(row.press) << row.label;
-    for (const Key key : row.keys) {
-      EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0) << KeyText(key) << " in " << row.label;
-      seen.push_back(key);
+  for (const bool panelOpen : {false, true}) {
+    SCOPED_TRACE(panelOpen ? "in a panel" : "outside the panels");
+    std::vector<Key> seen;
+    for (const Hotkey& row : table) {
+      EXPECT_FALSE(row.keys.empty()) << row.label;
+      EXPECT_TRUE(row.press) << row.label;
+      if (row.scope == (panelOpen ? HotkeyScope::OutsidePanels : HotkeyScope::InPanels)) continue;
+      for (const Key key : row.keys) {
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0) << KeyText(key) << " in " << row.label;
+        seen.push_back(key);
+      }
     }
   }
 }
