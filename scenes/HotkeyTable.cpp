@@ -29,7 +29,7 @@ std::vector<Hotkey> GameHotkeys() {
       {{typed(U't')}, "Statistics", Hotkeys::TapAt("Canvas/BottomBar/StatisticsButton")},
       {{typed(U'p')}, "Settings", Hotkeys::TapAt("Shell/SafeArea/SettingsButton")},
       {{typed(U'c')}, "Collect",
-       Hotkeys::TapFirstOf({"Canvas/OfflinePopup/Popup/Collect", "Canvas/Inbox/Popup/Content/InboxRow/Collect",
+       Hotkeys::TapFirstOf({"Canvas/OfflinePopup/Popup/Collect", "Canvas/Inbox/Popup/List/Content/InboxRow/Collect",
                             "Canvas/Chests/Popup/Display/Claim",
                             "Canvas/FreeDiamond/Popup/FreeCash"})},
       {{named(N::Tab), named(N::Right)}, "Panel: next", Hotkeys::MoveFocus(FocusMove::Next), inside},

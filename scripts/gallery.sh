@@ -52,7 +52,7 @@ shot items mid Canvas/InventoryButton
 shot heroes mid Canvas/TopBar/HeroesButton
 shot free-diamonds mid Canvas/FreeDiamondButton
 shot shop mid Canvas/BottomBar/ShopButton
-shot shop-confirm mid Canvas/BottomBar/ShopButton Canvas/Shop/CashSection/Offer0/Buy
+shot shop-confirm mid Canvas/BottomBar/ShopButton Canvas/Shop/List/Offers/CashSection/Offer0/Buy
 shot rewards mid Canvas/BottomBar/RewardsButton
 shot chests mid Canvas/BottomBar/ChestsButton
 shot chest mid Canvas/BottomBar/ChestsButton Canvas/Chests/Popup/Cards/Bronze

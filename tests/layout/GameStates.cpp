@@ -98,7 +98,7 @@ const std::vector<GameState>& GameStates() {
         {"FreeDiamonds", Start::MidGame, false, Taps({"Canvas/FreeDiamondButton"})},
         {"Shop", Start::MidGame, false, Taps({"Canvas/BottomBar/ShopButton"})},
         {"DiamondConfirmation", Start::MidGame, false,
-         Taps({"Canvas/BottomBar/ShopButton", "Canvas/Shop/CashSection/Offer0/Buy"})},
+         Taps({"Canvas/BottomBar/ShopButton", "Canvas/Shop/List/Offers/CashSection/Offer0/Buy"})},
         {"Rewards", Start::MidGame, false, Taps({"Canvas/BottomBar/RewardsButton"})},
         {"Chests", Start::MidGame, false, Taps({"Canvas/BottomBar/ChestsButton"})},
         {"Inbox", Start::MidGame, false, Taps({"Canvas/BottomBar/InboxButton"})},

@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* focusFrame = "Hotkeys/Focus";
 constexpr const char* upgradePanel = "Canvas/RestaurantPopup/Popup";
-constexpr const char* inboxRows = "Canvas/Inbox/Popup/Content";
+constexpr const char* inboxRows = "Canvas/Inbox/Popup/List/Content";
 const Key tab = Key::Named(Key::Name::Tab);
 const Key backTab = Key::Named(Key::Name::BackTab);
 const Key enter = Key::Named(Key::Name::Enter);
@@ -125,7 +125,7 @@ TEST_F(PanelKeysTest, AWholeSessionWithTheKeysAlone) {
   // A shop offer, bought for diamonds through the confirmation, which takes the focus on its Yes.
   const int32_t diamonds = live.diamond;
   Press(U's');
-  ASSERT_TRUE(TabTo("Canvas/Shop/CashSection/Offer0/Buy"));
+  ASSERT_TRUE(TabTo("Canvas/Shop/List/Offers/CashSection/Offer0/Buy"));
   test.Press(enter);
   ASSERT_TRUE(Shown("Shell/SafeArea/Confirm"));
   EXPECT_EQ(Focused(), "Shell/SafeArea/Confirm/Apply");
@@ -169,7 +169,9 @@ TEST_F(PanelKeysTest, TabAndShiftTabRunThroughEveryPanelAndWrapAround) {
     }
     const size_t start = static_cast<size_t>(std::find(order.begin(), order.end(), Focused()) - order.begin());
     ASSERT_LT(start, order.size()) << Focused();
-    if (order.size() > 1) EXPECT_FALSE(test.scene().Find(Focused())->GetComponent<Button>()->cancel) << "it starts on no close";
+    if (order.size() > 1) {
+      EXPECT_FALSE(test.scene().Find(Focused())->GetComponent<Button>()->cancel) << "it starts on no close";
+    }
     for (size_t i = 1; i <= order.size(); ++i) {
       test.Press(i % 2 ? tab : right);
       test.Step();
