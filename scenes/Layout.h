@@ -176,9 +176,9 @@ inline constexpr Vector3 buttonLowerLine{0.0f, -0.2f, 0.0f};
 // An opaque strip over the scrolling tower. The first row holds the wallet and the buttons, each
 // caption under its picture; the second the income rate, the stamina and the boost.
 inline constexpr Place topBar{{canvasWidth / pixelsPerUnit / 2.0f, -topBarHeight / 2.0f, 0.0f}, {canvasWidth, topBarHeight * pixelsPerUnit}};
-inline constexpr Vector2 captionSize{58.0f, 16.0f};  // under a bar button's picture
-inline constexpr float captionFontSize = 13.0f;
-inline constexpr float captionGap = 0.25f; // from a top-bar picture's centre down to its caption's
+inline constexpr Vector2 captionSize{58.0f, 22.0f};  // under a bar button's picture
+inline constexpr float captionFontSize = 14.0f;
+inline constexpr float captionGap = 0.27f; // from a top-bar picture's centre down to its caption's
 inline constexpr Place inventoryButton{{0.42f, -0.26f, 0.0f}, {56.0f, 32.0f}};
 inline constexpr Place cashIcon{{1.02f, -0.3f, 0.0f}, {28.0f, 28.0f}};
 inline constexpr Place mainScreenCash{{1.76f, -0.3f, 0.0f}, {116.0f, 32.0f}};  // left aligned, after the icon
@@ -205,7 +205,7 @@ inline constexpr Vector3 BarButton(BarSlot slot) {
   return {canvasWidth / pixelsPerUnit / barSlots * (static_cast<float>(slot) + 0.5f),
           -canvasHeight / pixelsPerUnit + bottomBarHeight / 2.0f + barButtonRaise, 0.0f};
 }
-inline constexpr Place barCaption{{0.0f, -0.41f, 0.0f}, {96.0f, 18.0f}};  // from the picture's centre
+inline constexpr Place barCaption{{0.0f, -0.41f, 0.0f}, {96.0f, 22.0f}};  // from the picture's centre
 inline constexpr float barCaptionFontSize = 15.0f;
 inline constexpr float barMarkerX = 30.0f, barMarkerY = 20.0f;  // a button's marker dot from its centre, canvas units
 

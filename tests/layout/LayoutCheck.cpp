@@ -127,17 +127,19 @@ class Walk {
     return false;
   }
   // The panel a label on a dim's layer is drawn on: its nearest ancestor with a picture and a
-  // rectangle, drawn over that dim; where that is the dim itself (a panel laid beside its labels),
-  // the first picture drawn over the dim that the letters cross.
+  // rectangle, drawn over that dim, that is no button (a button's caption may sit beside its picture,
+  // on the surface the button is laid on); where that is the dim itself (a panel laid beside its
+  // labels), the first picture drawn over the dim that the letters cross, again no button.
   const Drawn* PanelOf(const Drawn& item, const Drawn& layer, const CanvasRect& letters) const {
     for (const GameObject* at = item.object->parent(); at && at != layer.object; at = at->parent()) {
       const auto found = index.find(at);
       if (found == index.end() || drawn[found->second].order < layer.order) break;
       const auto* image = at->GetComponent<Image>();
-      if (image && image->enabled() && at->GetComponent<RectTransform>()) return &drawn[found->second];
+      if (image && image->enabled() && at->GetComponent<RectTransform>() && !at->GetComponent<Button>())
+        return &drawn[found->second];
     }
     for (const Drawn& other : drawn) {
-      if (other.order <= layer.order || other.object == item.object || !other.shown) continue;
+      if (other.order <= layer.order || other.object == item.object || !other.shown || other.object->GetComponent<Button>()) continue;
       if (other.order >= item.order) break;
       if (Overlap(other.rect, letters)) return &other;
     }
