@@ -52,6 +52,9 @@ class GameUtilities {
   struct String {
     // Makes `label` show exactly `content`, built in the one shared builder (empty between calls).
     static void ToText(Text& label, std::string_view content);
+    // A change already written as a number: "+" before it unless it carries its own minus, so a
+    // gain reads "+7/s" and a loss "-7/s".
+    static std::string Signed(std::string_view amount);
 
    private:
     static std::string stringBuilder;

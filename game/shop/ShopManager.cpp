@@ -44,7 +44,7 @@ void ShopManager::LoadDefaultCoinProductPrice() {
 
 void ShopManager::LoadDefaultBoostProductPrice() {
   for (size_t i = 0; i < boostProduct.size() && i < boostLabels.size(); ++i) {
-    Show(boostLabels[i].valueLabel, "+" + GameUtilities::DateTime::Convert(boostProduct[i].time));
+    Show(boostLabels[i].valueLabel, GameUtilities::String::Signed(GameUtilities::DateTime::Convert(boostProduct[i].time)));
     Show(boostLabels[i].priceLabel, Number::ToText(boostProduct[i].price));
   }
 }
