@@ -26,6 +26,7 @@ HotkeyPress Hotkeys::TapOnSelected(std::string child) {
     GameObject* station = keys.selected();
     GameObject* button = station ? station->Find(child) : nullptr;
     if (!button) return;
+    keys.framing = true;
     if (AimTap(keys.scene(), *button).offCanvas) ScrollIntoView(*button);
     keys.Tap(button);
   };
@@ -77,6 +78,7 @@ void Hotkeys::Move(int step) {
   const GameObject* station = list[selection];
   const GameObject* area = station->Find(stationArea);
   ScrollIntoView(area ? *area : *station);
+  framing = true;
 }
 
 bool Hotkeys::Tap(const GameObject* object) const {
@@ -88,17 +90,21 @@ bool Hotkeys::Tap(const GameObject* object) const {
 void Hotkeys::OnKey(Key key) {
   for (const Hotkey& row : table) {
     if (std::find(row.keys.begin(), row.keys.end(), key) == row.keys.end()) continue;
-    keyboardUsed = true;
     if (row.press) row.press(*this);
     return;
   }
 }
 
 void Hotkeys::Update() {
-  if (!marker || !keyboardUsed) return;
+  if (!marker) return;
   const GameObject* station = selected();
   const GameObject* area = station ? station->Find(stationArea) : nullptr;
-  marker->SetActive(area && area->activeInHierarchy());
+  // Covered where it stands (not merely scrolled away): a panel is open over it.
+  if (framing && area && area->activeInHierarchy()) {
+    const TapTarget target = AimTap(scene(), *area);
+    framing = target.ready() || target.offCanvas;
+  }
+  marker->SetActive(framing && area && area->activeInHierarchy());
   if (!marker->activeSelf()) return;
   marker->SetPosition(area->position());
   auto* frame = marker->GetComponent<RectTransform>();

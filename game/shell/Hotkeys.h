@@ -3,7 +3,7 @@
 // at the button's centre, through the hit-test, so a key never presses a button that is covered,
 // hidden or missing (a row whose button is not in the scene does nothing). Besides the table: the
 // selected station (the last one tapped, or moved to with the keys) that the station rows act on, a
-// frame over it once the keyboard is in use, and the overlay that lists the table.
+// frame over it while the station keys are in use, and the overlay that lists the table.
 #pragma once
 
 #include <cstddef>
@@ -49,7 +49,10 @@ class Hotkeys : public Singleton<Hotkeys, KeyListener> {
   // The stations the selection moves among, in order; the scene knows where they are.
   std::function<std::vector<GameObject*>()> stations;
   std::string stationArea = "Tap";  // the child of a station whose rectangle is the station's on screen
-  GameObject* marker = nullptr;     // the frame over the selected station; hidden until a key is used
+  // The frame over the selected station. It shows from the first station key (a move, or a press at
+  // the station) and goes once a panel covers the station, until a station key is used again: a frame
+  // left over the stations after the player went on to a panel would mark nothing.
+  GameObject* marker = nullptr;
   GameObject* overlay = nullptr;    // the list of the table's rows; hidden until asked for
 
   // The selected station: the last one tapped or moved to, at first the first of `stations`.
@@ -70,5 +73,5 @@ class Hotkeys : public Singleton<Hotkeys, KeyListener> {
   void Move(int step);
 
   size_t selection = 0;  // index into stations(); new floors come last, so it stays on its station
-  bool keyboardUsed = false;
+  bool framing = false;  // the frame is wanted: a station key was the last thing to act on the stations
 };
