@@ -30,6 +30,8 @@ const std::vector<std::pair<int32_t, const char*>> itemPictures{{2, "BoostItem2"
 using PanelParts::At;
 using PanelParts::Box;
 using PanelParts::Label;
+using PanelParts::PaperLabel;
+using PanelParts::PaperTitle;
 using PanelParts::PanelRoot;
 using PanelParts::Tappable;
 
@@ -40,8 +42,8 @@ GameObject& BuildInventoryRow(Scene& scene, GameObject* parent) {
     if (auto* list = parent->GetComponent<VerticalLayout>()) row.localPosition.y = list->RowY(parent->childCount() - 1);
   InventoryItem& item = row.AddComponent<InventoryItem>();
   item.itemIcon = Box(scene, row, "Icon", At(-150, 0), {60.0f, 60.0f}, "").GetComponent<Image>();
-  item.itemValue = &Label(row, "Value", At(-40, 0), 24.0f);
-  item.itemCount = &Label(row, "Count", At(50, 0), 20.0f);
+  item.itemValue = &PaperLabel(row, "Value", At(-40, 0), 24.0f);
+  item.itemCount = &PaperLabel(row, "Count", At(50, 0), 20.0f);
   GameObject& use = Tappable(scene, row, "Use", At(150, 0), {100.0f, 50.0f}, "UseButton", [&item] { item.Use(); });
   Label(use, "Label", {}, 22.0f, "Use");
   return row;
@@ -71,7 +73,7 @@ void BuildBoostStatus(Scene& scene, GameObject& canvas, BoostManager& boosts, In
 
   GameObject& open = Tappable(scene, canvas, "InventoryButton", {0.45f, -0.3f, 0.0f}, {70.0f, 40.0f}, "InventoryButton",
                               [&inventory] { inventory.Show(true); });
-  Label(open, "Label", {}, 18.0f, "Items");
+  PanelParts::Outlined(Label(open, "Label", {}, 18.0f, "Items"));  // over the button's bag
 }
 
 Inventory& BuildInventory(Scene& scene) {
@@ -88,13 +90,13 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   GameObject& boostPopup = PanelRoot(scene, canvas, "BoostPopup");
   boosts.targetPopup = &boostPopup;
   Box(scene, boostPopup, "Panel", {}, {460.0f, 420.0f}, "panel");
-  Label(boostPopup, "Title", At(0, 170), 34.0f, "Income boost");
+  PaperTitle(boostPopup, "Title", At(0, 170), 34.0f, "Income boost");
   boosts.boostBorder = Box(scene, boostPopup, "Border", At(0, 60), {420.0f, 60.0f}, "BoostBorder").GetComponent<Image>();
   GameObject& effect = scene.CreateObject("Effect", &boostPopup);
   effect.localPosition = At(0, 60);
   effect.SetActive(false);
   boosts.boostVFX = &effect;
-  boosts.boostDescription = &Label(boostPopup, "Description", At(0, 110), 22.0f);
+  boosts.boostDescription = &PaperLabel(boostPopup, "Description", At(0, 110), 22.0f);
   GameObject& bar = Box(scene, boostPopup, "Bar", At(0, 60), {400.0f, 24.0f}, "LevelBar");
   boosts.nextBoostFill = Box(scene, bar, "NextFill", {}, {396.0f, 20.0f}, "LevelFillNext").GetComponent<Image>();
   boosts.currentBoostFill = Box(scene, bar, "CurrentFill", {}, {396.0f, 20.0f}, "LevelFill").GetComponent<Image>();
@@ -107,9 +109,9 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   GameObject& inventoryPopup = PanelRoot(scene, canvas, "Inventory");
   inventory.popup = &inventoryPopup;
   Box(scene, inventoryPopup, "Panel", {}, {460.0f, 600.0f}, "panel");
-  Label(inventoryPopup, "Title", At(0, 260), 34.0f, "Items");
-  boosts.inventoryEffective = &Label(inventoryPopup, "Effective", At(-100, 200), 26.0f);
-  boosts.inventoryRemaining = &Label(inventoryPopup, "Remaining", At(100, 200), 22.0f);
+  PaperTitle(inventoryPopup, "Title", At(0, 260), 34.0f, "Items");
+  boosts.inventoryEffective = &PaperLabel(inventoryPopup, "Effective", At(-100, 200), 26.0f);
+  boosts.inventoryRemaining = &PaperLabel(inventoryPopup, "Remaining", At(100, 200), 22.0f);
   GameObject& content = scene.CreateObject("Content", &inventoryPopup);
   content.localPosition = At(0, 130);
   content.AddComponent<RectTransform>().sizeDelta = {420.0f, 70.0f};  // the first row's place
@@ -125,16 +127,16 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   offline.config = &configuration;
   offline.boostManager = &boosts;
   Box(scene, offlinePopup, "Panel", {}, {480.0f, 560.0f}, "panel");
-  Label(offlinePopup, "Title", At(0, 240), 32.0f, "While you were away");
-  offline.offlineCash = &Label(offlinePopup, "OfflineCash", At(-110, 160), 34.0f);
-  offline.rewardedCash = &Label(offlinePopup, "RewardedCash", At(110, 160), 34.0f);
+  PaperTitle(offlinePopup, "Title", At(0, 240), 32.0f, "While you were away");
+  offline.offlineCash = &PaperLabel(offlinePopup, "OfflineCash", At(-110, 160), 34.0f);
+  offline.rewardedCash = &PaperLabel(offlinePopup, "RewardedCash", At(110, 160), 34.0f);
   constexpr std::pair<const char*, Text* OfflinePopup::*> lines[] = {
       {"Away", &OfflinePopup::awayLine},       {"Rate", &OfflinePopup::rateLine},
       {"Factors", &OfflinePopup::factorsLine}, {"RanOut", &OfflinePopup::ranOutLine},
       {"Earlier", &OfflinePopup::earlierLine}};
   float y = 90.0f;
   for (const auto& [name, field] : lines) {
-    offline.*field = &Label(offlinePopup, name, At(0, y), 18.0f);
+    offline.*field = &PaperLabel(offlinePopup, name, At(0, y), 18.0f);
     y -= 34.0f;
   }
   GameObject& collect = Tappable(scene, offlinePopup, "Collect", At(-110, -200), {200.0f, 80.0f}, "CollectButton",

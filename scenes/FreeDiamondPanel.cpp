@@ -19,6 +19,7 @@ namespace {
 
 using PanelParts::At;
 using PanelParts::Box;
+using PanelParts::Label;
 
 void OnTap(GameObject& object, std::function<void()> action) { object.AddComponent<Button>().AddListener(std::move(action)); }
 
@@ -27,7 +28,7 @@ void OnTap(GameObject& object, std::function<void()> action) { object.AddCompone
 GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Configuration& configuration) {
   // In the top bar beside the diamonds, left of the settings button and clear of the stations.
   GameObject& opener = Box(scene, canvas, "FreeDiamondButton", {4.2f, -0.35f, 0.0f}, {60.0f, 44.0f}, "FreeDiamondButton");
-  Text::AddLabel(opener, "Label", "Free", {}, 18.0f);
+  PanelParts::Outlined(Label(opener, "Label", {}, 18.0f, "Free"));  // over the button's diamond
   GameObject& badge = Box(scene, opener, "Badge", At(30, 20), {18.0f, 18.0f}, "Badge");
 
   GameObject& root = scene.CreateObject("FreeDiamond", &canvas);
@@ -45,16 +46,16 @@ GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Confi
   offer.popup = &popup;
 
   Box(scene, popup, "Panel", {}, {440.0f, 420.0f}, "panel");
-  Text::AddLabel(popup, "Title", "Free Diamonds", At(0, 160), 34.0f);
+  PanelParts::PaperTitle(popup, "Title", At(0, 160), 34.0f, "Free Diamonds");
 
   GameObject& free = Box(scene, popup, "FreeCash", At(0, 40), {260.0f, 80.0f}, "UpgradeButton");
-  Text::AddLabel(free, "Label", "Claim", {}, 26.0f);
+  Label(free, "Label", {}, 26.0f, "Claim");
   OnTap(free, [&offer] { offer.GetFreeCash(); });
   offer.freeCashButton = &free;
 
   GameObject& video = Box(scene, popup, "WatchAds", At(0, -60), {260.0f, 80.0f}, "UpgradeButton");
-  offer.watchAdsLabel = &Text::AddLabel(video, "WatchAdsLabel", "Watch video", {}, 24.0f).gameObject();
-  offer.watchAdsRemaining = &Text::AddLabel(video, "Remaining", "", {}, 24.0f);
+  offer.watchAdsLabel = &Label(video, "WatchAdsLabel", {}, 24.0f, "Watch video").gameObject();
+  offer.watchAdsRemaining = &Label(video, "Remaining", {}, 24.0f);
   OnTap(video, [&offer] { offer.WatchAdsFreeCash(); });
   offer.watchAdsButton = &video;
 

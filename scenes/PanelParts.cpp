@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/Layout.h"
+#include "scenes/Theme.h"
 
 namespace PanelParts {
 
@@ -28,8 +29,30 @@ GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 posi
   return object;
 }
 
+namespace {
+Text& Inked(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text, Color ink) {
+  Text& label = Text::AddLabel(parent, std::move(name), text, position, size);
+  label.color = ink;
+  return label;
+}
+}  // namespace
+
 Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text) {
-  return Text::AddLabel(parent, std::move(name), text, position, size);
+  return Inked(parent, std::move(name), position, size, text, Theme::onDark.body);
+}
+
+Text& PaperLabel(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text) {
+  return Inked(parent, std::move(name), position, size, text, Theme::onLight.body);
+}
+
+Text& PaperTitle(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text) {
+  return Inked(parent, std::move(name), position, size, text, Theme::onLight.title);
+}
+
+Text& Outlined(Text& label) {
+  label.outlineColor = Theme::outline;
+  label.outlineWidth = Theme::outlineWidth;
+  return label;
 }
 
 GameObject& Tappable(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite,

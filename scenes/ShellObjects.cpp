@@ -19,9 +19,12 @@
 #include "game/shell/Rating.h"
 #include "game/shell/SafeAreaDetection.h"
 #include "game/shell/SettingPopup.h"
+#include "scenes/PanelParts.h"
 #include "scenes/SettingRows.h"
 
 namespace {
+using PanelParts::Label;
+using PanelParts::PaperLabel;
 using Synth::Note;
 using Synth::Wave;
 
@@ -118,7 +121,7 @@ constexpr float titleSize = 36.0f;
 Button& TextButton(Scene& scene, GameObject& parent, const char* name, std::string_view text, Vector3 position) {
   GameObject& object = Panel(scene, parent, name, "button", {180.0f, 70.0f});
   object.localPosition = position;
-  Text::AddLabel(object, "Label", text, {}, labelSize);
+  Label(object, "Label", {}, labelSize, text);
   return object.AddComponent<Button>();
 }
 
@@ -157,7 +160,7 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
   PlayerSettings* player = PlayerSettings::Find();
   const float lift = player ? 240.0f : 0.0f;  // how much higher the title and the switches stand
   GameObject& popup = Popup(scene, parent, "Settings", {460.0f, player ? 860.0f : 420.0f});
-  Text::AddLabel(popup, "Title", "Settings", {0.0f, 160.0f + lift, 0.0f}, titleSize);
+  PanelParts::PaperTitle(popup, "Title", {0.0f, 160.0f + lift, 0.0f}, titleSize, "Settings");
   SettingPopup& panel = popup.AddComponent<SettingPopup>();
   panel.popup = &popup;
   panel.musicEnableSprite = "music_on";
@@ -176,7 +179,7 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
     GameObject& iconObject = Panel(scene, row, "Icon", "", {60.0f, 60.0f});
     iconObject.localPosition = {-110.0f, 0.0f, 0.0f};
     icon = iconObject.GetComponent<Image>();
-    label = &Text::AddLabel(row, "Label", "", {30.0f, 0.0f, 0.0f}, labelSize);
+    label = &Label(row, "Label", {30.0f, 0.0f, 0.0f}, labelSize);
     return &row.AddComponent<Button>();
   };
   addSwitch("Music", 60.0f + lift, panel.musicIconImage, panel.musicButtonImage, panel.musicStatusLabel)
@@ -193,7 +196,7 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
 
 void AddRating(Scene& scene, GameObject& parent, const ShellSettings& settings) {
   GameObject& popup = Popup(scene, parent, "Rating", {440.0f, 360.0f});
-  Text::AddLabel(popup, "Text", "Enjoying the game? Tell us on its store page!", {0.0f, 70.0f, 0.0f}, labelSize);
+  PaperLabel(popup, "Text", {0.0f, 70.0f, 0.0f}, labelSize, "Enjoying the game? Tell us on its store page!");
   Rating& rating = popup.AddComponent<Rating>();
   rating.popup = &popup;
   rating.marketURL = settings.marketURL;
@@ -208,7 +211,7 @@ void AddDialogs(Scene& scene, GameObject& shell, GameObject& safeArea) {
 
   GameObject& confirm = Popup(scene, safeArea, "Confirm", {440.0f, 300.0f});
   notification.confirmPopup = &confirm;
-  notification.confirm = &Text::AddLabel(confirm, "Text", "", {0.0f, 50.0f, 0.0f}, labelSize);
+  notification.confirm = &PaperLabel(confirm, "Text", {0.0f, 50.0f, 0.0f}, labelSize);
   TextButton(scene, confirm, "Apply", "Yes", {-100.0f, -80.0f, 0.0f}).AddListener([&notification] { notification.Apply(); });
   Button& no = TextButton(scene, confirm, "Cancel", "No", {100.0f, -80.0f, 0.0f});
   no.cancel = true;
@@ -221,7 +224,7 @@ void AddDialogs(Scene& scene, GameObject& shell, GameObject& safeArea) {
   notice.AddComponent<HideAfter>(noticeSeconds);
   notice.AddComponent<Button>().AddListener([&notice] { notice.SetActive(false); });
   notification.warningPopup = &notice;
-  notification.warning = &Text::AddLabel(notice, "Text", "", {}, labelSize);
+  notification.warning = &Label(notice, "Text", {}, labelSize);
 }
 }  // namespace
 

@@ -119,6 +119,10 @@ std::string GameUtilities::String::Signed(std::string_view amount) {
   return "+" + std::string(amount);
 }
 
+std::string GameUtilities::String::Highlighted(std::string_view text) {
+  return "<color=#1A5276FF>" + std::string(text) + "</color>";
+}
+
 void GameUtilities::String::ToText(Text& label, std::string_view content) {
   stringBuilder.append(content);
   label.SetText(stringBuilder);
