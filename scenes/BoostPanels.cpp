@@ -45,7 +45,7 @@ GameObject& BuildInventoryRow(Scene& scene, GameObject* parent) {
   item.itemValue = &PaperLabel(row, "Value", At(-40, 0), 24.0f);
   item.itemCount = &PaperLabel(row, "Count", At(50, 0), 20.0f);
   GameObject& use = Tappable(scene, row, "Use", At(150, 0), {100.0f, 50.0f}, "UseButton", [&item] { item.Use(); });
-  Label(use, "Label", {}, 22.0f, "Use");
+  PanelParts::Caption(use, "Label", {}, 22.0f, "Use");
   return row;
 }
 
@@ -101,7 +101,7 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   boosts.nextBoostFill = Box(scene, bar, "NextFill", {}, {396.0f, 20.0f}, "LevelFillNext").GetComponent<Image>();
   boosts.currentBoostFill = Box(scene, bar, "CurrentFill", {}, {396.0f, 20.0f}, "LevelFill").GetComponent<Image>();
   GameObject& watch = Tappable(scene, boostPopup, "WatchAd", At(0, -80), {260.0f, 80.0f}, "VideoButton", [&boosts] { boosts.WatchAdBoost(); });
-  Label(watch, "Label", {}, 26.0f, "Watch video");
+  PanelParts::Caption(watch, "Label", {}, 26.0f, "Watch video");
   Tappable(scene, boostPopup, "Close", At(195, 175), {60.0f, 60.0f}, "CloseButton", [&boosts] { boosts.ShowPopup(false); })
       .GetComponent<Button>()->cancel = true;
 
@@ -141,9 +141,9 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   }
   GameObject& collect = Tappable(scene, offlinePopup, "Collect", At(-110, -200), {200.0f, 80.0f}, "CollectButton",
                                  [&offline] { offline.Close(1); });
-  Label(collect, "Label", {}, 26.0f, "Collect");
+  PanelParts::Caption(collect, "Label", {}, 26.0f, "Collect");
   GameObject& twice = Tappable(scene, offlinePopup, "Double", At(110, -200), {200.0f, 80.0f}, "VideoButton",
                                [&offline] { offline.DoubleReward(); });
-  Label(twice, "Label", {}, 26.0f, "x2");
+  PanelParts::Caption(twice, "Label", {}, 26.0f, "x2");
   return offline;
 }

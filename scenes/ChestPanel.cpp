@@ -91,10 +91,11 @@ ChestManager& BuildChestPanel(Scene& scene, GameObject& canvas, GameObject& bott
   rewards.AddComponent<VerticalLayout>().spacing = rowSpacing;
   chests.listParent = &rewards;
   GameObject& claim = Box(scene, display, "Claim", At(0, -280), {200.0f, 70.0f}, "CollectButton");
-  Label(claim, "Label", {}, 22.0f, "Claim");
+  PanelParts::Caption(claim, "Label", {}, 22.0f, "Claim");
   chests.btnClaimReward = &claim.AddComponent<Button>();
   GameObject& watch = Box(scene, display, "WatchAd", At(0, -280), {200.0f, 70.0f}, "VideoButton");
-  Label(watch, "Label", At(15, 0), 20.0f, "-" + std::to_string(chests.deductTimeInMin) + " min");
+  // Right of the press's play mark.
+  PanelParts::Fit(Label(watch, "Label", At(15, 0), 20.0f, "-" + std::to_string(chests.deductTimeInMin) + " min"), {140.0f, 70.0f});
   chests.btnWatchAd = &watch.AddComponent<Button>();
   claim.SetActive(false);
   display.SetActive(false);

@@ -49,13 +49,13 @@ GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Confi
   PanelParts::PaperTitle(popup, "Title", At(0, 160), 34.0f, "Free Diamonds");
 
   GameObject& free = Box(scene, popup, "FreeCash", At(0, 40), {260.0f, 80.0f}, "UpgradeButton");
-  Label(free, "Label", {}, 26.0f, "Claim");
+  PanelParts::Caption(free, "Label", {}, 26.0f, "Claim");
   OnTap(free, [&offer] { offer.GetFreeCash(); });
   offer.freeCashButton = &free;
 
   GameObject& video = Box(scene, popup, "WatchAds", At(0, -60), {260.0f, 80.0f}, "UpgradeButton");
-  offer.watchAdsLabel = &Label(video, "WatchAdsLabel", {}, 24.0f, "Watch video").gameObject();
-  offer.watchAdsRemaining = &Label(video, "Remaining", {}, 24.0f);
+  offer.watchAdsLabel = &PanelParts::Caption(video, "WatchAdsLabel", {}, 24.0f, "Watch video").gameObject();
+  offer.watchAdsRemaining = &PanelParts::Caption(video, "Remaining", {}, 24.0f);
   OnTap(video, [&offer] { offer.WatchAdsFreeCash(); });
   offer.watchAdsButton = &video;
 

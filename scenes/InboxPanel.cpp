@@ -44,7 +44,7 @@ GameObject& BuildInboxRow(Scene& scene, GameObject* parent) {
   collector.rewardParent = &rewards;
   GameObject& collect = Tappable(scene, row, "Collect", At(165, -22), {96.0f, 44.0f}, "CollectButton",
                                  [&collector] { collector.CollectRewardBtnPress(); });
-  Label(collect, "Label", {}, 18.0f, "Collect");
+  PanelParts::Caption(collect, "Label", {}, 18.0f, "Collect");
   collector.btnCollect = collect.GetComponent<Button>();
   return row;
 }

@@ -90,8 +90,8 @@ ManagerPopup& BuildManagerPanels(Scene& scene, GameObject& canvas) {
 
   GameObject& hire = Box(scene, popup, "Hire", At(-110, -330), {220.0f, 80.0f}, panel.disableSprite);
   panel.hireManagerButton = hire.GetComponent<Image>();
-  Label(hire, "Label", At(0, 16), 22.0f, "Hire");
-  panel.managerPriceText = &Label(hire, "ManagerPriceText", At(0, -16), 26.0f);
+  PanelParts::Caption(hire, "Label", At(0, 16), 22.0f, "Hire");
+  panel.managerPriceText = &PanelParts::Caption(hire, "ManagerPriceText", At(0, -16), 26.0f);
   hire.AddComponent<Button>().AddListener([&panel] { panel.HireManager(false); });
   panel.hireSpecialButton =
       &TextButton(scene, popup, "HireSpecial", "Hire by video", At(120, -330), {200.0f, 80.0f}, [&panel] { panel.HireManager(true); })

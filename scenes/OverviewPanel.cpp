@@ -63,7 +63,7 @@ OverviewPopup& BuildOverviewPanel(Scene& scene, GameObject& canvas) {
   PaperLabel(popup, "TotalCaption", At(-120, 320), 20.0f, "Kitchens");
   panel.totalExtractionText = &PaperLabel(popup, "TotalExtraction", At(0, 320), 24.0f);
   GameObject& activateAll = Box(scene, popup, "ActivateAll", At(150, 320), {150.0f, 50.0f}, panel.disableSprite);
-  Label(activateAll, "Label", {}, 20.0f, "Boost all");
+  PanelParts::Caption(activateAll, "Label", {}, 20.0f, "Boost all");
   activateAll.AddComponent<Button>().AddListener([&panel] { panel.ActiveAllManager(); });
   panel.activateButton = activateAll.GetComponent<Image>();
   panel.overviewContent = &Group(scene, popup, "Content");

@@ -26,6 +26,12 @@ Text& Label(GameObject& parent, std::string name, Vector3 position, float size, 
 Text& PaperLabel(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "");
 // A panel's title on its paper.
 Text& PaperTitle(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "");
+// `label` on one line in a rectangle of `box` canvas units about its point, which the front end
+// shrinks it to fit: a name, a number, a caption on a press.
+Text& Fit(Text& label, Vector2 box);
+// A caption on the press `press` (a box with a rectangle): white, on one line, fitted to the press's
+// width.
+Text& Caption(GameObject& press, std::string name, Vector3 position, float size, std::string_view text = "");
 // `label` with the theme's outline round its letters, for a label that crosses a picture.
 Text& Outlined(Text& label);
 // A box that runs `onTap` when tapped.

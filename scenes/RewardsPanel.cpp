@@ -47,7 +47,7 @@ GameObject& BuildRewardSlot(Scene& scene, GameObject* parent) {
   // The button is bound by the slot when it starts.
   GameObject& claim = Box(scene, slot, "Claim", At(0, -28), {60.0f, 18.0f}, "CollectButton");
   claim.AddComponent<Button>();
-  Label(claim, "Label", {}, 12.0f, "Claim");
+  PanelParts::Caption(claim, "Label", {}, 12.0f, "Claim");
   collector.btnCollect = claim.GetComponent<Button>();
   return slot;
 }

@@ -121,7 +121,7 @@ constexpr float titleSize = 36.0f;
 Button& TextButton(Scene& scene, GameObject& parent, const char* name, std::string_view text, Vector3 position) {
   GameObject& object = Panel(scene, parent, name, "button", {180.0f, 70.0f});
   object.localPosition = position;
-  Label(object, "Label", {}, labelSize, text);
+  PanelParts::Caption(object, "Label", {}, labelSize, text);
   return object.AddComponent<Button>();
 }
 
@@ -179,7 +179,8 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
     GameObject& iconObject = Panel(scene, row, "Icon", "", {60.0f, 60.0f});
     iconObject.localPosition = {-110.0f, 0.0f, 0.0f};
     icon = iconObject.GetComponent<Image>();
-    label = &Label(row, "Label", {30.0f, 0.0f, 0.0f}, labelSize);
+    // Between the icon and the switch's knob.
+    label = &PanelParts::Fit(Label(row, "Label", {30.0f, 0.0f, 0.0f}, labelSize), {130.0f, 80.0f});
     return &row.AddComponent<Button>();
   };
   addSwitch("Music", 60.0f + lift, panel.musicIconImage, panel.musicButtonImage, panel.musicStatusLabel)

@@ -45,7 +45,7 @@ ShopManager::OfferLabels Row(Scene& scene, GameObject& section, int index, float
   if (!note.empty()) PaperLabel(row, "Note", At(20, 0), 20.0f, note);
   GameObject& button = Tappable(scene, row, "Buy", At(135, 0), {140.0f, 48.0f}, "button", std::move(buy));
   Box(scene, button, "Diamond", At(-40, 0), {28.0f, 28.0f}, "diamond");
-  labels.priceLabel = &Label(button, "Price", At(15, 0), 22.0f);
+  labels.priceLabel = &PanelParts::Fit(Label(button, "Price", At(15, 0), 22.0f), {80.0f, 48.0f});  // right of the diamond
   return labels;
 }
 

@@ -26,6 +26,7 @@ struct Row {
 
 using PanelParts::At;
 using PanelParts::Box;
+using PanelParts::Fit;
 using PanelParts::Label;
 using PanelParts::PaperLabel;
 
@@ -55,9 +56,9 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
   for (const Row& row : rows) {
     GameObject& line = scene.CreateObject(row.name, &popup);
     line.localPosition = At(0, y);
-    PaperLabel(line, "Caption", At(-130, 0), 20.0f, row.caption);
-    panel.current.push_back(&PaperLabel(line, "Current", At(40, 0), 22.0f));
-    Text& gain = PaperLabel(line, "Next", At(160, 0), 22.0f);
+    Fit(PaperLabel(line, "Caption", At(-130, 0), 20.0f, row.caption), {150.0f, 44.0f});
+    panel.current.push_back(&Fit(PaperLabel(line, "Current", At(40, 0), 22.0f), {110.0f, 44.0f}));
+    Text& gain = Fit(PaperLabel(line, "Next", At(160, 0), 22.0f), {100.0f, 44.0f});
     gain.color = Theme::onLight.gain;
     panel.next.push_back(&gain);
     y -= 52.0f;
@@ -67,7 +68,7 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
   constexpr std::array<const char*, 4> stepTexts{"x1", "x10", "x50", "MAX"};
   for (size_t i = 0; i < steps.size(); ++i) {
     GameObject& step = Box(scene, popup, steps[i].first, At(-165.0f + 110.0f * static_cast<float>(i), -150), {100.0f, 50.0f}, "StepButton");
-    Label(step, "Label", {}, 22.0f, stepTexts[i]);
+    PanelParts::Caption(step, "Label", {}, 22.0f, stepTexts[i]);
     const int32_t value = steps[i].second;
     TapArea(step, [&panel, value] { panel.SelectUpgradeStep(value); });
     panel.selection[i] = &step;
@@ -77,8 +78,8 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
 
   GameObject& upgrade = Box(scene, popup, "Upgrade", At(-40, -240), {260.0f, 86.0f}, panel.enableSprite);
   panel.upgradeButton = upgrade.GetComponent<Image>();
-  panel.levelNumber = &Label(upgrade, "LevelNumber", At(0, 18), 22.0f);
-  panel.upgradePrice = &Label(upgrade, "UpgradePrice", At(0, -16), 28.0f);
+  panel.levelNumber = &PanelParts::Caption(upgrade, "LevelNumber", At(0, 18), 22.0f);
+  panel.upgradePrice = &PanelParts::Caption(upgrade, "UpgradePrice", At(0, -16), 28.0f);
   TapArea(upgrade, [&panel] { panel.Upgrade(); });
   panel.bonusDiamond = &PaperLabel(popup, "BonusDiamond", At(160, -240), 26.0f);
   panel.bonusDiamond->color = Theme::onLight.gain;
