@@ -51,9 +51,13 @@ Text& PaperTitle(GameObject& parent, std::string name, Vector3 position, float s
   return Inked(parent, std::move(name), position, size, text, Theme::onLight.title);
 }
 
-Text& Fit(Text& label, Vector2 box) {
+Text& Within(Text& label, Vector2 box) {
   label.gameObject().AddComponent<RectTransform>().sizeDelta = box;
-  label.singleLine = true;
+  return label;
+}
+
+Text& Fit(Text& label, Vector2 box) {
+  Within(label, box).singleLine = true;
   return label;
 }
 

@@ -26,6 +26,8 @@ Text& Label(GameObject& parent, std::string name, Vector3 position, float size, 
 Text& PaperLabel(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "");
 // A panel's title on its paper.
 Text& PaperTitle(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "");
+// `label` wrapped within a rectangle of `box` canvas units about its point: a sentence on a dialog.
+Text& Within(Text& label, Vector2 box);
 // `label` on one line in a rectangle of `box` canvas units about its point, which the front end
 // shrinks it to fit: a name, a number, a caption on a press.
 Text& Fit(Text& label, Vector2 box);

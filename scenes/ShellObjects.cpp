@@ -117,6 +117,7 @@ GameObject& Panel(Scene& scene, GameObject& parent, const char* name, const char
 
 constexpr float labelSize = 28.0f;
 constexpr float titleSize = 36.0f;
+constexpr float dialogTextWidth = 380.0f;  // a dialog's sentence, inside its 440-wide panel
 
 Button& TextButton(Scene& scene, GameObject& parent, const char* name, std::string_view text, Vector3 position) {
   GameObject& object = Panel(scene, parent, name, "button", {180.0f, 70.0f});
@@ -197,7 +198,8 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
 
 void AddRating(Scene& scene, GameObject& parent, const ShellSettings& settings) {
   GameObject& popup = Popup(scene, parent, "Rating", {440.0f, 360.0f});
-  PaperLabel(popup, "Text", {0.0f, 70.0f, 0.0f}, labelSize, "Enjoying the game? Tell us on its store page!");
+  PanelParts::Within(PaperLabel(popup, "Text", {0.0f, 70.0f, 0.0f}, labelSize, "Enjoying the game? Tell us on its store page!"),
+                     {dialogTextWidth, 140.0f});
   Rating& rating = popup.AddComponent<Rating>();
   rating.popup = &popup;
   rating.marketURL = settings.marketURL;
@@ -212,7 +214,7 @@ void AddDialogs(Scene& scene, GameObject& shell, GameObject& safeArea) {
 
   GameObject& confirm = Popup(scene, safeArea, "Confirm", {440.0f, 300.0f});
   notification.confirmPopup = &confirm;
-  notification.confirm = &PaperLabel(confirm, "Text", {0.0f, 50.0f, 0.0f}, labelSize);
+  notification.confirm = &PanelParts::Within(PaperLabel(confirm, "Text", {0.0f, 50.0f, 0.0f}, labelSize), {dialogTextWidth, 120.0f});
   TextButton(scene, confirm, "Apply", "Yes", {-100.0f, -80.0f, 0.0f}).AddListener([&notification] { notification.Apply(); });
   Button& no = TextButton(scene, confirm, "Cancel", "No", {100.0f, -80.0f, 0.0f});
   no.cancel = true;
