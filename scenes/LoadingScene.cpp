@@ -17,7 +17,7 @@ void BuildLoadingScene(Scene& scene, const ShellSettings& settings) {
   root.AddComponent<RectTransform>().FillParent();
   root.AddComponent<Image>("loading_background");
 
-  // Over the picture's bands of colour: outlined.
+  // Both labels cross the picture (its bands of colour, the tower's windows): outlined.
   PanelParts::Outlined(PanelParts::Label(root, "Title", {0.0f, 160.0f, 0.0f}, 56.0f, "Tall Order"));
 
   GameObject& bar = scene.CreateObject("Bar", &root);
@@ -29,7 +29,7 @@ void BuildLoadingScene(Scene& scene, const ShellSettings& settings) {
   Image& fillImage = fill.AddComponent<Image>("loading_bar_fill");
   fillImage.SetFillAmount(0.0f);
 
-  Text& progressText = PanelParts::Label(root, "Progress", {0.0f, -330.0f, 0.0f}, 24.0f, "0%");
+  Text& progressText = PanelParts::Outlined(PanelParts::Label(root, "Progress", {0.0f, -330.0f, 0.0f}, 24.0f, "0%"));
 
   Loading& loading = root.AddComponent<Loading>();
   loading.loadingTime = settings.loadingTime;
