@@ -31,6 +31,8 @@ const std::vector<std::pair<int32_t, const char*>> itemPictures{{2, "BoostItem2"
 using PanelParts::At;
 using PanelParts::Box;
 using PanelParts::Label;
+using PanelParts::PaperLabel;
+using PanelParts::PaperTitle;
 using PanelParts::PanelRoot;
 using PanelParts::Tappable;
 
@@ -41,10 +43,10 @@ GameObject& BuildInventoryRow(Scene& scene, GameObject* parent) {
     if (auto* list = parent->GetComponent<VerticalLayout>()) row.localPosition.y = list->RowY(parent->childCount() - 1);
   InventoryItem& item = row.AddComponent<InventoryItem>();
   item.itemIcon = Box(scene, row, "Icon", At(-150, 0), {60.0f, 60.0f}, "").GetComponent<Image>();
-  item.itemValue = &Label(row, "Value", At(-40, 0), 24.0f);
-  item.itemCount = &Label(row, "Count", At(50, 0), 20.0f);
+  item.itemValue = &PaperLabel(row, "Value", At(-40, 0), 24.0f);
+  item.itemCount = &PaperLabel(row, "Count", At(50, 0), 20.0f);
   GameObject& use = Tappable(scene, row, "Use", At(150, 0), {100.0f, 50.0f}, "UseButton", [&item] { item.Use(); });
-  Label(use, "Label", {}, 22.0f, "Use");
+  PanelParts::Caption(use, "Label", {}, 22.0f, "Use");
   return row;
 }
 
@@ -89,18 +91,19 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   GameObject& boostPopup = PanelRoot(scene, canvas, "BoostPopup");
   boosts.targetPopup = &boostPopup;
   Box(scene, boostPopup, "Panel", {}, {460.0f, 420.0f}, "panel");
-  Label(boostPopup, "Title", At(0, 170), 34.0f, "Income boost");
+  PaperTitle(boostPopup, "Title", At(0, 170), 34.0f, "Income boost");
   boosts.boostBorder = Box(scene, boostPopup, "Border", At(0, 60), {420.0f, 60.0f}, "BoostBorder").GetComponent<Image>();
   GameObject& effect = scene.CreateObject("Effect", &boostPopup);
   effect.localPosition = At(0, 60);
   effect.SetActive(false);
   boosts.boostVFX = &effect;
-  boosts.boostDescription = &Label(boostPopup, "Description", At(0, 110), 22.0f);
+  boosts.boostDescription = &PaperLabel(boostPopup, "Description", At(0, 110), 22.0f);
   GameObject& bar = Box(scene, boostPopup, "Bar", At(0, 60), {400.0f, 24.0f}, "LevelBar");
   boosts.nextBoostFill = Box(scene, bar, "NextFill", {}, {396.0f, 20.0f}, "LevelFillNext").GetComponent<Image>();
   boosts.currentBoostFill = Box(scene, bar, "CurrentFill", {}, {396.0f, 20.0f}, "LevelFill").GetComponent<Image>();
   GameObject& watch = Tappable(scene, boostPopup, "WatchAd", At(0, -80), {260.0f, 80.0f}, "VideoButton", [&boosts] { boosts.WatchAdBoost(); });
-  Label(watch, "Label", {}, 26.0f, "Watch video");
+  // Right of the press's play mark.
+  PanelParts::Fit(Label(watch, "Label", At(20, 0), 26.0f, "Watch video"), {200.0f, 80.0f});
   Tappable(scene, boostPopup, "Close", At(195, 175), {60.0f, 60.0f}, "CloseButton", [&boosts] { boosts.ShowPopup(false); })
       .GetComponent<Button>()->cancel = true;
 
@@ -108,9 +111,9 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   GameObject& inventoryPopup = PanelRoot(scene, canvas, "Inventory");
   inventory.popup = &inventoryPopup;
   Box(scene, inventoryPopup, "Panel", {}, {460.0f, 600.0f}, "panel");
-  Label(inventoryPopup, "Title", At(0, 260), 34.0f, "Items");
-  boosts.inventoryEffective = &Label(inventoryPopup, "Effective", At(-100, 200), 26.0f);
-  boosts.inventoryRemaining = &Label(inventoryPopup, "Remaining", At(100, 200), 22.0f);
+  PaperTitle(inventoryPopup, "Title", At(0, 260), 34.0f, "Items");
+  boosts.inventoryEffective = &PaperLabel(inventoryPopup, "Effective", At(-100, 200), 26.0f);
+  boosts.inventoryRemaining = &PaperLabel(inventoryPopup, "Remaining", At(100, 200), 22.0f);
   GameObject& content = scene.CreateObject("Content", &inventoryPopup);
   content.localPosition = At(0, 130);
   content.AddComponent<RectTransform>().sizeDelta = {420.0f, 70.0f};  // the first row's place
@@ -127,23 +130,23 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   offline.config = &configuration;
   offline.boostManager = &boosts;
   Box(scene, offlinePopup, "Panel", {}, {480.0f, 560.0f}, "panel");
-  Label(offlinePopup, "Title", At(0, 240), 32.0f, "While you were away");
-  offline.offlineCash = &Label(offlinePopup, "OfflineCash", At(-110, 160), 34.0f);
-  offline.rewardedCash = &Label(offlinePopup, "RewardedCash", At(110, 160), 34.0f);
+  PaperTitle(offlinePopup, "Title", At(0, 240), 32.0f, "While you were away");
+  offline.offlineCash = &PaperLabel(offlinePopup, "OfflineCash", At(-110, 160), 34.0f);
+  offline.rewardedCash = &PaperLabel(offlinePopup, "RewardedCash", At(110, 160), 34.0f);
   constexpr std::pair<const char*, Text* OfflinePopup::*> lines[] = {
       {"Away", &OfflinePopup::awayLine},       {"Rate", &OfflinePopup::rateLine},
       {"Factors", &OfflinePopup::factorsLine}, {"RanOut", &OfflinePopup::ranOutLine},
       {"Earlier", &OfflinePopup::earlierLine}};
   float y = 90.0f;
   for (const auto& [name, field] : lines) {
-    offline.*field = &Label(offlinePopup, name, At(0, y), 18.0f);
+    offline.*field = &PaperLabel(offlinePopup, name, At(0, y), 18.0f);
     y -= 34.0f;
   }
   GameObject& collect = Tappable(scene, offlinePopup, "Collect", At(-110, -200), {200.0f, 80.0f}, "CollectButton",
                                  [&offline] { offline.Close(1); });
-  Label(collect, "Label", {}, 26.0f, "Collect");
+  PanelParts::Caption(collect, "Label", {}, 26.0f, "Collect");
   GameObject& twice = Tappable(scene, offlinePopup, "Double", At(110, -200), {200.0f, 80.0f}, "VideoButton",
                                [&offline] { offline.DoubleReward(); });
-  Label(twice, "Label", {}, 26.0f, "x2");
+  PanelParts::Caption(twice, "Label", {}, 26.0f, "x2");
   return offline;
 }

@@ -23,16 +23,10 @@ namespace {
 using PanelParts::At;
 using PanelParts::Box;
 using PanelParts::Label;
+using PanelParts::PaperLabel;
 
 constexpr float cardSpacing = 96.0f;   // canvas units between two cards' centres
 constexpr float rowSpacing = 0.56f;    // world units between two reward rows
-constexpr Color darkOutline{0.36f, 0.2f, 0.05f, 1.0f};  // keeps white text legible on the light panel
-
-Text& DarkLabel(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "") {
-  Text& label = Label(parent, std::move(name), position, size, text);
-  label.outlineColor = darkOutline;
-  return label;
-}
 
 // A reward row: a background, the item's picture (second child) and its amount (third child).
 GameObject& BuildChestRow(Scene& scene, GameObject* parent) {
@@ -40,7 +34,7 @@ GameObject& BuildChestRow(Scene& scene, GameObject* parent) {
   row.AddComponent<RectTransform>().sizeDelta = {300.0f, 50.0f};
   Box(scene, row, "Back", {}, {300.0f, 50.0f}, "chest_reward_row");
   Box(scene, row, "Picture", At(-100, 0), {36.0f, 36.0f}, "");
-  DarkLabel(row, "Amount", At(30, 0), 22.0f);
+  PaperLabel(row, "Amount", At(30, 0), 22.0f);
   return row;
 }
 
@@ -54,8 +48,8 @@ ChestCollector& BuildCard(Scene& scene, GameObject& cards, ChestType chest, floa
                                                                 "chest_diamond", "chest_legendary"};
   collector.chestImg =
       Box(scene, card, "Picture", At(0, 18), {64.0f, 64.0f}, pictures[static_cast<size_t>(chest)]).GetComponent<Image>();
-  collector.timeRemain = &DarkLabel(card, "Time", At(0, -43), 9.0f);
-  DarkLabel(card, "Name", At(0, -20), 13.0f, ChestManager::NameOf(chest));
+  collector.timeRemain = &PaperLabel(card, "Time", At(0, -43), 9.0f);
+  PaperLabel(card, "Name", At(0, -20), 13.0f, ChestManager::NameOf(chest));
   return collector;
 }
 
@@ -71,7 +65,7 @@ ChestManager& BuildChestPanel(Scene& scene, GameObject& canvas, GameObject& bott
   GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Chests");
   chests.popup = &popup;
   Box(scene, popup, "Panel", {}, {500.0f, 800.0f}, "panel");
-  DarkLabel(popup, "Title", At(0, 350), 34.0f, "Chests");
+  PanelParts::PaperTitle(popup, "Title", At(0, 350), 34.0f, "Chests");
   PanelParts::Tappable(scene, popup, "Close", At(215, 355), {60.0f, 60.0f}, "CloseButton", [&chests] { chests.Show(false); })
       .GetComponent<Button>()->cancel = true;
 
@@ -90,17 +84,18 @@ ChestManager& BuildChestPanel(Scene& scene, GameObject& canvas, GameObject& bott
   GameObject& display = PanelParts::Child(scene, "Display", popup, At(0, -60));
   chests.showingChestPanel = &display;
   chests.selectedChestImg = Box(scene, display, "Picture", At(0, 115), {120.0f, 120.0f}, "").GetComponent<Image>();
-  chests.chestName = &DarkLabel(display, "Name", At(0, 35), 28.0f);
-  chests.remainTime = &DarkLabel(display, "Time", At(0, 0), 20.0f);
+  chests.chestName = &PanelParts::PaperTitle(display, "Name", At(0, 35), 28.0f);
+  chests.remainTime = &PaperLabel(display, "Time", At(0, 0), 20.0f);
   GameObject& rewards = PanelParts::Child(scene, "Rewards", display, At(0, -45));
   rewards.AddComponent<RectTransform>().sizeDelta = {300.0f, 50.0f};  // the first row's place
   rewards.AddComponent<VerticalLayout>().spacing = rowSpacing;
   chests.listParent = &rewards;
   GameObject& claim = Box(scene, display, "Claim", At(0, -280), {200.0f, 70.0f}, "CollectButton");
-  Label(claim, "Label", {}, 22.0f, "Claim");
+  PanelParts::Caption(claim, "Label", {}, 22.0f, "Claim");
   chests.btnClaimReward = &claim.AddComponent<Button>();
   GameObject& watch = Box(scene, display, "WatchAd", At(0, -280), {200.0f, 70.0f}, "VideoButton");
-  Label(watch, "Label", At(15, 0), 20.0f, "-" + std::to_string(chests.deductTimeInMin) + " min");
+  // Right of the press's play mark.
+  PanelParts::Fit(Label(watch, "Label", At(15, 0), 20.0f, "-" + std::to_string(chests.deductTimeInMin) + " min"), {140.0f, 70.0f});
   chests.btnWatchAd = &watch.AddComponent<Button>();
   claim.SetActive(false);
   display.SetActive(false);

@@ -20,6 +20,7 @@ namespace {
 
 using PanelParts::At;
 using PanelParts::Box;
+using PanelParts::Label;
 
 void OnTap(GameObject& object, std::function<void()> action) { object.AddComponent<Button>().AddListener(std::move(action)); }
 
@@ -47,16 +48,16 @@ GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Confi
   offer.popup = &popup;
 
   Box(scene, popup, "Panel", {}, {440.0f, 420.0f}, "panel");
-  Text::AddLabel(popup, "Title", "Free Diamonds", At(0, 160), 34.0f);
+  PanelParts::PaperTitle(popup, "Title", At(0, 160), 34.0f, "Free Diamonds");
 
   GameObject& free = Box(scene, popup, "FreeCash", At(0, 40), {260.0f, 80.0f}, "UpgradeButton");
-  Text::AddLabel(free, "Label", "Claim", {}, 26.0f);
+  PanelParts::Caption(free, "Label", {}, 26.0f, "Claim");
   OnTap(free, [&offer] { offer.GetFreeCash(); });
   offer.freeCashButton = &free;
 
   GameObject& video = Box(scene, popup, "WatchAds", At(0, -60), {260.0f, 80.0f}, "UpgradeButton");
-  offer.watchAdsLabel = &Text::AddLabel(video, "WatchAdsLabel", "Watch video", {}, 24.0f).gameObject();
-  offer.watchAdsRemaining = &Text::AddLabel(video, "Remaining", "", {}, 24.0f);
+  offer.watchAdsLabel = &PanelParts::Caption(video, "WatchAdsLabel", {}, 24.0f, "Watch video").gameObject();
+  offer.watchAdsRemaining = &PanelParts::Caption(video, "Remaining", {}, 24.0f);
   OnTap(video, [&offer] { offer.WatchAdsFreeCash(); });
   offer.watchAdsButton = &video;
 

@@ -19,6 +19,7 @@ namespace {
 using PanelParts::At;
 using PanelParts::Box;
 using PanelParts::Label;
+using PanelParts::PaperLabel;
 using PanelParts::Tappable;
 
 constexpr int itemSlots = 4;        // reward items a row shows; an entry with more pays them all
@@ -32,18 +33,19 @@ GameObject& BuildInboxRow(Scene& scene, GameObject* parent) {
     if (auto* list = parent->GetComponent<VerticalLayout>()) row.localPosition.y = list->RowY(parent->childCount() - 1);
   InboxRewardCollector& collector = row.AddComponent<InboxRewardCollector>();
   collector.rewardImg = Box(scene, row, "Picture", At(-180, 20), {56.0f, 56.0f}, "").GetComponent<Image>();
-  collector.txtTitle = &Label(row, "Title", At(10, 36), 15.0f);
+  // Between the picture and the row's right end.
+  collector.txtTitle = &PanelParts::Fit(PanelParts::PaperTitle(row, "Title", At(32, 36), 15.0f), {340.0f, 30.0f});
   GameObject& rewards = PanelParts::Child(scene, "Rewards", row, At(-120, -22));
   for (int i = 0; i < itemSlots; ++i) {
     GameObject& slot = PanelParts::Child(scene, "Slot", rewards, At(static_cast<float>(i) * 70.0f, 0));
     Box(scene, slot, "Picture", At(-16, 0), {30.0f, 30.0f}, "");
-    Label(slot, "Amount", At(18, 0), 16.0f);
+    PaperLabel(slot, "Amount", At(18, 0), 16.0f);
     slot.SetActive(false);
   }
   collector.rewardParent = &rewards;
   GameObject& collect = Tappable(scene, row, "Collect", At(165, -22), {96.0f, 44.0f}, "CollectButton",
                                  [&collector] { collector.CollectRewardBtnPress(); });
-  Label(collect, "Label", {}, 18.0f, "Collect");
+  PanelParts::Caption(collect, "Label", {}, 18.0f, "Collect");
   collector.btnCollect = collect.GetComponent<Button>();
   return row;
 }
@@ -59,7 +61,7 @@ InboxManager& BuildInboxPanel(Scene& scene, GameObject& canvas, GameObject& bott
   GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Inbox");
   inbox.popup = &popup;
   Box(scene, popup, "Panel", {}, {480.0f, 760.0f}, "panel");
-  Label(popup, "Title", At(0, 340), 34.0f, "Inbox");
+  PanelParts::PaperTitle(popup, "Title", At(0, 340), 34.0f, "Inbox");
   GameObject& content = PanelParts::Child(scene, "Content", popup, At(0, 250));
   content.AddComponent<RectTransform>().sizeDelta = {440.0f, 120.0f};  // the first row's place
   content.AddComponent<VerticalLayout>().spacing = rowSpacing;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/Loading.h"
+#include "scenes/PanelParts.h"
 #include "scenes/ShellObjects.h"
 
 void BuildLoadingScene(Scene& scene, const ShellSettings& settings) {
@@ -16,7 +17,8 @@ void BuildLoadingScene(Scene& scene, const ShellSettings& settings) {
   root.AddComponent<RectTransform>().FillParent();
   root.AddComponent<Image>("loading_background");
 
-  Text::AddLabel(root, "Title", "Tall Order", {0.0f, 160.0f, 0.0f}, 56.0f);
+  // Both labels cross the picture (its bands of colour, the tower's windows): outlined.
+  PanelParts::Outlined(PanelParts::Label(root, "Title", {0.0f, 160.0f, 0.0f}, 56.0f, "Tall Order"));
 
   GameObject& bar = scene.CreateObject("Bar", &root);
   bar.localPosition = {0.0f, -280.0f, 0.0f};
@@ -27,7 +29,7 @@ void BuildLoadingScene(Scene& scene, const ShellSettings& settings) {
   Image& fillImage = fill.AddComponent<Image>("loading_bar_fill");
   fillImage.SetFillAmount(0.0f);
 
-  Text& progressText = Text::AddLabel(root, "Progress", "0%", {0.0f, -330.0f, 0.0f}, 24.0f);
+  Text& progressText = PanelParts::Outlined(PanelParts::Label(root, "Progress", {0.0f, -330.0f, 0.0f}, 24.0f, "0%"));
 
   Loading& loading = root.AddComponent<Loading>();
   loading.loadingTime = settings.loadingTime;

@@ -22,6 +22,8 @@ namespace {
 using PanelParts::At;
 using PanelParts::Box;
 using PanelParts::Label;
+using PanelParts::PaperLabel;
+using PanelParts::PaperTitle;
 using PanelParts::TextButton;
 
 GameObject& BuildItem(Scene& scene, GameObject* parent) {
@@ -31,9 +33,9 @@ GameObject& BuildItem(Scene& scene, GameObject* parent) {
   ManagerItem& item = root.AddComponent<ManagerItem>();
   item.avatarImage = Box(scene, root, "Avatar", At(-185, 0), {70.0f, 70.0f}, "").GetComponent<Image>();
   item.skillImage = Box(scene, root, "Skill", At(-120, 22), {40.0f, 40.0f}, "").GetComponent<Image>();
-  item.experienceText = &Label(root, "Experience", At(-40, 25), 22.0f);
-  item.effectiveText = &Label(root, "Effective", At(20, -2), 18.0f);
-  item.durationText = &Label(root, "Duration", At(20, -28), 18.0f);
+  item.experienceText = &PaperLabel(root, "Experience", At(-40, 25), 22.0f);
+  item.effectiveText = &PaperLabel(root, "Effective", At(20, -2), 18.0f);
+  item.durationText = &PaperLabel(root, "Duration", At(20, -28), 18.0f);
 
   item.assignedLayout = &scene.CreateObject("AssignedLayout", &root);
   TextButton(scene, *item.assignedLayout, "Unassign", "Unassign", At(170, 22), {100.0f, 38.0f}, [&item] { item.Unassign(); });
@@ -52,11 +54,11 @@ SellManagerPopup& BuildSellDialog(Scene& scene, GameObject& canvas) {
   dialog.popup = &popup;
   dialog.avatarImage = Box(scene, popup, "Avatar", At(-120, 140), {90.0f, 90.0f}, "").GetComponent<Image>();
   dialog.skillIamge = Box(scene, popup, "Skill", At(-40, 160), {44.0f, 44.0f}, "").GetComponent<Image>();
-  dialog.experience = &Label(popup, "Experience", At(60, 160), 26.0f);
-  dialog.effective = &Label(popup, "Effective", At(0, 80), 22.0f);
-  dialog.duration = &Label(popup, "Duration", At(0, 45), 22.0f);
-  Label(popup, "PriceCaption", At(0, 0), 20.0f, "Hired for");
-  dialog.price = &Label(popup, "Price", At(0, -30), 28.0f);
+  dialog.experience = &PaperLabel(popup, "Experience", At(60, 160), 26.0f);
+  dialog.effective = &PaperLabel(popup, "Effective", At(0, 80), 22.0f);
+  dialog.duration = &PaperLabel(popup, "Duration", At(0, 45), 22.0f);
+  PaperLabel(popup, "PriceCaption", At(0, 0), 20.0f, "Hired for");
+  dialog.price = &PaperLabel(popup, "Price", At(0, -30), 28.0f);
   TextButton(scene, popup, "SellHalf", "Sell for half", At(-100, -120), {180.0f, 60.0f}, [&dialog] { dialog.Sell(false); });
   TextButton(scene, popup, "SellFull", "Full price: video", At(100, -120), {180.0f, 60.0f}, [&dialog] { dialog.Sell(true); });
   Button& cancel = TextButton(scene, popup, "Cancel", "Cancel", At(0, -190), {160.0f, 50.0f}, [&dialog] { dialog.Cancel(); });
@@ -76,13 +78,13 @@ ManagerPopup& BuildManagerPanels(Scene& scene, GameObject& canvas) {
   panel.itemSpacing = 110.0f / Layout::pixelsPerUnit;
   GameObject& popup = PanelParts::Popup(scene, object, {500.0f, 780.0f});
   panel.targetPopup = &popup;
-  Label(popup, "Title", At(0, 345), 34.0f, "Managers");
+  PaperTitle(popup, "Title", At(0, 345), 34.0f, "Managers");
   Button& close = TextButton(scene, popup, "Close", "X", At(215, 350), {60.0f, 60.0f}, [&panel] { panel.Close(); });
   close.cancel = true;
-  Label(popup, "Working", At(-150, 285), 22.0f, "At work");
+  PaperLabel(popup, "Working", At(-150, 285), 22.0f, "At work");
   panel.assignContent = &scene.CreateObject("AssignContent", &popup);
   panel.assignContent->localPosition = At(0, 220);
-  Label(popup, "Idle", At(-150, 150), 22.0f, "Waiting");
+  PaperLabel(popup, "Idle", At(-150, 150), 22.0f, "Waiting");
   panel.unassignContent = &scene.CreateObject("UnassignContent", &popup);
   panel.unassignContent->localPosition = At(0, 75);
   // The waiting managers run from under their header to above the hire buttons; more scroll.
@@ -90,8 +92,8 @@ ManagerPopup& BuildManagerPanels(Scene& scene, GameObject& canvas) {
 
   GameObject& hire = Box(scene, popup, "Hire", At(-110, -330), {220.0f, 80.0f}, panel.disableSprite);
   panel.hireManagerButton = hire.GetComponent<Image>();
-  Label(hire, "Label", At(0, 16), 22.0f, "Hire");
-  panel.managerPriceText = &Label(hire, "ManagerPriceText", At(0, -16), 26.0f);
+  PanelParts::Caption(hire, "Label", At(0, 16), 22.0f, "Hire");
+  panel.managerPriceText = &PanelParts::Caption(hire, "ManagerPriceText", At(0, -16), 26.0f);
   hire.AddComponent<Button>().AddListener([&panel] { panel.HireManager(false); });
   panel.hireSpecialButton =
       &TextButton(scene, popup, "HireSpecial", "Hire by video", At(120, -330), {200.0f, 80.0f}, [&panel] { panel.HireManager(true); })

@@ -17,6 +17,8 @@ namespace {
 using PanelParts::At;
 using PanelParts::Box;
 using PanelParts::Label;
+using PanelParts::PaperLabel;
+using PanelParts::PaperTitle;
 using PanelParts::TextButton;
 
 GameObject& Group(Scene& scene, GameObject& parent, const char* name) {
@@ -30,17 +32,17 @@ GameObject& BuildRow(Scene& scene, GameObject* parent) {
   root.AddComponent<RectTransform>().sizeDelta = {460.0f, 84.0f};
   root.AddComponent<Image>("OverviewRow");
   OverviewItem& row = root.AddComponent<OverviewItem>();
-  row.title = &Label(root, "Title", At(-140, 26), 20.0f);
+  row.title = &PaperTitle(root, "Title", At(-140, 26), 20.0f);
   row.assignLayout = &Group(scene, root, "AssignLayout");
   row.avatarImage = Box(scene, *row.assignLayout, "Avatar", At(-195, -8), {50.0f, 50.0f}, "").GetComponent<Image>();
   row.skillImage = Box(scene, *row.assignLayout, "Skill", At(-150, -14), {32.0f, 32.0f}, "").GetComponent<Image>();
-  row.experience = &Label(*row.assignLayout, "Experience", At(-70, -14), 18.0f);
-  row.performance = &Label(*row.assignLayout, "Performance", At(40, 26), 20.0f);
-  row.effective = &Label(*row.assignLayout, "Effective", At(40, 0), 16.0f);
-  row.duration = &Label(*row.assignLayout, "Duration", At(40, -24), 16.0f);
+  row.experience = &PaperLabel(*row.assignLayout, "Experience", At(-70, -14), 18.0f);
+  row.performance = &PaperLabel(*row.assignLayout, "Performance", At(40, 26), 20.0f);
+  row.effective = &PaperLabel(*row.assignLayout, "Effective", At(40, 0), 16.0f);
+  row.duration = &PaperLabel(*row.assignLayout, "Duration", At(40, -24), 16.0f);
   TextButton(scene, *row.assignLayout, "Activate", "Boost", At(175, 0), {90.0f, 40.0f}, [&row] { row.ManagerActivate(); });
   row.unassignLayout = &Group(scene, root, "UnassignLayout");
-  Label(*row.unassignLayout, "NoManager", At(40, -10), 18.0f, "No manager");
+  PaperLabel(*row.unassignLayout, "NoManager", At(40, -10), 18.0f, "No manager");
   return root;
 }
 
@@ -56,12 +58,12 @@ OverviewPopup& BuildOverviewPanel(Scene& scene, GameObject& canvas) {
   panel.itemSpacing = 92.0f / Layout::pixelsPerUnit;
   GameObject& popup = PanelParts::Popup(scene, object, {500.0f, 820.0f});
   panel.overviewPopup = &popup;
-  Label(popup, "Title", At(0, 370), 34.0f, "Overview");
+  PaperTitle(popup, "Title", At(0, 370), 34.0f, "Overview");
   TextButton(scene, popup, "Close", "X", At(215, 375), {60.0f, 60.0f}, [&panel] { panel.Close(); }).cancel = true;
-  Label(popup, "TotalCaption", At(-120, 320), 20.0f, "Kitchens");
-  panel.totalExtractionText = &Label(popup, "TotalExtraction", At(0, 320), 24.0f);
+  PaperLabel(popup, "TotalCaption", At(-120, 320), 20.0f, "Kitchens");
+  panel.totalExtractionText = &PaperLabel(popup, "TotalExtraction", At(0, 320), 24.0f);
   GameObject& activateAll = Box(scene, popup, "ActivateAll", At(150, 320), {150.0f, 50.0f}, panel.disableSprite);
-  Label(activateAll, "Label", {}, 20.0f, "Boost all");
+  PanelParts::Caption(activateAll, "Label", {}, 20.0f, "Boost all");
   activateAll.AddComponent<Button>().AddListener([&panel] { panel.ActiveAllManager(); });
   panel.activateButton = activateAll.GetComponent<Image>();
   panel.overviewContent = &Group(scene, popup, "Content");

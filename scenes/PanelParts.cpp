@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "scenes/Layout.h"
+#include "scenes/Theme.h"
 
 namespace PanelParts {
 
@@ -29,8 +30,48 @@ GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 posi
   return object;
 }
 
+namespace {
+constexpr float captionMargin = 12.0f;  // canvas units kept clear between a caption and its press's ends
+
+Text& Inked(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text, Color ink) {
+  Text& label = Text::AddLabel(parent, std::move(name), text, position, size);
+  label.color = ink;
+  return label;
+}
+}  // namespace
+
 Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text) {
-  return Text::AddLabel(parent, std::move(name), text, position, size);
+  return Inked(parent, std::move(name), position, size, text, Theme::onDark.body);
+}
+
+Text& PaperLabel(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text) {
+  return Inked(parent, std::move(name), position, size, text, Theme::onLight.body);
+}
+
+Text& PaperTitle(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text) {
+  return Inked(parent, std::move(name), position, size, text, Theme::onLight.title);
+}
+
+Text& Within(Text& label, Vector2 box) {
+  label.gameObject().AddComponent<RectTransform>().sizeDelta = box;
+  return label;
+}
+
+Text& Fit(Text& label, Vector2 box) {
+  Within(label, box).singleLine = true;
+  return label;
+}
+
+Text& Caption(GameObject& press, std::string name, Vector3 position, float size, std::string_view text) {
+  const auto* shape = press.GetComponent<RectTransform>();
+  const Vector2 box = shape ? shape->sizeDelta : Vector2{};
+  return Fit(Label(press, std::move(name), position, size, text), {box.x - captionMargin, box.y});
+}
+
+Text& Outlined(Text& label) {
+  label.outlineColor = Theme::outline;
+  label.outlineWidth = Theme::outlineWidth;
+  return label;
 }
 
 GameObject& Tappable(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite,
@@ -43,7 +84,7 @@ GameObject& Tappable(Scene& scene, GameObject& parent, std::string name, Vector3
 Button& TextButton(Scene& scene, GameObject& parent, std::string name, std::string_view caption, Vector3 position,
                    Vector2 size, std::function<void()> onTap) {
   GameObject& object = Box(scene, parent, std::move(name), position, size, "button");
-  Label(object, "Label", {}, 22.0f, caption);
+  Caption(object, "Label", {}, 22.0f, caption);
   Button& button = object.AddComponent<Button>();
   button.AddListener(std::move(onTap));
   return button;

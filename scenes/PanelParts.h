@@ -1,5 +1,5 @@
-// The pieces the game scene's panels are built from: positions on a panel, boxes, labels, buttons
-// with a caption, and the hidden full-screen root every panel opens.
+// The pieces the game scene's panels are built from: positions on a panel, boxes, labels in the
+// theme's colours, buttons with a caption, and the hidden full-screen root every panel opens.
 #pragma once
 
 #include <functional>
@@ -21,7 +21,22 @@ Vector3 At(float x, float y);
 GameObject& Child(Scene& scene, std::string name, GameObject& parent, Vector3 position = {});
 // A child with a rectangle of `size` canvas units and an image of `sprite`.
 GameObject& Box(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite);
+// A label on a dark surface or a button, in the theme's text for dark surfaces.
 Text& Label(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "");
+// A label on the panel's paper, a card or a row, in the theme's body text for light surfaces.
+Text& PaperLabel(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "");
+// A panel's title on its paper.
+Text& PaperTitle(GameObject& parent, std::string name, Vector3 position, float size, std::string_view text = "");
+// `label` wrapped within a rectangle of `box` canvas units about its point: a sentence on a dialog.
+Text& Within(Text& label, Vector2 box);
+// `label` on one line in a rectangle of `box` canvas units about its point, which the front end
+// shrinks it to fit: a name, a number, a caption on a press.
+Text& Fit(Text& label, Vector2 box);
+// A caption on the press `press` (a box with a rectangle): white, on one line, fitted to the press's
+// width.
+Text& Caption(GameObject& press, std::string name, Vector3 position, float size, std::string_view text = "");
+// `label` with the theme's outline round its letters, for a label that crosses a picture.
+Text& Outlined(Text& label);
 // A box that runs `onTap` when tapped.
 GameObject& Tappable(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite,
                      std::function<void()> onTap);

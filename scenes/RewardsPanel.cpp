@@ -20,17 +20,12 @@ namespace {
 using PanelParts::At;
 using PanelParts::Box;
 using PanelParts::Label;
+using PanelParts::PaperLabel;
 
 constexpr int columns = 6;
 constexpr float slotWidth = 78.0f;   // canvas units
 constexpr float slotHeight = 78.0f;
 constexpr float slotPitch = 82.0f;   // from one slot's centre to the next, across and down
-
-// Labels on the panel's light ground.
-Text& Dark(Text& label) {
-  label.color = {0.36f, 0.18f, 0.02f, 1.0f};
-  return label;
-}
 
 // A slot placed in its list's grid by its place among the list's children.
 GameObject& BuildRewardSlot(Scene& scene, GameObject* parent) {
@@ -42,9 +37,9 @@ GameObject& BuildRewardSlot(Scene& scene, GameObject* parent) {
   RewardCollector& collector = slot.AddComponent<RewardCollector>();
   collector.active = {"RewardSlot", "RewardSlotReached"};
   collector.rc = &slot.AddComponent<Image>(collector.active[0]);
-  collector.txtLable = &Dark(Label(slot, "Title", At(0, 29), 13.0f));
+  collector.txtLable = &PaperLabel(slot, "Title", At(0, 29), 13.0f);
   collector.imgReward = Box(scene, slot, "Picture", At(0, 9), {26.0f, 26.0f}, "").GetComponent<Image>();
-  collector.txtAmount = &Dark(Label(slot, "Amount", At(0, -12), 12.0f));
+  collector.txtAmount = &PaperLabel(slot, "Amount", At(0, -12), 12.0f);
   GameObject& veil = Box(scene, slot, "Veil", {}, {slotWidth, slotHeight}, "dim");
   veil.GetComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.45f};
   collector.fade = &veil;
@@ -52,7 +47,7 @@ GameObject& BuildRewardSlot(Scene& scene, GameObject* parent) {
   // The button is bound by the slot when it starts.
   GameObject& claim = Box(scene, slot, "Claim", At(0, -28), {60.0f, 18.0f}, "CollectButton");
   claim.AddComponent<Button>();
-  Label(claim, "Label", {}, 12.0f, "Claim");
+  PanelParts::Caption(claim, "Label", {}, 12.0f, "Claim");
   collector.btnCollect = claim.GetComponent<Button>();
   return slot;
 }
@@ -68,11 +63,11 @@ RewardManager& BuildRewardsPanel(Scene& scene, GameObject& canvas, GameObject& b
   GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Rewards");
   rewards.popup = &popup;
   Box(scene, popup, "Panel", {}, {520.0f, 850.0f}, "panel");
-  Dark(Label(popup, "Title", At(0, 392), 30.0f, "Rewards"));
-  Dark(Label(popup, "DailyTitle", At(0, 352), 20.0f, "Daily"));
+  PanelParts::PaperTitle(popup, "Title", At(0, 392), 30.0f, "Rewards");
+  PaperLabel(popup, "DailyTitle", At(0, 352), 20.0f, "Daily");
   rewards.parentListDR = &PanelParts::Child(scene, "Daily", popup, At(0, 300));
-  Dark(Label(popup, "PlayTimeTitle", At(-60, -112), 20.0f, "Play time"));
-  rewards.txtPanelTime = &Dark(Label(popup, "Time", At(80, -112), 20.0f));
+  PaperLabel(popup, "PlayTimeTitle", At(-60, -112), 20.0f, "Play time");
+  rewards.txtPanelTime = &PaperLabel(popup, "Time", At(80, -112), 20.0f);
   rewards.parentListPTR = &PanelParts::Child(scene, "PlayTime", popup, At(0, -164));
   PanelParts::Tappable(scene, popup, "Close", At(225, 390), {60.0f, 60.0f}, "CloseButton", [&rewards] { rewards.Show(false); })
       .GetComponent<Button>()->cancel = true;

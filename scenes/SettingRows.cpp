@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/production/GameManager.h"
 #include "game/shell/PlayerSettings.h"
+#include "scenes/PanelParts.h"
 
 namespace {
 using Choice = PlayerSettings::Choice;
@@ -33,7 +34,7 @@ void AddSettingRows(Scene& scene, GameObject& panel, PlayerSettings& settings, f
     row.localPosition = {0.0f, y, 0.0f};
     row.AddComponent<RectTransform>().sizeDelta = rowSize;
     row.AddComponent<Image>("button");
-    settings.labels[static_cast<size_t>(choice)] = &Text::AddLabel(row, "Label", "", {}, labelSize);
+    settings.labels[static_cast<size_t>(choice)] = &PanelParts::Caption(row, "Label", {}, labelSize);
     row.AddComponent<Button>().AddListener([&settings, choice] { settings.Next(choice); });
     y -= rowSpacing;
   }

@@ -19,9 +19,12 @@
 #include "game/shell/Rating.h"
 #include "game/shell/SafeAreaDetection.h"
 #include "game/shell/SettingPopup.h"
+#include "scenes/PanelParts.h"
 #include "scenes/SettingRows.h"
 
 namespace {
+using PanelParts::Label;
+using PanelParts::PaperLabel;
 using Synth::Note;
 using Synth::Wave;
 
@@ -114,11 +117,12 @@ GameObject& Panel(Scene& scene, GameObject& parent, const char* name, const char
 
 constexpr float labelSize = 28.0f;
 constexpr float titleSize = 36.0f;
+constexpr float dialogTextWidth = 380.0f;  // a dialog's sentence, inside its 440-wide panel
 
 Button& TextButton(Scene& scene, GameObject& parent, const char* name, std::string_view text, Vector3 position) {
   GameObject& object = Panel(scene, parent, name, "button", {180.0f, 70.0f});
   object.localPosition = position;
-  Text::AddLabel(object, "Label", text, {}, labelSize);
+  PanelParts::Caption(object, "Label", {}, labelSize, text);
   return object.AddComponent<Button>();
 }
 
@@ -157,7 +161,7 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
   PlayerSettings* player = PlayerSettings::Find();
   const float lift = player ? 240.0f : 0.0f;  // how much higher the title and the switches stand
   GameObject& popup = Popup(scene, parent, "Settings", {460.0f, player ? 860.0f : 420.0f});
-  Text::AddLabel(popup, "Title", "Settings", {0.0f, 160.0f + lift, 0.0f}, titleSize);
+  PanelParts::PaperTitle(popup, "Title", {0.0f, 160.0f + lift, 0.0f}, titleSize, "Settings");
   SettingPopup& panel = popup.AddComponent<SettingPopup>();
   panel.popup = &popup;
   panel.musicEnableSprite = "music_on";
@@ -176,7 +180,8 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
     GameObject& iconObject = Panel(scene, row, "Icon", "", {60.0f, 60.0f});
     iconObject.localPosition = {-110.0f, 0.0f, 0.0f};
     icon = iconObject.GetComponent<Image>();
-    label = &Text::AddLabel(row, "Label", "", {30.0f, 0.0f, 0.0f}, labelSize);
+    // Between the icon and the switch's knob.
+    label = &PanelParts::Fit(Label(row, "Label", {30.0f, 0.0f, 0.0f}, labelSize), {130.0f, 80.0f});
     return &row.AddComponent<Button>();
   };
   addSwitch("Music", 60.0f + lift, panel.musicIconImage, panel.musicButtonImage, panel.musicStatusLabel)
@@ -193,7 +198,8 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
 
 void AddRating(Scene& scene, GameObject& parent, const ShellSettings& settings) {
   GameObject& popup = Popup(scene, parent, "Rating", {440.0f, 360.0f});
-  Text::AddLabel(popup, "Text", "Enjoying the game? Tell us on its store page!", {0.0f, 70.0f, 0.0f}, labelSize);
+  PanelParts::Within(PaperLabel(popup, "Text", {0.0f, 70.0f, 0.0f}, labelSize, "Enjoying the game? Tell us on its store page!"),
+                     {dialogTextWidth, 140.0f});
   Rating& rating = popup.AddComponent<Rating>();
   rating.popup = &popup;
   rating.marketURL = settings.marketURL;
@@ -208,7 +214,7 @@ void AddDialogs(Scene& scene, GameObject& shell, GameObject& safeArea) {
 
   GameObject& confirm = Popup(scene, safeArea, "Confirm", {440.0f, 300.0f});
   notification.confirmPopup = &confirm;
-  notification.confirm = &Text::AddLabel(confirm, "Text", "", {0.0f, 50.0f, 0.0f}, labelSize);
+  notification.confirm = &PanelParts::Within(PaperLabel(confirm, "Text", {0.0f, 50.0f, 0.0f}, labelSize), {dialogTextWidth, 120.0f});
   TextButton(scene, confirm, "Apply", "Yes", {-100.0f, -80.0f, 0.0f}).AddListener([&notification] { notification.Apply(); });
   Button& no = TextButton(scene, confirm, "Cancel", "No", {100.0f, -80.0f, 0.0f});
   no.cancel = true;
@@ -221,7 +227,7 @@ void AddDialogs(Scene& scene, GameObject& shell, GameObject& safeArea) {
   notice.AddComponent<HideAfter>(noticeSeconds);
   notice.AddComponent<Button>().AddListener([&notice] { notice.SetActive(false); });
   notification.warningPopup = &notice;
-  notification.warning = &Text::AddLabel(notice, "Text", "", {}, labelSize);
+  notification.warning = &Label(notice, "Text", {}, labelSize);
 }
 }  // namespace
 

@@ -26,18 +26,13 @@ namespace {
 using PanelParts::At;
 using PanelParts::Box;
 using PanelParts::Label;
+using PanelParts::PaperLabel;
+using PanelParts::PaperTitle;
 using PanelParts::Tappable;
 
 constexpr float rowHeight = 64.0f;
 constexpr float rowPitch = 70.0f;    // canvas units between two rows
 constexpr float headerPitch = 56.0f;  // from a section's header to its first row
-constexpr Color ink{0.36f, 0.18f, 0.05f, 1.0f};  // the panel's text, dark on its light paper
-
-// A label in the panel's ink.
-Text& Ink(Text& label) {
-  label.color = ink;
-  return label;
-}
 
 // One offer's row "Offer<index>" at height `y`: its picture, its amount, a "Note" when given, and the
 // "Buy" button with a diamond and the price. Returns the row's labels.
@@ -46,17 +41,17 @@ ShopManager::OfferLabels Row(Scene& scene, GameObject& section, int index, float
   GameObject& row = Box(scene, section, "Offer" + std::to_string(index), At(0, y), {440.0f, rowHeight}, "ShopRow");
   Box(scene, row, "Icon", At(-180, 0), {44.0f, 44.0f}, picture);
   ShopManager::OfferLabels labels;
-  labels.valueLabel = &Ink(Label(row, "Value", At(-60, 0), 24.0f));
-  if (!note.empty()) Ink(Label(row, "Note", At(20, 0), 20.0f, note));
+  labels.valueLabel = &PaperLabel(row, "Value", At(-60, 0), 24.0f);
+  if (!note.empty()) PaperLabel(row, "Note", At(20, 0), 20.0f, note);
   GameObject& button = Tappable(scene, row, "Buy", At(135, 0), {140.0f, 48.0f}, "button", std::move(buy));
   Box(scene, button, "Diamond", At(-40, 0), {28.0f, 28.0f}, "diamond");
-  labels.priceLabel = &Label(button, "Price", At(15, 0), 22.0f);
+  labels.priceLabel = &PanelParts::Fit(Label(button, "Price", At(15, 0), 22.0f), {80.0f, 48.0f});  // right of the diamond
   return labels;
 }
 
 // A section's header label at `y`; returns the height of its first row.
 float Header(GameObject& panel, const char* name, const char* title, float y) {
-  Ink(Label(panel, name, At(-150, y), 28.0f, title));
+  PaperTitle(panel, name, At(-150, y), 28.0f, title);
   return y - headerPitch;
 }
 
@@ -79,11 +74,11 @@ ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottom
   shop.gameManager = &hub;
 
   Box(scene, popup, "Panel", {}, {480.0f, 760.0f}, "panel");
-  Ink(Label(popup, "Title", At(0, 340), 34.0f, "Shop"));
+  PaperTitle(popup, "Title", At(0, 340), 34.0f, "Shop");
   Box(scene, popup, "CashIcon", At(-190, 285), {32.0f, 32.0f}, "Coin");
-  hub.shopScreenCash = &Ink(Label(popup, "Cash", At(-110, 285), 24.0f));
+  hub.shopScreenCash = &PaperLabel(popup, "Cash", At(-110, 285), 24.0f);
   Box(scene, popup, "DiamondIcon", At(50, 285), {32.0f, 32.0f}, "diamond");
-  hub.shopScreenDiamond = &Ink(Label(popup, "Diamond", At(120, 285), 24.0f));
+  hub.shopScreenDiamond = &PaperLabel(popup, "Diamond", At(120, 285), 24.0f);
   shop.coinTargetLabel = &hub.shopScreenCash->gameObject();
   Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&shop] { shop.ShowPopup(false); })
       .GetComponent<Button>()

@@ -12,6 +12,7 @@
 #include "game/growth/StatisticsPopup.h"
 #include "scenes/BottomBar.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Theme.h"
 
 using PanelParts::At;
 
@@ -21,18 +22,15 @@ constexpr Vector2 graphSize{380.0f, 220.0f};
 constexpr float rowTop = 220.0f;
 constexpr float rowSpacing = 50.0f;
 constexpr float axisLabelSize = 16.0f;
-constexpr Color panelInk{0.36f, 0.2f, 0.1f, 1.0f};     // dark brown on the light panel
 constexpr Color incomeLine{0.9f, 0.42f, 0.08f, 1.0f};
 
 // A row "caption .... value" across the panel; returns the value's label.
 Text& Row(Scene& scene, GameObject& popup, std::string name, std::string_view caption, float y) {
   GameObject& row = PanelParts::Child(scene, std::move(name), popup, At(0, y));
-  Text& left = PanelParts::Label(row, "Caption", At(-200, 0), 22.0f, caption);
+  Text& left = PanelParts::PaperLabel(row, "Caption", At(-200, 0), 22.0f, caption);
   left.alignment = Text::Alignment::Left;
-  left.color = panelInk;
-  Text& value = PanelParts::Label(row, "Value", At(200, 0), 24.0f);
+  Text& value = PanelParts::PaperLabel(row, "Value", At(200, 0), 24.0f);
   value.alignment = Text::Alignment::Right;
-  value.color = panelInk;
   return value;
 }
 }  // namespace
@@ -65,7 +63,7 @@ StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, GameObje
   GameObject& popup = PanelParts::Popup(scene, PanelParts::Child(scene, "Statistics", canvas), panelSize);
   StatisticsPopup& panel = popup.parent()->AddComponent<StatisticsPopup>(store);
   panel.popup = &popup;
-  PanelParts::Label(popup, "Title", At(0, 290), 34.0f, "Statistics").color = panelInk;
+  PanelParts::PaperTitle(popup, "Title", At(0, 290), 34.0f, "Statistics");
   PanelParts::Tappable(scene, popup, "Close", At(205, 295), {60.0f, 60.0f}, "CloseButton", [&panel] { panel.Show(false); })
       .GetComponent<Button>()
       ->cancel = true;
@@ -73,7 +71,8 @@ StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, GameObje
   panel.timePlayedText = &Row(scene, popup, "TimePlayed", "Time played", rowTop - rowSpacing);
   panel.floorsText = &Row(scene, popup, "Floors", "Floors", rowTop - 2 * rowSpacing);
   panel.bestIdleRateText = &Row(scene, popup, "BestIdleRate", "Best idle rate", rowTop - 3 * rowSpacing);
-  panel.incomeGraph = &BuildGraph(scene, popup, "IncomeGraph", "Income per minute, last 24 h of play", At(10, -150), graphSize, panelInk);
+  panel.incomeGraph = &BuildGraph(scene, popup, "IncomeGraph", "Income per minute, last 24 h of play", At(10, -150), graphSize,
+                                  Theme::onLight.body);
   panel.incomeGraph->lineColor = incomeLine;
 
   BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Statistics, "StatisticsButton", "StatisticsButton", "Stats",

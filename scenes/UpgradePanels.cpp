@@ -15,6 +15,7 @@
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Theme.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ struct Row {
 
 using PanelParts::At;
 using PanelParts::Box;
+using PanelParts::Fit;
 using PanelParts::Label;
+using PanelParts::PaperLabel;
 
 Button& TapArea(GameObject& object, std::function<void()> onTap) {
   Button& button = object.AddComponent<Button>();
@@ -42,9 +45,9 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
 
   GameObject& popup = PanelParts::Popup(scene, object, {480.0f, 640.0f});
   panel.popup = &popup;
-  panel.title = &Label(popup, "Title", At(0, 280), 34.0f);
-  panel.currentLevel = &Label(popup, "CurrentLevel", At(-110, 225), 22.0f);
-  panel.nextLevel = &Label(popup, "NextLevel", At(100, 225), 18.0f);
+  panel.title = &PanelParts::PaperTitle(popup, "Title", At(0, 280), 34.0f);
+  panel.currentLevel = &PaperLabel(popup, "CurrentLevel", At(-110, 225), 22.0f);
+  panel.nextLevel = &PaperLabel(popup, "NextLevel", At(100, 225), 18.0f);
   GameObject& bar = Box(scene, popup, "LevelBar", At(0, 190), {400.0f, 24.0f}, "LevelBar");
   panel.nextLevelFill = Box(scene, bar, "NextLevelFill", {}, {396.0f, 20.0f}, "LevelFillNext").template GetComponent<Image>();
   panel.currentLevelFill = Box(scene, bar, "CurrentLevelFill", {}, {396.0f, 20.0f}, "LevelFill").template GetComponent<Image>();
@@ -53,10 +56,10 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
   for (const Row& row : rows) {
     GameObject& line = scene.CreateObject(row.name, &popup);
     line.localPosition = At(0, y);
-    Label(line, "Caption", At(-130, 0), 20.0f, row.caption);
-    panel.current.push_back(&Label(line, "Current", At(40, 0), 22.0f));
-    Text& gain = Label(line, "Next", At(160, 0), 22.0f);
-    gain.color = {0.35f, 0.85f, 0.35f, 1.0f};
+    Fit(PaperLabel(line, "Caption", At(-130, 0), 20.0f, row.caption), {150.0f, 44.0f});
+    panel.current.push_back(&Fit(PaperLabel(line, "Current", At(40, 0), 22.0f), {110.0f, 44.0f}));
+    Text& gain = Fit(PaperLabel(line, "Next", At(160, 0), 22.0f), {100.0f, 44.0f});
+    gain.color = Theme::onLight.gain;
     panel.next.push_back(&gain);
     y -= 52.0f;
   }
@@ -65,7 +68,7 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
   constexpr std::array<const char*, 4> stepTexts{"x1", "x10", "x50", "MAX"};
   for (size_t i = 0; i < steps.size(); ++i) {
     GameObject& step = Box(scene, popup, steps[i].first, At(-165.0f + 110.0f * static_cast<float>(i), -150), {100.0f, 50.0f}, "StepButton");
-    Label(step, "Label", {}, 22.0f, stepTexts[i]);
+    PanelParts::Caption(step, "Label", {}, 22.0f, stepTexts[i]);
     const int32_t value = steps[i].second;
     TapArea(step, [&panel, value] { panel.SelectUpgradeStep(value); });
     panel.selection[i] = &step;
@@ -75,11 +78,11 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
 
   GameObject& upgrade = Box(scene, popup, "Upgrade", At(-40, -240), {260.0f, 86.0f}, panel.enableSprite);
   panel.upgradeButton = upgrade.GetComponent<Image>();
-  panel.levelNumber = &Label(upgrade, "LevelNumber", At(0, 18), 22.0f);
-  panel.upgradePrice = &Label(upgrade, "UpgradePrice", At(0, -16), 28.0f);
+  panel.levelNumber = &PanelParts::Caption(upgrade, "LevelNumber", At(0, 18), 22.0f);
+  panel.upgradePrice = &PanelParts::Caption(upgrade, "UpgradePrice", At(0, -16), 28.0f);
   TapArea(upgrade, [&panel] { panel.Upgrade(); });
-  panel.bonusDiamond = &Label(popup, "BonusDiamond", At(160, -240), 26.0f);
-  panel.bonusDiamond->color = {0.45f, 0.8f, 1.0f, 1.0f};
+  panel.bonusDiamond = &PaperLabel(popup, "BonusDiamond", At(160, -240), 26.0f);
+  panel.bonusDiamond->color = Theme::onLight.gain;
 
   GameObject& close = Box(scene, popup, "Close", At(205, 285), {60.0f, 60.0f}, "CloseButton");
   TapArea(close, [&panel] { panel.Close(); }).cancel = true;

@@ -210,8 +210,8 @@ void BoostManager::AdBoostPopupDisplay() {
   const auto& tuning = configuration->boost;
   const int32_t ad = boostData->boostRemaining;
   const int32_t add = std::max(0, std::min(tuning.boostIncomeMaxDuration - ad, tuning.boostIncomeDuration));
-  Show(boostDescription, "<color=#009FD6FF>x" + Number::ToText(tuning.boostIncomeEffective) + " income</color> for additional " +
-                             GameUtilities::DateTime::Convert(add));
+  Show(boostDescription, GameUtilities::String::Highlighted("x" + Number::ToText(tuning.boostIncomeEffective) + " income") +
+                             " for additional " + GameUtilities::DateTime::Convert(add));
   const auto cap = static_cast<float>(tuning.boostIncomeMaxDuration);
   if (nextBoostFill) nextBoostFill->SetFillAmount(static_cast<float>(tuning.boostIncomeDuration + ad) / cap);
   if (currentBoostFill) currentBoostFill->SetFillAmount(static_cast<float>(ad) / cap);

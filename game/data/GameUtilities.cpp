@@ -114,6 +114,15 @@ int32_t GameUtilities::DateTime::Offline(std::optional<std::string_view> stamp) 
   return Number::ToInt32(Number::RoundHalfEven(elapsed));
 }
 
+std::string GameUtilities::String::Signed(std::string_view amount) {
+  if (amount.starts_with('-')) return std::string(amount);
+  return "+" + std::string(amount);
+}
+
+std::string GameUtilities::String::Highlighted(std::string_view text) {
+  return "<color=#1A5276FF>" + std::string(text) + "</color>";
+}
+
 void GameUtilities::String::ToText(Text& label, std::string_view content) {
   stringBuilder.append(content);
   label.SetText(stringBuilder);

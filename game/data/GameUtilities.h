@@ -52,6 +52,12 @@ class GameUtilities {
   struct String {
     // Makes `label` show exactly `content`, built in the one shared builder (empty between calls).
     static void ToText(Text& label, std::string_view content);
+    // A change already written as a number: "+" before it unless it carries its own minus, so a
+    // gain reads "+7/s" and a loss "-7/s".
+    static std::string Signed(std::string_view amount);
+    // `text` picked out in a panel's or dialog's body (a price, an effect), in a dark blue that
+    // reads on the light panels.
+    static std::string Highlighted(std::string_view text);
 
    private:
     static std::string stringBuilder;

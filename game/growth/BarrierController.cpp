@@ -200,8 +200,10 @@ void BarrierController::UnlockKitchenWithDiamond() {
   if (PlayerSettings::ConfirmDiamondSpending() && !Notification::instance)
     return Logs::ShowGameError("a diamond purchase needs the confirm dialog");
   const int32_t floors = Floors();
-  const std::string text = "Do you want to unlock kitchen for <color=#00B5FFFF>" + Number::ToText(price) +
-                           "diamond and " + Number::ToText(Stamina().deductStamina) + "</color> ?";
+  const std::string text = "Do you want to unlock kitchen for " +
+                           GameUtilities::String::Highlighted(Number::ToText(price) + "diamond and " +
+                                                              Number::ToText(Stamina().deductStamina)) +
+                           " ?";
   SpendDiamonds(WhileAlive([this, price, floors] {
                   // The offer holds only for the floor it was made for.
                   if (FrameTaken() || !NextKitchenOffered() || Floors() != floors) return;
@@ -290,7 +292,7 @@ void BarrierController::UnlockBarrierWithDiamond() {
     return Logs::ShowGameError("a diamond skip needs the confirm dialog");
   const int32_t floors = Floors();
   const std::string text =
-      "Do you want to remove barrier for <color=#00B5FFFF>" + Number::ToText(price) + "</color> diamond?";
+      "Do you want to remove barrier for " + GameUtilities::String::Highlighted(Number::ToText(price)) + " diamond?";
   SpendDiamonds(WhileAlive([this, price, floors] {
                   if (FrameTaken() || !InProcess() || Floors() != floors) return;
                   // The price fell while the dialog was open: the lower one is paid.

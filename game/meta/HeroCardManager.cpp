@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/InstanceSlot.h"
 #include "game/core/Logs.h"
+#include "game/data/GameUtilities.h"
 #include "game/meta/HeroCard.h"
 
 namespace {
@@ -151,9 +152,9 @@ void HeroCardManager::SetActivePlayer(int32_t cardId) {
   Show(txtLevel, std::to_string(level + 1));
   Show(txtCurrentPlayerBio, hero.playerBio);
   Show(txtCurrentHeroName, hero.heroName);
-  Show(txtCashAdd, "+" + PlainNumber(At(ListOf(hero, Gain::Cash), level)) + "%");
-  Show(txtStaminaAdd, "+" + PlainNumber(At(ListOf(hero, Gain::Stamina), level)) + "%");
-  Show(txtDaimondAdd, "+" + PlainNumber(At(ListOf(hero, Gain::Diamond), level)) + "%");
+  Show(txtCashAdd, GameUtilities::String::Signed(PlainNumber(At(ListOf(hero, Gain::Cash), level))) + "%");
+  Show(txtStaminaAdd, GameUtilities::String::Signed(PlainNumber(At(ListOf(hero, Gain::Stamina), level))) + "%");
+  Show(txtDaimondAdd, GameUtilities::String::Signed(PlainNumber(At(ListOf(hero, Gain::Diamond), level))) + "%");
 }
 
 void HeroCardManager::CardRewarded(int32_t cardid) {

@@ -9,12 +9,14 @@
 #include "engine/GameClock.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Number.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Logs.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameUtilities.h"
 #include "game/meta/CountdownDigits.h"
 #include "game/rewards/ChestCollector.h"
 #include "game/rewards/InboxManager.h"
@@ -192,7 +194,7 @@ void ChestManager::ShowingThisChest(ChestType chest, const std::string& picture)
     assert(row.childCount() >= 3 && "the reward row template has a picture second and a label third");
     if (Image* shown = row.GetChild(1).GetComponent<Image>()) shown->sprite = item.rewardSp;
     const int32_t amount = item.rewardType == RewardType::HeroCard ? 1 : item.rewardAmount;
-    if (Text* label = row.GetChild(2).GetComponent<Text>()) label->SetText("+" + std::to_string(amount));
+    if (Text* label = row.GetChild(2).GetComponent<Text>()) label->SetText(GameUtilities::String::Signed(Number::ToText(amount)));
   }
 }
 

@@ -41,7 +41,7 @@ void RewardCollector::Set(std::string_view title, const RewardData& reward) {
   if (txtLable) GameUtilities::String::ToText(*txtLable, title);
   if (imgReward) imgReward->sprite = rewardSp;
   const bool counted = rewardType != RewardType::Chest && rewardType != RewardType::HeroCard;
-  if (txtAmount) GameUtilities::String::ToText(*txtAmount, counted ? "+" + Number::ToText(rewardAmount) : "");
+  if (txtAmount) GameUtilities::String::ToText(*txtAmount, counted ? GameUtilities::String::Signed(Number::ToText(rewardAmount)) : "");
 }
 
 void RewardCollector::ShowLocked() {

@@ -60,7 +60,9 @@ HotkeyPress Hotkeys::TapAt(std::string path) {
 HotkeyPress Hotkeys::TapOnSelected(std::string child) {
   return [child = std::move(child)](Hotkeys& keys) {
     GameObject* station = keys.selected();
-    ScrollAndTap(keys, station ? station->Find(child) : nullptr);
+    GameObject* button = station ? station->Find(child) : nullptr;
+    if (button) keys.framing = true;
+    ScrollAndTap(keys, button);
   };
 }
 
@@ -123,6 +125,7 @@ void Hotkeys::Move(int step) {
   const GameObject* station = list[selection];
   const GameObject* area = station->Find(stationArea);
   ScrollIntoView(area ? *area : *station);
+  framing = true;
 }
 
 std::vector<GameObject*> Hotkeys::FocusOrderNow() {
@@ -164,10 +167,15 @@ void Hotkeys::Update() {
 }
 
 void Hotkeys::FrameSelection() {
-  if (!marker || !keyboardUsed) return;
+  if (!marker) return;
   const GameObject* station = selected();
   const GameObject* area = station ? station->Find(stationArea) : nullptr;
-  marker->SetActive(area && area->activeInHierarchy());
+  // Covered where it stands (not merely scrolled away): a panel is open over it.
+  if (framing && area && area->activeInHierarchy()) {
+    const TapTarget target = AimTap(scene(), *area);
+    framing = target.ready() || target.offCanvas;
+  }
+  marker->SetActive(framing && area && area->activeInHierarchy());
   if (!marker->activeSelf()) return;
   marker->SetPosition(area->position());
   auto* frame = marker->GetComponent<RectTransform>();

@@ -4,9 +4,9 @@
 // hidden or missing (a row whose button is not in the scene does nothing). A row may hold only while
 // a panel is open, or only while none is, so one key can move among the stations outside the panels
 // and among a panel's buttons inside one. Besides the table: the selected station (the last one
-// tapped, or moved to with the keys) that the station rows act on and a frame over it, the focused
-// button of the panel on top and a frame over that (each frame shown once the keyboard is in use),
-// and the overlay that lists the table.
+// tapped, or moved to with the keys) that the station rows act on and a frame over it while the
+// station keys are in use, the focused button of the panel on top and a frame over that (shown once
+// the keyboard is in use), and the overlay that lists the table.
 #pragma once
 
 #include <cstddef>
@@ -62,7 +62,10 @@ class Hotkeys : public Singleton<Hotkeys, KeyListener> {
   // The stations the selection moves among, in order; the scene knows where they are.
   std::function<std::vector<GameObject*>()> stations;
   std::string stationArea = "Tap";  // the child of a station whose rectangle is the station's on screen
-  GameObject* marker = nullptr;     // the frame over the selected station; hidden until a key is used
+  // The frame over the selected station. It shows from the first station key (a move, or a press at
+  // the station) and goes once a panel covers the station, until a station key is used again: a frame
+  // left over the stations after the player went on to a panel would mark nothing.
+  GameObject* marker = nullptr;
   GameObject* overlay = nullptr;    // the list of the table's rows; hidden until asked for
   // The frame over the focused button, in this component's root, which is kept drawn just over the
   // panel's root; hidden when no panel is open or no key has been used.
@@ -99,4 +102,5 @@ class Hotkeys : public Singleton<Hotkeys, KeyListener> {
   // its focus order only, never followed, as either may have gone since.
   const GameObject* focusPanel = nullptr;
   GameObject* focusedButton = nullptr;
+  bool framing = false;  // the frame is wanted: a station key was the last thing to act on the stations
 };

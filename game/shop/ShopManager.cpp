@@ -21,7 +21,7 @@
 #include "game/shell/SoundManager.h"
 
 namespace {
-std::string Priced(int32_t price) { return "<color=#00B5FFFF>" + Number::ToText(price) + "</color> diamond ?"; }
+std::string Priced(int32_t price) { return GameUtilities::String::Highlighted(Number::ToText(price)) + " diamond ?"; }
 
 void Show(Text* label, const std::string& text) {
   if (label) GameUtilities::String::ToText(*label, text);
@@ -44,7 +44,7 @@ void ShopManager::LoadDefaultCoinProductPrice() {
 
 void ShopManager::LoadDefaultBoostProductPrice() {
   for (size_t i = 0; i < boostProduct.size() && i < boostLabels.size(); ++i) {
-    Show(boostLabels[i].valueLabel, "+" + GameUtilities::DateTime::Convert(boostProduct[i].time));
+    Show(boostLabels[i].valueLabel, GameUtilities::String::Signed(GameUtilities::DateTime::Convert(boostProduct[i].time)));
     Show(boostLabels[i].priceLabel, Number::ToText(boostProduct[i].price));
   }
 }

@@ -34,12 +34,12 @@ std::string NumberText(StationNumber::Form form, double value) {
   return {};
 }
 
-// "+" and what the press adds; a speed's difference is taken in single precision.
+// What the press changes, signed; a speed's difference is taken in single precision.
 std::string GainText(const StationNumber& now, const StationNumber& after) {
   const double gain = now.form == StationNumber::Form::Speed
                           ? static_cast<double>(static_cast<float>(after.value) - static_cast<float>(now.value))
                           : after.value - now.value;
-  return "+" + NumberText(now.form, gain);
+  return GameUtilities::String::Signed(NumberText(now.form, gain));
 }
 
 double Wallet() { return GameManager::Instance().database->cash; }
@@ -101,7 +101,7 @@ void UpgradePopup::Show(StationController& shown) {
     upgradeButton->sprite = affordable ? enableSprite : disableSprite;
     nextLevelFill->SetFillAmount(progress(level + levels));
     const int32_t bonus = rules.GetDiamondBonus(level + levels, level, location);
-    ::Show(*bonusDiamond, "+" + Number::ToText(bonus));
+    ::Show(*bonusDiamond, GameUtilities::String::Signed(Number::ToText(bonus)));
     bonusDiamond->gameObject().SetActive(bonus > 0);
   }
 

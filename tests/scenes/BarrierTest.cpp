@@ -64,7 +64,7 @@ TEST_F(BarrierTest, AFloorBoughtWithDiamondsAfterTheConfirmation) {
   ASSERT_TRUE(Active(buyDiamond));
   EXPECT_EQ(test.Label("World/KitchenContent/Barrier/NextKitchen/BuyDiamond/Price"), "10");
   ASSERT_TRUE(test.Tap(buyDiamond));
-  EXPECT_EQ(test.Label(confirmText), "Do you want to unlock kitchen for <color=#00B5FFFF>10diamond and 5</color> ?");
+  EXPECT_EQ(test.Label(confirmText), "Do you want to unlock kitchen for <color=#1A5276FF>10diamond and 5</color> ?");
   EXPECT_EQ(Hub().kitchenController.size(), 1u) << "nothing happens before the confirmation";
   ASSERT_TRUE(test.Tap(confirmApply));
   EXPECT_EQ(Hub().kitchenController.size(), 2u);
@@ -285,7 +285,7 @@ TEST_F(BarrierTest, ASkipConfirmedPaysAndOpensTheWay) {
   StartWithShell();
   ASSERT_TRUE(test.ScrollTo(skip));
   ASSERT_TRUE(test.Tap(skip));
-  EXPECT_EQ(test.Label(confirmText), "Do you want to remove barrier for <color=#00B5FFFF>10</color> diamond?");
+  EXPECT_EQ(test.Label(confirmText), "Do you want to remove barrier for <color=#1A5276FF>10</color> diamond?");
   ASSERT_TRUE(test.Tap(confirmApply));
   EXPECT_EQ(Live().diamond, 20);
   EXPECT_EQ(Barrier().state, BarrierState::Unlocked);

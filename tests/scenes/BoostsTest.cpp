@@ -112,14 +112,14 @@ TEST_F(BoostsTest, AVideoAddsOnlyWhatFitsUnderTheCap) {
   WaitForVideo();
   ASSERT_TRUE(test.Tap(statusButton));
   ASSERT_TRUE(Shown(boostPopup));
-  EXPECT_EQ(test.Label(std::string(boostPopup) + "/Description"), "<color=#009FD6FF>x2 income</color> for additional 1h");
+  EXPECT_EQ(test.Label(std::string(boostPopup) + "/Description"), "<color=#1A5276FF>x2 income</color> for additional 1h");
   ASSERT_TRUE(test.Tap(std::string(boostPopup) + "/WatchAd"));
   WatchToTheEnd();
   const int32_t left = LiveBoost().boostRemaining;
   EXPECT_LE(left, 14400) << "never above the cap";
   EXPECT_GE(left, 14398) << "filled to the cap, less the seconds counted since";
   EXPECT_EQ(test.Label(std::string(boostPopup) + "/Description"),
-            "<color=#009FD6FF>x2 income</color> for additional " + GameUtilities::DateTime::Convert(14400 - left));
+            "<color=#1A5276FF>x2 income</color> for additional " + GameUtilities::DateTime::Convert(14400 - left));
   const Image* current = test.scene().Find(std::string(boostPopup) + "/Bar/CurrentFill")->GetComponent<Image>();
   EXPECT_FLOAT_EQ(current->fillAmount(), static_cast<float>(left) / 14400.0f);
   ASSERT_TRUE(test.Tap(std::string(boostPopup) + "/Close"));

@@ -3,6 +3,7 @@
 // button is not pressed, and "?" lists every key.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,42 @@ TEST_F(HotkeysTest, MovingTheSelectionScrollsItsStationIntoViewAndFramesIt) {
   EXPECT_LT(centre.y, Space::canvasHeight) << "the view followed the selection down the stack";
   Press(U'u');
   EXPECT_EQ(UpgradePanelStation(), &Floor(7));
+}
+
+// The frame marks where the station keys act; once a panel opens over the stations it goes, and the
+// settings played after it (a choice that redraws the stations' labels) do not bring it back.
+TEST_F(HotkeysTest, TheSelectionFrameGoesWhenAPanelOpensOverItsStation) {
+  constexpr const char* frame = "World/Selection";
+  constexpr const char* settings = "Shell/SafeArea/Settings";
+  const struct {
+    const char* name;
+    std::function<void()> openStationPanel;
+  } ways[] = {
+      {"by its key", [&] { Press(U'u'); }},
+      {"by a tap", [&] { ASSERT_TRUE(test.Tap("World/Elevator/UpgradeButton")); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    StartWithShell();
+    test.Press(down);
+    test.Step();
+    ASSERT_TRUE(Shown(frame)) << "a move frames the elevator";
+    way.openStationPanel();
+    test.Step();
+    ASSERT_TRUE(Shown("Canvas/ElevatorPopup/Popup"));
+    EXPECT_FALSE(Shown(frame));
+    ASSERT_TRUE(test.Tap("Canvas/ElevatorPopup/Popup/Close"));
+    ASSERT_TRUE(test.Tap("Shell/SafeArea/SettingsButton"));
+    ASSERT_TRUE(test.Tap(std::string(settings) + "/LargeText"));
+    ASSERT_TRUE(test.Tap(std::string(settings) + "/HighContrast"));
+    ASSERT_TRUE(test.Tap(std::string(settings) + "/Close"));
+    test.Step(5);
+    EXPECT_EQ(OpenPanels(), std::vector<std::string>{});
+    EXPECT_FALSE(Shown(frame)) << "no frame is left over the station";
+    test.Press(up);
+    test.Step();
+    EXPECT_TRUE(Shown(frame)) << "the next move frames the restaurant";
+  }
 }
 
 TEST_F(HotkeysTest, AKeyWhoseButtonIsCoveredDoesNothing) {

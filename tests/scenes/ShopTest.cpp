@@ -125,11 +125,11 @@ TEST_F(ShopTest, ExactlyThePriceBuysAndOneDiamondLessIsRefusedWithNothingChanged
 TEST_F(ShopTest, TheConfirmationTextsNameThePrice) {
   StartWith(1000);
   ASSERT_TRUE(test.Tap(Coin(0)));
-  EXPECT_EQ(test.Label(confirmText), "Do you want to buy this item or <color=#00B5FFFF>" +
+  EXPECT_EQ(test.Label(confirmText), "Do you want to buy this item or <color=#1A5276FF>" +
                                          std::to_string(Table().coinProduct[0].price) + "</color> diamond ?");
   ASSERT_TRUE(test.Tap(confirmCancel));
   ASSERT_TRUE(test.Tap(Boost(0)));
-  EXPECT_EQ(test.Label(confirmText), "Do you want to buy this item for <color=#00B5FFFF>" +
+  EXPECT_EQ(test.Label(confirmText), "Do you want to buy this item for <color=#1A5276FF>" +
                                          std::to_string(Table().boostProduct[0].price) + "</color> diamond ?");
 }
 

@@ -12,6 +12,7 @@
 #include "game/data/GameUtilities.h"
 #include "game/economy/GameProcess.h"
 #include "game/production/StationController.h"
+#include "scenes/GameScene.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
@@ -79,6 +80,26 @@ TEST_F(UpgradePanelTest, EachStationsPanelShowsItsLevelNumbersAndFirstPress) {
     ASSERT_TRUE(test.Tap(Path(c.panel, "Close")));
     EXPECT_FALSE(Visible(c.panel));
   }
+}
+
+// A tuning whose elevator slows down as it levels up: the panel shows the loss with one minus,
+// never "+-".
+TEST_F(UpgradePanelTest, AStepThatLowersANumberShowsItWithOneMinus) {
+  Configuration slowing = Shipped();
+  slowing.elevator.movementSpeedFactor = -2.0f;
+  ASSERT_TRUE(SavedGame::Store(test, saved));
+  test.Load([&](Scene& scene) { BuildGameScene(scene, slowing, test.store()); }, gameSceneName);
+  test.Step();
+  const StationNumbers now = Elevator().Numbers();
+  const StationNumbers after = Elevator().NumbersAt(2);
+  const float loss = static_cast<float>(now.back().value) - static_cast<float>(after.back().value);
+  ASSERT_GT(loss, 0.0f) << "the elevator moves slower at level 2";
+
+  ASSERT_TRUE(test.Tap("World/Elevator/UpgradeButton"));
+  const std::string shown = Text("Canvas/ElevatorPopup/Popup", "Speed/Next");
+  EXPECT_EQ(shown, "-" + Number::ToText(Number::RoundTo(loss, 2)));
+  EXPECT_EQ(shown.find('+'), std::string::npos);
+  EXPECT_EQ(Text("Canvas/ElevatorPopup/Popup", "Load/Next").front(), '+') << "a gain keeps its plus";
 }
 
 // A press at a chosen step from a level and a wallet: what the panel offered, what the press did,

@@ -67,8 +67,8 @@ TEST(ConfigurationLoaderTest, ShippedFileLoadsAndKeepsTheTuningPromises) {
   ASSERT_EQ(c.experienceRate.size(), 4u);
   EXPECT_EQ(c.experienceRate[3].experience, Experience::Master);
   EXPECT_EQ(c.experienceRate[3].avatar, "avatar_master");
-  EXPECT_EQ(c.experienceRate[3].textColor, (Color{1.0f, 0.78f, 0.2f, 1.0f}));
-  EXPECT_EQ(c.experienceRate[3].borderColor, (Color{0.85f, 0.55f, 0.05f, 1.0f}));
+  EXPECT_EQ(c.experienceRate[3].textColor, (Color{0.54f, 0.35f, 0.0f, 1.0f}));
+  EXPECT_EQ(c.experienceRate[3].borderColor, (Color{0.0f, 0.0f, 0.0f, 0.0f}));
   EXPECT_EQ(c.skillEffective.size(), 24u);
   EXPECT_EQ(c.kitchen.bonusTransporterLevel, (std::vector<int32_t>{10, 25, 50, 100, 200}));
   ASSERT_FALSE(c.kitchen.bonus.empty());

@@ -180,6 +180,16 @@ TEST(GameUtilitiesTest, DurationTexts) {
   for (const auto& [seconds, text] : cases) EXPECT_EQ(GameUtilities::DateTime::Convert(seconds), text) << seconds;
 }
 
+TEST(GameUtilitiesTest, AChangeCarriesOneSign) {
+  const struct {
+    const char* amount;
+    const char* text;
+  } cases[] = {
+      {"7/s", "+7/s"}, {"-7/s", "-7/s"}, {"0", "+0"}, {"1.5K", "+1.5K"}, {"-1.5K/s", "-1.5K/s"}, {"-0.25", "-0.25"}, {"", "+"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GameUtilities::String::Signed(c.amount), c.text) << c.amount;
+}
+
 TEST(GameUtilitiesTest, ALabelShowsExactlyTheLastContent) {
   Text label("old");
   Text other;
