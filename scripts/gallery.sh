@@ -45,7 +45,7 @@ shot elevator-upgrade mid World/Elevator/UpgradeButton
 shot restaurant-upgrade mid World/Restaurant/UpgradeButton
 shot managers mid World/Restaurant/ManagerSlot
 shot sell-manager mid World/Restaurant/ManagerSlot "$managers/AssignContent/ManagerItem/AssignedLayout/Unassign" \
-  "$managers/UnassignContent/ManagerItem/UnassignLayout/Sell"
+  "$managers/List/UnassignContent/ManagerItem/UnassignLayout/Sell"
 shot overview mid Canvas/TopBar/OverviewButton
 shot boosts mid Canvas/BoostStatus
 shot items mid Canvas/InventoryButton

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
 #include "frontend/Markup.h"
@@ -65,6 +66,14 @@ CanvasRect Intersection(const CanvasRect& a, const CanvasRect& b) {
   const float right = std::min(a.x + a.width, b.x + b.width);
   const float bottom = std::min(a.y + a.height, b.y + b.height);
   return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+// The part of `letters` that the list views around `object` let through: the drawer clips to them, so
+// a row scrolled out of its list is not read.
+CanvasRect Clipped(const GameObject& object, CanvasRect letters) {
+  for (const ScrollView* view = ScrollView::Around(object); view && !letters.Empty(); view = ScrollView::Around(view->gameObject()))
+    letters = Intersection(letters, view->Viewport());
+  return letters;
 }
 
 bool Overlap(const CanvasRect& a, const CanvasRect& b) {
@@ -261,8 +270,9 @@ void CheckOverlaps(const std::vector<Checked>& labels, const Walk& walk, std::ve
     }
     for (const Drawn& button : walk.all()) {
       if (!button.button || button.overlay || related(*a.label->object, *button.object)) continue;
-      if (walk.LayerKey(button, Intersection(button.rect, canvas).Centre()) != a.layer || !Overlap(a.seen, button.rect)) continue;
-      if (walk.Covered(button, Intersection(button.rect, canvas))) continue;
+      const CanvasRect shown = Clipped(*button.object, Intersection(button.rect, canvas));
+      if (shown.Empty() || walk.LayerKey(button, shown.Centre()) != a.layer || !Overlap(a.seen, shown)) continue;
+      if (walk.Covered(button, shown)) continue;
       findings.push_back({LayoutFinding::Kind::Overlap, a.label->object->Path() + " & " + button.object->Path(),
                           "letters " + Box(a.seen) + " and button " + Box(button.rect)});
     }
@@ -301,7 +311,7 @@ std::vector<LayoutFinding> CheckLayout(const Scene& scene, const SceneDrawer::Fi
   std::vector<Checked> labels;
   for (const SceneDrawer::DrawnLabel& label : drawer.drawnLabels()) {
     const Drawn& drawn = walk.Of(*label.object);
-    const CanvasRect seen = Intersection(label.letters, canvas);
+    const CanvasRect seen = Clipped(*label.object, Intersection(label.letters, canvas));
     if (seen.Empty() || walk.Covered(drawn, seen)) continue;
     labels.push_back({&label, &drawn, seen, walk.LayerKey(drawn, seen.Centre())});
   }
