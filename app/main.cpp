@@ -18,7 +18,7 @@
 #include "app/WindowRun.h"
 #include "engine/FolderLock.h"
 #include "engine/KeyValueStore.h"
-#include "game/data/ContentLoader.h"
+#include "game/economy/ContentLoader.h"
 #include "game/data/DatabaseJson.h"
 #include "game/data/HeroTableLoader.h"
 #include "game/data/SavedRanges.h"

@@ -71,6 +71,16 @@ TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
   auto shipped = nlohmann::ordered_json::parse(ReadFile(fs::path(TALLORDER_CONTENT_DIR) / "configuration.json"));
   shipped["general"]["dataName"] = "";
   const std::string brokenRule = shipped.dump();
+  shipped["general"]["dataName"] = "TallOrderSave";
+  shipped["elevator"]["upgradePriceFactor"] = 100;
+  shipped["elevator"]["maxLevel"] = 1200;
+  const std::string overflowingPrices = shipped.dump();
+  shipped["elevator"]["upgradePriceFactor"] = 16;
+  shipped["skillEffective"][4]["effective"] = 0;
+  const std::string frozenSkill = shipped.dump();
+  shipped["skillEffective"][4]["effective"] = 2;
+  shipped["kitchen"]["baseManagerPrice"] = -100;
+  const std::string payingPrice = shipped.dump();
 
   const struct {
     const char* what;
@@ -80,6 +90,10 @@ TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
       {"missing", "", "configuration.json"},
       {"not JSON", "{ \"general\": ", "is not JSON"},
       {"broken rule", brokenRule, "general.dataName"},
+      {"overflowing prices", overflowingPrices,
+       "configuration.json: elevator.upgradePriceFactor makes the upgrade prices from level 1019 too large to represent"},
+      {"frozen skill", frozenSkill, "configuration.json: skillEffective[4].effective must be at least 1"},
+      {"paying price", payingPrice, "configuration.json: kitchen.baseManagerPrice must be at least 1"},
   };
   for (const auto& c : cases) {
     fs::remove(root / "content" / "configuration.json");
@@ -427,6 +441,17 @@ TEST_F(BinaryTest, TheEconomyTableRefusesAnUnknownStationAndBadTuningData) {
   EXPECT_EQ(broken.exitCode, 1);
   EXPECT_NE(broken.output.find("general.dataName"), std::string::npos) << broken.output;
   EXPECT_EQ(broken.output.find("level,"), std::string::npos) << "no table from data that does not load";
+
+  // The table over every level refuses prices that overflow within the level range, too.
+  shipped["general"]["dataName"] = "TallOrderSave";
+  shipped["elevator"]["upgradePriceFactor"] = 100;
+  shipped["elevator"]["maxLevel"] = 1200;
+  WriteContent(shipped.dump());
+  const Outcome overflowing = Tallorder(ContentFlag() + " economy-table elevator");
+  EXPECT_EQ(overflowing.exitCode, 1);
+  EXPECT_NE(overflowing.output.find("elevator.upgradePriceFactor makes the upgrade prices from level 1019"), std::string::npos)
+      << overflowing.output;
+  EXPECT_EQ(overflowing.output.find("level,"), std::string::npos);
 }
 
 TEST_F(BinaryTest, AHeadlessRunWritesItsProgressionAndItsPlot) {
