@@ -135,7 +135,7 @@ void ManagerPopup::HireManagerApply(bool noJunior) {
     const Location location = station->location();
     auto hired = std::make_unique<ManagerProfile>(GameProcess::Instance().GetManagerProfile(location, price, noJunior));
     hired->price = price;
-    ++Recruitment(location);
+    Recruitment(location) = Number::AddSaturated(Recruitment(location), 1);
     ManagerController& slot = *station->managerController;
     if (!slot.hasManager) {
       hired->assign = true;

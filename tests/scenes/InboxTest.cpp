@@ -137,6 +137,22 @@ TEST_F(InboxTest, AClaimedEntryWaitsAcrossARestartAndIsCollectedExactlyOnce) {
   EXPECT_TRUE(Titles().empty());
 }
 
+// A wallet near the top of its range fills up to the top and stays there, across a restart.
+TEST_F(InboxTest, DiamondsPastTheWalletsRangeStopAtItsTop) {
+  saved.diamond = 2147483640;
+  StartWithEmptyInbox();
+  Post("many", {Item(RewardType::Daimond, 20)});
+  Post("more", {Item(RewardType::Daimond, 20)});
+  Open();
+  for (int collected = 0; collected < 2; ++collected) {
+    ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+    test.Step();
+    EXPECT_EQ(Live().diamond, 2147483647);
+  }
+  Reload();
+  EXPECT_EQ(Live().diamond, 2147483647) << "the full wallet is kept, not repaired to 0";
+}
+
 TEST_F(InboxTest, AnUnreadableInboxIsKeptAsideAndTheGameGoesOn) {
   ASSERT_TRUE(test.store().SetString(InboxManager::storeKey, "{\"entries\": [ {\"rewardName\": 4"));
   StartWithShell();
