@@ -118,14 +118,35 @@ int Restore(std::unique_ptr<KeyValueStore> store, const SaveFolder& folder, cons
 
 // The start repairs a stored state that is unreadable or holds values out of range; the state as
 // it was is kept as a backup first; when that backup cannot be taken, the start goes on with a warning.
+void BackUp(KeyValueStore& store, const SaveFolder& folder) {
+  std::string error;
+  if (!Backups::Take(store, folder.BackupsFolder(), "repair", SystemClock().Now(), error))
+    std::cerr << "tallorder: warning: the state to be repaired could not be backed up: " << error << "\n";
+}
+
+// The repairs of the saved state (those made while reading it and those of its ranges) are made
+// by the game as it loads; the folder keeps the state as it was first.
 void BackUpBeforeRepair(KeyValueStore& store, const SaveFolder& folder, const Configuration& configuration) {
   const auto text = SaveStore(store, configuration.general.dataName).Export();
   if (!text) return;
   DatabaseReadResult read = DatabaseJson::Read(*text, configuration);
-  if (read.database && SavedRanges::Repair(*read.database, configuration).empty()) return;
-  std::string error;
-  if (!Backups::Take(store, folder.BackupsFolder(), "repair", SystemClock().Now(), error))
-    std::cerr << "tallorder: warning: the state to be repaired could not be backed up: " << error << "\n";
+  if (read.database && read.repaired.empty() && SavedRanges::Repair(*read.database, configuration).empty()) return;
+  BackUp(store, folder);
+}
+
+// A hero level past its lists (a content update shortened them) plays at the last level the lists
+// cover, after a backup, whatever the folder is opened for: the player is never locked out.
+void RepairHeroLevels(KeyValueStore& store, const SaveFolder& folder, const std::string& heroFile,
+                      const Configuration& configuration) {
+  const auto repairs = HeroTableLoader::LevelRepairs(configuration.heroes, store);
+  if (repairs.empty()) return;
+  BackUp(store, folder);
+  for (const auto& repair : repairs) {
+    if (store.SetInt(repair.key, repair.level))
+      std::cerr << "tallorder: " << heroFile << ": a stored hero level was out of range; repaired: " << repair.line << "\n";
+    else
+      std::cerr << "tallorder: warning: could not repair " << repair.key << ": " << store.LastError() << "\n";
+  }
 }
 
 // Writes the progression of a headless run to `report`, and its plot to `plot` when given.
@@ -204,12 +225,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!notice.empty()) std::cerr << "tallorder: " << notice << "\n";
-  // The heroes' stored levels must fall inside their percentage lists; checked before anything is written.
-  if (const std::string levels = HeroTableLoader::CheckLevels(configuration.heroes, *store, (*content / ContentLoader::heroTableFile).string());
-      !levels.empty()) {
-    std::cerr << "tallorder: " << levels << "\n";
-    return 1;
-  }
+  RepairHeroLevels(*store, folder, (*content / ContentLoader::heroTableFile).string(), configuration);
 
   switch (line->action) {
     case CommandLine::Action::ImportSave:

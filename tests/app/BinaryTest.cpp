@@ -58,6 +58,14 @@ class BinaryTest : public testing::Test {
     data = root / "data";
   }
 
+  // How many backups taken before a repair the folder holds.
+  size_t RepairBackups() const {
+    size_t count = 0;
+    if (fs::exists(data / "backups"))
+      for (const auto& entry : fs::directory_iterator(data / "backups"))
+        count += entry.path().filename().string().find("-repair") != std::string::npos;
+    return count;
+  }
   std::string DataFlag() const { return "--data-dir '" + data.string() + "'"; }
   std::string ContentFlag() const { return "--content-dir '" + (root / "content").string() + "'"; }
   void WriteContent(const std::string& text) const { std::ofstream(root / "content" / "configuration.json") << text; }
@@ -156,23 +164,76 @@ TEST_F(BinaryTest, ABadContentTableStopsTheStartAndWritesNothing) {
   }
 }
 
-TEST_F(BinaryTest, AStoredHeroLevelBeyondItsListStopsTheStartAndWritesNothing) {
-  {
+// Writes `value` under `key` in the save file as an integer, bypassing the store's own 32-bit writes.
+void StoreWideInteger(const fs::path& file, const std::string& key, int64_t value) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  const std::string sql = "INSERT OR REPLACE INTO entries VALUES ('" + key + "', 0, " + std::to_string(value) + ", NULL)";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// A content update that shortens a hero's lists (or a changed file) leaves the stored level past
+// them: every way into the folder repairs it to the last level, after a backup, and goes on.
+TEST_F(BinaryTest, AStoredHeroLevelBeyondItsListIsRepairedToTheLastLevel) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const std::string exported = Tallorder(DataFlag() + " export-save").output;
+  std::ofstream(root / "save.json") << exported;
+  const struct {
+    const char* what;
+    std::string arguments;
+  } ways[] = {
+      {"start", " --headless --minutes 0.05"},
+      {"import-save", " import-save '" + (root / "save.json").string() + "'"},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    {
+      std::string error;
+      const auto store = KeyValueStore::Open(data / "tallorder.db", error);
+      ASSERT_TRUE(store && store->SetInt("OttoLevel", 5)) << error;  // the lists hold levels 0 to 4
+    }
+    const size_t repairsBefore = RepairBackups();
+    const Outcome run = Tallorder(DataFlag() + way.arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("heroes.json: a stored hero level was out of range; repaired: OttoLevel was 5, now 4 "
+                              "(cardDetails[1].addCashPercent.cashPercentages holds 5 entries)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(RepairBackups(), repairsBefore + 1) << "the level as it was is backed up first";
     std::string error;
     const auto store = KeyValueStore::Open(data / "tallorder.db", error);
-    ASSERT_TRUE(store && store->SetInt("OttoLevel", 5)) << error;  // the lists hold levels 0 to 4
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->GetInt("OttoLevel"), 4);
   }
+}
+
+// An integer beyond 32 bits can only come from a change from outside; under the saved state's key it
+// is kept aside as its digits and the game saves again, and under a hero's level it is repaired to 0.
+TEST_F(BinaryTest, AStoredIntegerBeyondThirtyTwoBitsIsSetAsideAndSavingWorksAgain) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  StoreWideInteger(data / "tallorder.db", "TallOrderSave", 1099511627776);
+  StoreWideInteger(data / "tallorder.db", "SukiLevel", -1099511627776);
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
-  EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_NE(run.output.find("heroes.json: cardDetails[1].addCashPercent.cashPercentages holds 5 entries, fewer than "
-                            "the stored level 5 + 1 of \"Otto\""),
-            std::string::npos)
-      << run.output;
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("saving the state failed"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("repaired: SukiLevel was -1099511627776, now 0 (outside 32 bits)"), std::string::npos) << run.output;
   std::string error;
   const auto store = KeyValueStore::Open(data / "tallorder.db", error);
   ASSERT_TRUE(store) << error;
-  EXPECT_FALSE(store->HasKey("TallOrderSave"));
-  EXPECT_FALSE(store->HasKey("Stamina"));
+  EXPECT_EQ(store->Find("TallOrderSave").status, KeyValueStore::Lookup::Status::Text);
+  EXPECT_EQ(store->GetInt("SukiLevel"), 0);
+  EXPECT_NE(Tallorder(DataFlag() + " export-save").output.find("\"restaurant\""), std::string::npos);
+  const Outcome again = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_EQ(again.output.find("could not be read"), std::string::npos) << again.output;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((data / "tallorder.db").string().c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* kept = nullptr;
+  sqlite3_prepare_v2(db, "SELECT textValue FROM entries WHERE key LIKE 'TallOrderSave.unreadable.%'", -1, &kept, nullptr);
+  ASSERT_EQ(sqlite3_step(kept), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(kept, 0)), "1099511627776");
+  sqlite3_finalize(kept);
+  sqlite3_close(db);
 }
 
 TEST_F(BinaryTest, AHeadlessRunThatEndsWhileLoadingSavesNothing) {
