@@ -21,6 +21,7 @@
 #include "game/economy/ContentLoader.h"
 #include "game/data/DatabaseJson.h"
 #include "game/data/HeroTableLoader.h"
+#include "game/data/JsonFile.h"
 #include "game/data/SavedRanges.h"
 #include "game/data/SaveStore.h"
 #include "scenes/ShellObjects.h"
@@ -66,21 +67,20 @@ bool BackUpBefore(KeyValueStore& store, const SaveFolder& folder, const char* ki
 
 int ImportSave(KeyValueStore& store, const SaveFolder& folder, const Configuration& configuration,
                const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in.is_open()) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
-    std::cerr << "tallorder: could not read " << file.string() << "; nothing was changed\n";
+  const JsonFile::Text read = JsonFile::ReadBounded(file);
+  if (!read.text) {
+    std::cerr << "tallorder: " << file.string() << ": " << read.error << "; nothing was changed\n";
     return 1;
   }
+  const std::string& text = *read.text;
   // Only a text that will be imported is worth a backup of what it replaces.
-  if (const DatabaseReadResult read = SaveStore::ReadForImport(text.str(), configuration); !read.database) {
-    std::cerr << "tallorder: " << file.string() << ": not a readable saved state: " << read.error << "; nothing was changed\n";
+  if (const DatabaseReadResult readable = SaveStore::ReadForImport(text, configuration); !readable.database) {
+    std::cerr << "tallorder: " << file.string() << ": not a readable saved state: " << readable.error << "; nothing was changed\n";
     return 1;
   }
   if (!BackUpBefore(store, folder, "import")) return 1;
   SaveStore saves(store, configuration.general.dataName);
-  const SaveStore::ImportResult result = saves.Import(text.str(), configuration);
+  const SaveStore::ImportResult result = saves.Import(text, configuration);
   (result.imported ? std::cout : std::cerr) << "tallorder: " << file.string() << ": " << result.message << "\n";
   return result.imported ? 0 : 1;
 }
@@ -211,11 +211,12 @@ int main(int argc, char** argv) {
   if (line->action == CommandLine::Action::Backups && !std::filesystem::exists(folder.path()))
     return ListBackups(folder, configuration);
   const FolderLock::Result lock = FolderLock::Take(folder.LockFile());
-  if (lock.outcome == FolderLock::Outcome::Held) {
+  // Without the lock nothing keeps a second program off the same save, so the folder is not used.
+  if (lock.outcome != FolderLock::Outcome::Taken) {
     std::cerr << "tallorder: " << lock.message << "; refused\n";
     return 1;
   }
-  if (lock.outcome == FolderLock::Outcome::Unavailable) std::cerr << "tallorder: warning: " << lock.message << "\n";
+  Backups::RemoveLeftovers(folder.BackupsFolder());
   if (line->action == CommandLine::Action::Backups) return ListBackups(folder, configuration);
 
   std::string notice;

@@ -2,6 +2,7 @@
 // exporting and importing the save.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/KeyValueStore.h"
 #include "engine/FolderLock.h"
@@ -236,6 +238,31 @@ TEST_F(BinaryTest, AStoredIntegerBeyondThirtyTwoBitsIsSetAsideAndSavingWorksAgai
   sqlite3_close(db);
 }
 
+// A closed terminal sends SIGHUP: the run stops as on SIGTERM, through its quit-time save and report.
+TEST_F(BinaryTest, SighupEndsAHeadlessRunThroughItsSave) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const fs::path log = root / "run.log";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, 1);
+    dup2(out, 2);
+    const std::string dataDir = data.string();
+    execl(TALLORDER_BINARY, "tallorder", "--data-dir", dataDir.c_str(), "--headless", "--minutes", "100000", nullptr);
+    std::_Exit(127);
+  }
+  // Once the game scene runs, its frames pass: wait for a second of them, then hang up.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  kill(child, SIGHUP);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const std::string output = ReadFile(log);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ": " << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find("save: "), std::string::npos) << output;
+}
+
 TEST_F(BinaryTest, AHeadlessRunThatEndsWhileLoadingSavesNothing) {
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.01");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -355,6 +382,55 @@ TEST_F(BinaryTest, AFolderInUseRefusesPlayImportRestoreAndTheListingButNotExport
   EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, before.output);
   EXPECT_NE(Tallorder(DataFlag() + " backups").output.find("-restore"), std::string::npos);
   EXPECT_EQ(Tallorder(DataFlag() + " restore no-such-backup").exitCode, 1);
+}
+
+// Without the lock nothing keeps a second game off the save: a folder where the lock file belongs
+// refuses the start, naming the path, and the save is not opened.
+TEST_F(BinaryTest, ALockFileThatCannotBeOpenedRefusesTheStart) {
+  fs::create_directories(data / "tallorder.lock");
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("cannot open the lock file " + (data / "tallorder.lock").string()), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("; refused"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(data / "tallorder.db"));
+}
+
+// A file to import is checked before it is read: only a regular file within the limit is read, and
+// no more than the limit of it.
+TEST_F(BinaryTest, ImportSaveRefusesAnythingButARegularFileWithinTheLimit) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const std::string before = Tallorder(DataFlag() + " export-save").output;
+  const fs::path large = root / "large.json";
+  std::ofstream(large).close();
+  fs::resize_file(large, (std::uintmax_t{4} << 20) + 1);
+  const struct {
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {"/dev/zero", "/dev/zero: is not a regular file; nothing was changed"},
+      {root.string(), root.string() + ": is not a regular file; nothing was changed"},
+      {large.string(), large.string() + ": is larger than 4 MB (4194305 bytes); nothing was changed"},
+      {(root / "absent.json").string(), (root / "absent.json").string() + ": could not be read; nothing was changed"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Tallorder(DataFlag() + " import-save '" + c.file + "'");
+    EXPECT_EQ(run.exitCode, 1) << c.file;
+    EXPECT_NE(run.output.find("tallorder: " + c.message), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, before);
+}
+
+// A backup copy cut short by a kill is left half written; the next start removes it and only it.
+TEST_F(BinaryTest, HalfWrittenBackupCopiesAreRemovedAtTheStart) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const fs::path backups = data / "backups";
+  fs::create_directories(backups);
+  std::ofstream(backups / "tallorder-20261223-090000-play.db.partial") << "cut short";
+  std::ofstream(backups / "notes.partial") << "not ours";
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  EXPECT_FALSE(fs::exists(backups / "tallorder-20261223-090000-play.db.partial"));
+  EXPECT_TRUE(fs::exists(backups / "notes.partial"));
 }
 
 TEST_F(BinaryTest, ADamagedSaveFileIsKeptAsideAndTheGameStarts) {
