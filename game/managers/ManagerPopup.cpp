@@ -148,10 +148,10 @@ void ManagerPopup::HireManagerApply(bool noJunior) {
     }
     profile->push_back(std::move(hired));
     if (price != 0) hub.SetCash(-price);
+    hub.IdleCashCompute();  // before the save: the idle rate the hire starts is part of the purchase
     DataManager::Instance().SaveDatabase();  // a purchase is kept at once, whatever comes next
   }
   SoundManager::Instance().Play("Paper");
-  hub.IdleCashCompute();
 }
 
 void ManagerPopup::Assign(ManagerProfile& targetProfile) {
