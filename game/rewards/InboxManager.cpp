@@ -23,7 +23,9 @@
 
 namespace {
 
-// The stored text: the waiting entries and the starting entries offered so far.
+// The stored texts: the waiting entries under one key, and the starting entries offered so far
+// under their own, so that losing either never re-offers or drops the other. Texts of earlier
+// versions hold "offered" beside the entries; it is still read from there.
 struct StoredEntry {
   std::string rewardName;
   std::string rewardSp;
@@ -31,6 +33,8 @@ struct StoredEntry {
 };
 struct StoredInbox {
   std::vector<StoredEntry> entries;
+};
+struct StoredOffered {
   std::vector<std::string> offered;
 };
 
@@ -43,23 +47,34 @@ void Fields(V& v, StoredEntry& r) {
 template <class V>
 void Fields(V& v, StoredInbox& r) {
   v("entries", r.entries);
+}
+template <class V>
+void Fields(V& v, StoredOffered& r) {
   v("offered", r.offered);
 }
 
-std::optional<StoredInbox> Parse(const std::string& text, std::string& error) {
+// `Record` read from `text`; with `optional`, members the text lacks stay empty.
+template <class Record>
+std::optional<Record> Parse(const std::string& text, std::string& error, bool optional = false) {
   JsonFile::Parsed parsed = JsonFile::ParseObject(text);
   if (!parsed.error.empty()) {
     error = parsed.error;
     return std::nullopt;
   }
-  StoredInbox inbox;
+  Record record;
   JsonRecord::Reading reading;
-  JsonRecord::Read(parsed.json, "", inbox, reading);
+  reading.fillMissing = optional;
+  JsonRecord::Read(parsed.json, "", record, reading);
   if (!reading.error.empty()) {
     error = reading.error;
     return std::nullopt;
   }
-  return inbox;
+  return record;
+}
+
+void AddOffered(std::vector<std::string>& offered, const std::vector<std::string>& more) {
+  for (const std::string& id : more)
+    if (std::ranges::find(offered, id) == offered.end()) offered.push_back(id);
 }
 
 // A stored item no claim can have posted (the file was changed from outside) pays nothing.
@@ -91,16 +106,25 @@ void InboxManager::Load() {
   if (stored.status != KeyValueStore::Lookup::Status::Absent) {
     std::string error = stored.status == KeyValueStore::Lookup::Status::Text ? "" : "it is not a text";
     std::optional<StoredInbox> inbox;
-    if (error.empty()) inbox = Parse(stored.textValue, error);
+    if (error.empty()) inbox = Parse<StoredInbox>(stored.textValue, error);
     if (inbox) {
       for (StoredEntry& saved : inbox->entries) {
         std::erase_if(saved.reward, [](const RewardData& item) { return !Payable(item); });
         entries.push_back({std::move(saved.rewardName), std::move(saved.rewardSp), std::move(saved.reward), nextSerial++});
       }
-      offered = std::move(inbox->offered);
+      std::string older;
+      if (const auto earlier = Parse<StoredOffered>(stored.textValue, older, true)) AddOffered(offered, earlier->offered);
     } else {
       SavedEntries::SetAside(store, storeKey, stored, "the inbox", error, "it starts empty");
     }
+  }
+  const KeyValueStore::Lookup given = store.Find(offeredKey);
+  if (given.status != KeyValueStore::Lookup::Status::Absent) {
+    std::string error = given.status == KeyValueStore::Lookup::Status::Text ? "" : "it is not a text";
+    std::optional<StoredOffered> read;
+    if (error.empty()) read = Parse<StoredOffered>(given.textValue, error);
+    if (read) AddOffered(offered, read->offered);
+    else SavedEntries::SetAside(store, offeredKey, given, "the inbox's offered entries", error, "those the entries name are kept");
   }
   for (const InboxStartEntry& start : startEntries) {
     if (std::ranges::find(offered, start.id) != offered.end()) continue;
@@ -110,10 +134,11 @@ void InboxManager::Load() {
 }
 
 void InboxManager::Write(KeyValueStore& target) const {
-  StoredInbox stored{{}, offered};
+  StoredInbox stored;
   for (const IBReward& entry : entries) stored.entries.push_back({entry.rewardName, entry.rewardSp, entry.reward});
   // A failed write fails the save's transaction; the store has logged why.
   (void)target.SetString(storeKey, JsonRecord::WriteText(stored));
+  (void)target.SetString(offeredKey, JsonRecord::WriteText(StoredOffered{offered}));
 }
 
 void InboxManager::AddRewardInList(std::string_view title, std::string_view picture, std::vector<RewardData> list) {

@@ -6,7 +6,8 @@
 // The entries are kept in the key-value store under "Inbox" (a JSON text written inside every save's
 // transaction), so a claimed reward is collected exactly once whatever happens in between: a claim,
 // or a collection, lands in the store together with the state it changed. The content's starting
-// entries are offered once per player: their ids are remembered in the same text once offered.
+// entries are offered once per player: their ids are remembered under "InboxOffered", in the same
+// transaction, so a damaged entries text never offers the welcome gift again.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,7 @@ class InboxManager : public Component {
  public:
   static inline InboxManager* Instance = nullptr;
   static constexpr const char* storeKey = "Inbox";
+  static constexpr const char* offeredKey = "InboxOffered";
 
   // The store and the starting entries must outlive the component.
   InboxManager(KeyValueStore& store, const std::vector<InboxStartEntry>& startEntries);

@@ -153,6 +153,21 @@ TEST_F(InboxTest, DiamondsPastTheWalletsRangeStopAtItsTop) {
   EXPECT_EQ(Live().diamond, 2147483647) << "the full wallet is kept, not repaired to 0";
 }
 
+// What was offered is kept apart from the entries: a damaged entries text loses the entries, not the
+// memory of the welcome gift already collected.
+TEST_F(InboxTest, ADamagedInboxDoesNotOfferTheWelcomeGiftAgain) {
+  StartWithShell();
+  Open();
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  test.Step();
+  ASSERT_TRUE(Titles().empty());
+  test.StepSeconds(DataManager::autoSaveInterval + 1);
+  ASSERT_TRUE(test.store().SetString(InboxManager::storeKey, "{\"entries\": [ {\"rewardName\": 4"));
+  Reload();
+  EXPECT_TRUE(test.log.Has("the inbox could not be read", LogLevel::Error));
+  EXPECT_TRUE(Titles().empty()) << "the welcome gift was offered again";
+}
+
 TEST_F(InboxTest, AnUnreadableInboxIsKeptAsideAndTheGameGoesOn) {
   ASSERT_TRUE(test.store().SetString(InboxManager::storeKey, "{\"entries\": [ {\"rewardName\": 4"));
   StartWithShell();
