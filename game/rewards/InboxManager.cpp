@@ -14,6 +14,7 @@
 #include "game/data/JsonRecordReader.h"
 #include "game/data/JsonRecordWriter.h"
 #include "game/data/RewardFields.h"
+#include "game/data/RewardTablesLoader.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/meta/StaminaSystem.h"
 #include "game/production/GameManager.h"
@@ -77,13 +78,41 @@ void AddOffered(std::vector<std::string>& offered, const std::vector<std::string
     if (std::ranges::find(offered, id) == offered.end()) offered.push_back(id);
 }
 
-// A stored item no claim can have posted (the file was changed from outside) pays nothing.
-bool Payable(const RewardData& item) { return item.rewardAmount >= 0; }
+// A stored item no claim can have posted (the file was changed from outside): a negative one pays
+// nothing and is dropped; diamonds, cash and stamina past the largest reward of the tables pay that
+// reward. One line per repair, "<entry title>: <type> <was>, now <new>".
+std::vector<std::string> BoundItems(std::vector<StoredEntry>& entries, const RewardTables& tables) {
+  std::vector<std::string> lines;
+  for (StoredEntry& entry : entries) {
+    std::erase_if(entry.reward, [&](const RewardData& item) {
+      if (item.rewardAmount >= 0) return false;
+      lines.push_back(entry.rewardName + ": " + NameOf(item.rewardType) + " " + std::to_string(item.rewardAmount) + ", dropped");
+      return true;
+    });
+    for (RewardData& item : entry.reward) {
+      if (item.rewardType != RewardType::Daimond && item.rewardType != RewardType::Coin &&
+          item.rewardType != RewardType::Stamina)
+        continue;
+      const int32_t largest = RewardTablesLoader::LargestAmount(tables, item.rewardType);
+      if (item.rewardAmount <= largest) continue;
+      lines.push_back(entry.rewardName + ": " + NameOf(item.rewardType) + " " + std::to_string(item.rewardAmount) +
+                      ", now " + std::to_string(largest));
+      item.rewardAmount = largest;
+    }
+  }
+  return lines;
+}
 
 }  // namespace
 
-InboxManager::InboxManager(KeyValueStore& store, const std::vector<InboxStartEntry>& startEntries)
-    : store(store), startEntries(startEntries) {}
+InboxManager::InboxManager(KeyValueStore& store, const RewardTables& tables) : store(store), tables(tables) {}
+
+bool InboxManager::NeedsRepair(const KeyValueStore& store, const RewardTables& tables) {
+  const std::optional<std::string> text = store.GetString(storeKey);
+  std::string error;
+  std::optional<StoredInbox> inbox = text ? Parse<StoredInbox>(*text, error) : std::nullopt;
+  return inbox && !BoundItems(inbox->entries, tables).empty();
+}
 
 InboxManager::~InboxManager() {
   if (Instance == this) Instance = nullptr;
@@ -108,8 +137,9 @@ void InboxManager::Load() {
     std::optional<StoredInbox> inbox;
     if (error.empty()) inbox = Parse<StoredInbox>(stored.textValue, error);
     if (inbox) {
+      for (const std::string& repair : BoundItems(inbox->entries, tables))
+        Logs::ShowGameError("the inbox held an item no reward can post; repaired: " + repair);
       for (StoredEntry& saved : inbox->entries) {
-        std::erase_if(saved.reward, [](const RewardData& item) { return !Payable(item); });
         entries.push_back({std::move(saved.rewardName), std::move(saved.rewardSp), std::move(saved.reward), nextSerial++});
       }
       std::string older;
@@ -126,7 +156,7 @@ void InboxManager::Load() {
     if (read) AddOffered(offered, read->offered);
     else SavedEntries::SetAside(store, offeredKey, given, "the inbox's offered entries", error, "those the entries name are kept");
   }
-  for (const InboxStartEntry& start : startEntries) {
+  for (const InboxStartEntry& start : tables.inbox) {
     if (std::ranges::find(offered, start.id) != offered.end()) continue;
     entries.push_back({start.rewardName, start.rewardSp, start.reward, nextSerial++});
     offered.push_back(start.id);

@@ -496,6 +496,22 @@ TEST_F(BinaryTest, TheGameFindsItsContentBesideItselfWhereverItIs) {
       << alone.output;
 }
 
+// The inbox is repaired as the game loads, too: the store as it was is backed up first.
+TEST_F(BinaryTest, AnInboxToBeRepairedIsBackedUpFirst) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  ASSERT_EQ(RepairBackups(), 0u) << "a sound inbox needs none";
+  {
+    std::string error;
+    const auto store = KeyValueStore::Open(data / "tallorder.db", error);
+    ASSERT_TRUE(store && store->SetString("Inbox", R"({"entries": [{"rewardName": "forged", "rewardSp": "d", )"
+                                                   R"("reward": [{"rewardAmount": 2000000000, "rewardType": 0, "rewardSp": "d"}]}]})"))
+        << error;
+  }
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_NE(run.output.find("repaired: forged: Daimond 2000000000, now "), std::string::npos) << run.output;
+  EXPECT_EQ(RepairBackups(), 1u);
+}
+
 TEST_F(BinaryTest, AStateToBeRepairedIsBackedUpFirst) {
   ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
   ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);

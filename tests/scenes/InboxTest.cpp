@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "game/data/DataManager.h"
+#include "game/data/RewardTablesLoader.h"
 #include "game/rewards/InboxManager.h"
 #include "game/rewards/InboxRewardCollector.h"
 #include "tests/scenes/GrowthSceneTest.h"
@@ -151,6 +152,28 @@ TEST_F(InboxTest, DiamondsPastTheWalletsRangeStopAtItsTop) {
   }
   Reload();
   EXPECT_EQ(Live().diamond, 2147483647) << "the full wallet is kept, not repaired to 0";
+}
+
+// An item past the largest reward any table posts was written from outside: it pays that largest
+// reward, and a negative one is dropped, each with a log line.
+TEST_F(InboxTest, AStoredItemNoRewardCanPostIsBroughtDownToTheLargestReward) {
+  const int32_t largest = RewardTablesLoader::LargestAmount(Shipped().rewards, RewardType::Daimond);
+  ASSERT_GT(largest, 0);
+  ASSERT_TRUE(test.store().SetString(InboxManager::storeKey,
+                                     R"({"entries": [{"rewardName": "forged", "rewardSp": "diamond", "reward": [)"
+                                     R"({"rewardAmount": 2000000000, "rewardType": 0, "rewardSp": "diamond"},)"
+                                     R"({"rewardAmount": -5, "rewardType": 1, "rewardSp": "coin"}]}]})"));
+  ASSERT_TRUE(test.store().SetString(InboxManager::offeredKey, R"({"offered": ["welcome"]})"));
+  StartWithShell();
+  EXPECT_TRUE(test.log.Has("repaired: forged: Daimond 2000000000, now " + std::to_string(largest), LogLevel::Error));
+  EXPECT_TRUE(test.log.Has("repaired: forged: Coin -5, dropped", LogLevel::Error));
+  Open();
+  const int32_t diamonds = Live().diamond;
+  const double cash = Live().cash;
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  test.Step();
+  EXPECT_EQ(Live().diamond, diamonds + largest);
+  EXPECT_EQ(Live().cash, cash);
 }
 
 // What was offered is kept apart from the entries: a damaged entries text loses the entries, not the
