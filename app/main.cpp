@@ -25,6 +25,8 @@
 #include "game/data/SavedRanges.h"
 #include "game/data/SaveStore.h"
 #include "game/rewards/InboxManager.h"
+#include "game/meta/StaminaSystem.h"
+#include "scenes/GrowthObjects.h"
 #include "scenes/ShellObjects.h"
 
 namespace {
@@ -125,14 +127,14 @@ void BackUp(KeyValueStore& store, const SaveFolder& folder) {
     std::cerr << "tallorder: warning: the state to be repaired could not be backed up: " << error << "\n";
 }
 
-// The repairs of the saved state (those made while reading it and those of its ranges) and of the
-// inbox's items are made by the game as it loads; the folder keeps the store as it was first.
+// The repairs of the saved state (those made while reading it and those of its ranges), of the
+// inbox's items and of the stamina meter are made by the game as it loads; the folder keeps the store as it was first.
 void BackUpBeforeRepair(KeyValueStore& store, const SaveFolder& folder, const Configuration& configuration) {
   const auto text = SaveStore(store, configuration.general.dataName).Export();
   if (!text) return;
   DatabaseReadResult read = DatabaseJson::Read(*text, configuration);
   if (read.database && read.repaired.empty() && SavedRanges::Repair(*read.database, configuration).empty() &&
-      !InboxManager::NeedsRepair(store, configuration.rewards))
+      !InboxManager::NeedsRepair(store, configuration.rewards) && !StaminaSystem::NeedsRepair(store, GameStaminaSettings()))
     return;
   BackUp(store, folder);
 }
