@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view prefix = "tallorder-";
 constexpr std::string_view suffix = ".db";
+constexpr std::string_view partialSuffix = ".partial";
 constexpr size_t keptPerKind = 5;
 constexpr size_t keptHours = 24;
 constexpr size_t keptDays = 7;
@@ -66,7 +67,7 @@ std::optional<Backups::Entry> Backups::Take(KeyValueStore& store, const fs::path
   fs::path file = folder / (base + std::string(suffix));
   for (int n = 2; fs::exists(file); ++n) file = folder / (base + "-" + std::to_string(n) + std::string(suffix));
   // Written under another name and renamed when whole, so a copy cut short never lists as a backup.
-  const fs::path partial = file.string() + ".partial";
+  const fs::path partial = file.string() + std::string(partialSuffix);
   std::error_code failed;
   fs::remove(partial, failed);
   if (!store.CopyTo(partial)) {
@@ -82,6 +83,17 @@ std::optional<Backups::Entry> Backups::Take(KeyValueStore& store, const fs::path
   }
   Prune(folder);
   return Parse(file);
+}
+
+void Backups::RemoveLeftovers(const fs::path& folder) {
+  std::error_code failed;
+  std::vector<fs::path> leftovers;
+  for (const auto& item : fs::directory_iterator(folder, failed)) {
+    const std::string name = item.path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(std::string(suffix) + std::string(partialSuffix)))
+      leftovers.push_back(item.path());
+  }
+  for (const fs::path& leftover : leftovers) fs::remove(leftover, failed);
 }
 
 std::vector<Backups::Entry> Backups::List(const fs::path& folder) {

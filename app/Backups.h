@@ -36,6 +36,9 @@ std::optional<Entry> Take(KeyValueStore& store, const std::filesystem::path& fol
 std::vector<Entry> List(const std::filesystem::path& folder);
 // Removes the copies the rules above do not keep.
 void Prune(const std::filesystem::path& folder);
+// Removes the copies a killed program left half written ("<name>.db.partial"); only the folder
+// lock's holder may call it, as no other program can be writing one then.
+void RemoveLeftovers(const std::filesystem::path& folder);
 
 // One line for `tallorder backups`: "<id>  <yyyy-MM-dd HH:mm:ss>  <floors> floors  <cash> cash", or
 // the reason the copy cannot be read.

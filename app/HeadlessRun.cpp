@@ -116,8 +116,8 @@ void ReportState(const Database& database, std::ostream& report) {
 
 int RunHeadless(const HeadlessOptions& options, const Configuration& configuration, KeyValueStore& store,
                 const ShellSettings& shell, const std::filesystem::path& storeFile, std::ostream& report) {
-  std::signal(SIGINT, RequestStop);
-  std::signal(SIGTERM, RequestStop);
+  // A closed terminal (SIGHUP) ends the run like any other request to stop: through the quit-time save.
+  for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, RequestStop);
   if (options.seed) Random::Seed(*options.seed);
 
   // Declared before the host, so the clocks outlive the scene that reads them. A simulated run is a

@@ -1,21 +1,22 @@
-// The time endpoint the free-diamond offer asks, as a small service on cpp-httplib: a GET of
+// The time endpoint the free-diamond offer asks, as a small HTTP/1.1 service of its own: a GET of
 // /index.php?index=get_time answers 200 with the current time as whole seconds since
-// 1970-01-01 00:00:00 UTC; any other path or query answers 404. It speaks plain http: the game
-// fetches http from loopback hosts only, so a deployment serves it behind an https front.
+// 1970-01-01 00:00:00 UTC; any other target answers 404, a request that is no HTTP request 400.
+// It speaks plain http: the game fetches http from loopback hosts only, so a deployment serves it
+// behind an https front.
+//
+// One thread waits on every connection at once (epoll), so a client that falls silent holds up no
+// other: each answer closes its connection, and a connection that has not sent a whole request
+// head within `idleTimeout` is closed. The port is never shared: a second server on it is refused.
 #pragma once
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
-
-namespace httplib {
-class Server;
-}
 
 class TimeServer {
  public:
   using Now = std::function<std::chrono::system_clock::time_point()>;
+  static constexpr std::chrono::milliseconds idleTimeout{1000};
 
   explicit TimeServer(Now now = [] { return std::chrono::system_clock::now(); });
   ~TimeServer();
@@ -23,12 +24,11 @@ class TimeServer {
   TimeServer& operator=(const TimeServer&) = delete;
 
   // Binds `address` (an IP address or host name) on `port` (0: a free one). The bound port, or -1
-  // with `error` set.
+  // with `error` set ("cannot listen on <address> port <port>: <why>").
   int Bind(const std::string& address, int port, std::string& error);
   // Answers requests until Stop (from another thread); false when it could not serve.
   bool Serve();
-  // Ends a Serve that is running (one that has not begun yet is not ended: call again until it
-  // returns).
+  // Ends Serve, or the next Serve when none runs yet.
   void Stop();
 
   // The body for a moment: whole seconds since 1970, rounded down.
@@ -36,7 +36,8 @@ class TimeServer {
 
  private:
   Now now;
-  std::unique_ptr<httplib::Server> server;
+  int listener = -1;
+  int wake = -1;  // an eventfd that Stop signals
 };
 
 // Serves the time endpoint on `bindAddress`:`requestedPort` (0: a free one) until SIGINT or

@@ -2,6 +2,7 @@
 #include "app/WindowRun.h"
 
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -19,6 +20,10 @@
 #include "scenes/Scenes.h"
 
 namespace {
+// SDL turns SIGINT and SIGTERM into a quit event, which saves; a closed terminal's SIGHUP is made the
+// same request, so that it does not end the game without its quit-time save.
+void StopLikeSigterm(int) { std::raise(SIGTERM); }
+
 constexpr const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // A start that never reaches the game scene (its data is broken, say) still ends.
 constexpr double longestStart = 60.0;
@@ -51,6 +56,7 @@ int RunWindowed(const Configuration& configuration, KeyValueStore& store, const 
     std::cerr << "tallorder: " << error << "\n";
     return 1;
   }
+  std::signal(SIGHUP, StopLikeSigterm);  // after the window opened: SDL's own handlers are in place
   Host host;
   RegisterScenes(host, configuration, store, shell);
   host.LoadScene(loadingSceneName);

@@ -18,11 +18,15 @@
 #include "app/WindowRun.h"
 #include "engine/FolderLock.h"
 #include "engine/KeyValueStore.h"
-#include "game/data/ContentLoader.h"
+#include "game/economy/ContentLoader.h"
 #include "game/data/DatabaseJson.h"
 #include "game/data/HeroTableLoader.h"
+#include "game/data/JsonFile.h"
 #include "game/data/SavedRanges.h"
 #include "game/data/SaveStore.h"
+#include "game/rewards/InboxManager.h"
+#include "game/meta/StaminaSystem.h"
+#include "scenes/GrowthObjects.h"
 #include "scenes/ShellObjects.h"
 
 namespace {
@@ -66,21 +70,20 @@ bool BackUpBefore(KeyValueStore& store, const SaveFolder& folder, const char* ki
 
 int ImportSave(KeyValueStore& store, const SaveFolder& folder, const Configuration& configuration,
                const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in.is_open()) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
-    std::cerr << "tallorder: could not read " << file.string() << "; nothing was changed\n";
+  const JsonFile::Text read = JsonFile::ReadBounded(file);
+  if (!read.text) {
+    std::cerr << "tallorder: " << file.string() << ": " << read.error << "; nothing was changed\n";
     return 1;
   }
+  const std::string& text = *read.text;
   // Only a text that will be imported is worth a backup of what it replaces.
-  if (const DatabaseReadResult read = SaveStore::ReadForImport(text.str(), configuration); !read.database) {
-    std::cerr << "tallorder: " << file.string() << ": not a readable saved state: " << read.error << "; nothing was changed\n";
+  if (const DatabaseReadResult readable = SaveStore::ReadForImport(text, configuration); !readable.database) {
+    std::cerr << "tallorder: " << file.string() << ": not a readable saved state: " << readable.error << "; nothing was changed\n";
     return 1;
   }
   if (!BackUpBefore(store, folder, "import")) return 1;
   SaveStore saves(store, configuration.general.dataName);
-  const SaveStore::ImportResult result = saves.Import(text.str(), configuration);
+  const SaveStore::ImportResult result = saves.Import(text, configuration);
   (result.imported ? std::cout : std::cerr) << "tallorder: " << file.string() << ": " << result.message << "\n";
   return result.imported ? 0 : 1;
 }
@@ -118,14 +121,37 @@ int Restore(std::unique_ptr<KeyValueStore> store, const SaveFolder& folder, cons
 
 // The start repairs a stored state that is unreadable or holds values out of range; the state as
 // it was is kept as a backup first; when that backup cannot be taken, the start goes on with a warning.
+void BackUp(KeyValueStore& store, const SaveFolder& folder) {
+  std::string error;
+  if (!Backups::Take(store, folder.BackupsFolder(), "repair", SystemClock().Now(), error))
+    std::cerr << "tallorder: warning: the state to be repaired could not be backed up: " << error << "\n";
+}
+
+// The repairs of the saved state (those made while reading it and those of its ranges), of the
+// inbox's items and of the stamina meter are made by the game as it loads; the folder keeps the store as it was first.
 void BackUpBeforeRepair(KeyValueStore& store, const SaveFolder& folder, const Configuration& configuration) {
   const auto text = SaveStore(store, configuration.general.dataName).Export();
   if (!text) return;
   DatabaseReadResult read = DatabaseJson::Read(*text, configuration);
-  if (read.database && SavedRanges::Repair(*read.database, configuration).empty()) return;
-  std::string error;
-  if (!Backups::Take(store, folder.BackupsFolder(), "repair", SystemClock().Now(), error))
-    std::cerr << "tallorder: warning: the state to be repaired could not be backed up: " << error << "\n";
+  if (read.database && read.repaired.empty() && SavedRanges::Repair(*read.database, configuration).empty() &&
+      !InboxManager::NeedsRepair(store, configuration.rewards) && !StaminaSystem::NeedsRepair(store, GameStaminaSettings()))
+    return;
+  BackUp(store, folder);
+}
+
+// A hero level past its lists (a content update shortened them) plays at the last level the lists
+// cover, after a backup, whatever the folder is opened for: the player is never locked out.
+void RepairHeroLevels(KeyValueStore& store, const SaveFolder& folder, const std::string& heroFile,
+                      const Configuration& configuration) {
+  const auto repairs = HeroTableLoader::LevelRepairs(configuration.heroes, store);
+  if (repairs.empty()) return;
+  BackUp(store, folder);
+  for (const auto& repair : repairs) {
+    if (store.SetInt(repair.key, repair.level))
+      std::cerr << "tallorder: " << heroFile << ": a stored hero level was out of range; repaired: " << repair.line << "\n";
+    else
+      std::cerr << "tallorder: warning: could not repair " << repair.key << ": " << store.LastError() << "\n";
+  }
 }
 
 // Writes the progression of a headless run to `report`, and its plot to `plot` when given.
@@ -190,11 +216,12 @@ int main(int argc, char** argv) {
   if (line->action == CommandLine::Action::Backups && !std::filesystem::exists(folder.path()))
     return ListBackups(folder, configuration);
   const FolderLock::Result lock = FolderLock::Take(folder.LockFile());
-  if (lock.outcome == FolderLock::Outcome::Held) {
+  // Without the lock nothing keeps a second program off the same save, so the folder is not used.
+  if (lock.outcome != FolderLock::Outcome::Taken) {
     std::cerr << "tallorder: " << lock.message << "; refused\n";
     return 1;
   }
-  if (lock.outcome == FolderLock::Outcome::Unavailable) std::cerr << "tallorder: warning: " << lock.message << "\n";
+  Backups::RemoveLeftovers(folder.BackupsFolder());
   if (line->action == CommandLine::Action::Backups) return ListBackups(folder, configuration);
 
   std::string notice;
@@ -204,12 +231,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!notice.empty()) std::cerr << "tallorder: " << notice << "\n";
-  // The heroes' stored levels must fall inside their percentage lists; checked before anything is written.
-  if (const std::string levels = HeroTableLoader::CheckLevels(configuration.heroes, *store, (*content / ContentLoader::heroTableFile).string());
-      !levels.empty()) {
-    std::cerr << "tallorder: " << levels << "\n";
-    return 1;
-  }
+  RepairHeroLevels(*store, folder, (*content / ContentLoader::heroTableFile).string(), configuration);
 
   switch (line->action) {
     case CommandLine::Action::ImportSave:

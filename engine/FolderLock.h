@@ -12,7 +12,7 @@ class FolderLock {
   enum class Outcome {
     Taken,        // this process holds the lock
     Held,         // another process holds it; `message` names it
-    Unavailable,  // the lock file cannot be made or opened (a read-only folder); `message` says why
+    Unavailable,  // the lock file cannot be made, opened or locked (a folder in its place); `message` names it and why
   };
   struct Result {
     Outcome outcome = Outcome::Unavailable;

@@ -261,7 +261,8 @@ KeyValueStore::Lookup KeyValueStore::Find(std::string_view key) const {
   } else if (entry->intValue < std::numeric_limits<int32_t>::min() ||
              entry->intValue > std::numeric_limits<int32_t>::max()) {
     // Only SetInt writes this column, so a value outside 32 bits means the file was changed from outside.
-    lookup.status = Lookup::Status::Failed;
+    lookup.status = Lookup::Status::OutOfRange;
+    lookup.textValue = std::to_string(entry->intValue);
     lastError = "the value of the key is outside the 32-bit range";
   } else {
     lookup.status = Lookup::Status::Int;

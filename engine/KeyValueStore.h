@@ -35,9 +35,11 @@ class KeyValueStore {
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-  // What a key holds, telling an absent key from one that could not be read.
+  // What a key holds, telling an absent key from one that could not be read. OutOfRange is an
+  // integer beyond 32 bits, which only a change from outside the game can store: textValue holds its
+  // decimal digits, so that a caller can keep it aside, and writing the key again replaces it.
   struct Lookup {
-    enum class Status { Absent, Int, Text, Failed };
+    enum class Status { Absent, Int, Text, OutOfRange, Failed };
     Status status = Status::Absent;
     int32_t intValue = 0;
     std::string textValue;

@@ -29,6 +29,13 @@ int32_t ToInt32(double value) {
   return static_cast<int32_t>(truncated);
 }
 
+int32_t AddSaturated(int32_t value, int64_t change) {
+  constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+  constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+  // Clamping the change first keeps the sum itself inside 64 bits.
+  return static_cast<int32_t>(std::clamp(value + std::clamp(change, lowest - highest, highest - lowest), lowest, highest));
+}
+
 std::string ToText(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

@@ -17,6 +17,10 @@ double RoundTo(double value, int decimals);
 // -infinity and values below the range give INT32_MIN, values above the range give INT32_MAX.
 int32_t ToInt32(double value);
 
+// `value` + `change`, held at the ends of the 32-bit range instead of wrapping: every wallet, meter
+// and counter adds through this.
+int32_t AddSaturated(int32_t value, int64_t change);
+
 // The shortest text that reads back to the same double ("0", "1.5", "-5000", "1E+93").
 // Large and small magnitudes use an exponent with a sign and at least two digits, as the
 // general number format does; everything else is plain decimal.

@@ -54,7 +54,7 @@ GameObject& BuildInboxRow(Scene& scene, GameObject* parent) {
 
 InboxManager& BuildInboxPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store,
                               const Configuration& configuration) {
-  InboxManager& inbox = scene.CreateObject("InboxManager").AddComponent<InboxManager>(store, configuration.rewards.inbox);
+  InboxManager& inbox = scene.CreateObject("InboxManager").AddComponent<InboxManager>(store, configuration.rewards);
   scene.RegisterTemplate(inboxRowTemplateName, BuildInboxRow);
   inbox.listObj = inboxRowTemplateName;
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/Number.h"
@@ -42,8 +41,7 @@ void Inventory::Add(const Item& item) {
     return h->effective == item.effective && h->duration == item.duration;
   });
   if (held != items->end()) {
-    const int64_t count = int64_t{(*held)->itemCount} + item.itemCount;
-    (*held)->itemCount = static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
+    (*held)->itemCount = Number::AddSaturated((*held)->itemCount, item.itemCount);
     onChange.Raise();
     return;
   }

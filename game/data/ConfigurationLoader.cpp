@@ -219,6 +219,13 @@ class Rules {
   void NonZero(float value, const std::string& field) { Require(value != 0.0f, field + " must not be 0"); }
   void Positive(float value, const std::string& field) { Require(value > 0.0f, field + " must be greater than 0"); }
   void NotNegative(float value, const std::string& field) { Require(value >= 0.0f, field + " must not be negative"); }
+  // A divisor of a wait or a trip: 0 is named as a zero divisor, a negative one runs the clock backwards.
+  void Divisor(float value, const std::string& field) {
+    NonZero(value, field);
+    NotNegative(value, field);
+  }
+  // A price of 0 gives the thing away and a negative one pays the player for taking it.
+  void Price(int32_t value, const std::string& field) { Require(value >= 1, field + " must be at least 1"); }
   // The price curves divide by (100 + value) / 100 - 1 in single precision, so that step must not vanish.
   void PriceGrowth(float value, const std::string& field) {
     Positive(value, field);
@@ -229,6 +236,10 @@ class Rules {
     for (size_t i = 1; i < bonus.size(); ++i)
       Require(bonus[i - 1].level < bonus[i].level,
               field + " must be sorted by ascending level (entry " + std::to_string(i) + ")");
+  }
+  void BonusDiamonds(const std::vector<Configuration::NextBonusLevel>& bonus, const std::string& field) {
+    for (size_t i = 0; i < bonus.size(); ++i)
+      NotNegative(static_cast<float>(bonus[i].superCash), field + "[" + std::to_string(i) + "].superCash");
   }
   void Ascending(const std::vector<int32_t>& levels, const std::string& field) {
     for (size_t i = 1; i < levels.size(); ++i)
@@ -248,6 +259,9 @@ class Rules {
     Require(!g.dataName.empty(), "general.dataName must not be empty");
     Require(g.startCash >= 0, "general.startCash must not be negative");
     Require(g.minOfflineTime <= g.maxOfflineTime, "general.minOfflineTime must not exceed general.maxOfflineTime");
+    NotNegative(static_cast<float>(g.idleCashRate), "general.idleCashRate");
+    NotNegative(static_cast<float>(g.baseInstantCoin), "general.baseInstantCoin");
+    NotNegative(static_cast<float>(g.instantCoinTime), "general.instantCoinTime");
   }
 
   // A boost that gives no time, divides by a zero cap, or multiplies income by nothing is a mistake.
@@ -263,6 +277,9 @@ class Rules {
   void CheckFreeCash() {
     const std::string& address = c.freeCash.timeServer;
     const std::string refusal = HttpClient::RefusalOf(address);
+    NotNegative(static_cast<float>(c.freeCash.diamondBonus), "freeCash.diamondBonus");
+    NotNegative(static_cast<float>(c.freeCash.watchAdLimited), "freeCash.watchAdLimited");
+    NotNegative(static_cast<float>(c.freeCash.cooldownPerAds), "freeCash.cooldownPerAds");
     Require(refusal.empty(), "freeCash.timeServer must be an https address (plain http for loopback hosts only): " + refusal);
     Require(!address.empty() && address.back() == '/', "freeCash.timeServer must end with \"/\"");
   }
@@ -270,10 +287,12 @@ class Rules {
   void CheckKitchen() {
     const auto& k = c.kitchen;
     Require(k.barrierStep != 0, "kitchen.barrierStep must not be 0");
+    Price(k.baseUnlockPrice, "kitchen.baseUnlockPrice");
+    Price(k.baseManagerPrice, "kitchen.baseManagerPrice");
     Require(k.minSuperCashUnlock <= k.maxSuperCashUnlock,
             "kitchen.minSuperCashUnlock must not exceed kitchen.maxSuperCashUnlock");
-    NonZero(k.baseCookingTime, "kitchen.baseCookingTime");
-    NonZero(k.baseWalkingSpeed, "kitchen.baseWalkingSpeed");
+    Divisor(k.baseCookingTime, "kitchen.baseCookingTime");
+    Divisor(k.baseWalkingSpeed, "kitchen.baseWalkingSpeed");
     Positive(k.hireManagerFactor, "kitchen.hireManagerFactor");
     Positive(k.unlockPriceFactor, "kitchen.unlockPriceFactor");
     PriceGrowth(k.upgradePriceFactor, "kitchen.upgradePriceFactor");
@@ -282,30 +301,37 @@ class Rules {
     Positive(k.transporterCapacityFactor, "kitchen.transporterCapacityFactor");
     Ascending(k.bonusTransporterLevel, "kitchen.bonusTransporterLevel");
     Bonus(k.bonus, "kitchen.bonus");
+    BonusDiamonds(k.bonus, "kitchen.bonus");
   }
 
   void CheckElevator() {
     const auto& e = c.elevator;
+    Price(e.baseManagerPrice, "elevator.baseManagerPrice");
+    Price(e.baseUpgradePrice, "elevator.baseUpgradePrice");
     NotNegative(e.loadFactor, "elevator.loadFactor");
-    NonZero(e.baseLoadingTime, "elevator.baseLoadingTime");
-    NonZero(e.baseMovementSpeed, "elevator.baseMovementSpeed");
+    Divisor(e.baseLoadingTime, "elevator.baseLoadingTime");
+    Divisor(e.baseMovementSpeed, "elevator.baseMovementSpeed");
     Positive(e.hireManagerFactor, "elevator.hireManagerFactor");
     PriceGrowth(e.upgradePriceFactor, "elevator.upgradePriceFactor");
     NotNegative(e.movementSpeedFactor, "elevator.movementSpeedFactor");
     NotNegative(e.upgradeLoadBonusFactor, "elevator.upgradeLoadBonusFactor");
     Bonus(e.bonus, "elevator.bonus");
+    BonusDiamonds(e.bonus, "elevator.bonus");
   }
 
   void CheckRestaurant() {
     const auto& r = c.restaurant;
-    NonZero(r.baseLoadingTime, "restaurant.baseLoadingTime");
-    NonZero(r.baseWalkingSpeed, "restaurant.baseWalkingSpeed");
+    Price(r.baseManagerPrice, "restaurant.baseManagerPrice");
+    Price(r.baseUpgradePrice, "restaurant.baseUpgradePrice");
+    Divisor(r.baseLoadingTime, "restaurant.baseLoadingTime");
+    Divisor(r.baseWalkingSpeed, "restaurant.baseWalkingSpeed");
     NotNegative(r.loadFactor, "restaurant.loadFactor");
     Positive(r.hireManagerFactor, "restaurant.hireManagerFactor");
     PriceGrowth(r.upgradePriceFactor, "restaurant.upgradePriceFactor");
     NotNegative(r.upgradeLoadBonusFactor, "restaurant.upgradeLoadBonusFactor");
     Ascending(r.bonusWaiterLevel, "restaurant.bonusWaiterLevel");
     Bonus(r.bonus, "restaurant.bonus");
+    BonusDiamonds(r.bonus, "restaurant.bonus");
   }
 
   // Entry n - 1 serves the barrier after n * barrierStep floors.
@@ -315,6 +341,12 @@ class Rules {
     Require(static_cast<int64_t>(c.barrier.size()) >= needed,
             "barrier must hold at least " + std::to_string(needed) +
                 " entries (kitchen.maxFloor / kitchen.barrierStep)");
+    for (size_t i = 0; i < c.barrier.size(); ++i) {
+      const std::string entry = "barrier[" + std::to_string(i) + "]";
+      Price(c.barrier[i].diamondToUnlock, entry + ".diamondToUnlock");
+      Require(c.barrier[i].unlockDuration >= 1, entry + ".unlockDuration must be at least 1 second");
+      Require(c.barrier[i].reduceProcessTime >= 1, entry + ".reduceProcessTime must be at least 1 second");
+    }
   }
 
   // The roll draws again until the skill suits the station, so each station needs one it can reach.
@@ -336,7 +368,19 @@ class Rules {
   }
 
   // Every grade one of the two grade picks can return, with every skill some station's roll can return.
+  // A skill multiplies a speed or a load by its strength (0 would stop the station for good) or
+  // takes its strength in percent off a price (at most the whole price), and runs for a while before a rest.
   void CheckSkillEffective() {
+    for (size_t i = 0; i < c.skillEffective.size(); ++i) {
+      const auto& entry = c.skillEffective[i];
+      const std::string field = "skillEffective[" + std::to_string(i) + "]";
+      if (entry.skill == ManagerSkill::UpgradeCost)
+        NotNegative(static_cast<float>(entry.effective), field + ".effective");
+      else
+        Require(entry.effective >= 1, field + ".effective must be at least 1 (it multiplies a speed or a load)");
+      Require(entry.remaining >= 1, field + ".remaining must be at least 1 second");
+      NotNegative(static_cast<float>(entry.cooldown), field + ".cooldown");
+    }
     const std::vector<int32_t> rates = RatesOf(c.experienceRate);
     const std::span<const int32_t> all(rates);
     for (size_t e = 0; e < rates.size(); ++e) {

@@ -27,7 +27,9 @@ struct ConfigurationResult {
 // logged as a warning naming the file and the member.
 //
 // Beyond the types, the data must keep the promises the economy relies on: a non-empty save key, a
-// start cash >= 0, no zero divisor, growth factors > 0, percent factors >= 0 (upgrade price factors
+// start cash >= 0, idle and instant-cash rates >= 0, every base price and barrier skip price >= 1,
+// bonus diamonds and free-diamond numbers >= 0, barrier waits >= 1 s, skill strengths >= 1 (>= 0
+// for the price skill) with an active time >= 1 s and a rest >= 0, no zero or negative divisor, growth factors > 0, percent factors >= 0 (upgrade price factors
 // > 0), bonus lists non-empty and strictly ascending by level (a level rewards once), worker and
 // waiter levels ascending (a level listed twice adds two), minSuperCashUnlock <= maxSuperCashUnlock,
 // one barrier entry per barrierStep floors up to maxFloor, the Junior grade first, weights >= 0 that

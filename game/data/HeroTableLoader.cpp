@@ -106,19 +106,32 @@ HeroTableResult HeroTableLoader::LoadFromText(std::string_view text, std::string
   }
 }
 
-std::string HeroTableLoader::CheckLevels(const HeroCardDetails& table, const KeyValueStore& store,
-                                         std::string_view fileName) {
+std::vector<HeroTableLoader::LevelRepair> HeroTableLoader::LevelRepairs(const HeroCardDetails& table,
+                                                                      const KeyValueStore& store) {
+  std::vector<LevelRepair> repairs;
   for (size_t i = 0; i < table.cardDetails.size(); ++i) {
     const CardDetail& hero = table.cardDetails[i];
-    const int32_t level = store.GetInt(hero.heroName + "Level", 0);
-    if (level < 0)
-      return std::string(fileName) + ": " + Entry(i) + " (\"" + hero.heroName + "\") has the stored level " +
-             std::to_string(level) + ", below 0";
-    for (const PercentList& list : ListsOf(hero))
-      if (list.values.size() < static_cast<size_t>(level) + 1)
-        return std::string(fileName) + ": " + Entry(i) + "." + list.path + " holds " +
-               std::to_string(list.values.size()) + " entries, fewer than the stored level " + std::to_string(level) +
-               " + 1 of \"" + hero.heroName + "\"";
+    const std::string key = hero.heroName + "Level";
+    const KeyValueStore::Lookup stored = store.Find(key);
+    if (stored.status == KeyValueStore::Lookup::Status::OutOfRange) {
+      repairs.push_back({key, 0, key + " was " + stored.textValue + ", now 0 (outside 32 bits)"});
+      continue;
+    }
+    if (stored.status != KeyValueStore::Lookup::Status::Int) continue;
+    const int32_t level = stored.intValue;
+    if (level < 0) {
+      repairs.push_back({key, 0, key + " was " + std::to_string(level) + ", now 0 (levels start at 0)"});
+      continue;
+    }
+    const std::vector<PercentList> lists = ListsOf(hero);
+    const PercentList* shortest = nullptr;
+    for (const PercentList& list : lists)
+      if (!shortest || list.values.size() < shortest->values.size()) shortest = &list;
+    const auto entries = shortest->values.size();  // the table check makes every list hold level 0
+    if (static_cast<size_t>(level) < entries) continue;
+    const auto last = static_cast<int32_t>(entries - 1);
+    repairs.push_back({key, last, key + " was " + std::to_string(level) + ", now " + std::to_string(last) + " (" +
+                                      Entry(i) + "." + shortest->path + " holds " + std::to_string(entries) + " entries)"});
   }
-  return {};
+  return repairs;
 }

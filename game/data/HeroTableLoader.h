@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data/HeroCardDetails.h"
 
@@ -33,8 +34,14 @@ class HeroTableLoader {
   [[nodiscard]] static HeroTableResult LoadFromText(std::string_view text, std::string_view fileName,
                                                     std::span<const int32_t> namedIds = {});
 
-  // The levels stored for the heroes ("<name>Level", absent = 0) against their percentage lists:
-  // empty when every list covers its hero's level, else "<file>: cardDetails[i]... <rule>".
-  [[nodiscard]] static std::string CheckLevels(const HeroCardDetails& table, const KeyValueStore& store,
-                                               std::string_view fileName);
+  // A stored hero level ("<name>Level", absent = 0) that the hero's percentage lists do not cover
+  // (a content update shortened them, or the file was changed from outside) and the level that
+  // replaces it: the last one every list covers, or 0 for a level below 0 or outside 32 bits.
+  struct LevelRepair {
+    std::string key;
+    int32_t level = 0;
+    std::string line;  // "<key> was <old>, now <new> (<why>)"
+  };
+  // Every repair the store's hero levels need, in table order; none when all are covered.
+  [[nodiscard]] static std::vector<LevelRepair> LevelRepairs(const HeroCardDetails& table, const KeyValueStore& store);
 };

@@ -20,15 +20,29 @@ std::string ParseErrorDetail(const std::exception& error) {
 }
 }  // namespace
 
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
+Text ReadBounded(const std::filesystem::path& path) {
+  const auto tooLarge = [](uintmax_t bytes) {
+    return Text{std::nullopt, "is larger than " + std::to_string(JsonLimits::maxBytes >> 20) + " MB (" +
+                                  std::to_string(bytes) + " bytes)"};
+  };
   std::error_code code;
-  if (!std::filesystem::is_regular_file(path, code)) return std::nullopt;
+  if (!std::filesystem::exists(path, code)) return {std::nullopt, "could not be read"};
+  if (!std::filesystem::is_regular_file(path, code)) return {std::nullopt, "is not a regular file"};
+  const uintmax_t size = std::filesystem::file_size(path, code);
+  if (code) return {std::nullopt, "could not be read"};
+  if (size > JsonLimits::maxBytes) return tooLarge(size);
   std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return std::nullopt;
-  return text;
+  if (!file.is_open()) return {std::nullopt, "could not be read"};
+  // The file may have grown since its size was taken: read one byte past the limit at most.
+  std::string text(JsonLimits::maxBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file.bad()) return {std::nullopt, "could not be read"};
+  text.resize(static_cast<size_t>(file.gcount()));
+  if (text.size() > JsonLimits::maxBytes) return tooLarge(text.size());
+  return {std::move(text), {}};
 }
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) { return ReadBounded(path).text; }
 
 Parsed ParseObject(std::string_view text) {
   Parsed parsed;

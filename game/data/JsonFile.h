@@ -12,7 +12,15 @@
 
 namespace JsonFile {
 
-// The file's text; nullopt when it is not a readable regular file.
+struct Text {
+  std::optional<std::string> text;  // empty when refused
+  std::string error;                // "is not a regular file", "is larger than 4 MB (n bytes)", "could not be read"
+};
+// The text of a regular file within JsonLimits::maxBytes. The size is checked before reading and
+// no more than the limit and one byte is ever read, so a device or a growing file costs nothing.
+Text ReadBounded(const std::filesystem::path& path);
+
+// ReadBounded's text; nullopt when it is refused.
 std::optional<std::string> ReadText(const std::filesystem::path& path);
 
 struct Parsed {

@@ -1,6 +1,8 @@
 // Reads rewards.json and shop.json and checks the rules the reward ladders, chests, inbox and shop rely on.
 #include "game/data/RewardTablesLoader.h"
 
+#include <algorithm>
+
 #include "game/data/JsonFile.h"
 #include "game/data/JsonRecordReader.h"
 #include "game/data/RewardFields.h"
@@ -127,15 +129,32 @@ TableResult<ShopTable> RewardTablesLoader::ShopFromText(std::string_view text, s
   return FromText<ShopTable>(text, fileName);
 }
 
+namespace {
+// Calls `visit` with every reward of the ladders, the chests and the starting inbox entries.
+template <class Visit>
+void ForEachReward(const RewardTables& tables, Visit visit) {
+  const auto all = [&visit](const std::vector<RewardData>& rewards) {
+    for (const RewardData& reward : rewards) visit(reward);
+  };
+  all(tables.dailyRewards);
+  all(tables.playTimeReward);
+  for (const ChestReward* chest : tables.chests.All()) all(chest->rewards);
+  for (const InboxStartEntry& entry : tables.inbox) all(entry.reward);
+}
+}  // namespace
+
 std::vector<int32_t> RewardTablesLoader::HeroIds(const RewardTables& tables) {
   std::vector<int32_t> ids;
-  const auto collect = [&ids](const std::vector<RewardData>& rewards) {
-    for (const RewardData& reward : rewards)
-      if (reward.rewardType == RewardType::HeroCard) ids.push_back(reward.rewardAmount);
-  };
-  collect(tables.dailyRewards);
-  collect(tables.playTimeReward);
-  for (const ChestReward* chest : tables.chests.All()) collect(chest->rewards);
-  for (const InboxStartEntry& entry : tables.inbox) collect(entry.reward);
+  ForEachReward(tables, [&ids](const RewardData& reward) {
+    if (reward.rewardType == RewardType::HeroCard) ids.push_back(reward.rewardAmount);
+  });
   return ids;
+}
+
+int32_t RewardTablesLoader::LargestAmount(const RewardTables& tables, RewardType type) {
+  int32_t largest = 0;
+  ForEachReward(tables, [&](const RewardData& reward) {
+    if (reward.rewardType == type) largest = std::max(largest, reward.rewardAmount);
+  });
+  return largest;
 }

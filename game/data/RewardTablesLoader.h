@@ -42,4 +42,7 @@ class RewardTablesLoader {
 
   // Every hero id a reward of the tables can hand out.
   static std::vector<int32_t> HeroIds(const RewardTables& tables);
+  // The largest amount of `type` one reward of the tables hands out, 0 when none does: no claim
+  // can post more in one inbox item.
+  static int32_t LargestAmount(const RewardTables& tables, RewardType type);
 };

@@ -14,7 +14,8 @@ namespace {
 // The text a lookup found (an integer under the key as its decimal text); nullopt when none.
 std::optional<std::string> TextOf(KeyValueStore::Lookup lookup) {
   switch (lookup.status) {
-    case KeyValueStore::Lookup::Status::Text: return std::move(lookup.textValue);
+    case KeyValueStore::Lookup::Status::Text:
+    case KeyValueStore::Lookup::Status::OutOfRange: return std::move(lookup.textValue);
     case KeyValueStore::Lookup::Status::Int: return Number::ToText(lookup.intValue);
     default: return std::nullopt;
   }

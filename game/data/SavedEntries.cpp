@@ -18,7 +18,9 @@ void SavedEntries::Leave() {
 void SavedEntries::SetAside(KeyValueStore& store, std::string_view key, const KeyValueStore::Lookup& found,
                             std::string_view what, std::string_view why, std::string_view outcome) {
   const std::string aside = std::string(key) + ".unreadable";
-  const bool kept = found.status == KeyValueStore::Lookup::Status::Text && store.SetString(aside, found.textValue);
+  const bool readable = found.status == KeyValueStore::Lookup::Status::Text ||
+                        found.status == KeyValueStore::Lookup::Status::OutOfRange;
+  const bool kept = readable && store.SetString(aside, found.textValue);
   Logs::ShowGameError(std::string(what) + " could not be read (" + std::string(why) + "); " + std::string(outcome) +
                       (kept ? ", and the stored text is kept under \"" + aside + "\"" : ""));
 }

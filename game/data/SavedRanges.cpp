@@ -31,17 +31,26 @@ class Repairs {
 
 constexpr int32_t unbounded = INT32_MAX;
 
+// The strongest boost item the shop sells, the only way to come by one; unbounded when no shop
+// table was loaded with the tuning.
+int32_t LargestBoost(const Configuration& configuration) {
+  const auto& offers = configuration.shop.boostProduct;
+  if (offers.empty()) return unbounded;
+  return std::ranges::max(offers, {}, &BoostProduct::value).value;
+}
+
 }  // namespace
 
 std::vector<std::string> SavedRanges::Repair(Database& database, const Configuration& configuration) {
   Repairs r;
+  const int32_t largestBoost = LargestBoost(configuration);
   r.Amount(database.cash, "cash");
   r.Clamp(database.diamond, 0, unbounded, "diamond");
   for (size_t i = 0; i < database.item.size(); ++i) {
     Item& item = *database.item[i];
     const std::string path = "item[" + std::to_string(i) + "].";
     r.Clamp(item.duration, 0, unbounded, path + "duration");
-    r.Clamp(item.effective, 0, unbounded, path + "effective");
+    r.Clamp(item.effective, 0, largestBoost, path + "effective");
     r.Clamp(item.itemCount, 0, unbounded, path + "itemCount");
   }
   r.Clamp(database.freeCashData.watchAds, 0, unbounded, "freeCashData.watchAds");
@@ -55,7 +64,7 @@ std::vector<std::string> SavedRanges::Repair(Database& database, const Configura
       Boost& boost = *place.boost.boosts[i];
       const std::string path = at + "boost.boosts[" + std::to_string(i) + "].";
       r.Clamp(boost.duration, 0, unbounded, path + "duration");
-      r.Clamp(boost.effective, 0, unbounded, path + "effective");
+      r.Clamp(boost.effective, 0, largestBoost, path + "effective");
       r.Clamp(boost.remaining, 0, unbounded, path + "remaining");
     }
     const int32_t maxFloor = std::max(configuration.kitchen.maxFloor, 1);

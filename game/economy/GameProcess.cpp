@@ -167,6 +167,9 @@ double GameProcess::GetUpgradePrice(int32_t level, int32_t step, int32_t reduce,
   // The sum of r^k for k = level .. level + step - 1.
   const double series = (std::pow(rd, static_cast<double>(level) + step) - std::pow(rd, level)) / (r - 1.0f);
   const double price = Number::RoundHalfEven(curve.base * series);
+  // A sum too large for a double (infinity, or infinity less infinity) is never affordable: taking
+  // the reduction off it would give NaN, which the clamp below turns into a free level.
+  if (!std::isfinite(price)) return std::numeric_limits<double>::infinity();
   // At 100 percent off the sum can land a rounding error below zero.
   return std::max(0.0, price + (price / -100.0) * reduce);
 }
@@ -180,6 +183,7 @@ int32_t GameProcess::GetMaxUpgradeLevel(double cash, int32_t reduce, int32_t lev
   // maximum). A free price (a whole reduction) leaves every level in reach of any wallet; the
   // closed form would divide by it.
   const int32_t left = std::max(0, curve.maxLevel - level);
+  if (!std::isfinite(single)) return 0;
   if (single <= 0) return cash >= 0 ? left : 0;
   const int32_t n = Number::ToInt32(LogToBase((cash / single) * (r - 1.0f) + 1.0, r));
   return std::clamp(n, 0, left);

@@ -54,12 +54,12 @@ class GameProcess : public Singleton<GameProcess> {
   ElevatorProperties GetElevatorProperties(float distance, int32_t level) const;
   RestaurantProperties GetRestaurantProperties(float distance, int32_t level) const;
 
-  // Cash price of `step` levels bought from `level`, less `reduce` percent (not rounded again).
-  // `floor` matters for the kitchen only.
+  // Cash price of `step` levels bought from `level`, less `reduce` percent (not rounded again);
+  // infinity when the sum is too large for a double. `floor` matters for the kitchen only.
   double GetUpgradePrice(int32_t level, int32_t step, int32_t reduce, Location location,
                          int32_t floor) const;
   // Number of levels `cash` buys from `level` by the closed form of the geometric price series,
-  // capped by the levels left below maxLevel. It works from the rounded single price and does not
+  // capped by the levels left below maxLevel; none when the next level's price is infinite. It works from the rounded single price and does not
   // round the sum, so for a wallet within a fraction of a percent of a summed price it may be one
   // level off what summing GetUpgradePrice gives (see the tests).
   int32_t GetMaxUpgradeLevel(double cash, int32_t reduce, int32_t level, Location location,

@@ -170,11 +170,13 @@ void BarrierController::OnIdleCashChange(double idleCash) {
 
 void BarrierController::BuyFloor(double cash, int32_t diamonds) {
   TakeFrame();
-  Stamina().DeductStamina();
-  hub->UnlockKitchen();
-  if (cash > 0) hub->SetCash(-cash);
-  if (diamonds > 0) hub->SetDiamond(-diamonds);
-  SaveNow();
+  // The stamina spent is written with the floor and the price, in the save's one transaction.
+  DataManager::Instance().SaveWith([&] {
+    Stamina().DeductStamina();
+    hub->UnlockKitchen();
+    if (cash > 0) hub->SetCash(-cash);
+    if (diamonds > 0) hub->SetDiamond(-diamonds);
+  });
 }
 
 void BarrierController::UnlockKitchenWithCoin() {

@@ -9,6 +9,7 @@
 #include "engine/DateTimeText.h"
 #include "engine/GameClock.h"
 #include "engine/GameObject.h"
+#include "engine/Number.h"
 #include "engine/Time.h"
 #include "engine/TimeZone.h"
 #include "engine/ui/Text.h"
@@ -213,7 +214,7 @@ void GetFreeCoin::WatchAdsFreeCash() {
 void GetFreeCoin::GetRWCoin() {
   if (AllowanceUsed()) return;
   FreeCoinData& data = *freeCoinData;
-  ++data.watchAds;
+  data.watchAds = Number::AddSaturated(data.watchAds, 1);
   if (AllowanceUsed()) data.lastTimeWatchAd = Stamp(watchStampAt);  // the cooldown starts now
   Reward();
   FreeCashValidate();

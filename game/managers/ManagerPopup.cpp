@@ -135,7 +135,7 @@ void ManagerPopup::HireManagerApply(bool noJunior) {
     const Location location = station->location();
     auto hired = std::make_unique<ManagerProfile>(GameProcess::Instance().GetManagerProfile(location, price, noJunior));
     hired->price = price;
-    ++Recruitment(location);
+    Recruitment(location) = Number::AddSaturated(Recruitment(location), 1);
     ManagerController& slot = *station->managerController;
     if (!slot.hasManager) {
       hired->assign = true;
@@ -148,10 +148,10 @@ void ManagerPopup::HireManagerApply(bool noJunior) {
     }
     profile->push_back(std::move(hired));
     if (price != 0) hub.SetCash(-price);
+    hub.IdleCashCompute();  // before the save: the idle rate the hire starts is part of the purchase
     DataManager::Instance().SaveDatabase();  // a purchase is kept at once, whatever comes next
   }
   SoundManager::Instance().Play("Paper");
-  hub.IdleCashCompute();
 }
 
 void ManagerPopup::Assign(ManagerProfile& targetProfile) {

@@ -2,6 +2,7 @@
 #include "game/meta/StaminaSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/DateTimeText.h"
@@ -28,6 +29,12 @@ void RefuseNonPositive(int32_t& minutes, const char* name) {
                       " minutes is refused; " + std::to_string(StaminaSystem::defaultMinutes) + " is used");
   minutes = StaminaSystem::defaultMinutes;
 }
+
+// A stored meter within 0 .. maxStamina + maxAboveMeter.
+int32_t InRange(int32_t stored, int32_t maxStamina) {
+  const int64_t highest = std::max<int64_t>(0, int64_t{maxStamina} + StaminaSystem::maxAboveMeter);
+  return static_cast<int32_t>(std::clamp<int64_t>(stored, 0, std::min<int64_t>(highest, INT32_MAX)));
+}
 }  // namespace
 
 StaminaSystem::StaminaSystem(KeyValueStore& store, const StaminaSettings& settings)
@@ -39,6 +46,11 @@ StaminaSystem::StaminaSystem(KeyValueStore& store, const StaminaSettings& settin
 
 StaminaSystem::~StaminaSystem() { ForgetInstance(Instance, *this); }
 
+bool StaminaSystem::NeedsRepair(const KeyValueStore& store, const StaminaSettings& settings) {
+  const int32_t stored = store.GetInt(staminaKey, startStamina);
+  return InRange(stored, settings.maxStamina) != stored;
+}
+
 void StaminaSystem::Awake() {
   if (!RegisterInstance(Instance, *this)) return;
   RefuseNonPositive(addStaminaEveryMin, "addStaminaEveryMin");
@@ -49,7 +61,11 @@ void StaminaSystem::Awake() {
                         std::to_string(StaminaSettings{}.deductStamina) + " is used");
     deductStamina = StaminaSettings{}.deductStamina;
   }
-  totalStamina = store.GetInt(staminaKey, startStamina);
+  const int32_t saved = store.GetInt(staminaKey, startStamina);
+  totalStamina = InRange(saved, maxStamina);
+  if (totalStamina != saved)
+    Logs::ShowGameError("the saved stamina held a value out of range; repaired: Stamina was " + std::to_string(saved) +
+                        ", now " + std::to_string(totalStamina));
   Save();
   const auto stored = store.GetString(nextDateKey);
   const auto read = stored ? DateTimeText::ParseGeneral(*stored) : std::nullopt;

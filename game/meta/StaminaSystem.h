@@ -30,6 +30,11 @@ class StaminaSystem : public Component {
 
   static constexpr int32_t startStamina = 10;  // the meter of a new player
   static constexpr int32_t defaultMinutes = 4;
+  // Rewards collected while the meter is full carry it past its maximum, by this much at most; a
+  // stored meter below 0 or beyond was written from outside, and the start brings it into range.
+  static constexpr int32_t maxAboveMeter = 10000;
+  // Whether the stored meter lies outside 0 .. maxStamina + maxAboveMeter (a backup is due first).
+  static bool NeedsRepair(const KeyValueStore& store, const StaminaSettings& settings);
 
   // The store must outlive the component.
   StaminaSystem(KeyValueStore& store, const StaminaSettings& settings);

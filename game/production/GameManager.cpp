@@ -143,7 +143,7 @@ void GameManager::SetCash(double amount) {
 void GameManager::SetDiamond(int32_t amount) {
   const int32_t change =
       amount > 0 && HeroCardManager::Instance ? HeroCardManager::Instance->GetDiamondAfterAdd(amount) : amount;
-  database->diamond += change;
+  database->diamond = Number::AddSaturated(database->diamond, change);
   ShowDiamond();
 }
 

@@ -14,6 +14,7 @@
 #include "game/data/JsonRecordReader.h"
 #include "game/data/JsonRecordWriter.h"
 #include "game/data/RewardFields.h"
+#include "game/data/RewardTablesLoader.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/meta/StaminaSystem.h"
 #include "game/production/GameManager.h"
@@ -23,7 +24,9 @@
 
 namespace {
 
-// The stored text: the waiting entries and the starting entries offered so far.
+// The stored texts: the waiting entries under one key, and the starting entries offered so far
+// under their own, so that losing either never re-offers or drops the other. Texts of earlier
+// versions hold "offered" beside the entries; it is still read from there.
 struct StoredEntry {
   std::string rewardName;
   std::string rewardSp;
@@ -31,6 +34,8 @@ struct StoredEntry {
 };
 struct StoredInbox {
   std::vector<StoredEntry> entries;
+};
+struct StoredOffered {
   std::vector<std::string> offered;
 };
 
@@ -43,32 +48,71 @@ void Fields(V& v, StoredEntry& r) {
 template <class V>
 void Fields(V& v, StoredInbox& r) {
   v("entries", r.entries);
+}
+template <class V>
+void Fields(V& v, StoredOffered& r) {
   v("offered", r.offered);
 }
 
-std::optional<StoredInbox> Parse(const std::string& text, std::string& error) {
+// `Record` read from `text`; with `optional`, members the text lacks stay empty.
+template <class Record>
+std::optional<Record> Parse(const std::string& text, std::string& error, bool optional = false) {
   JsonFile::Parsed parsed = JsonFile::ParseObject(text);
   if (!parsed.error.empty()) {
     error = parsed.error;
     return std::nullopt;
   }
-  StoredInbox inbox;
+  Record record;
   JsonRecord::Reading reading;
-  JsonRecord::Read(parsed.json, "", inbox, reading);
+  reading.fillMissing = optional;
+  JsonRecord::Read(parsed.json, "", record, reading);
   if (!reading.error.empty()) {
     error = reading.error;
     return std::nullopt;
   }
-  return inbox;
+  return record;
 }
 
-// A stored item no claim can have posted (the file was changed from outside) pays nothing.
-bool Payable(const RewardData& item) { return item.rewardAmount >= 0; }
+void AddOffered(std::vector<std::string>& offered, const std::vector<std::string>& more) {
+  for (const std::string& id : more)
+    if (std::ranges::find(offered, id) == offered.end()) offered.push_back(id);
+}
+
+// A stored item no claim can have posted (the file was changed from outside): a negative one pays
+// nothing and is dropped; diamonds, cash and stamina past the largest reward of the tables pay that
+// reward. One line per repair, "<entry title>: <type> <was>, now <new>".
+std::vector<std::string> BoundItems(std::vector<StoredEntry>& entries, const RewardTables& tables) {
+  std::vector<std::string> lines;
+  for (StoredEntry& entry : entries) {
+    std::erase_if(entry.reward, [&](const RewardData& item) {
+      if (item.rewardAmount >= 0) return false;
+      lines.push_back(entry.rewardName + ": " + NameOf(item.rewardType) + " " + std::to_string(item.rewardAmount) + ", dropped");
+      return true;
+    });
+    for (RewardData& item : entry.reward) {
+      if (item.rewardType != RewardType::Daimond && item.rewardType != RewardType::Coin &&
+          item.rewardType != RewardType::Stamina)
+        continue;
+      const int32_t largest = RewardTablesLoader::LargestAmount(tables, item.rewardType);
+      if (item.rewardAmount <= largest) continue;
+      lines.push_back(entry.rewardName + ": " + NameOf(item.rewardType) + " " + std::to_string(item.rewardAmount) +
+                      ", now " + std::to_string(largest));
+      item.rewardAmount = largest;
+    }
+  }
+  return lines;
+}
 
 }  // namespace
 
-InboxManager::InboxManager(KeyValueStore& store, const std::vector<InboxStartEntry>& startEntries)
-    : store(store), startEntries(startEntries) {}
+InboxManager::InboxManager(KeyValueStore& store, const RewardTables& tables) : store(store), tables(tables) {}
+
+bool InboxManager::NeedsRepair(const KeyValueStore& store, const RewardTables& tables) {
+  const std::optional<std::string> text = store.GetString(storeKey);
+  std::string error;
+  std::optional<StoredInbox> inbox = text ? Parse<StoredInbox>(*text, error) : std::nullopt;
+  return inbox && !BoundItems(inbox->entries, tables).empty();
+}
 
 InboxManager::~InboxManager() {
   if (Instance == this) Instance = nullptr;
@@ -91,18 +135,28 @@ void InboxManager::Load() {
   if (stored.status != KeyValueStore::Lookup::Status::Absent) {
     std::string error = stored.status == KeyValueStore::Lookup::Status::Text ? "" : "it is not a text";
     std::optional<StoredInbox> inbox;
-    if (error.empty()) inbox = Parse(stored.textValue, error);
+    if (error.empty()) inbox = Parse<StoredInbox>(stored.textValue, error);
     if (inbox) {
+      for (const std::string& repair : BoundItems(inbox->entries, tables))
+        Logs::ShowGameError("the inbox held an item no reward can post; repaired: " + repair);
       for (StoredEntry& saved : inbox->entries) {
-        std::erase_if(saved.reward, [](const RewardData& item) { return !Payable(item); });
         entries.push_back({std::move(saved.rewardName), std::move(saved.rewardSp), std::move(saved.reward), nextSerial++});
       }
-      offered = std::move(inbox->offered);
+      std::string older;
+      if (const auto earlier = Parse<StoredOffered>(stored.textValue, older, true)) AddOffered(offered, earlier->offered);
     } else {
       SavedEntries::SetAside(store, storeKey, stored, "the inbox", error, "it starts empty");
     }
   }
-  for (const InboxStartEntry& start : startEntries) {
+  const KeyValueStore::Lookup given = store.Find(offeredKey);
+  if (given.status != KeyValueStore::Lookup::Status::Absent) {
+    std::string error = given.status == KeyValueStore::Lookup::Status::Text ? "" : "it is not a text";
+    std::optional<StoredOffered> read;
+    if (error.empty()) read = Parse<StoredOffered>(given.textValue, error);
+    if (read) AddOffered(offered, read->offered);
+    else SavedEntries::SetAside(store, offeredKey, given, "the inbox's offered entries", error, "those the entries name are kept");
+  }
+  for (const InboxStartEntry& start : tables.inbox) {
     if (std::ranges::find(offered, start.id) != offered.end()) continue;
     entries.push_back({start.rewardName, start.rewardSp, start.reward, nextSerial++});
     offered.push_back(start.id);
@@ -110,10 +164,11 @@ void InboxManager::Load() {
 }
 
 void InboxManager::Write(KeyValueStore& target) const {
-  StoredInbox stored{{}, offered};
+  StoredInbox stored;
   for (const IBReward& entry : entries) stored.entries.push_back({entry.rewardName, entry.rewardSp, entry.reward});
   // A failed write fails the save's transaction; the store has logged why.
   (void)target.SetString(storeKey, JsonRecord::WriteText(stored));
+  (void)target.SetString(offeredKey, JsonRecord::WriteText(StoredOffered{offered}));
 }
 
 void InboxManager::AddRewardInList(std::string_view title, std::string_view picture, std::vector<RewardData> list) {

@@ -6,7 +6,8 @@
 // The entries are kept in the key-value store under "Inbox" (a JSON text written inside every save's
 // transaction), so a claimed reward is collected exactly once whatever happens in between: a claim,
 // or a collection, lands in the store together with the state it changed. The content's starting
-// entries are offered once per player: their ids are remembered in the same text once offered.
+// entries are offered once per player: their ids are remembered under "InboxOffered", in the same
+// transaction, so a damaged entries text never offers the welcome gift again.
 #pragma once
 
 #include <cstdint>
@@ -34,9 +35,10 @@ class InboxManager : public Component {
  public:
   static inline InboxManager* Instance = nullptr;
   static constexpr const char* storeKey = "Inbox";
+  static constexpr const char* offeredKey = "InboxOffered";
 
-  // The store and the starting entries must outlive the component.
-  InboxManager(KeyValueStore& store, const std::vector<InboxStartEntry>& startEntries);
+  // The store and the reward tables (whose starting entries it offers) must outlive the component.
+  InboxManager(KeyValueStore& store, const RewardTables& tables);
   ~InboxManager() override;
 
   // Scene.
@@ -56,6 +58,11 @@ class InboxManager : public Component {
   // Pays one reward item; a chest item pays nothing (a chest is posted as its list of rewards).
   static void Pay(const RewardData& item);
 
+  // Whether the stored entries hold an item no claim of `tables` can have posted (a negative
+  // amount, or diamonds, cash or stamina past the largest reward of the tables): the load drops the
+  // negative ones and brings the others down to that largest reward, so a backup is due first.
+  static bool NeedsRepair(const KeyValueStore& store, const RewardTables& tables);
+
   void Show(bool value);
 
  protected:
@@ -70,7 +77,7 @@ class InboxManager : public Component {
   void RefreshMarker();
 
   KeyValueStore& store;
-  const std::vector<InboxStartEntry>& startEntries;
+  const RewardTables& tables;
   std::vector<IBReward> entries;
   std::vector<std::string> offered;  // ids of the starting entries already offered
   uint64_t nextSerial = 1;

@@ -2,6 +2,7 @@
 // exporting and importing the save.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/KeyValueStore.h"
 #include "engine/FolderLock.h"
@@ -58,6 +60,14 @@ class BinaryTest : public testing::Test {
     data = root / "data";
   }
 
+  // How many backups taken before a repair the folder holds.
+  size_t RepairBackups() const {
+    size_t count = 0;
+    if (fs::exists(data / "backups"))
+      for (const auto& entry : fs::directory_iterator(data / "backups"))
+        count += entry.path().filename().string().find("-repair") != std::string::npos;
+    return count;
+  }
   std::string DataFlag() const { return "--data-dir '" + data.string() + "'"; }
   std::string ContentFlag() const { return "--content-dir '" + (root / "content").string() + "'"; }
   void WriteContent(const std::string& text) const { std::ofstream(root / "content" / "configuration.json") << text; }
@@ -71,6 +81,16 @@ TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
   auto shipped = nlohmann::ordered_json::parse(ReadFile(fs::path(TALLORDER_CONTENT_DIR) / "configuration.json"));
   shipped["general"]["dataName"] = "";
   const std::string brokenRule = shipped.dump();
+  shipped["general"]["dataName"] = "TallOrderSave";
+  shipped["elevator"]["upgradePriceFactor"] = 100;
+  shipped["elevator"]["maxLevel"] = 1200;
+  const std::string overflowingPrices = shipped.dump();
+  shipped["elevator"]["upgradePriceFactor"] = 16;
+  shipped["skillEffective"][4]["effective"] = 0;
+  const std::string frozenSkill = shipped.dump();
+  shipped["skillEffective"][4]["effective"] = 2;
+  shipped["kitchen"]["baseManagerPrice"] = -100;
+  const std::string payingPrice = shipped.dump();
 
   const struct {
     const char* what;
@@ -80,6 +100,10 @@ TEST_F(BinaryTest, BadTuningDataStopsTheStartAndWritesNothing) {
       {"missing", "", "configuration.json"},
       {"not JSON", "{ \"general\": ", "is not JSON"},
       {"broken rule", brokenRule, "general.dataName"},
+      {"overflowing prices", overflowingPrices,
+       "configuration.json: elevator.upgradePriceFactor makes the upgrade prices from level 1019 too large to represent"},
+      {"frozen skill", frozenSkill, "configuration.json: skillEffective[4].effective must be at least 1"},
+      {"paying price", payingPrice, "configuration.json: kitchen.baseManagerPrice must be at least 1"},
   };
   for (const auto& c : cases) {
     fs::remove(root / "content" / "configuration.json");
@@ -142,23 +166,101 @@ TEST_F(BinaryTest, ABadContentTableStopsTheStartAndWritesNothing) {
   }
 }
 
-TEST_F(BinaryTest, AStoredHeroLevelBeyondItsListStopsTheStartAndWritesNothing) {
-  {
+// Writes `value` under `key` in the save file as an integer, bypassing the store's own 32-bit writes.
+void StoreWideInteger(const fs::path& file, const std::string& key, int64_t value) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  const std::string sql = "INSERT OR REPLACE INTO entries VALUES ('" + key + "', 0, " + std::to_string(value) + ", NULL)";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// A content update that shortens a hero's lists (or a changed file) leaves the stored level past
+// them: every way into the folder repairs it to the last level, after a backup, and goes on.
+TEST_F(BinaryTest, AStoredHeroLevelBeyondItsListIsRepairedToTheLastLevel) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const std::string exported = Tallorder(DataFlag() + " export-save").output;
+  std::ofstream(root / "save.json") << exported;
+  const struct {
+    const char* what;
+    std::string arguments;
+  } ways[] = {
+      {"start", " --headless --minutes 0.05"},
+      {"import-save", " import-save '" + (root / "save.json").string() + "'"},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    {
+      std::string error;
+      const auto store = KeyValueStore::Open(data / "tallorder.db", error);
+      ASSERT_TRUE(store && store->SetInt("OttoLevel", 5)) << error;  // the lists hold levels 0 to 4
+    }
+    const size_t repairsBefore = RepairBackups();
+    const Outcome run = Tallorder(DataFlag() + way.arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("heroes.json: a stored hero level was out of range; repaired: OttoLevel was 5, now 4 "
+                              "(cardDetails[1].addCashPercent.cashPercentages holds 5 entries)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(RepairBackups(), repairsBefore + 1) << "the level as it was is backed up first";
     std::string error;
     const auto store = KeyValueStore::Open(data / "tallorder.db", error);
-    ASSERT_TRUE(store && store->SetInt("OttoLevel", 5)) << error;  // the lists hold levels 0 to 4
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->GetInt("OttoLevel"), 4);
   }
+}
+
+// An integer beyond 32 bits can only come from a change from outside; under the saved state's key it
+// is kept aside as its digits and the game saves again, and under a hero's level it is repaired to 0.
+TEST_F(BinaryTest, AStoredIntegerBeyondThirtyTwoBitsIsSetAsideAndSavingWorksAgain) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  StoreWideInteger(data / "tallorder.db", "TallOrderSave", 1099511627776);
+  StoreWideInteger(data / "tallorder.db", "SukiLevel", -1099511627776);
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
-  EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_NE(run.output.find("heroes.json: cardDetails[1].addCashPercent.cashPercentages holds 5 entries, fewer than "
-                            "the stored level 5 + 1 of \"Otto\""),
-            std::string::npos)
-      << run.output;
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("saving the state failed"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("repaired: SukiLevel was -1099511627776, now 0 (outside 32 bits)"), std::string::npos) << run.output;
   std::string error;
   const auto store = KeyValueStore::Open(data / "tallorder.db", error);
   ASSERT_TRUE(store) << error;
-  EXPECT_FALSE(store->HasKey("TallOrderSave"));
-  EXPECT_FALSE(store->HasKey("Stamina"));
+  EXPECT_EQ(store->Find("TallOrderSave").status, KeyValueStore::Lookup::Status::Text);
+  EXPECT_EQ(store->GetInt("SukiLevel"), 0);
+  EXPECT_NE(Tallorder(DataFlag() + " export-save").output.find("\"restaurant\""), std::string::npos);
+  const Outcome again = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_EQ(again.output.find("could not be read"), std::string::npos) << again.output;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((data / "tallorder.db").string().c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* kept = nullptr;
+  sqlite3_prepare_v2(db, "SELECT textValue FROM entries WHERE key LIKE 'TallOrderSave.unreadable.%'", -1, &kept, nullptr);
+  ASSERT_EQ(sqlite3_step(kept), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(kept, 0)), "1099511627776");
+  sqlite3_finalize(kept);
+  sqlite3_close(db);
+}
+
+// A closed terminal sends SIGHUP: the run stops as on SIGTERM, through its quit-time save and report.
+TEST_F(BinaryTest, SighupEndsAHeadlessRunThroughItsSave) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const fs::path log = root / "run.log";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, 1);
+    dup2(out, 2);
+    const std::string dataDir = data.string();
+    execl(TALLORDER_BINARY, "tallorder", "--data-dir", dataDir.c_str(), "--headless", "--minutes", "100000", nullptr);
+    std::_Exit(127);
+  }
+  // Once the game scene runs, its frames pass: wait for a second of them, then hang up.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  kill(child, SIGHUP);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const std::string output = ReadFile(log);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ": " << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find("save: "), std::string::npos) << output;
 }
 
 TEST_F(BinaryTest, AHeadlessRunThatEndsWhileLoadingSavesNothing) {
@@ -317,6 +419,55 @@ TEST_F(BinaryTest, AFolderInUseRefusesPlayImportRestoreAndTheListingButNotExport
   EXPECT_EQ(Tallorder(DataFlag() + " restore no-such-backup").exitCode, 1);
 }
 
+// Without the lock nothing keeps a second game off the save: a folder where the lock file belongs
+// refuses the start, naming the path, and the save is not opened.
+TEST_F(BinaryTest, ALockFileThatCannotBeOpenedRefusesTheStart) {
+  fs::create_directories(data / "tallorder.lock");
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("cannot open the lock file " + (data / "tallorder.lock").string()), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("; refused"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(data / "tallorder.db"));
+}
+
+// A file to import is checked before it is read: only a regular file within the limit is read, and
+// no more than the limit of it.
+TEST_F(BinaryTest, ImportSaveRefusesAnythingButARegularFileWithinTheLimit) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const std::string before = Tallorder(DataFlag() + " export-save").output;
+  const fs::path large = root / "large.json";
+  std::ofstream(large).close();
+  fs::resize_file(large, (std::uintmax_t{4} << 20) + 1);
+  const struct {
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {"/dev/zero", "/dev/zero: is not a regular file; nothing was changed"},
+      {root.string(), root.string() + ": is not a regular file; nothing was changed"},
+      {large.string(), large.string() + ": is larger than 4 MB (4194305 bytes); nothing was changed"},
+      {(root / "absent.json").string(), (root / "absent.json").string() + ": could not be read; nothing was changed"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Tallorder(DataFlag() + " import-save '" + c.file + "'");
+    EXPECT_EQ(run.exitCode, 1) << c.file;
+    EXPECT_NE(run.output.find("tallorder: " + c.message), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(Tallorder(DataFlag() + " export-save").output, before);
+}
+
+// A backup copy cut short by a kill is left half written; the next start removes it and only it.
+TEST_F(BinaryTest, HalfWrittenBackupCopiesAreRemovedAtTheStart) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  const fs::path backups = data / "backups";
+  fs::create_directories(backups);
+  std::ofstream(backups / "tallorder-20261223-090000-play.db.partial") << "cut short";
+  std::ofstream(backups / "notes.partial") << "not ours";
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  EXPECT_FALSE(fs::exists(backups / "tallorder-20261223-090000-play.db.partial"));
+  EXPECT_TRUE(fs::exists(backups / "notes.partial"));
+}
+
 TEST_F(BinaryTest, ADamagedSaveFileIsKeptAsideAndTheGameStarts) {
   fs::create_directories(data);
   std::ofstream(data / "tallorder.db", std::ios::binary) << std::string(3000, '\x5a');
@@ -378,6 +529,22 @@ TEST_F(BinaryTest, TheGameFindsItsContentBesideItselfWhereverItIs) {
   EXPECT_NE(alone.output.find("the game's content is neither in " + (root / "alone" / "content").string()),
             std::string::npos)
       << alone.output;
+}
+
+// The inbox is repaired as the game loads, too: the store as it was is backed up first.
+TEST_F(BinaryTest, AnInboxToBeRepairedIsBackedUpFirst) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  ASSERT_EQ(RepairBackups(), 0u) << "a sound inbox needs none";
+  {
+    std::string error;
+    const auto store = KeyValueStore::Open(data / "tallorder.db", error);
+    ASSERT_TRUE(store && store->SetString("Inbox", R"({"entries": [{"rewardName": "forged", "rewardSp": "d", )"
+                                                   R"("reward": [{"rewardAmount": 2000000000, "rewardType": 0, "rewardSp": "d"}]}]})"))
+        << error;
+  }
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  EXPECT_NE(run.output.find("repaired: forged: Daimond 2000000000, now "), std::string::npos) << run.output;
+  EXPECT_EQ(RepairBackups(), 1u);
 }
 
 TEST_F(BinaryTest, AStateToBeRepairedIsBackedUpFirst) {
@@ -462,6 +629,17 @@ TEST_F(BinaryTest, TheEconomyTableRefusesAnUnknownStationAndBadTuningData) {
   EXPECT_EQ(broken.exitCode, 1);
   EXPECT_NE(broken.output.find("general.dataName"), std::string::npos) << broken.output;
   EXPECT_EQ(broken.output.find("level,"), std::string::npos) << "no table from data that does not load";
+
+  // The table over every level refuses prices that overflow within the level range, too.
+  shipped["general"]["dataName"] = "TallOrderSave";
+  shipped["elevator"]["upgradePriceFactor"] = 100;
+  shipped["elevator"]["maxLevel"] = 1200;
+  WriteContent(shipped.dump());
+  const Outcome overflowing = Tallorder(ContentFlag() + " economy-table elevator");
+  EXPECT_EQ(overflowing.exitCode, 1);
+  EXPECT_NE(overflowing.output.find("elevator.upgradePriceFactor makes the upgrade prices from level 1019"), std::string::npos)
+      << overflowing.output;
+  EXPECT_EQ(overflowing.output.find("level,"), std::string::npos);
 }
 
 TEST_F(BinaryTest, AHeadlessRunWritesItsProgressionAndItsPlot) {

@@ -1,7 +1,10 @@
 // The time server: the endpoint's answers in process, and `tallorder time-server` run as a deployer
 // would, asked over loopback by the game's own HTTP client and stopped by SIGTERM.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +13,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/TimeServer.h"
@@ -70,6 +74,86 @@ TEST(TimeServerTest, AnswersTheEndpointAndNothingElse) {
     server.Stop();
     serving.join();
   }
+}
+
+// A connection to 127.0.0.1:`port` that has sent `text`; -1 when it could not be made.
+int ConnectAndSend(int port, std::string_view text) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      write(socket, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+    close(socket);
+    return -1;
+  }
+  return socket;
+}
+
+// A served time server for one test, stopped and joined at its end.
+struct Serving {
+  Serving() {
+    std::string error;
+    port = server.Bind("127.0.0.1", 0, error);
+    EXPECT_GT(port, 0) << error;
+    if (port > 0) thread = std::thread([this] { server.Serve(); });
+  }
+  ~Serving() {
+    while (thread.joinable()) {
+      server.Stop();
+      thread.join();
+    }
+  }
+  TimeServer server;
+  int port = -1;
+  std::thread thread;
+};
+
+// Clients that send a request line and a header and then fall silent hold nothing up: a whole
+// request is answered at once while 200 of them wait, and the silent ones are closed soon after.
+TEST(TimeServerTest, HalfOpenConnectionsNeitherDelayOthersNorStayOpen) {
+  const Serving serving;
+  ASSERT_GT(serving.port, 0);
+  std::vector<int> silent;
+  for (int i = 0; i < 200; ++i) {
+    const int socket = ConnectAndSend(serving.port, "GET /index.php?index=get_time HTTP/1.1\r\nHost: slow\r\n");
+    ASSERT_GE(socket, 0) << "connection " << i;
+    silent.push_back(socket);
+  }
+  const auto asked = std::chrono::steady_clock::now();
+  const HttpResult result = Fetch("http://127.0.0.1:" + std::to_string(serving.port) + "/index.php?index=get_time");
+  const auto waited = std::chrono::steady_clock::now() - asked;
+  EXPECT_TRUE(result.ok()) << result.error;
+  EXPECT_LT(waited, 2s) << "a whole request waited behind silent ones";
+
+  // Each silent connection is closed by the server: its read sees the end.
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  size_t closed = 0;
+  for (const int socket : silent) {
+    timeval left{};
+    const auto remaining = std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
+    left.tv_sec = std::max<long>(0, remaining.count() / 1000000);
+    left.tv_usec = std::max<long>(1, remaining.count() % 1000000);
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &left, sizeof left);
+    char byte;
+    closed += read(socket, &byte, 1) == 0;
+    close(socket);
+  }
+  EXPECT_EQ(closed, silent.size());
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 6s) << "silent connections stayed open";
+}
+
+// A second server on a port already served is refused with the port named, so that two never share it.
+TEST(TimeServerTest, ASecondServerOnTheSamePortIsRefused) {
+  const Serving first;
+  ASSERT_GT(first.port, 0);
+  TimeServer second;
+  std::string error;
+  EXPECT_EQ(second.Bind("127.0.0.1", first.port, error), -1);
+  EXPECT_EQ(error.rfind("cannot listen on 127.0.0.1 port " + std::to_string(first.port) + ": ", 0), 0u) << error;
+  const HttpResult result = Fetch("http://127.0.0.1:" + std::to_string(first.port) + "/index.php?index=get_time");
+  EXPECT_TRUE(result.ok()) << result.error;
 }
 
 // The game scene pointed at the real time server: the day it serves decides the free claim.
@@ -165,6 +249,17 @@ TEST(TimeServerTest, TheBinaryServesTheSystemTimeUntilSigterm) {
     const long long now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_LE(served, now);
     EXPECT_GE(served, now - 600) << "the server's clock is the system's";
+
+    // A second server on the same port is refused, naming it.
+    const std::string second = std::string("'") + TALLORDER_BINARY + "' time-server --port " + std::to_string(port) + " 2>&1";
+    FILE* run = popen(second.c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    std::string said;
+    for (char buffer[256]; std::fgets(buffer, sizeof buffer, run);) said += buffer;
+    const int status = pclose(run);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << said;
+    EXPECT_EQ(said.rfind("tallorder: cannot listen on 127.0.0.1 port " + std::to_string(port) + ": Address already in use", 0), 0u)
+        << said;
   }
 
   kill(child, SIGTERM);

@@ -172,8 +172,8 @@ TEST_F(WindowTest, KeysSelectAndWorkTheStationsLikeClicks) {
   EXPECT_GT(state["cash"].get<double>(), importedCash);
 }
 
-TEST_F(WindowTest, SigtermAndSigintQuitThroughTheSave) {
-  for (const int signal : {SIGTERM, SIGINT}) {
+TEST_F(WindowTest, SigtermSigintAndSighupQuitThroughTheSave) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     std::ofstream(root / "save.json") << DatabaseJson::Write(saved);
     ASSERT_NE(Tallorder("import-save '" + (root / "save.json").string() + "'").find("imported"), std::string::npos);
     ASSERT_TRUE(StartWindowed()) << Desktop::ReadFile(root / "game.log");

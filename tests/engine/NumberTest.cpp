@@ -88,6 +88,21 @@ TEST(NumberTest, ToInt32TruncatesAndSaturates) {
   for (const auto& [value, converted] : cases) EXPECT_EQ(Number::ToInt32(value), converted) << value;
 }
 
+TEST(NumberTest, AddSaturatedHoldsAtTheEndsOfTheRange) {
+  constexpr int32_t top = std::numeric_limits<int32_t>::max();
+  constexpr int32_t bottom = std::numeric_limits<int32_t>::min();
+  const struct {
+    int32_t value;
+    int64_t change;
+    int32_t sum;
+  } cases[] = {
+      {2147483640, 20, top},           {5, -7, -2},          {bottom + 3, -10, bottom},
+      {top, 1, top},                   {bottom, -1, bottom}, {0, INT64_MAX, top},
+      {-1, INT64_MIN, bottom},         {top, INT64_MIN, bottom}, {100, 0, 100},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Number::AddSaturated(c.value, c.change), c.sum) << c.value << " + " << c.change;
+}
+
 TEST(NumberTest, ToTextWritesTheShortestGeneralForm) {
   const struct {
     double value;

@@ -7,7 +7,11 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "scenes/GameScene.h"
+#include "scenes/ShellObjects.h"
 #include "tests/scenes/GrowthSceneTest.h"
+#include "tests/support/StoreFaults.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -377,6 +381,30 @@ TEST(BarrierWithoutItsEntryTest, StaysLockedAndShowsNothing) {
   EXPECT_EQ(DataManager::Instance().database->Current().barrier.state, BarrierState::Locked);
   EXPECT_EQ(DataManager::Instance().database->cash, 1e9);
   EXPECT_TRUE(test.log.Has("there is no barrier entry for 5 floors"));
+}
+
+// A floor bought spends stamina and cash in one transaction: when the state cannot be written, the
+// stamina spent is not written either, and the store holds the game as it was before the purchase.
+TEST(BarrierPurchaseTest, AFloorPurchaseLandsInOneTransaction) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "tallorder.db";
+  TestHost test{file};
+  const auto start = [&test] {
+    test.Load([&test](Scene& scene) {
+      BuildGameScene(scene, SavedGame::Shipped(), test.store());
+      AddShellObjects(scene);
+    }, gameSceneName);
+    test.StepSeconds(1.5);
+  };
+  start();
+  const std::string saveKey = SavedGame::Shipped().general.dataName;
+  const int32_t stamina = test.store().GetInt("Stamina", -1);
+  ASSERT_GT(stamina, 0);
+  StoreFaults::RefuseWritesOf(file, saveKey, true);
+  ASSERT_TRUE(test.Tap(GrowthSceneTest::buyCash));
+  ASSERT_LT(StaminaSystem::Instance->totalStamina, stamina) << "the purchase went ahead in the running game";
+  EXPECT_EQ(test.store().GetInt("Stamina", -1), stamina) << "the stamina spent was written without the purchase";
+  StoreFaults::RefuseWritesOf(file, saveKey, false);
 }
 
 }  // namespace

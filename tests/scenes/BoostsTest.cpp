@@ -218,8 +218,8 @@ TEST_F(BoostsTest, ADamagedSaveIsClampedOrDroppedAndLogged) {
     size_t items;            // inventory items left
     const char* logged;
   };
-  // Negative numbers are first set to 0 by the load's range repair (its line is the one checked);
-  // the boost queue then drops what is left empty and clamps what is too large.
+  // Negative numbers and values past the shop's strongest boost are first brought into range by the
+  // load's range repair (its line is the one checked); the boost queue then drops what is left empty.
   const Case cases[] = {
       {"negative ad boost", [](Database& d) { d.Current().boost.boostRemaining = -50; }, 0, 0, 1, 0,
        "restaurant[0].boost.boostRemaining was -50, now 0"},
@@ -232,7 +232,7 @@ TEST_F(BoostsTest, ADamagedSaveIsClampedOrDroppedAndLogged) {
       {"negative time left", [](Database& d) { d.Current().boost.boosts.push_back(std::make_unique<Boost>(Boost{60, 2, -10})); },
        0, 0, 1, 0, "restaurant[0].boost.boosts[0].remaining was -10, now 0"},
       {"absurd value", [](Database& d) { d.Current().boost.boosts.push_back(std::make_unique<Boost>(Boost{60, 1000000, 60})); },
-       0, 1, 1000, 0, "value 1000000 is clamped to 1000"},
+       0, 1, 5, 0, "restaurant[0].boost.boosts[0].effective was 1000000, now 5"},  // the shop's strongest
       {"item of no duration", [](Database& d) { d.item.push_back(std::make_unique<Item>(Item{0, 2, 1})); }, 0, 0, 1, 0,
        "a saved inventory item (value 2, duration 0 s, count 1) is dropped"},
       {"item of negative value", [](Database& d) { d.item.push_back(std::make_unique<Item>(Item{60, -1, 1})); }, 0, 0, 1,

@@ -11,6 +11,7 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/DataManager.h"
+#include "game/data/RewardTablesLoader.h"
 #include "game/rewards/InboxManager.h"
 #include "game/rewards/InboxRewardCollector.h"
 #include "tests/scenes/GrowthSceneTest.h"
@@ -159,6 +160,59 @@ TEST_F(InboxTest, AClaimedEntryWaitsAcrossARestartAndIsCollectedExactlyOnce) {
   EXPECT_EQ(test.store().GetString(InboxManager::storeKey).value_or("").find("kept"), std::string::npos);
   Reload();
   EXPECT_TRUE(Titles().empty());
+}
+
+// A wallet near the top of its range fills up to the top and stays there, across a restart.
+TEST_F(InboxTest, DiamondsPastTheWalletsRangeStopAtItsTop) {
+  saved.diamond = 2147483640;
+  StartWithEmptyInbox();
+  Post("many", {Item(RewardType::Daimond, 20)});
+  Post("more", {Item(RewardType::Daimond, 20)});
+  Open();
+  for (int collected = 0; collected < 2; ++collected) {
+    ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+    test.Step();
+    EXPECT_EQ(Live().diamond, 2147483647);
+  }
+  Reload();
+  EXPECT_EQ(Live().diamond, 2147483647) << "the full wallet is kept, not repaired to 0";
+}
+
+// An item past the largest reward any table posts was written from outside: it pays that largest
+// reward, and a negative one is dropped, each with a log line.
+TEST_F(InboxTest, AStoredItemNoRewardCanPostIsBroughtDownToTheLargestReward) {
+  const int32_t largest = RewardTablesLoader::LargestAmount(Shipped().rewards, RewardType::Daimond);
+  ASSERT_GT(largest, 0);
+  ASSERT_TRUE(test.store().SetString(InboxManager::storeKey,
+                                     R"({"entries": [{"rewardName": "forged", "rewardSp": "diamond", "reward": [)"
+                                     R"({"rewardAmount": 2000000000, "rewardType": 0, "rewardSp": "diamond"},)"
+                                     R"({"rewardAmount": -5, "rewardType": 1, "rewardSp": "coin"}]}]})"));
+  ASSERT_TRUE(test.store().SetString(InboxManager::offeredKey, R"({"offered": ["welcome"]})"));
+  StartWithShell();
+  EXPECT_TRUE(test.log.Has("repaired: forged: Daimond 2000000000, now " + std::to_string(largest), LogLevel::Error));
+  EXPECT_TRUE(test.log.Has("repaired: forged: Coin -5, dropped", LogLevel::Error));
+  Open();
+  const int32_t diamonds = Live().diamond;
+  const double cash = Live().cash;
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  test.Step();
+  EXPECT_EQ(Live().diamond, diamonds + largest);
+  EXPECT_EQ(Live().cash, cash);
+}
+
+// What was offered is kept apart from the entries: a damaged entries text loses the entries, not the
+// memory of the welcome gift already collected.
+TEST_F(InboxTest, ADamagedInboxDoesNotOfferTheWelcomeGiftAgain) {
+  StartWithShell();
+  Open();
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  test.Step();
+  ASSERT_TRUE(Titles().empty());
+  test.StepSeconds(DataManager::autoSaveInterval + 1);
+  ASSERT_TRUE(test.store().SetString(InboxManager::storeKey, "{\"entries\": [ {\"rewardName\": 4"));
+  Reload();
+  EXPECT_TRUE(test.log.Has("the inbox could not be read", LogLevel::Error));
+  EXPECT_TRUE(Titles().empty()) << "the welcome gift was offered again";
 }
 
 TEST_F(InboxTest, AnUnreadableInboxIsKeptAsideAndTheGameGoesOn) {

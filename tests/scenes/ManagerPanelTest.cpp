@@ -93,6 +93,21 @@ TEST_F(ManagerPanelTest, ACashHireIntoAnEmptySlotStartsTheStationAndRaisesTheNex
   EXPECT_EQ(Live().Current().kitchenRecruitment, 2);
 }
 
+// The last hire of the three stations starts the idle income: the hire's own save already holds the
+// new rate, so a crash right after it keeps what the player paid for.
+TEST_F(ManagerPanelTest, TheHiresSaveHoldsTheIdleRateItStarts) {
+  AddFloor();
+  AssignManager(Location::Kitchen, 0);
+  AssignManager(Location::Elevator);
+  saved.cash = Shipped().restaurant.baseManagerPrice;
+  StartWithShell();
+  ASSERT_EQ(Live().Current().idleCash, 0);
+  ASSERT_TRUE(test.Tap(restaurantSlot));
+  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
+  ASSERT_GT(Live().Current().idleCash, 0);
+  EXPECT_EQ(Stored()->Current().idleCash, Live().Current().idleCash);
+}
+
 TEST_F(ManagerPanelTest, TwoHireTapsInOneFrameHireOnce) {
   AddFloor();
   saved.cash = 1e9;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "game/data/ContentLoader.h"
+#include "game/economy/ContentLoader.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
 #include "scenes/GameScene.h"

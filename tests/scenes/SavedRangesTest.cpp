@@ -67,6 +67,37 @@ TEST_F(SavedRangesTest, ValuesOutOfRangeAreRepairedAtTheStartAndTheGamePlaysOn) 
   EXPECT_FALSE(stored->Current().profile[0]->assign);
 }
 
+// Boosts come only from the shop: a held item or a running boost stronger than its strongest offer
+// was written from outside, and plays at that strongest offer.
+TEST_F(SavedRangesTest, ABoostStrongerThanTheShopSellsIsBroughtDownToItsStrongest) {
+  int32_t strongest = 0;
+  for (const BoostProduct& offer : Shipped().shop.boostProduct) strongest = std::max(strongest, offer.value);
+  ASSERT_GT(strongest, 1);
+  auto item = std::make_unique<Item>();
+  item->effective = 1000000;
+  item->duration = 600;
+  item->itemCount = 1;
+  saved.item.push_back(std::move(item));
+  auto boost = std::make_unique<Boost>();
+  boost->effective = 1000000;
+  boost->duration = 600;
+  boost->remaining = 300;
+  saved.Current().boost.boosts.push_back(std::move(boost));
+  auto fair = std::make_unique<Boost>();
+  fair->effective = strongest;
+  fair->duration = 600;
+  fair->remaining = 300;
+  saved.Current().boost.boosts.push_back(std::move(fair));
+  Start();
+  const std::string now = ", now " + std::to_string(strongest);
+  EXPECT_EQ(Repairs(), (std::vector<std::string>{"item[0].effective was 1000000" + now,
+                                                 "restaurant[0].boost.boosts[0].effective was 1000000" + now}));
+  EXPECT_EQ(Live().item[0]->effective, strongest);
+  ASSERT_EQ(Live().Current().boost.boosts.size(), 2u);
+  EXPECT_EQ(Live().Current().boost.boosts[0]->effective, strongest);
+  EXPECT_EQ(Live().Current().boost.boosts[1]->effective, strongest);
+}
+
 TEST_F(SavedRangesTest, AStateInRangeIsLeftAsSaved) {
   AddFloor(3, 12.5);
   AddFloor(1);

@@ -85,6 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
         Refill{"YearsForwardPaysNoMoreThanTheMaximum", 0, -3 * 365 * 24 * 3600, "30/30", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stored meter no play can reach is brought into range at the start, with a log line.
+TEST_F(StaminaTest, AStoredMeterOutOfRangeIsRepairedAtTheStart) {
+  const int32_t highest = GameStaminaSettings().maxStamina + StaminaSystem::maxAboveMeter;
+  const struct {
+    int32_t stored;
+    int32_t repaired;
+  } cases[] = {{-1000000, 0}, {2147483647, highest}, {highest, highest}, {0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    test.log.lines.clear();
+    StoredStamina(c.stored);
+    StartWithShell();
+    EXPECT_EQ(Stamina().totalStamina, c.repaired);
+    EXPECT_EQ(test.store().GetInt("Stamina"), c.repaired);
+    EXPECT_EQ(test.log.Has("repaired: Stamina was " + std::to_string(c.stored) + ", now " + std::to_string(c.repaired)),
+              c.stored != c.repaired);
+  }
+}
+
 TEST_F(StaminaTest, AnUnreadableTimerIsLogged) {
   ASSERT_TRUE(test.store().SetString("nextdate", "31/31/2026 25:00"));
   StartWithShell();

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/KeyValueStore.h"
 #include "game/data/HeroTableLoader.h"
 #include "game/data/JsonRecordReader.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -107,26 +110,49 @@ TEST(HeroTableLoaderTest, NotJsonAndAMissingFileAreRefused) {
 }
 
 struct Level {
-  int32_t level;
-  const char* error;  // empty: accepted
+  int64_t level;       // stored under "BoLevel"
+  const char* repair;  // empty: left as stored
+  int32_t repaired;
 };
 
 class HeroLevelTest : public testing::TestWithParam<Level> {};
 
-// Every hero of Table() has two entries per list: levels 0 and 1.
-TEST_P(HeroLevelTest, AStoredLevelMustFallInsideEveryListOfItsHero) {
-  const auto store = KeyValueStore::OpenInMemory();
-  ASSERT_TRUE(store->SetInt("BoLevel", GetParam().level));
+// Every hero of Table() has two entries per list: levels 0 and 1. A level past them plays at the
+// last one; one below 0 or beyond 32 bits at level 0.
+TEST_P(HeroLevelTest, AStoredLevelOutsideTheListsOfItsHeroIsRepaired) {
+  const TempFolder temp;
+  std::string error;
+  const auto store = KeyValueStore::Open(temp / "store.db", error);
+  ASSERT_TRUE(store) << error;
+  if (GetParam().level == static_cast<int32_t>(GetParam().level)) {
+    ASSERT_TRUE(store->SetInt("BoLevel", static_cast<int32_t>(GetParam().level)));
+  } else {  // only a change from outside the game stores this
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((temp / "store.db").string().c_str(), &db), SQLITE_OK);
+    const std::string sql = "INSERT INTO entries VALUES ('BoLevel', 0, " + std::to_string(GetParam().level) + ", NULL)";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
   const HeroTableResult loaded = HeroTableLoader::LoadFromText(Table().dump(), "heroes.json");
   ASSERT_TRUE(loaded.table) << loaded.error;
-  EXPECT_EQ(HeroTableLoader::CheckLevels(*loaded.table, *store, "heroes.json"), GetParam().error);
+  const auto repairs = HeroTableLoader::LevelRepairs(*loaded.table, *store);
+  if (*GetParam().repair == '\0') {
+    EXPECT_TRUE(repairs.empty());
+    return;
+  }
+  ASSERT_EQ(repairs.size(), 1u);
+  EXPECT_EQ(repairs[0].key, "BoLevel");
+  EXPECT_EQ(repairs[0].level, GetParam().repaired);
+  EXPECT_EQ(repairs[0].line, GetParam().repair);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     HeroTable, HeroLevelTest,
-    testing::Values(Level{0, ""}, Level{1, ""},
-                    Level{2, "heroes.json: cardDetails[1].addCashPercent.cashPercentages holds 2 entries, fewer than "
-                             "the stored level 2 + 1 of \"Bo\""},
-                    Level{-1, "heroes.json: cardDetails[1] (\"Bo\") has the stored level -1, below 0"}));
+    testing::Values(Level{0, "", 0}, Level{1, "", 1},
+                    Level{2, "BoLevel was 2, now 1 (cardDetails[1].addCashPercent.cashPercentages holds 2 entries)", 1},
+                    Level{2147483647,
+                          "BoLevel was 2147483647, now 1 (cardDetails[1].addCashPercent.cashPercentages holds 2 entries)", 1},
+                    Level{-1, "BoLevel was -1, now 0 (levels start at 0)", 0},
+                    Level{4294967296, "BoLevel was 4294967296, now 0 (outside 32 bits)", 0}));
 
 }  // namespace

@@ -223,6 +223,21 @@ TEST_F(GameProcessStation, OutOfRangeReductionsWalletsAndLevelsStayInBounds) {
     EXPECT_EQ(rules.GetMaxUpgradeLevel(c.cash, c.reduce, c.level, Location::Elevator, 0), c.expected) << c.name;
 }
 
+// A price past the double range is never affordable, with or without a reduction: at factor 100 the
+// elevator's prices overflow from level 1019 on, and no wallet buys a level there.
+TEST_F(GameProcessStation, APriceTooLargeToRepresentIsNeverFree) {
+  config.elevator.upgradePriceFactor = 100;
+  config.elevator.maxLevel = 1200;
+  for (const int32_t reduce : {0, 20, 100}) {
+    SCOPED_TRACE(reduce);
+    EXPECT_EQ(rules.GetUpgradePrice(1019, 1, reduce, Location::Elevator, 0), INFINITY);
+    EXPECT_EQ(rules.GetUpgradePrice(1000, 100, reduce, Location::Elevator, 0), INFINITY);
+    EXPECT_EQ(rules.GetMaxUpgradeLevel(1e308, reduce, 1019, Location::Elevator, 0), 0);
+    EXPECT_EQ(rules.GetMaxUpgradeLevel(0, reduce, 1100, Location::Elevator, 0), 0);
+  }
+  EXPECT_TRUE(std::isfinite(rules.GetUpgradePrice(1000, 1, 0, Location::Elevator, 0)));
+}
+
 // The largest n whose summed price the wallet covers, capped by the levels left.
 int32_t AffordableBySumming(const GameProcess& g, double cash, int32_t reduce, int32_t level, Location location,
                             int32_t floor) {

@@ -1,6 +1,6 @@
 // Loads the whole of the game's content folder: the tuning data, the hero table, the reward tables
-// and the shop's offers, each checked by its own loader, and the hero ids the rewards name against
-// the hero table. The first refusal is reported; nothing is written anywhere.
+// and the shop's offers, each checked by its own loader, the tuning's prices and station speeds over
+// every level (TuningCheck), and the hero ids the rewards name against the hero table. The first refusal is reported; nothing is written anywhere.
 #pragma once
 
 #include <filesystem>
