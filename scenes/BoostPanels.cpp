@@ -60,7 +60,7 @@ void BuildBoostStatus(Scene& scene, GameObject& canvas, BoostManager& boosts, In
   GameObject& multiplier = scene.CreateObject("Multiplier", &status);
   multiplier.localPosition = At(-45, 0);
   boosts.mainScreenEffectiveGroup = &multiplier;
-  boosts.mainScreenEffective = &Label(multiplier, "Value", {}, 22.0f);
+  boosts.mainScreenEffective = &PanelParts::Outlined(Label(multiplier, "Value", {}, 22.0f));  // over the lightning
   boosts.mainScreenRemaining = &Label(status, "Remaining", At(30, 0), 20.0f);
   for (int i = 0; i < boostSlots; ++i) {
     GameObject& slot = scene.CreateObject("Slot", &status);

@@ -56,7 +56,7 @@ GameObject& BuildHeroCard(Scene& scene, GameObject* parent) {
   card.cardImg = &root.AddComponent<Image>(card.cardSp[0]);
   card.btnCardPress = &root.AddComponent<Button>();
   card.charImg = Box(scene, root, "Picture", At(0, 18), {110.0f, 110.0f}, "").GetComponent<Image>();
-  card.txtCollect = &Label(root, "Collect", At(0, -62), 20.0f);
+  card.txtCollect = &PanelParts::Fit(PanelParts::PaperLabel(root, "Collect", At(0, -62), 20.0f), {cardSize.x - 10.0f, 28.0f});
   // The card binds these two when it starts.
   for (auto [button, name, sprite] : {std::tuple{&card.btnSelect, "Select", "hero_select"},
                                       std::tuple{&card.btnUnselect, "Unselect", "hero_unselect"}}) {
@@ -68,25 +68,18 @@ GameObject& BuildHeroCard(Scene& scene, GameObject* parent) {
 }
 
 void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes) {
-  GameObject& object = Child(scene, "HeroesPanel", canvas);
-  GameObject& popup = Child(scene, "Popup", object);
-  popup.AddComponent<RectTransform>().FillParent();
-  Image& dim = popup.AddComponent<Image>("dim");
-  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
-  dim.blocksInput = true;
-  popup.SetActive(false);
-
+  GameObject& popup = PanelParts::PanelRoot(scene, canvas, "HeroesPanel");
   Box(scene, popup, "Panel", {}, {500.0f, 820.0f}, "panel");
-  Label(popup, "Title", At(0, 370), 34.0f, "Heroes");
+  PanelParts::PaperTitle(popup, "Title", At(0, 370), 34.0f, "Heroes");
   heroes.currentHeroImg = Box(scene, popup, "HeroImage", At(-150, 250), {140.0f, 140.0f}, "").GetComponent<Image>();
-  heroes.txtCurrentHeroName = &Label(popup, "HeroName", At(50, 295), 28.0f);
-  heroes.txtLevel = &Label(popup, "Level", At(50, 255), 22.0f);
+  heroes.txtCurrentHeroName = &PanelParts::Fit(PanelParts::PaperTitle(popup, "HeroName", At(50, 295), 28.0f), {220.0f, 36.0f});
+  heroes.txtLevel = &PanelParts::Fit(PanelParts::PaperLabel(popup, "Level", At(50, 255), 22.0f), {220.0f, 30.0f});
   GameObject& bar = Box(scene, popup, "LevelBar", At(50, 220), {200.0f, 18.0f}, "LevelBar");
   heroes.levelSlider = Box(scene, bar, "Fill", {}, {196.0f, 14.0f}, "LevelFill").GetComponent<Image>();
-  heroes.txtCurrentPlayerBio = &Label(popup, "Bio", At(0, 140), 16.0f);
-  heroes.txtCashAdd = &Label(popup, "CashAdd", At(-150, 80), 22.0f);
-  heroes.txtDaimondAdd = &Label(popup, "DiamondAdd", At(0, 80), 22.0f);
-  heroes.txtStaminaAdd = &Label(popup, "StaminaAdd", At(150, 80), 22.0f);
+  heroes.txtCurrentPlayerBio = &PanelParts::Within(PanelParts::PaperLabel(popup, "Bio", At(0, 140), 16.0f), {440.0f, 80.0f});
+  heroes.txtCashAdd = &PanelParts::Fit(PanelParts::PaperLabel(popup, "CashAdd", At(-150, 80), 22.0f), {140.0f, 30.0f});
+  heroes.txtDaimondAdd = &PanelParts::Fit(PanelParts::PaperLabel(popup, "DiamondAdd", At(0, 80), 22.0f), {140.0f, 30.0f});
+  heroes.txtStaminaAdd = &PanelParts::Fit(PanelParts::PaperLabel(popup, "StaminaAdd", At(150, 80), 22.0f), {140.0f, 30.0f});
   heroes.listParent = &Child(scene, "Cards", popup, At(0, -60));
   heroes.listParent->AddComponent<RectTransform>().sizeDelta = {460.0f, 400.0f};
   heroes.cardListObj = heroCardTemplateName;

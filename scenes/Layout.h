@@ -40,7 +40,7 @@ struct ManagerPlace {
 inline constexpr Vector2 upgradeButtonSize{70.0f, 34.0f};
 inline constexpr Vector2 skillIconSize{30.0f, 30.0f};
 inline constexpr Vector2 skillButtonSize{60.0f, 30.0f};
-inline constexpr Vector2 countdownSize{70.0f, 24.0f};
+inline constexpr Vector2 countdownSize{60.0f, 24.0f};  // clear of the upgrade button grown for large text
 inline constexpr Vector2 levelUpSize{18.0f, 18.0f};
 inline constexpr float levelUpSpacing = 0.18f;  // between the three markers of 1, 10 and 50 levels
 inline constexpr float levelFontSize = 20.0f;
@@ -59,7 +59,7 @@ inline constexpr Place kitchenStock{{1.86f, 1.2f, 0.0f}, {100.0f, 28.0f}};
 inline constexpr ManagerPlace kitchenManager{{3.05f, 0.9f, 0.0f},
                                              {{2.55f, 1.65f, 0.0f}, skillIconSize},
                                              {{3.72f, 1.67f, 0.0f}, skillButtonSize},
-                                             {{3.74f, 1.30f, 0.0f}, countdownSize}};
+                                             {{3.68f, 1.30f, 0.0f}, countdownSize}};
 inline constexpr Place kitchenUpgradeButton{{4.45f, 1.3f, 0.0f}, upgradeButtonSize};
 inline constexpr Vector3 kitchenLevelUp{4.93f, 1.3f, 0.0f};  // the first of three, right of the button
 inline constexpr Place kitchenLevelText{{4.7f, 1.73f, 0.0f}, {130.0f, 28.0f}};
@@ -85,7 +85,7 @@ inline constexpr float restaurantBandHeight = 2.6f;  // from the floor line up t
 
 // --- The elevator, in world space --------------------------------------------------------------
 inline constexpr Vector3 cabinPoint{shaftX, restaurantY, 0.0f};
-inline constexpr Place elevatorStock{{shaftX, restaurantY + 1.37f, 0.0f}, {100.0f, 28.0f}};  // over the cabin
+inline constexpr Place elevatorStock{{shaftX, restaurantY + 1.36f, 0.0f}, {100.0f, 28.0f}};  // over the cabin
 inline constexpr Place elevatorUpgradeButton{{shaftX - 0.18f, restaurantY + 1.71f, 0.0f}, upgradeButtonSize};
 inline constexpr Vector3 elevatorLevelUp{shaftX + 0.27f, restaurantY + 1.71f, 0.0f};  // the first of three
 inline constexpr Place elevatorLevelText{{shaftX, restaurantY + 2.06f, 0.0f}, {130.0f, 28.0f}};
@@ -110,7 +110,7 @@ inline constexpr Vector3 jumpCashPosition{4.6f, 1.0f, 0.0f};
 inline constexpr ManagerPlace restaurantManager{{3.2f, 1.24f, 0.0f},
                                                 {{3.75f, 1.37f, 0.0f}, {28.0f, 28.0f}},
                                                 {{3.9f, 2.0f, 0.0f}, skillButtonSize},
-                                                {{3.9f, 1.63f, 0.0f}, countdownSize}};
+                                                {{3.84f, 1.63f, 0.0f}, countdownSize}};
 inline constexpr Place restaurantUpgradeButton{{4.65f, 1.72f, 0.0f}, upgradeButtonSize};
 inline constexpr Vector3 restaurantLevelUp{4.47f, 1.39f, 0.0f};  // the first of three, under the button
 inline constexpr Place restaurantLevelText{{4.85f, 2.06f, 0.0f}, {110.0f, 26.0f}};
@@ -176,15 +176,15 @@ inline constexpr Vector3 buttonLowerLine{0.0f, -0.2f, 0.0f};
 // An opaque strip over the scrolling tower. The first row holds the wallet and the buttons, each
 // caption under its picture; the second the income rate, the stamina and the boost.
 inline constexpr Place topBar{{canvasWidth / pixelsPerUnit / 2.0f, -topBarHeight / 2.0f, 0.0f}, {canvasWidth, topBarHeight * pixelsPerUnit}};
-inline constexpr Vector2 captionSize{58.0f, 22.0f};  // under a bar button's picture
+inline constexpr Vector2 captionSize{60.0f, 22.0f};  // under a top-bar button's picture
 inline constexpr float captionFontSize = 14.0f;
 inline constexpr float captionGap = 0.27f; // from a top-bar picture's centre down to its caption's
 inline constexpr Place inventoryButton{{0.42f, -0.26f, 0.0f}, {56.0f, 32.0f}};
 inline constexpr Place cashIcon{{1.02f, -0.3f, 0.0f}, {28.0f, 28.0f}};
-inline constexpr Place mainScreenCash{{1.76f, -0.3f, 0.0f}, {116.0f, 32.0f}};  // left aligned, after the icon
-inline constexpr Place diamondIcon{{2.47f, -0.3f, 0.0f}, {26.0f, 26.0f}};
-inline constexpr Place mainScreenDiamond{{2.98f, -0.3f, 0.0f}, {70.0f, 32.0f}};
-inline constexpr Place heroesButton{{3.68f, -0.24f, 0.0f}, {50.0f, 32.0f}};
+inline constexpr Place mainScreenCash{{1.7f, -0.3f, 0.0f}, {104.0f, 32.0f}};  // left aligned, after the icon
+inline constexpr Place diamondIcon{{2.35f, -0.3f, 0.0f}, {26.0f, 26.0f}};
+inline constexpr Place mainScreenDiamond{{2.84f, -0.3f, 0.0f}, {70.0f, 32.0f}};
+inline constexpr Place heroesButton{{3.55f, -0.24f, 0.0f}, {50.0f, 32.0f}};
 inline constexpr Place freeDiamondButton{{4.28f, -0.24f, 0.0f}, {50.0f, 32.0f}};
 inline constexpr Place overviewButton{{0.42f, -0.88f, 0.0f}, {60.0f, 36.0f}};
 inline constexpr Place idleCashText{{1.33f, -0.88f, 0.0f}, {100.0f, 30.0f}};

@@ -32,15 +32,19 @@ GameObject& BuildRow(Scene& scene, GameObject* parent) {
   root.AddComponent<RectTransform>().sizeDelta = {460.0f, 84.0f};
   root.AddComponent<Image>("OverviewRow");
   OverviewItem& row = root.AddComponent<OverviewItem>();
-  row.title = &PaperTitle(root, "Title", At(-140, 26), 20.0f);
+  // Two columns left of the Boost button: the station and its manager, then the manager's numbers.
+  using PanelParts::Fit;
+  row.title = &Fit(PaperTitle(root, "Title", At(-116, 24), 20.0f), {212.0f, 26.0f});
   row.assignLayout = &Group(scene, root, "AssignLayout");
-  row.avatarImage = Box(scene, *row.assignLayout, "Avatar", At(-195, -8), {50.0f, 50.0f}, "").GetComponent<Image>();
-  row.skillImage = Box(scene, *row.assignLayout, "Skill", At(-150, -14), {32.0f, 32.0f}, "").GetComponent<Image>();
-  row.experience = &PaperLabel(*row.assignLayout, "Experience", At(-70, -14), 18.0f);
-  row.performance = &PaperLabel(*row.assignLayout, "Performance", At(40, 26), 20.0f);
-  row.effective = &PaperLabel(*row.assignLayout, "Effective", At(40, 0), 16.0f);
-  row.duration = &PaperLabel(*row.assignLayout, "Duration", At(40, -24), 16.0f);
-  TextButton(scene, *row.assignLayout, "Activate", "Boost", At(175, 0), {90.0f, 40.0f}, [&row] { row.ManagerActivate(); });
+  row.avatarImage = Box(scene, *row.assignLayout, "Avatar", At(-195, -14), {44.0f, 44.0f}, "").GetComponent<Image>();
+  row.skillImage = Box(scene, *row.assignLayout, "Skill", At(-150, -16), {28.0f, 28.0f}, "").GetComponent<Image>();
+  row.experience = &Fit(PaperLabel(*row.assignLayout, "Experience", At(-70, -16), 18.0f), {120.0f, 24.0f});
+  row.performance = &Fit(PaperLabel(*row.assignLayout, "Performance", At(66, 24), 20.0f), {140.0f, 26.0f});
+  row.effective = &Fit(PaperLabel(*row.assignLayout, "Effective", At(63, 0), 16.0f), {136.0f, 22.0f});
+  row.duration = &Fit(PaperLabel(*row.assignLayout, "Duration", At(63, -22), 16.0f), {136.0f, 22.0f});
+  row.effective->minFontSize = row.duration->minFontSize = 13.0f;  // "x4 Movement Speed" in its column
+  // Clear of the column even when large text grows it.
+  TextButton(scene, *row.assignLayout, "Activate", "Boost", At(182, 0), {76.0f, 40.0f}, [&row] { row.ManagerActivate(); });
   row.unassignLayout = &Group(scene, root, "UnassignLayout");
   PaperLabel(*row.unassignLayout, "NoManager", At(40, -10), 18.0f, "No manager");
   return root;
@@ -58,11 +62,11 @@ OverviewPopup& BuildOverviewPanel(Scene& scene, GameObject& canvas) {
   panel.itemSpacing = 92.0f / Layout::pixelsPerUnit;
   GameObject& popup = PanelParts::Popup(scene, object, {500.0f, 820.0f});
   panel.overviewPopup = &popup;
-  PaperTitle(popup, "Title", At(0, 370), 34.0f, "Overview");
+  PaperTitle(popup, "Title", At(0, 372), 32.0f, "Overview");
   TextButton(scene, popup, "Close", "X", At(215, 375), {60.0f, 60.0f}, [&panel] { panel.Close(); }).cancel = true;
   PaperLabel(popup, "TotalCaption", At(-120, 320), 20.0f, "Kitchens");
   panel.totalExtractionText = &PaperLabel(popup, "TotalExtraction", At(0, 320), 24.0f);
-  GameObject& activateAll = Box(scene, popup, "ActivateAll", At(150, 320), {150.0f, 50.0f}, panel.disableSprite);
+  GameObject& activateAll = Box(scene, popup, "ActivateAll", At(150, 320), {150.0f, 44.0f}, panel.disableSprite);
   PanelParts::Caption(activateAll, "Label", {}, 20.0f, "Boost all");
   activateAll.AddComponent<Button>().AddListener([&panel] { panel.ActiveAllManager(); });
   panel.activateButton = activateAll.GetComponent<Image>();

@@ -26,8 +26,9 @@ Text& Outlined(GameObject& parent, std::string name, Layout::Place place, float 
 }
 
 Text& Caption(GameObject& button, std::string_view text) {
-  // The button's children are placed from its rectangle's middle, its picture's centre.
-  return Outlined(button, "Caption", {{0.0f, -Layout::captionGap, 0.0f}, Layout::captionSize}, Layout::captionFontSize,
+  // The button's children are placed from its rectangle's middle, its picture's centre. The caption
+  // stands on the top bar's own dark strip, so it needs no outline.
+  return Add(button, "Caption", {{0.0f, -Layout::captionGap, 0.0f}, Layout::captionSize}, Layout::captionFontSize,
                   text);
 }
 

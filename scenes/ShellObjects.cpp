@@ -161,7 +161,7 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
   PlayerSettings* player = PlayerSettings::Find();
   const float lift = player ? 240.0f : 0.0f;  // how much higher the title and the switches stand
   GameObject& popup = Popup(scene, parent, "Settings", {460.0f, player ? 860.0f : 420.0f});
-  PanelParts::PaperTitle(popup, "Title", {0.0f, 160.0f + lift, 0.0f}, titleSize, "Settings");
+  PanelParts::PaperTitle(popup, "Title", {0.0f, 150.0f + lift, 0.0f}, titleSize, "Settings");
   SettingPopup& panel = popup.AddComponent<SettingPopup>();
   panel.popup = &popup;
   panel.musicEnableSprite = "music_on";

@@ -46,8 +46,8 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
   GameObject& popup = PanelParts::Popup(scene, object, {480.0f, 640.0f});
   panel.popup = &popup;
   panel.title = &PanelParts::PaperTitle(popup, "Title", At(0, 280), 34.0f);
-  panel.currentLevel = &PaperLabel(popup, "CurrentLevel", At(-110, 225), 22.0f);
-  panel.nextLevel = &PaperLabel(popup, "NextLevel", At(100, 225), 18.0f);
+  panel.currentLevel = &Fit(PaperLabel(popup, "CurrentLevel", At(-110, 225), 22.0f), {180.0f, 32.0f});
+  panel.nextLevel = &Fit(PaperLabel(popup, "NextLevel", At(110, 225), 18.0f), {200.0f, 32.0f});
   GameObject& bar = Box(scene, popup, "LevelBar", At(0, 190), {400.0f, 24.0f}, "LevelBar");
   panel.nextLevelFill = Box(scene, bar, "NextLevelFill", {}, {396.0f, 20.0f}, "LevelFillNext").template GetComponent<Image>();
   panel.currentLevelFill = Box(scene, bar, "CurrentLevelFill", {}, {396.0f, 20.0f}, "LevelFill").template GetComponent<Image>();
@@ -78,8 +78,9 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
 
   GameObject& upgrade = Box(scene, popup, "Upgrade", At(-40, -240), {260.0f, 86.0f}, panel.enableSprite);
   panel.upgradeButton = upgrade.GetComponent<Image>();
-  panel.levelNumber = &PanelParts::Caption(upgrade, "LevelNumber", At(0, 18), 22.0f);
-  panel.upgradePrice = &PanelParts::Caption(upgrade, "UpgradePrice", At(0, -16), 28.0f);
+  // Two lines, each in its own half of the press.
+  panel.levelNumber = &Fit(Label(upgrade, "LevelNumber", At(0, 20), 22.0f), {240.0f, 32.0f});
+  panel.upgradePrice = &Fit(Label(upgrade, "UpgradePrice", At(0, -18), 28.0f), {240.0f, 40.0f});
   TapArea(upgrade, [&panel] { panel.Upgrade(); });
   panel.bonusDiamond = &PaperLabel(popup, "BonusDiamond", At(160, -240), 26.0f);
   panel.bonusDiamond->color = Theme::onLight.gain;
