@@ -33,8 +33,8 @@ GameObject& BuildInboxRow(Scene& scene, GameObject* parent) {
     if (auto* list = parent->GetComponent<VerticalLayout>()) row.localPosition.y = list->RowY(parent->childCount() - 1);
   InboxRewardCollector& collector = row.AddComponent<InboxRewardCollector>();
   collector.rewardImg = Box(scene, row, "Picture", At(-180, 20), {56.0f, 56.0f}, "").GetComponent<Image>();
-  // Between the picture and the row's right end.
-  collector.txtTitle = &PanelParts::Fit(PanelParts::PaperTitle(row, "Title", At(32, 36), 15.0f), {340.0f, 30.0f});
+  // Between the picture and the row's right end, over the rewards: two lines for a long title.
+  collector.txtTitle = &PanelParts::Within(PanelParts::PaperTitle(row, "Title", At(32, 30), 15.0f), {340.0f, 44.0f});
   GameObject& rewards = PanelParts::Child(scene, "Rewards", row, At(-120, -22));
   for (int i = 0; i < itemSlots; ++i) {
     GameObject& slot = PanelParts::Child(scene, "Slot", rewards, At(static_cast<float>(i) * 70.0f, 0));

@@ -39,12 +39,12 @@ GameObject& BuildRow(Scene& scene, GameObject* parent) {
   row.avatarImage = Box(scene, *row.assignLayout, "Avatar", At(-195, -14), {44.0f, 44.0f}, "").GetComponent<Image>();
   row.skillImage = Box(scene, *row.assignLayout, "Skill", At(-150, -16), {28.0f, 28.0f}, "").GetComponent<Image>();
   row.experience = &Fit(PaperLabel(*row.assignLayout, "Experience", At(-70, -16), 18.0f), {120.0f, 24.0f});
-  row.performance = &Fit(PaperLabel(*row.assignLayout, "Performance", At(66, 24), 20.0f), {140.0f, 26.0f});
-  row.effective = &Fit(PaperLabel(*row.assignLayout, "Effective", At(63, 0), 16.0f), {136.0f, 22.0f});
-  row.duration = &Fit(PaperLabel(*row.assignLayout, "Duration", At(63, -22), 16.0f), {136.0f, 22.0f});
-  row.effective->minFontSize = row.duration->minFontSize = 13.0f;  // "x4 Movement Speed" in its column
+  row.performance = &Fit(PaperLabel(*row.assignLayout, "Performance", At(65, 24), 20.0f), {140.0f, 26.0f});
+  row.effective = &Fit(PaperLabel(*row.assignLayout, "Effective", At(65, 0), 16.0f), {140.0f, 22.0f});
+  row.duration = &Fit(PaperLabel(*row.assignLayout, "Duration", At(65, -22), 16.0f), {140.0f, 22.0f});
+  row.effective->minFontSize = row.duration->minFontSize = 12.0f;  // "-40% Upgrade Cost" in its column
   // Clear of the column even when large text grows it.
-  TextButton(scene, *row.assignLayout, "Activate", "Boost", At(182, 0), {76.0f, 40.0f}, [&row] { row.ManagerActivate(); });
+  TextButton(scene, *row.assignLayout, "Activate", "Boost", At(184, 0), {72.0f, 40.0f}, [&row] { row.ManagerActivate(); });
   row.unassignLayout = &Group(scene, root, "UnassignLayout");
   PaperLabel(*row.unassignLayout, "NoManager", At(40, -10), 18.0f, "No manager");
   return root;

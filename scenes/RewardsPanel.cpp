@@ -75,7 +75,7 @@ RewardManager& BuildRewardsPanel(Scene& scene, GameObject& canvas, GameObject& b
   GameObject& button = BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Rewards, "RewardsButton", "RewardsButton",
                                             "Rewards", [&rewards] { rewards.Show(true); }, &rewards.iconDotDailyReward);
   // The countdown on the gift, left of the markers in the button's top-right corner.
-  Text& iconTime = PanelParts::Fit(PanelParts::Outlined(Label(button, "Time", At(-6, 4), 13.0f)), {40.0f, 18.0f});
+  Text& iconTime = PanelParts::Fit(PanelParts::Outlined(Label(button, "Time", At(-8, 4), 13.0f)), {46.0f, 18.0f});
   iconTime.minFontSize = 12.0f;
   rewards.txtIconTime = &iconTime;
   // The play-time marker sits beside the daily one.

@@ -230,6 +230,9 @@ void CheckSpill(const Checked& item, const Walk& walk, std::vector<LayoutFinding
   const std::string path = label.object->Path();
   if (label.rect && !Inside(label.letters, *label.rect))
     findings.push_back({LayoutFinding::Kind::Spill, path, "letters " + Box(label.letters) + " leave its rectangle " + Box(*label.rect)});
+  if (label.cut)
+    findings.push_back({LayoutFinding::Kind::Cut, path, "\"" + label.text->GetText() + "\" does not fit " + Box(*label.rect) +
+                                                          " at " + std::to_string(label.pixelSize) + " px"});
   if (!item.drawn->world && !Inside(label.letters, canvas))
     findings.push_back({LayoutFinding::Kind::Spill, path, "letters " + Box(label.letters) + " leave the canvas"});
   const Drawn* layer = walk.LayerOf(*item.drawn, item.seen.Centre());
@@ -284,6 +287,7 @@ void CheckOverlaps(const std::vector<Checked>& labels, const Walk& walk, std::ve
 const char* NameOf(LayoutFinding::Kind kind) {
   switch (kind) {
     case LayoutFinding::Kind::Spill: return "spill";
+    case LayoutFinding::Kind::Cut: return "cut";
     case LayoutFinding::Kind::Overlap: return "overlap";
     case LayoutFinding::Kind::Contrast: return "contrast";
   }

@@ -7,6 +7,8 @@
 //     layer (what lies over the same topmost input-blocking image; the world and the canvas are
 //     layers of their own). A label inside the button, or holding it, is its caption; an object
 //     marked Overlay, and all under it, is meant to lie over its neighbours;
+//   - Cut: a label that does not fit its rectangle even at its smallest size, so the drawer cut it
+//     with an ellipsis: the player reads "09:…" where a time or a number should be;
 //   - Contrast: a label's colour against what lies under its letters is below 4.5:1 (WCAG 2). What
 //     lies under them is measured on the frame drawn with every label left off, at a low percentile
 //     of the contrasts over the pixels of the letters' box, so a thin stripe does not decide; a label
@@ -23,7 +25,7 @@
 class Scene;
 
 struct LayoutFinding {
-  enum class Kind { Spill, Overlap, Contrast };
+  enum class Kind { Spill, Cut, Overlap, Contrast };
   Kind kind;
   std::string paths;    // the object or objects, "A & B"
   std::string numbers;  // what was measured, in canvas units or as a ratio

@@ -97,4 +97,20 @@ TEST_F(LayoutCheckTest, ALabelMovedAcrossItsPanelsEdgeIsTheOneNewSpill) {
   EXPECT_EQ(added[0].paths, std::string(settingsTitle) + " & " + settingsPanel);
 }
 
+TEST_F(LayoutCheckTest, ANameTooLongForItsRectangleIsTheOneNewCut) {
+  GameRun run(Start::MidGame);
+  ASSERT_TRUE(run.Tap({"Shell/SafeArea/SettingsButton"}));
+  Text& title = TextAt(run, settingsTitle);
+  const std::vector<LayoutFinding> before = CheckLayout(run.scene(), GameArt());
+
+  // A name in a rectangle a third of its width: even at its smallest size it ends in an ellipsis.
+  title.gameObject().AddComponent<RectTransform>().sizeDelta = {DrawnRect(*run.scene().Find(settingsPanel)).width / 3.0f, 40.0f};
+  title.singleLine = true;
+  title.SetText("Settings of the whole tower");
+  const std::vector<LayoutFinding> added = NewFindings(before, CheckLayout(run.scene(), GameArt()));
+  ASSERT_EQ(added.size(), 1u) << Listed(added);
+  EXPECT_EQ(added[0].kind, LayoutFinding::Kind::Cut);
+  EXPECT_EQ(added[0].paths, settingsTitle);
+}
+
 }  // namespace
