@@ -48,7 +48,9 @@ ChestCollector& BuildCard(Scene& scene, GameObject& cards, ChestType chest, floa
                                                                 "chest_diamond", "chest_legendary"};
   collector.chestImg =
       Box(scene, card, "Picture", At(0, 18), {64.0f, 64.0f}, pictures[static_cast<size_t>(chest)]).GetComponent<Image>();
-  collector.timeRemain = &PaperLabel(card, "Time", At(0, -43), 9.0f);
+  // The longest countdown ("23h : 59m : 59s") across the card's strip, as large as it fits.
+  collector.timeRemain = &PanelParts::Fit(PaperLabel(card, "Time", At(0, -44), 12.0f), {88.0f, 20.0f});
+  collector.timeRemain->minFontSize = 10.0f;
   PaperLabel(card, "Name", At(0, -20), 13.0f, ChestManager::NameOf(chest));
   return collector;
 }
