@@ -21,7 +21,7 @@ trap 'kill $game_pid $empty_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 game_pid=
 empty_pid=
 
-# A mid game: three floors and four managers at work (the state of docs/mid-game.png).
+# A mid game: three floors and four managers at work (the state of docs/gallery/mid-game.png).
 "$game" --data-dir "$work" import-save "$(dirname "$0")/mid-game-save.json" > /dev/null
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
