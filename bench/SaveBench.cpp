@@ -74,9 +74,11 @@ BENCHMARK_F(SaveFile, SerialiseAndCommit)(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(DatabaseJson::Write(*database).size());
 }
 
-// The yardstick for the save: the same bytes written over a plain file and synced, with one digit
-// changed each time so that every write is new data.
-BENCHMARK_F(SaveFile, PlainWriteAndSync)(benchmark::State& state) {
+// The yardstick for the save: the same bytes written to a plain file and synced, with one digit
+// changed each time so that every write is new data. Argument 0 writes over the file in place, 1
+// writes it anew (truncated first, as a program that rewrites its save file does).
+BENCHMARK_DEFINE_F(SaveFile, PlainWriteAndSync)(benchmark::State& state) {
+  const bool anew = state.range(0) == 1;
   std::string text = DatabaseJson::Write(*database);
   const int file = open((*temp / "plain.json").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (file < 0) {
@@ -86,12 +88,14 @@ BENCHMARK_F(SaveFile, PlainWriteAndSync)(benchmark::State& state) {
   const size_t digit = text.find_first_of("0123456789");
   for (auto _ : state) {
     text[digit] = text[digit] == '9' ? '0' : static_cast<char>(text[digit] + 1);
-    if (pwrite(file, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) || fsync(file) != 0)
+    if ((anew && ftruncate(file, 0) != 0) ||
+        pwrite(file, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) || fsync(file) != 0)
       state.SkipWithError("the plain write failed");
   }
   close(file);
   state.counters["bytes"] = static_cast<double>(text.size());
 }
+BENCHMARK_REGISTER_F(SaveFile, PlainWriteAndSync)->Arg(0)->Arg(1);
 
 BENCHMARK_F(SaveFile, ReadAndParse)(benchmark::State& state) {
   if (!store || !store->SetString("BenchSave", DatabaseJson::Write(*database))) {

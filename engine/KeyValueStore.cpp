@@ -59,18 +59,13 @@ class Statement {
 bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 // Applies the durability settings and creates the table; the first statement is also where SQLite
-// finds out that an existing file is not a database. Sets `logged` when the file keeps a write-ahead
-// log, whose syncs and checkpoints the store then runs itself (see Land).
-bool Prepare(sqlite3* db, bool& logged) {
-  Statement mode(db, "PRAGMA journal_mode = WAL");
-  if (!mode.Prepared() || sqlite3_step(*mode) != SQLITE_ROW) return false;
-  const auto* chosen = reinterpret_cast<const char*>(sqlite3_column_text(*mode, 0));
-  logged = chosen && std::string_view(chosen) == "wal";
-  // With the log, SQLite itself syncs nothing and never checkpoints on its own: Land syncs the log once
-  // and the file once per write. A file that cannot take a log (a read-only one) keeps the rollback
-  // journal with a full sync on every commit.
-  if (logged) sqlite3_wal_autocheckpoint(db, 0);
-  return Execute(db, logged ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL") && Execute(db, createTable);
+// finds out that an existing file is not a database.
+bool Prepare(sqlite3* db) {
+  // A rollback journal with a full sync on every commit: a committed write survives a crash or power
+  // loss, the file alone holds it (a copied file is a whole save), and a write needs room for about
+  // one copy of the pages it changes, not for a growing log.
+  return Execute(db, "PRAGMA journal_mode = DELETE") && Execute(db, "PRAGMA synchronous = FULL") &&
+         Execute(db, createTable);
 }
 
 constexpr int busyTimeoutMilliseconds = 2000;
@@ -98,7 +93,7 @@ bool CheckWhole(sqlite3* db, std::string& error, const char* pragma = "PRAGMA qu
 // Opens `file` with `flags`, prepares it when it may be written and checks it whole; sets `error`
 // and `fault` when it cannot serve as a store.
 sqlite3* OpenChecked(const std::filesystem::path& file, int flags, std::string& error,
-                     KeyValueStore::OpenFault& fault, bool& logged) {
+                     KeyValueStore::OpenFault& fault) {
   std::error_code sizeError;
   // SQLite takes an empty file for a new database; here it is a save that lost its content.
   if (std::filesystem::is_regular_file(file, sizeError) && std::filesystem::file_size(file, sizeError) == 0 &&
@@ -112,7 +107,7 @@ sqlite3* OpenChecked(const std::filesystem::path& file, int flags, std::string& 
   // Another process (the game, an import) may hold the write lock for a moment.
   if (status == SQLITE_OK) sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
   std::string why;
-  if (status == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && !Prepare(db, logged)) status = sqlite3_extended_errcode(db);
+  if (status == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && !Prepare(db)) status = sqlite3_extended_errcode(db);
   if (status == SQLITE_OK && !CheckWhole(db, why)) {
     // A check that ran and complained means damage; one that could not run says why itself.
     const int code = sqlite3_extended_errcode(db);
@@ -139,21 +134,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     if (fault) *fault = found;
     return nullptr;
   }
-  bool logged = false;
-  sqlite3* db = OpenChecked(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error, found, logged);
+  sqlite3* db = OpenChecked(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error, found);
   if (!db) {
     if (fault) *fault = found;
     return nullptr;
   }
-  auto store = std::unique_ptr<KeyValueStore>(new KeyValueStore(db));
-  store->logged = logged;
-  // A log left by a process that ended mid-write is folded into the file before anything else.
-  if (logged && !store->Land()) {
-    error = "cannot fold the log into the store " + file.string() + ": " + store->lastError;
-    if (fault) *fault = OpenFault::Failed;
-    return nullptr;
-  }
-  return store;
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(db));
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenReadOnly(const std::filesystem::path& file, std::string& error,
@@ -167,8 +153,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenReadOnly(const std::filesystem
     if (fault && existError) *fault = found;
     return nullptr;
   }
-  bool logged = false;
-  sqlite3* db = OpenChecked(file, SQLITE_OPEN_READONLY, error, found, logged);
+  sqlite3* db = OpenChecked(file, SQLITE_OPEN_READONLY, error, found);
   if (!db) {
     if (fault) *fault = found;
     return nullptr;
@@ -304,38 +289,8 @@ std::optional<std::string> KeyValueStore::GetString(std::string_view key) const 
 }
 
 bool KeyValueStore::Noted(bool written) {
-  if (groupDepth > 0) {
-    if (!written) groupFailed = true;
-    return written;
-  }
-  return written && Land();
-}
-
-namespace {
-// Makes what SQLite has written to `file` durable.
-int Sync(sqlite3* db, int pointerOpcode) {
-  sqlite3_file* file = nullptr;
-  if (sqlite3_file_control(db, "main", pointerOpcode, &file) != SQLITE_OK || !file || !file->pMethods) return SQLITE_OK;
-  return file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
-}
-}  // namespace
-
-bool KeyValueStore::Land() {
-  if (!logged) return true;
-  // The order makes a power cut at any step safe: the log, synced, holds the commit whole (or its
-  // checksums reject it) before a page of the file changes; the file is synced before the log is
-  // emptied; and a log restarted by the next write is synced before its pages reach the file.
-  int status = Sync(db, SQLITE_FCNTL_JOURNAL_POINTER);
-  int logFrames = 0, copiedFrames = 0;
-  if (status == SQLITE_OK)
-    status = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
-  if (status == SQLITE_OK && copiedFrames != logFrames) status = SQLITE_BUSY;
-  if (status == SQLITE_OK) status = Sync(db, SQLITE_FCNTL_FILE_POINTER);
-  // Everything is in the file now: emptying the log copies nothing and syncs nothing.
-  if (status == SQLITE_OK) status = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  if (status == SQLITE_OK) return true;
-  lastError = sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(status);
-  return false;
+  if (!written && groupDepth > 0) groupFailed = true;
+  return written;
 }
 
 bool KeyValueStore::SetInt(std::string_view key, int32_t value) {
@@ -356,7 +311,7 @@ bool KeyValueStore::CommitGroup(bool land) {
   if (!land) groupFailed = true;
   if (--groupDepth > 0) return !groupFailed;
   const bool open = sqlite3_get_autocommit(db) == 0;
-  if (!groupFailed && open && Control(db, "COMMIT", lastError)) return Land();
+  if (!groupFailed && open && Control(db, "COMMIT", lastError)) return true;
   if (open) Execute(db, "ROLLBACK");
   groupFailed = false;
   return false;
@@ -375,7 +330,7 @@ bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::str
       return false;
     }
   }
-  if (Control(db, "COMMIT", lastError)) return Land();
+  if (Control(db, "COMMIT", lastError)) return true;
   Execute(db, "ROLLBACK");
   return false;
 }
@@ -383,7 +338,7 @@ bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::str
 bool KeyValueStore::DeleteKey(std::string_view key) {
   const KeptUse statement = UseKept(db, remove, deleteEntry, lastError);
   if (!statement) return Noted(false);
-  if (BindText(remove, 1, key) && sqlite3_step(remove) == SQLITE_DONE) return Noted(true);
+  if (BindText(remove, 1, key) && sqlite3_step(remove) == SQLITE_DONE) return true;
   lastError = sqlite3_errmsg(db);
   return Noted(false);
 }

@@ -1,7 +1,6 @@
 // The persistent key-value store: integer and text values by key, on an SQLite database file.
 // Every write is its own transaction, so a crash never leaves half a value, and once a write has
-// returned the database file alone holds it: the write-ahead log beside it is folded into the file and
-// emptied as part of every write, at two syncs a write (the log, then the file).
+// returned the database file alone holds it (a rollback journal, no log kept beside the file).
 #pragma once
 
 #include <cstdint>
@@ -83,12 +82,8 @@ class KeyValueStore {
 
  private:
   explicit KeyValueStore(sqlite3* database) : db(database) {}
-  // Notes a write's outcome for the open group, if any; outside a group, a write that succeeded lands.
+  // Notes a write's outcome for the open group, if any.
   bool Noted(bool written);
-  // Makes the last commit durable and the file alone hold it: syncs the log, copies it into the file,
-  // syncs the file and empties the log. False, with lastError set, when a step failed; the commit is
-  // then in the log, and the next write or open lands it.
-  bool Land();
 
   sqlite3* db;
   // The lookup, write and delete statements, each prepared at its first use and kept: reads come every
@@ -98,7 +93,6 @@ class KeyValueStore {
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
   mutable std::string lastError;
-  bool logged = false;  // the file keeps a write-ahead log (else a rollback journal)
   int groupDepth = 0;
   bool groupFailed = false;
 };

@@ -242,13 +242,6 @@ TEST_F(KeyValueStoreFileTest, AGroupOfWritesLandsWholeAtItsOutermostCommitOrNotA
 }
 
 // Writes `bytes` over the file from `offset`, or cuts it to `keep` bytes.
-// True when nothing beside `file` holds a write that the file lacks: no rollback journal, and a
-// write-ahead log that is absent or empty (its index, the "-shm" file, holds no data).
-bool NothingBesideTheFile(const fs::path& file) {
-  const fs::path log = file.string() + "-wal";
-  return !fs::exists(file.string() + "-journal") && (!fs::exists(log) || fs::file_size(log) == 0);
-}
-
 void Overwrite(const fs::path& file, std::streamoff offset, const std::string& bytes) {
   std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
   out.seekp(offset);
@@ -261,8 +254,8 @@ TEST_F(KeyValueStoreFileTest, AfterEachWriteTheFileAloneHoldsIt) {
   auto store = OpenOrFail(file);
   ASSERT_NE(store, nullptr);
   for (int i = 0; i < 50; ++i) ASSERT_TRUE(store->SetString("save", "state " + std::to_string(i)));
-  // No log or journal beside the file holds the newest writes.
-  EXPECT_TRUE(NothingBesideTheFile(file));
+  // No log or journal is left beside the file for the newest writes to hide in.
+  for (const char* suffix : {"-wal", "-journal", "-shm"}) EXPECT_FALSE(fs::exists(file.string() + suffix)) << suffix;
   fs::copy_file(file, copy);
   std::string error;
   auto copied = KeyValueStore::OpenReadOnly(copy, error);
@@ -286,7 +279,7 @@ TEST_F(KeyValueStoreFileTest, AStoreLeftInWriteAheadModeIsFoldedIntoTheFile) {
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->GetString("save"), "from the log");
   ASSERT_TRUE(store->SetString("save", "newer"));
-  EXPECT_TRUE(NothingBesideTheFile(file));
+  EXPECT_FALSE(fs::exists(file.string() + "-wal"));
 }
 
 TEST_F(KeyValueStoreFileTest, DamagedFilesAreToldApartFromPlacesThatCannotOpen) {
