@@ -1,6 +1,8 @@
 // The cost of the money text, and of saving and loading a late-game state (30 floors, 100 managers,
-// 20 items): serialise and commit to an SQLite file, read and parse.
+// 20 items): serialise and commit to an SQLite file, read and parse; beside the save, the yardstick of
+// writing the same bytes to a plain file and syncing it.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,13 +64,38 @@ class SaveFile : public benchmark::Fixture {
 BENCHMARK_F(SaveFile, SerialiseAndCommit)(benchmark::State& state) {
   if (!store) return;
   SaveStore saves(*store, "BenchSave");
-  // The state changes every time, as in play, so each iteration commits new pages and syncs them.
+  // The text changes every time, as in play, so each iteration commits new pages and syncs them (the
+  // store writes nothing for a text equal to the stored one, and the date moves once a second only).
+  int32_t& level = database->Current().kitchen.front()->level;
   for (auto _ : state) {
-    database->cash += 1;
+    ++level;
     if (!saves.Save(*database)) state.SkipWithError("the store refused the save");
   }
   state.counters["bytes"] = static_cast<double>(DatabaseJson::Write(*database).size());
 }
+
+// The yardstick for the save: the same bytes written to a plain file and synced, with one digit
+// changed each time so that every write is new data. Argument 0 writes over the file in place, 1
+// writes it anew (truncated first, as a program that rewrites its save file does).
+BENCHMARK_DEFINE_F(SaveFile, PlainWriteAndSync)(benchmark::State& state) {
+  const bool anew = state.range(0) == 1;
+  std::string text = DatabaseJson::Write(*database);
+  const int file = open((*temp / "plain.json").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) {
+    state.SkipWithError("cannot create the plain file");
+    return;
+  }
+  const size_t digit = text.find_first_of("0123456789");
+  for (auto _ : state) {
+    text[digit] = text[digit] == '9' ? '0' : static_cast<char>(text[digit] + 1);
+    if ((anew && ftruncate(file, 0) != 0) ||
+        pwrite(file, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) || fsync(file) != 0)
+      state.SkipWithError("the plain write failed");
+  }
+  close(file);
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK_REGISTER_F(SaveFile, PlainWriteAndSync)->Arg(0)->Arg(1);
 
 BENCHMARK_F(SaveFile, ReadAndParse)(benchmark::State& state) {
   if (!store || !store->SetString("BenchSave", DatabaseJson::Write(*database))) {
