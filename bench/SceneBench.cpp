@@ -39,6 +39,7 @@ void Frames(benchmark::State& state, const Database& saved) {
   }
   SavedGame::Load(test);
   test.StepSeconds(60);  // every worker, trip and waiter under way
+  test.placeWalkers = false;  // nothing is drawn: no walker's position is asked for
   for (auto _ : state) MeasuredFrame(test);
   // Simulated seconds per machine second: frames per second times the frame's delta.
   state.counters["routines"] = static_cast<double>(test.scene().routines().runningCount());
