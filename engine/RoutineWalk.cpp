@@ -1,8 +1,10 @@
 // The end of a frame-by-frame walk without stepping it: jumps along one axis, single steps elsewhere.
 #include "engine/RoutineWalk.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -18,11 +20,16 @@ int SoleAxis(Vector3 a, Vector3 b) {
 }
 
 // Steps that one coordinate `s` can take toward `u` all by the same float amount `by`, without ending
-// the walk: its next `steps` steps are s + by, s + 2 by, ... exactly.
+// the walk: its next `steps` steps are s + by, s + 2 by, ... exactly. `nearTarget` once the target is
+// too close for a jump: the steps left are few and are made one by one.
 struct Jump {
   int64_t steps = 0;
   double by = 0.0;
+  bool nearTarget = false;
 };
+
+// 2^exponent as a double, for the exponents of floats.
+double PowerOfTwo(int exponent) { return std::bit_cast<double>(static_cast<uint64_t>(exponent + 1023) << 52); }
 
 // A step from s, alone on its axis, is the one float addition s ± step (the offset over its own length
 // is exactly ±1). While s and every sum stay inside one binade, whose floats are the multiples of one
@@ -30,24 +37,24 @@ struct Jump {
 // between two multiples rounds by the last bit of s, so it is left to single steps, and so are the
 // steps near a binade's edge and near the target (the last few, where the walk snaps or stops).
 Jump Jumpable(float s, float u, float step) {
-  if (!(std::fabs(s) >= 2.0f * FLT_MIN)) return {};  // zero and subnormals: spacing differs
-  int exponent = 0;
-  std::frexp(s, &exponent);  // |s| in [2^(exponent-1), 2^exponent)
-  const double low = std::ldexp(1.0, exponent - 1);
-  const double high = std::ldexp(1.0, exponent);
-  const double spacing = std::ldexp(1.0, exponent - FLT_MANT_DIG);
+  const int biased = static_cast<int>((std::bit_cast<uint32_t>(s) >> 23) & 0xffu);
+  if (biased <= 1 || biased == 0xff) return {};  // zero and the smallest floats: spacing differs
+  const double low = PowerOfTwo(biased - 127);    // |s| in [low, 2 low)
+  const double spacing = PowerOfTwo(biased - 127 - (FLT_MANT_DIG - 1));
   const double multiples = static_cast<double>(step) / spacing;
-  if (multiples - std::floor(multiples) == 0.5) return {};
-  const double by = std::nearbyint(multiples) * spacing;
-  if (by == 0.0) return {};
+  const double whole = std::nearbyint(multiples);
+  if (whole == 0.0 || std::fabs(multiples - whole) == 0.5) return {};
+  const double by = whole * spacing;
   const double magnitude = std::fabs(static_cast<double>(s));
   const bool awayFromZero = (u > s) == (s > 0.0f);
-  const double binadeRoom = awayFromZero ? high - magnitude - step : magnitude - step - low;
-  const double targetRoom = std::fabs(static_cast<double>(u) - s) - 4.0 * static_cast<double>(step);
+  const double binadeRoom = awayFromZero ? 2.0 * low - magnitude - step : magnitude - step - low;
+  const double targetRoom = std::fabs(static_cast<double>(u) - s) - 2.0 * static_cast<double>(step);
   // One step of margin on each bound absorbs the double rounding of the rooms.
-  const double steps = std::floor(std::min(binadeRoom, targetRoom) / by) - 1.0;
+  const double targetSteps = targetRoom / by - 1.0;
+  if (!(targetSteps >= 1.0)) return {.nearTarget = true};
+  const double steps = std::min(binadeRoom / by - 1.0, std::min(targetSteps, 1e15));
   if (!(steps >= 1.0)) return {};
-  return {static_cast<int64_t>(std::min(steps, 1e15)), u > s ? by : -by};
+  return {static_cast<int64_t>(steps), u > s ? by : -by};
 }
 
 bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -58,12 +65,15 @@ std::optional<WalkEnd> PlanWalk(Vector3 from, Vector3 target, float step) {
   const int axis = SoleAxis(from, target);
   Vector3 at = from;
   int64_t frames = 0;
+  bool nearTarget = axis < 0;
   while (true) {
     const Vector3 offset = target - at;
     const float sqrDistance = SqrMagnitude(offset);
     if (frames > 0 && sqrDistance < kSamePointSqrDistance) return WalkEnd{frames, at};
-    if (axis >= 0) {
-      if (const Jump jump = Jumpable(Coordinate(at, axis), Coordinate(target, axis), step); jump.steps > 0) {
+    if (!nearTarget) {
+      const Jump jump = Jumpable(Coordinate(at, axis), Coordinate(target, axis), step);
+      nearTarget = jump.nearTarget;
+      if (jump.steps > 0) {
         float& moving = Coordinate(at, axis);
         moving = static_cast<float>(static_cast<double>(moving) + static_cast<double>(jump.steps) * jump.by);
         // The other coordinates each add their offset (a signed zero) over the length times the step.
