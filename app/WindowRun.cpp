@@ -100,6 +100,7 @@ int RunScreenshot(const Configuration& configuration, KeyValueStore& store, cons
   if (!request.presses.empty())
     for (int frame = 0; frame < settleFrames && host.scene() && code == 0; ++frame) host.RunFrame(delta);
   if (Scene* scene = host.scene(); scene && code == 0) {
+    scene->routines().PlaceWalkers();
     const ScreenshotResult shot = SaveScreenshot(*scene, art, file);
     if (!shot.written) {
       std::cerr << "tallorder: " << shot.error << "\n";

@@ -1,5 +1,5 @@
-// The per-frame cost of the whole game scene, headless, with a manager on every station: 1, 10 and
-// 30 late-game floors, and 30 floors with 10 item boosts counting down (compare with 30 without).
+// The per-frame cost of the whole game scene, headless, with a manager on every station: 1, 10,
+// 30, 100 late-game floors, and 30 floors with 10 item boosts counting down (compare with 30 without).
 // Also reported: how many simulated seconds one machine second runs.
 #include <benchmark/benchmark.h>
 
@@ -39,6 +39,7 @@ void Frames(benchmark::State& state, const Database& saved) {
   }
   SavedGame::Load(test);
   test.StepSeconds(60);  // every worker, trip and waiter under way
+  test.placeWalkers = false;  // nothing is drawn: no walker's position is asked for
   for (auto _ : state) MeasuredFrame(test);
   // Simulated seconds per machine second: frames per second times the frame's delta.
   state.counters["routines"] = static_cast<double>(test.scene().routines().runningCount());
@@ -46,10 +47,10 @@ void Frames(benchmark::State& state, const Database& saved) {
       benchmark::Counter(test.delta * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 void SceneFrame(benchmark::State& state) { Frames(state, ManagedState(static_cast<int32_t>(state.range(0)))); }
-BENCHMARK(SceneFrame)->Arg(1)->Arg(10)->Arg(30);
+BENCHMARK(SceneFrame)->Arg(1)->Arg(10)->Arg(30)->Arg(100);
 // The same frames for exactly one simulated minute (two periodic saves among them): a fixed amount of
 // work, so that instruction counts of two builds compare (see MeasuredFrame).
-BENCHMARK(SceneFrame)->Name("SceneMinute")->Arg(1)->Arg(30)->Iterations(3600);
+BENCHMARK(SceneFrame)->Name("SceneMinute")->Arg(1)->Arg(30)->Arg(100)->Iterations(3600);
 
 void SceneFrameWithBoosts(benchmark::State& state) { Frames(state, BoostedState(static_cast<int32_t>(state.range(0)))); }
 BENCHMARK(SceneFrameWithBoosts)->Arg(30);

@@ -44,6 +44,9 @@ void Run(Host& host, FrontEnd& frontEnd, const std::function<void()>& afterFrame
   while (!host.hasQuit()) {
     if (!RunFrame(host, frontEnd.NextFrame())) break;
     if (afterFrame) afterFrame();
-    if (Scene* scene = host.scene()) frontEnd.Present(*scene);
+    if (Scene* scene = host.scene()) {
+      scene->routines().PlaceWalkers();
+      frontEnd.Present(*scene);
+    }
   }
 }

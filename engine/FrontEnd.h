@@ -43,5 +43,5 @@ void Scroll(Scene& scene, float canvasUnits, std::optional<Vector2> at);
 // quit input runs the quit path).
 bool RunFrame(Host& host, const FrameInput& input);
 // Runs frames from `frontEnd` until the host quits: NextFrame, RunFrame, `afterFrame` (the app's own
-// work between frames, when given), Present.
+// work between frames, when given), then places the walkers (RoutineRunner::PlaceWalkers) and Presents.
 void Run(Host& host, FrontEnd& frontEnd, const std::function<void()>& afterFrame = {});

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/RoutineWalk.h"
 #include "engine/Time.h"
 
 namespace {
@@ -22,7 +25,7 @@ constexpr double kWakeEarlySeconds = 1e-3;
 struct RoutineTask {
   enum class Wait { Nothing, Frame, Seconds, Condition, Move };
 
-  // What the routine step reads of every task each frame comes first, within 56 bytes.
+  // What the routine step reads of every task each frame comes first, within 32 bytes.
   bool ended = false;
   bool running = false;  // being resumed right now (possibly with other routines nested inside)
   bool asleep = false;   // in a seconds wait, off the checked list until `wakeAt`
@@ -31,9 +34,6 @@ struct RoutineTask {
   int64_t sinceFrame = 0;
   double sinceTime = 0.0;
   double seconds = 0.0;
-  Vector3* position = nullptr;  // of a move
-  Vector3 target;
-  float speed = 0.0f;
 
   Routine routine;
   const Component* owner = nullptr;
@@ -43,6 +43,15 @@ struct RoutineTask {
   double wakeAt = 0.0;
   std::coroutine_handle<> waiting;  // the innermost routine, suspended at the wait
   std::function<bool()> condition;
+  // A walk (Wait::Move): where it moves, from where, to where and at what speed since the start of the
+  // frame it began in (`sinceTime` less `firstDelta`), and where it stands once it ends.
+  Vector3* position = nullptr;
+  Vector3 from;
+  Vector3 target;
+  Vector3 end;
+  float speed = 0.0f;
+  float firstDelta = 0.0f;
+  double way = 0.0;  // the distance from `from` to `target`
 
   void Await(Wait kind, std::coroutine_handle<> where) {
     wait = kind;
@@ -51,27 +60,21 @@ struct RoutineTask {
     sinceTime = Time::time();
   }
 
-  // A move's look in the frame of `frame`: true when it stands at the target (position == target),
-  // else it makes the frame's step. The offset serves both: a - b is exactly -(b - a), so its
-  // squared length is the one operator== computes.
-  bool Arrived(int64_t frame, float delta) {
-    const Vector3 offset = target - *position;
-    const float sqrDistance = SqrMagnitude(offset);
-    if (sqrDistance < kSamePointSqrDistance) return true;
-    *position = MoveTowardsBy(*position, target, offset, sqrDistance, delta * speed);
-    sinceFrame = frame;
-    return false;
+  // Where a walk stands at game time `time`: the share of its way that its speed has covered.
+  Vector3 WalkedTo(double time) const {
+    const double covered = (time - sinceTime + firstDelta) * speed;
+    if (!(covered < way)) return target;
+    return from + (target - from) * static_cast<float>(std::max(0.0, covered) / way);
   }
 
   // `frame`, `time` and `delta` are the frame's Time::frameCount(), Time::time() and Time::deltaTime().
-  // A move that is not there yet makes its step and is not due.
-  bool Due(int64_t frame, double time, float delta) {
+  bool Due(int64_t frame, double time) {
     if (frame <= sinceFrame) return false;
     switch (wait) {
       case Wait::Frame: return true;
-      case Wait::Seconds: return time - sinceTime >= seconds - kWaitAllowanceSeconds;
+      case Wait::Seconds:
+      case Wait::Move: return time - sinceTime >= seconds - kWaitAllowanceSeconds;
       case Wait::Condition: return condition();
-      case Wait::Move: return Arrived(frame, delta);
       case Wait::Nothing: break;
     }
     return false;
@@ -116,13 +119,23 @@ void WaitUntil::await_suspend(Routine::Handle routine) const {
   task.condition = condition;
 }
 
-void MoveEachFrame::await_suspend(Routine::Handle routine) const {
+void MoveTo::await_suspend(Routine::Handle routine) const {
   RoutineTask& task = TaskOf(routine);
   task.Await(RoutineTask::Wait::Move, routine);
   task.position = &position;
+  task.from = position;
   task.target = target;
+  task.way = Distance(position, target);
   task.speed = speed;
-  task.Arrived(task.sinceFrame, Time::deltaTime());  // not there: await_ready said so
+  // Before the first frame, or while game time stands still, the walk is planned at the target rate.
+  task.firstDelta = Time::deltaTime() > 0.0f ? Time::deltaTime() : 1.0f / static_cast<float>(Application::targetFrameRate);
+  // The walk ends in its `frames`-th frame after this one: half a frame short of that many frames of
+  // this delta decides it, in the seconds wait's rule. A walk that never ends sleeps for ever.
+  const std::optional<WalkEnd> end = PlanWalk(position, target, task.firstDelta * speed);
+  task.end = end ? end->position : position;
+  task.seconds = end ? (static_cast<double>(end->frames) - 0.5) * task.firstDelta + kWaitAllowanceSeconds
+                     : std::numeric_limits<double>::infinity();
+  task.runner->Sleep(task);
 }
 
 RoutineRunner::RoutineRunner() = default;
@@ -148,6 +161,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, const Component* owner) {
 void RoutineRunner::Resume(RoutineTask& task) {
   const std::coroutine_handle<> where = std::exchange(task.waiting, {});
   if (task.wait == RoutineTask::Wait::Condition) task.condition = nullptr;
+  if (task.wait == RoutineTask::Wait::Move) *task.position = task.end;
   task.wait = RoutineTask::Wait::Nothing;
   task.running = true;
   where.resume();
@@ -175,6 +189,8 @@ void RoutineRunner::Resume(RoutineTask& task) {
 void RoutineRunner::End(RoutineTask& task) {
   if (task.ended) return;
   task.ended = true;
+  // A walk stopped half way leaves its walker where it stands.
+  if (task.wait == RoutineTask::Wait::Move) *task.position = task.WalkedTo(Time::time());
   sweepDue = true;
   // A running routine is destroyed once it suspends (see Resume).
   if (!task.running) task.routine = Routine{};
@@ -241,7 +257,6 @@ void RoutineRunner::Wake(double time) {
 void RoutineRunner::ResumeDue() {
   const int64_t frame = Time::frameCount();
   const double time = Time::time();
-  const float delta = Time::deltaTime();
   Wake(time);
   // Routines started during this step land past `count` and wait for the next frame anyway. The walk
   // also drops the routines that went to sleep or ended, keeping the others in order.
@@ -258,7 +273,7 @@ void RoutineRunner::ResumeDue() {
     if (!task.ended && !task.running && !task.asleep) {
       bool due = false;
       try {
-        due = task.Due(frame, time, delta);
+        due = task.Due(frame, time);
       } catch (const std::exception& error) {
         Log::Error(std::string("A routine's wait condition threw: ") + error.what());
         End(task);
@@ -274,6 +289,14 @@ void RoutineRunner::ResumeDue() {
   for (size_t i = count; i < checked.size(); ++i) keepOrDrop(*checked[i]);
   checked.resize(kept);
   Sweep();
+}
+
+void RoutineRunner::PlaceWalkers() const {
+  const double time = Time::time();
+  // A walk is among the sleepers, or checked in the frames just before it ends.
+  for (const auto* list : {&sleepers, &checked})
+    for (const RoutineTask* task : *list)
+      if (task->wait == RoutineTask::Wait::Move && !task->ended) *task->position = task->WalkedTo(time);
 }
 
 void RoutineRunner::Sweep() {

@@ -19,11 +19,14 @@
 //     0.3 s after two.
 //   - WaitUntil{condition}: resumes in the first later frame at which the condition holds; it is
 //     evaluated once per frame, during the routine step.
-//   - MoveEachFrame{position, target, speed}: the loop
+//   - MoveTo{position, target, speed}: the walk
 //       while (!(position == target)) { position = MoveTowards(position, target, Time::deltaTime() * speed);
 //                                       co_await NextFrame{}; }
-//     with the same positions in the same frames and the same resumption, but the routine step makes
-//     the later moves itself, in the routine's place, without resuming it for each.
+//     worked out when it starts: it resumes in the frame that loop ends in and leaves `position` on
+//     the same bits, as long as every frame has the delta of its first; then it sleeps like a seconds
+//     wait, so it costs nothing a frame. With other deltas it resumes once the game time has covered
+//     those frames at the first delta, less half a frame. Until it ends, `position` stays where the
+//     walk began: PlaceWalkers writes where each walk stands now, for whatever looks at the scene.
 //   - co_await OtherRoutine(): runs the other routine at once inside this one; this one resumes the
 //     moment the other ends, in the same frame. Ending the outer routine destroys the inner one.
 // An exception escaping a routine passes to the routine that awaits it; one that escapes the
@@ -125,9 +128,9 @@ struct WaitUntil {
   void await_resume() const noexcept {}
 };
 
-// Moves `position` toward `target` by deltaTime × `speed` in every frame, starting at once (see the
-// rule above). `position` must outlive the wait (the routine's owner's object does).
-struct MoveEachFrame {
+// Walks `position` to `target` at `speed` units per second of game time (see the rule above).
+// `position` must outlive the wait (the routine's owner's object does).
+struct MoveTo {
   Vector3& position;
   Vector3 target;
   float speed = 0.0f;
@@ -164,11 +167,15 @@ class RoutineRunner {
 
   // The routine step of a frame (see the order above).
   void ResumeDue();
+  // Writes where every walk under way stands now, on the straight line from its start at its speed:
+  // for a front end before it draws the scene, and for a test that reads positions.
+  void PlaceWalkers() const;
   // Moves the routines whose owner `belongs` from `other` into this runner, keeping their order.
   void TakeFrom(RoutineRunner& other, const std::function<bool(const Component*)>& belongs);
 
  private:
   friend struct WaitForSeconds;
+  friend struct MoveTo;
   void Resume(RoutineTask& task);
   void End(RoutineTask& task);
   // Takes a routine that has begun a seconds wait off the checked list until its wake moment.

@@ -72,6 +72,7 @@ class Run {
     return all;
   }
   bool Shoot(const SceneDrawer::Files& art, const fs::path& file) {
+    host.scene()->routines().PlaceWalkers();
     const ScreenshotResult shot = SaveScreenshot(*host.scene(), art, file);
     if (!shot.written) std::cerr << "tallorder_settingshots: " << shot.error << "\n";
     else std::cout << "wrote " << file.string() << " (" << shot.placeholders << " placeholders)\n";

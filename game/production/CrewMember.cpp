@@ -34,7 +34,7 @@ void CrewMember::ApplyAnimationSpeed(std::string_view clip, float speed) {
   animator->SetAnimation(0, clip, true);
 }
 
-MoveEachFrame CrewMember::WalkTo(Vector3 target) {
+MoveTo CrewMember::WalkTo(Vector3 target) {
   Face(target);
   return {myselfTransform->localPosition, target, walkingSpeed};
 }

@@ -44,10 +44,10 @@ class CrewMember : public Component {
   void TakePlace(const GameObject& exploited, const GameObject& gathering);
   // Starts one cycle when idle; nothing otherwise.
   void StartCycle();
-  // Turns the figure toward `target` and makes one move per frame straight to it at the walkingSpeed
-  // of the walk's start, never past it; the walk ends in the frame the member stands there (the vector
-  // tolerance). The routine step makes the moves, so a walk costs no resumption a frame.
-  MoveEachFrame WalkTo(Vector3 target);
+  // Turns the figure toward `target` and walks straight to it at the walkingSpeed of the walk's start,
+  // never past it; the walk ends in the frame a frame-by-frame walk would stand there (the vector
+  // tolerance), and sleeps until then, so a walker costs no frame while it walks.
+  MoveTo WalkTo(Vector3 target);
   // Turns the figure to look toward `target` (its object mirrors left and right; the pictures look
   // right); a target straight above or below leaves it as it is.
   void Face(Vector3 target);

@@ -557,13 +557,27 @@ Routine WalkByFrames(Vector3& position, Vector3 target, float speed, int64_t& en
 }
 
 Routine WalkByMove(Vector3& position, Vector3 target, float speed, int64_t& endedAt) {
-  co_await MoveEachFrame{position, target, speed};
+  co_await MoveTo{position, target, speed};
   endedAt = Time::frameCount();
 }
 
 bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-TEST_F(RoutineTest, MoveEachFrameStandsWhereAFrameByFrameWalkStandsAndEndsInTheSameFrame) {
+// Walks both ways at once for 200 frames of the test's delta (the host places the walkers each frame).
+void WalkBothWays(TestHost& test, Component& owner, Vector3 from, Vector3 target, float speed, Walk (&walks)[2]) {
+  Vector3 positions[2] = {from, from};
+  owner.StartCoroutine(WalkByFrames(positions[0], target, speed, walks[0].endedAt));
+  owner.StartCoroutine(WalkByMove(positions[1], target, speed, walks[1].endedAt));
+  test.scene().routines().PlaceWalkers();
+  for (int frame = 0; frame < 200; ++frame) {
+    for (int i = 0; i < 2; ++i) walks[i].positions.push_back(positions[i]);
+    test.Step();
+  }
+  for (int i = 0; i < 2; ++i) walks[i].positions.push_back(positions[i]);
+  owner.StopAllCoroutines();
+}
+
+TEST_F(RoutineTest, MoveToEndsInTheFrameAndOnTheBitsOfAFrameByFrameWalkAndIsSeenOnItsWay) {
   struct Case {
     const char* name;
     Vector3 from;
@@ -573,6 +587,7 @@ TEST_F(RoutineTest, MoveEachFrameStandsWhereAFrameByFrameWalkStandsAndEndsInTheS
   };
   const Case cases[] = {
       {"a walk of many steps", {0.0f, 0.0f, 0.0f}, {3.7f, 0.0f, 0.0f}, 1.5f, Case::Later},
+      {"to the left, across zero", {2.1f, -0.7f, 0.0f}, {-1.3f, -0.7f, 0.0f}, 2.6f, Case::Later},
       {"diagonal, with a last short step", {1.0f, -2.0f, 0.0f}, {-0.35f, 0.4f, 0.0f}, 2.25f, Case::Later},
       {"there within the tolerance", {1.0f, 1.0f, 0.0f}, {1.0f, 1.000001f, 0.0f}, 1.0f, Case::AtOnce},
       {"a step longer than the way", {0.0f, 0.0f, 0.0f}, {0.01f, 0.0f, 0.0f}, 5.0f, Case::Later},
@@ -580,29 +595,52 @@ TEST_F(RoutineTest, MoveEachFrameStandsWhereAFrameByFrameWalkStandsAndEndsInTheS
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Walk walks[2];
-    Vector3 positions[2] = {c.from, c.from};
     const int64_t start = Time::frameCount();
-    owner->StartCoroutine(WalkByFrames(positions[0], c.target, c.speed, walks[0].endedAt));
-    owner->StartCoroutine(WalkByMove(positions[1], c.target, c.speed, walks[1].endedAt));
-    for (int frame = 0; frame < 200; ++frame) {
-      for (int i = 0; i < 2; ++i) walks[i].positions.push_back(positions[i]);
-      test.Step();
-    }
-    ASSERT_EQ(walks[0].positions.size(), walks[1].positions.size());
-    for (size_t i = 0; i < walks[0].positions.size(); ++i)
-      ASSERT_TRUE(SameBits(walks[0].positions[i], walks[1].positions[i])) << "after frame " << i;
+    Walk walks[2];
+    WalkBothWays(test, *owner, c.from, c.target, c.speed, walks);
     EXPECT_EQ(walks[1].endedAt, walks[0].endedAt);
+    EXPECT_TRUE(SameBits(walks[1].positions.back(), walks[0].positions.back()));
+    // On the way it is seen on the straight line at its speed: within a rounding of the steps.
+    for (size_t i = 0; i < walks[0].positions.size(); ++i)
+      ASSERT_LT(Distance(walks[1].positions[i], walks[0].positions[i]), 1e-5f) << "after frame " << i;
     switch (c.ends) {
       case Case::Later:
         EXPECT_GT(walks[1].endedAt, start) << "the walk ends in a later frame";
-        EXPECT_TRUE(positions[1] == c.target);
+        EXPECT_TRUE(walks[1].positions.back() == c.target);
         break;
       case Case::AtOnce: EXPECT_EQ(walks[1].endedAt, start) << "nothing waits"; break;
       case Case::Never: EXPECT_EQ(walks[1].endedAt, -1) << "a walk that cannot move never ends"; break;
     }
-    owner->StopAllCoroutines();
   }
+}
+
+TEST_F(RoutineTest, MoveToWithLongerFramesArrivesOnceTheTimeOfItsWayHasPassed) {
+  // Planned at 60 frames a second, walked at 30: 2 units at 1 unit a second take two seconds either way.
+  test.Step();
+  Vector3 position{0.0f, 0.0f, 0.0f};
+  int64_t endedAt = -1;
+  owner->StartCoroutine(WalkByMove(position, {2.0f, 0.0f, 0.0f}, 1.0f, endedAt));
+  const int64_t start = Time::frameCount();
+  test.delta = 1.0 / 30.0;
+  test.Step(58);
+  EXPECT_EQ(endedAt, -1);
+  EXPECT_NEAR(position.x, 58.0f / 30.0f + 1.0f / 60.0f, 1e-4f) << "seen on its way at its speed";
+  test.Step(2);
+  EXPECT_GT(endedAt, start + 58);
+  EXPECT_TRUE(position == (Vector3{2.0f, 0.0f, 0.0f})) << "there, within the tolerance";
+}
+
+TEST_F(RoutineTest, AStoppedMoveLeavesItsWalkerWhereItStands) {
+  Vector3 position{0.0f, 0.0f, 0.0f};
+  int64_t endedAt = -1;
+  owner->StartCoroutine(WalkByMove(position, {3.0f, 0.0f, 0.0f}, 1.5f, endedAt));
+  test.placeWalkers = false;
+  test.Step(59);  // with the start frame, 60 frames: one second, 1.5 units
+  owner->StopAllCoroutines();
+  EXPECT_NEAR(position.x, 1.5f, 1e-4f);
+  test.Step(120);
+  EXPECT_EQ(endedAt, -1);
+  EXPECT_NEAR(position.x, 1.5f, 1e-4f) << "it stays there";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "engine/FrontEnd.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TapTarget.h"
@@ -64,7 +66,12 @@ void TestHost::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     MoveClockOneFrame();
     host.RunFrame(static_cast<float>(delta));
+    PlaceWalkers();
   }
+}
+
+void TestHost::PlaceWalkers() {
+  if (placeWalkers && host.scene()) host.scene()->routines().PlaceWalkers();
 }
 
 void TestHost::MoveClockOneFrame() {
@@ -87,6 +94,7 @@ void TestHost::Press(Key key) {
   input.seconds = delta;
   input.keys.push_back(key);
   RunFrame(host, input);
+  PlaceWalkers();
 }
 
 void TestHost::StepSeconds(double seconds) { Step(static_cast<int>(std::llround(seconds / delta))); }

@@ -52,6 +52,9 @@ class TestHost {
   FakeBootClock bootClock;  // real time: moves with every frame and with AdvanceClock
   CapturingLogSink log;
   double delta = 1.0 / 60.0;  // seconds per stepped frame (the host gets it as a float)
+  // After every stepped frame, the walkers are placed where they stand, as a front end does before it
+  // draws, so that tests read live positions; a benchmark of the simulation alone turns it off.
+  bool placeWalkers = true;
 
   KeyValueStore& store() { return *ownStore; }
   Scene& scene();  // asserts that a scene is loaded
@@ -59,7 +62,7 @@ class TestHost {
   void Load(Host::SceneBuilder build, std::string sceneName = "");
   // Runs `frames` frames of `delta`. Every frame, paused or not, first moves the fake clock on by
   // `delta`, as a real frame runs once its delta has passed (in whole microseconds, without drift:
-  // after n frames the clock has moved n × delta, rounded).
+  // after n frames the clock has moved n × delta, rounded); then places the walkers (placeWalkers).
   void Step(int frames = 1);
   // Runs round(seconds / delta) frames.
   void StepSeconds(double seconds);
@@ -97,6 +100,8 @@ class TestHost {
   explicit TestHost(std::unique_ptr<KeyValueStore> store);
   // Moves the fake clocks on by one frame of `delta`, as Step describes.
   void MoveClockOneFrame();
+  // Writes where the walkers stand now, when placeWalkers says so.
+  void PlaceWalkers();
 
   std::unique_ptr<KeyValueStore> ownStore;
   const WallClock* previousClock;

@@ -1,0 +1,24 @@
+// Where and in which frame a frame-by-frame walk ends, worked out once when it starts.
+//
+// The walk it reproduces takes, in every frame from its first on, one step
+//   position = MoveTowards(position, target, step)
+// and ends in the first later frame at which it stands at the target (position == target, before that
+// frame's step). A walk along one axis (the two other coordinates equal) jumps over the steps that
+// cannot end it, in closed form: inside one binade of the moving coordinate each float addition of
+// the step adds the same rounded amount. Any other walk counts its steps one by one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/Vector.h"
+
+struct WalkEnd {
+  int64_t frames = 0;  // frames after the first at which the walk ends (at least 1)
+  Vector3 position;    // where it stands then, bit for bit
+};
+
+// The end of the walk from `from` to `target` with `step` per frame; none when it never gets there
+// (no step, a step that goes nowhere, a step too short to change a coordinate). `from` is not at
+// the target (a walk that starts there takes no frame).
+std::optional<WalkEnd> PlanWalk(Vector3 from, Vector3 target, float step);
