@@ -187,8 +187,10 @@ void Hotkeys::FrameSelection() {
 
 void Hotkeys::FrameFocus() {
   if (!focusFrame) return;
-  GameObject* button = focused();
-  focusFrame->SetActive(keyboardUsed && button);
+  // Finding the panel on top walks the scene: a player who has not touched the keys (and the bot)
+  // does not pay for it every frame.
+  GameObject* button = keyboardUsed ? focused() : nullptr;
+  focusFrame->SetActive(button != nullptr);
   if (!focusFrame->activeSelf()) return;
   DrawOver(RootOf(*focusFrame), RootOf(*button));
   PlaceOver(*focusFrame, DrawnRect(*button));
