@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -20,6 +21,11 @@ class Writer {
   template <class T>
   void operator()(const char* name, const T& value) {
     out[name] = ToJson(value);
+  }
+  // An empty optional member is left out, as the reader expects.
+  template <class T>
+  void operator()(const char* name, const std::optional<T>& value) {
+    if (value) out[name] = ToJson(*value);
   }
 
   static Json ToJson(bool value) { return value; }

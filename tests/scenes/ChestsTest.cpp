@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameUtilities.h"
 #include "game/rewards/ChestManager.h"
 #include "game/rewards/InboxManager.h"
 #include "game/shell/AdsController.h"
@@ -180,12 +181,15 @@ TEST_P(ChestClaimTest, PostsItsEntryRestartsOnlyItsOwnTimerAndSurvivesARestart) 
   ASSERT_TRUE(Shown(claim));
   EXPECT_FALSE(Shown(watch));
   const ChestReward& reward = configuration.rewards.chests.Of(chest);
-  // One row per reward, in order, "+amount" (a hero card counts 1).
+  // One row per reward, in order, "+amount" (a hero card counts 1, cash is money text: with no idle
+  // income yet it is the fixed amount).
   const std::string rows = std::string(display) + "/Rewards/ChestRewardRow";
   for (size_t i = 0; i < reward.rewards.size(); ++i) {
     const RewardData& item = reward.rewards[i];
     const std::string row = rows + "[" + std::to_string(i) + "]";
-    EXPECT_EQ(test.Label(row + "/Amount"), "+" + std::to_string(item.rewardType == RewardType::HeroCard ? 1 : item.rewardAmount));
+    const std::string amount = item.rewardType == RewardType::Coin ? GameUtilities::Currencies::Convert(item.rewardAmount)
+                               : std::to_string(item.rewardType == RewardType::HeroCard ? 1 : item.rewardAmount);
+    EXPECT_EQ(test.Label(row + "/Amount"), "+" + amount);
     EXPECT_EQ(test.scene().Find(row + "/Picture")->GetComponent<Image>()->sprite, item.rewardSp);
   }
 

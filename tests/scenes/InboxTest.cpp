@@ -22,7 +22,7 @@ constexpr const char* inboxButton = "Canvas/BottomBar/InboxButton";
 constexpr const char* marker = "Canvas/BottomBar/InboxButton/Marker";
 constexpr const char* rows = "Canvas/Inbox/Popup/List/Content";
 
-RewardData Item(RewardType type, int32_t amount) { return {amount, type, "diamond"}; }
+RewardData Item(RewardType type, int32_t amount) { return {amount, type, "diamond", std::nullopt}; }
 
 class InboxTest : public GrowthSceneTest {
  protected:

@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ClaimCase>& info) { return info.param.name; });
 
 TEST_F(RewardLaddersTest, AChestOfNoKnownKindIsClaimedAndPostsNothing) {
-  configuration.rewards.dailyRewards[0] = {7, RewardType::Chest, "diamond"};
+  configuration.rewards.dailyRewards[0] = {7, RewardType::Chest, "diamond", std::nullopt};
   FirstLaunch();
   Open();
   Claim(Daily(0));
