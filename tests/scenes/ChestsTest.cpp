@@ -9,6 +9,7 @@
 
 #include "engine/DateTimeText.h"
 #include "engine/GameObject.h"
+#include "engine/Number.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameUtilities.h"
@@ -151,6 +152,38 @@ INSTANTIATE_TEST_SUITE_P(Texts, ChestTimeLeftTest,
                                          TimeLeftCase{3h, "03h : 00m : 00s"}, TimeLeftCase{7s, "7"},
                                          TimeLeftCase{48h, "2d : 00h : 00m : 00s"}, TimeLeftCase{0s, "0"},
                                          TimeLeftCase{-1s, "Reward Ready"}));
+
+// A late tower's gold chest shows and pays an hour of its idle income, not the fixed 10K: the amount
+// is the one at the moment the inbox pays it, and the diamonds beside it stay fixed.
+TEST_F(ChestsTest, ALateTowersChestShowsAndPaysMinutesOfItsIdleIncome) {
+  SavedGame::LateTower(saved);
+  StoreUnlock(ChestType::Gold, -1min);
+  Start();
+  const std::vector<RewardData>& gold = configuration.rewards.chests.goldReward.rewards;
+  ASSERT_EQ(gold[0].rewardType, RewardType::Coin);
+  ASSERT_EQ(gold[1].rewardType, RewardType::Daimond);
+  const double rate = DataManager::Instance().database->Current().idleCash;
+  const double paid = Number::RoundHalfEven(gold[0].cashMinutes.value_or(0) * 60 * rate);
+  ASSERT_GT(paid, 10 * gold[0].rewardAmount);
+  Display(ChestType::Gold);
+  const std::string rows = std::string(display) + "/Rewards/ChestRewardRow";
+  EXPECT_EQ(test.Label(rows + "[0]/Amount"), "+" + GameUtilities::Currencies::Convert(paid));
+  EXPECT_EQ(test.Label(rows + "[1]/Amount"), "+" + std::to_string(gold[1].rewardAmount));
+  ASSERT_TRUE(test.Tap(claim));
+  test.Step();
+  ASSERT_TRUE(test.Tap(closeButton));
+  test.Step();
+  ASSERT_TRUE(test.Tap("Canvas/BottomBar/InboxButton"));
+  test.Step();
+  const std::string row = "Canvas/Inbox/Popup/List/Content/InboxRow[" + std::to_string(Inbox().size() - 1) + "]";
+  EXPECT_EQ(test.Label(row + "/Rewards/Slot[0]/Amount"), GameUtilities::Currencies::Convert(paid));
+  const double cash = DataManager::Instance().database->cash;
+  const int32_t diamonds = DataManager::Instance().database->diamond;
+  ASSERT_TRUE(test.Tap(row + "/Collect"));
+  test.Step();
+  EXPECT_EQ(DataManager::Instance().database->cash, cash + paid);
+  EXPECT_EQ(DataManager::Instance().database->diamond, diamonds + gold[1].rewardAmount);
+}
 
 TEST_F(ChestsTest, AChestWhoseTimeRanOutWhileTheGameWasClosedIsReadyOnTheFirstFrame) {
   StoreUnlock(ChestType::Gold, -1min);
