@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ChestTimeLeftTest,
                                          TimeLeftCase{48h, "2d : 00h : 00m : 00s"}, TimeLeftCase{0s, "0"},
                                          TimeLeftCase{-1s, "Reward Ready"}));
 
-// A late tower's gold chest shows and pays an hour of its idle income, not the fixed 10K: the amount
+// A late tower's gold chest shows and pays 45 minutes of its idle income, not the fixed 10K: the amount
 // is the one at the moment the inbox pays it, and the diamonds beside it stay fixed.
 TEST_F(ChestsTest, ALateTowersChestShowsAndPaysMinutesOfItsIdleIncome) {
   SavedGame::LateTower(saved);

@@ -119,7 +119,7 @@ TEST(RewardTablesLoaderTest, TheShippedCashGrowsWithTheGameAndDiamondsStayFixed)
     cash += reward->rewardType == RewardType::Coin;
   }
   EXPECT_EQ(cash, 8 + 6 + 1 + 5);
-  EXPECT_EQ(RewardTablesLoader::LargestCashMinutes(t), 240);
+  EXPECT_EQ(RewardTablesLoader::LargestCashMinutes(t), 180);
 }
 
 TEST(RewardTablesLoaderTest, AShopOfferBreakingARuleIsRefusedByName) {
