@@ -193,8 +193,20 @@ void ChestManager::ShowingThisChest(ChestType chest, const std::string& picture)
     GameObject& row = scene().Instantiate(chestListObj, listParent);
     assert(row.childCount() >= 3 && "the reward row template has a picture second and a label third");
     if (Image* shown = row.GetChild(1).GetComponent<Image>()) shown->sprite = item.rewardSp;
+  }
+  ShowAmounts();
+}
+
+void ChestManager::ShowAmounts() {
+  if (!chestChosen || !listParent) return;
+  const std::vector<RewardData>& rewards = chestData.Of(currentChest).rewards;
+  size_t next = 0;
+  for (size_t i = 0; i < listParent->childCount() && next < rewards.size(); ++i) {
+    GameObject& row = listParent->GetChild(i);
+    if (!row.activeSelf()) continue;  // a row of the chest shown before, going at the end of the frame
     if (Text* label = row.GetChild(2).GetComponent<Text>())
-      label->SetText(GameUtilities::String::Signed(RewardCash::AmountText(item)));
+      label->SetText(GameUtilities::String::Signed(RewardCash::AmountText(rewards[next])));
+    ++next;
   }
 }
 
@@ -234,5 +246,7 @@ void ChestManager::DeductTime() {
 }
 
 void ChestManager::Show(bool value) {
-  if (ShowPanel(popup, value) && value) RefreshNextFrame();
+  if (!ShowPanel(popup, value) || !value) return;
+  ShowAmounts();
+  RefreshNextFrame();
 }

@@ -162,13 +162,23 @@ TEST_F(ChestsTest, ALateTowersChestShowsAndPaysMinutesOfItsIdleIncome) {
   const std::vector<RewardData>& gold = configuration.rewards.chests.goldReward.rewards;
   ASSERT_EQ(gold[0].rewardType, RewardType::Coin);
   ASSERT_EQ(gold[1].rewardType, RewardType::Daimond);
-  const double rate = DataManager::Instance().database->Current().idleCash;
-  const double paid = Number::RoundHalfEven(gold[0].cashMinutes.value_or(0) * 60 * rate);
-  ASSERT_GT(paid, 10 * gold[0].rewardAmount);
+  double& rate = DataManager::Instance().database->Current().idleCash;
+  const auto paid = [&] { return Number::RoundHalfEven(gold[0].cashMinutes.value_or(0) * 60 * rate); };
+  ASSERT_GT(paid(), 10 * gold[0].rewardAmount);
   Display(ChestType::Gold);
   const std::string rows = std::string(display) + "/Rewards/ChestRewardRow";
-  EXPECT_EQ(test.Label(rows + "[0]/Amount"), "+" + GameUtilities::Currencies::Convert(paid));
+  EXPECT_EQ(test.Label(rows + "[0]/Amount"), "+" + GameUtilities::Currencies::Convert(paid()));
   EXPECT_EQ(test.Label(rows + "[1]/Amount"), "+" + std::to_string(gold[1].rewardAmount));
+  // The tower grows while the panel is closed (the hub computes a new idle rate): the chest still
+  // on display shows the new amount when the panel opens again.
+  const std::string before = test.Label(rows + "[0]/Amount");
+  ASSERT_TRUE(test.Tap(closeButton));
+  test.Step();
+  rate *= 3;
+  ASSERT_TRUE(test.Tap(barButton));
+  test.Step();
+  EXPECT_EQ(test.Label(rows + "[0]/Amount"), "+" + GameUtilities::Currencies::Convert(paid()));
+  EXPECT_NE(test.Label(rows + "[0]/Amount"), before);
   ASSERT_TRUE(test.Tap(claim));
   test.Step();
   ASSERT_TRUE(test.Tap(closeButton));
@@ -176,12 +186,12 @@ TEST_F(ChestsTest, ALateTowersChestShowsAndPaysMinutesOfItsIdleIncome) {
   ASSERT_TRUE(test.Tap("Canvas/BottomBar/InboxButton"));
   test.Step();
   const std::string row = "Canvas/Inbox/Popup/List/Content/InboxRow[" + std::to_string(Inbox().size() - 1) + "]";
-  EXPECT_EQ(test.Label(row + "/Rewards/Slot[0]/Amount"), GameUtilities::Currencies::Convert(paid));
+  EXPECT_EQ(test.Label(row + "/Rewards/Slot[0]/Amount"), GameUtilities::Currencies::Convert(paid()));
   const double cash = DataManager::Instance().database->cash;
   const int32_t diamonds = DataManager::Instance().database->diamond;
   ASSERT_TRUE(test.Tap(row + "/Collect"));
   test.Step();
-  EXPECT_EQ(DataManager::Instance().database->cash, cash + paid);
+  EXPECT_EQ(DataManager::Instance().database->cash, cash + paid());
   EXPECT_EQ(DataManager::Instance().database->diamond, diamonds + gold[1].rewardAmount);
 }
 
