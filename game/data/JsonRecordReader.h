@@ -2,12 +2,14 @@
 // lists its members once, in a `Fields(visitor, record)` function found by argument-dependent lookup.
 // Every member is read with its type and members the record does not know are ignored. A missing
 // member is a failure, unless the reading fills gaps: then the member keeps the value the record
-// already holds and its path is listed. The first failure names the member by its path
+// already holds and its path is listed. A member held in a std::optional may be absent in any
+// reading: it then stays empty. The first failure names the member by its path
 // ("restaurant[0].kitchen[2].level must be an integer") and stops the reading. A tolerant reading
 // also replaces an enumeration number without a name by the value the record holds, and lists it.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -66,6 +68,13 @@ void Read(const Json& json, const std::string& path, std::vector<T>& list, Readi
 template <class T>
 void Read(const Json& json, const std::string& path, std::unique_ptr<T>& record, Reading& reading);
 template <class T>
+void Read(const Json& json, const std::string& path, std::optional<T>& value, Reading& reading);
+
+template <class T>
+inline constexpr bool isOptional = false;
+template <class T>
+inline constexpr bool isOptional<std::optional<T>> = true;
+template <class T>
   requires std::is_class_v<T>
 void Read(const Json& json, const std::string& path, T& record, Reading& reading);
 
@@ -81,6 +90,7 @@ class MemberReader {
     const std::string member = where.empty() ? name : where + "." + name;
     const auto found = in.find(name);
     if (found != in.end()) return Read(*found, member, value, reading);
+    if constexpr (isOptional<std::remove_cvref_t<T>>) return;
     if (!reading.fillMissing) return Fail(reading, member, "is missing");
     reading.filled.push_back(member);
   }
@@ -105,6 +115,13 @@ template <class T>
 void Read(const Json& json, const std::string& path, std::unique_ptr<T>& record, Reading& reading) {
   if (!record) record = std::make_unique<T>();
   Read(json, path, *record, reading);
+}
+
+template <class T>
+void Read(const Json& json, const std::string& path, std::optional<T>& value, Reading& reading) {
+  T read{};
+  Read(json, path, read, reading);
+  if (reading.error.empty()) value = std::move(read);
 }
 
 template <class T>

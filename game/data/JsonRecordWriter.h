@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,6 +28,11 @@ class Writer {
     Write(out, std::string_view(name));
     out += ':';
     Write(out, value);
+  }
+  // An empty optional member is left out, as the reader expects.
+  template <class T>
+  void operator()(const char* name, const std::optional<T>& value) {
+    if (value) out[name] = ToJson(*value);
   }
 
   static void Write(std::string& out, bool value) { out += value ? "true" : "false"; }

@@ -8,6 +8,7 @@ void Fields(V& v, RewardData& r) {
   v("rewardAmount", r.rewardAmount);
   v("rewardType", r.rewardType);
   v("rewardSp", r.rewardSp);
+  v("cashMinutes", r.cashMinutes);
 }
 template <class V>
 void Fields(V& v, ChestReward& r) {

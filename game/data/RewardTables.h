@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,13 @@
 enum class RewardType : int32_t { Daimond = 0, Coin = 1, Stamina = 2, Chest = 3, HeroCard = 4 };
 
 // One reward: `rewardAmount` is diamonds, cash, stamina points, a chest kind (ChestType) or a hero id.
+// Cash may also be stated in minutes of income: `cashMinutes` of the idle rate at the moment it is
+// paid, with `rewardAmount` as the least it pays (RewardCash), so it keeps its worth as the tower grows.
 struct RewardData {
   int32_t rewardAmount = 0;
   RewardType rewardType = RewardType::Daimond;
   std::string rewardSp;  // picture
+  std::optional<double> cashMinutes;  // cash only; empty for a fixed amount
 };
 
 enum class ChestType : int32_t { Bronze = 0, Silver = 1, Gold = 2, Diamond = 3, Legendary = 4 };

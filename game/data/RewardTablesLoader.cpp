@@ -2,6 +2,7 @@
 #include "game/data/RewardTablesLoader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/data/JsonFile.h"
 #include "game/data/JsonRecordReader.h"
@@ -14,6 +15,14 @@ std::string At(std::string_view list, size_t i) { return std::string(list) + "["
 // The first broken rule of one reward, or empty. A chest may not hold a chest: the inbox pays a
 // chest item nothing, so it would be a reward that vanishes.
 std::string BrokenReward(const RewardData& reward, const std::string& path, bool insideChest) {
+  if (reward.cashMinutes) {
+    if (reward.rewardType != RewardType::Coin) return path + ".cashMinutes is for cash rewards only (rewardType 1)";
+    const double minutes = *reward.cashMinutes;
+    if (!std::isfinite(minutes) || minutes <= 0) return path + ".cashMinutes must be a finite number of minutes above 0";
+    if (minutes > RewardTablesLoader::maxCashMinutes)
+      return path + ".cashMinutes must be at most " + std::to_string(RewardTablesLoader::maxCashMinutes) +
+             " minutes (a week of income)";
+  }
   switch (reward.rewardType) {
     case RewardType::Daimond:
     case RewardType::Coin:
@@ -156,5 +165,11 @@ int32_t RewardTablesLoader::LargestAmount(const RewardTables& tables, RewardType
   ForEachReward(tables, [&](const RewardData& reward) {
     if (reward.rewardType == type) largest = std::max(largest, reward.rewardAmount);
   });
+  return largest;
+}
+
+double RewardTablesLoader::LargestCashMinutes(const RewardTables& tables) {
+  double largest = 0;
+  ForEachReward(tables, [&](const RewardData& reward) { largest = std::max(largest, reward.cashMinutes.value_or(0)); });
   return largest;
 }

@@ -9,7 +9,6 @@
 #include "engine/GameClock.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
-#include "engine/Number.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,6 +19,7 @@
 #include "game/meta/CountdownDigits.h"
 #include "game/rewards/ChestCollector.h"
 #include "game/rewards/InboxManager.h"
+#include "game/rewards/RewardCash.h"
 #include "game/shell/PanelDisplay.h"
 #include "game/shell/RewardedVideo.h"
 #include "game/shell/SoundManager.h"
@@ -193,8 +193,20 @@ void ChestManager::ShowingThisChest(ChestType chest, const std::string& picture)
     GameObject& row = scene().Instantiate(chestListObj, listParent);
     assert(row.childCount() >= 3 && "the reward row template has a picture second and a label third");
     if (Image* shown = row.GetChild(1).GetComponent<Image>()) shown->sprite = item.rewardSp;
-    const int32_t amount = item.rewardType == RewardType::HeroCard ? 1 : item.rewardAmount;
-    if (Text* label = row.GetChild(2).GetComponent<Text>()) label->SetText(GameUtilities::String::Signed(Number::ToText(amount)));
+  }
+  ShowAmounts();
+}
+
+void ChestManager::ShowAmounts() {
+  if (!chestChosen || !listParent) return;
+  const std::vector<RewardData>& rewards = chestData.Of(currentChest).rewards;
+  size_t next = 0;
+  for (size_t i = 0; i < listParent->childCount() && next < rewards.size(); ++i) {
+    GameObject& row = listParent->GetChild(i);
+    if (!row.activeSelf()) continue;  // a row of the chest shown before, going at the end of the frame
+    if (Text* label = row.GetChild(2).GetComponent<Text>())
+      label->SetText(GameUtilities::String::Signed(RewardCash::AmountText(rewards[next])));
+    ++next;
   }
 }
 
@@ -234,5 +246,7 @@ void ChestManager::DeductTime() {
 }
 
 void ChestManager::Show(bool value) {
-  if (ShowPanel(popup, value) && value) RefreshNextFrame();
+  if (!ShowPanel(popup, value) || !value) return;
+  ShowAmounts();
+  RefreshNextFrame();
 }

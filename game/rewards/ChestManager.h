@@ -80,6 +80,7 @@ class ChestManager : public Component {
   // Moves the unlock moment of the chest on display `deductTimeInMin` minutes earlier.
   void DeductTime();
 
+  // Opens (the amounts of the chest on display written again at the current income) or closes the panel.
   void Show(bool value);
 
  protected:
@@ -101,6 +102,8 @@ class ChestManager : public Component {
   void RefreshNextFrame() { nextChange = LocalTime::min(); }
   ChestCollector* Card(ChestType chest) const;
   void ShowClaim(bool ready);
+  // The rows of the chest on display: "+" and what each reward would pay now.
+  void ShowAmounts();
 
   KeyValueStore& store;
   std::array<LocalTime, chestKinds> unlockTime{};

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Number.h"
 #include "engine/Scene.h"
 #include "game/core/Logs.h"
 #include "game/data/DataManager.h"
@@ -19,6 +20,7 @@
 #include "game/meta/StaminaSystem.h"
 #include "game/production/GameManager.h"
 #include "game/rewards/InboxRewardCollector.h"
+#include "game/rewards/RewardCash.h"
 #include "game/shell/PanelDisplay.h"
 #include "game/shell/SoundManager.h"
 
@@ -80,7 +82,9 @@ void AddOffered(std::vector<std::string>& offered, const std::vector<std::string
 
 // A stored item no claim can have posted (the file was changed from outside): a negative one pays
 // nothing and is dropped; diamonds, cash and stamina past the largest reward of the tables pay that
-// reward. One line per repair, "<entry title>: <type> <was>, now <new>".
+// reward; minutes of income on anything but cash, or not above 0, are dropped (the fixed amount
+// stays), and more minutes than any reward of the tables pays are brought down to that many. One
+// line per repair, "<entry title>: <type> <was>, now <new>".
 std::vector<std::string> BoundItems(std::vector<StoredEntry>& entries, const RewardTables& tables) {
   std::vector<std::string> lines;
   for (StoredEntry& entry : entries) {
@@ -98,6 +102,19 @@ std::vector<std::string> BoundItems(std::vector<StoredEntry>& entries, const Rew
       lines.push_back(entry.rewardName + ": " + NameOf(item.rewardType) + " " + std::to_string(item.rewardAmount) +
                       ", now " + std::to_string(largest));
       item.rewardAmount = largest;
+    }
+    for (RewardData& item : entry.reward) {
+      if (!item.cashMinutes) continue;
+      const double minutes = *item.cashMinutes;
+      const double most = RewardTablesLoader::LargestCashMinutes(tables);
+      const std::string was = entry.rewardName + ": " + NameOf(item.rewardType) + " of " + Number::ToText(minutes) + " minutes";
+      if (item.rewardType != RewardType::Coin || !(minutes > 0) || most <= 0) {
+        lines.push_back(was + ", now the fixed " + std::to_string(item.rewardAmount));
+        item.cashMinutes.reset();
+      } else if (minutes > most) {
+        lines.push_back(was + ", now " + Number::ToText(most));
+        item.cashMinutes = most;
+      }
     }
   }
   return lines;
@@ -198,7 +215,7 @@ void InboxManager::Pay(const RewardData& item) {
       GameManager::Instance().SetDiamond(item.rewardAmount);
       return;
     case RewardType::Coin:
-      GameManager::Instance().SetCash(item.rewardAmount);
+      GameManager::Instance().SetCash(RewardCash::Now(item));
       return;
     case RewardType::Stamina:
       if (StaminaSystem::Instance) StaminaSystem::Instance->SetStamina(item.rewardAmount);
@@ -211,7 +228,16 @@ void InboxManager::Pay(const RewardData& item) {
   }
 }
 
-void InboxManager::Show(bool value) { ShowPanel(popup, value); }
+void InboxManager::Show(bool value) {
+  if (!ShowPanel(popup, value) || !value || !listParent) return;
+  // Cash stated in minutes of income shows what it would pay at today's rate.
+  for (size_t i = 0; i < listParent->childCount(); ++i) {
+    InboxRewardCollector* shown = listParent->GetChild(i).GetComponent<InboxRewardCollector>();
+    if (!shown) continue;
+    const auto entry = std::ranges::find(entries, shown->serial, &IBReward::serial);
+    if (entry != entries.end()) shown->Show(*entry);
+  }
+}
 
 void InboxManager::BuildRow(const IBReward& entry) {
   if (listObj.empty() || !listParent) return;

@@ -56,13 +56,17 @@ class InboxManager : public Component {
   // A row whose entry is gone (collected already) does nothing.
   void CollectThisReward(InboxRewardCollector& row);
   // Pays one reward item; a chest item pays nothing (a chest is posted as its list of rewards).
+  // Cash stated in minutes of income is sized now, from the idle rate at this collection
+  // (RewardCash); entries keep the rule, not an amount, until they are paid.
   static void Pay(const RewardData& item);
 
   // Whether the stored entries hold an item no claim of `tables` can have posted (a negative
-  // amount, or diamonds, cash or stamina past the largest reward of the tables): the load drops the
-  // negative ones and brings the others down to that largest reward, so a backup is due first.
+  // amount, diamonds, cash or stamina past the largest reward of the tables, or minutes of income
+  // past the most the tables pay): the load drops the negative ones and brings the others down to
+  // that largest reward, so a backup is due first.
   static bool NeedsRepair(const KeyValueStore& store, const RewardTables& tables);
 
+  // Opens (every row's amounts written again at the current income) or closes the panel.
   void Show(bool value);
 
  protected:

@@ -2,12 +2,12 @@
 #include "game/rewards/InboxRewardCollector.h"
 
 #include "engine/GameObject.h"
-#include "engine/Number.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameUtilities.h"
 #include "game/rewards/InboxManager.h"
+#include "game/rewards/RewardCash.h"
 
 void InboxRewardCollector::Start() {
   if (btnCollect) btnCollect->AddListener([this] { CollectRewardBtnPress(); });
@@ -24,9 +24,7 @@ void InboxRewardCollector::Show(const IBReward& entry) {
     GameObject& slot = rewardParent->GetChild(i);
     if (slot.childCount() >= 2) {
       if (Image* picture = slot.GetChild(0).GetComponent<Image>()) picture->sprite = item.rewardSp;
-      // A hero card's amount is the hero's id: one card is what it gives.
-      if (Text* amount = slot.GetChild(1).GetComponent<Text>())
-        GameUtilities::String::ToText(*amount, Number::ToText(item.rewardType == RewardType::HeroCard ? 1 : item.rewardAmount));
+      if (Text* amount = slot.GetChild(1).GetComponent<Text>()) GameUtilities::String::ToText(*amount, RewardCash::AmountText(item));
     }
     slot.SetActive(true);
   }

@@ -2,7 +2,6 @@
 #include "game/rewards/RewardCollector.h"
 
 #include "engine/GameObject.h"
-#include "engine/Number.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +10,7 @@
 #include "game/data/GameUtilities.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/rewards/InboxManager.h"
+#include "game/rewards/RewardCash.h"
 #include "game/rewards/RewardManager.h"
 #include "game/shell/SoundManager.h"
 
@@ -34,14 +34,17 @@ void RewardCollector::Start() {
   if (btnCollect) btnCollect->AddListener([this] { CollectReward(); });
 }
 
-void RewardCollector::Set(std::string_view title, const RewardData& reward) {
-  rewardAmount = reward.rewardAmount;
-  rewardType = reward.rewardType;
-  rewardSp = reward.rewardSp;
+void RewardCollector::Set(std::string_view title, const RewardData& given) {
+  reward = given;
   if (txtLable) GameUtilities::String::ToText(*txtLable, title);
-  if (imgReward) imgReward->sprite = rewardSp;
-  const bool counted = rewardType != RewardType::Chest && rewardType != RewardType::HeroCard;
-  if (txtAmount) GameUtilities::String::ToText(*txtAmount, counted ? GameUtilities::String::Signed(Number::ToText(rewardAmount)) : "");
+  if (imgReward) imgReward->sprite = reward.rewardSp;
+  ShowAmount();
+}
+
+void RewardCollector::ShowAmount() {
+  const bool counted = reward.rewardType != RewardType::Chest && reward.rewardType != RewardType::HeroCard;
+  if (txtAmount)
+    GameUtilities::String::ToText(*txtAmount, counted ? GameUtilities::String::Signed(RewardCash::AmountText(reward)) : "");
 }
 
 void RewardCollector::ShowLocked() {
@@ -85,26 +88,28 @@ void RewardCollector::CollectReward() {
   const bool daily = collector == Collector::Daily;
   if (daily ? manager->IsDailyRewardCollected(rewardId) : manager->IsPlayTimeRewardCollected(rewardId)) return;
   ShowClaimed();
-  rw = {rewardAmount, rewardType, rewardSp};
-  const bool chest = rewardType == RewardType::Chest;
-  if (chest && !IsChestKind(rewardAmount))
-    Logs::ShowGameError("a " + std::string(NameOf(collector)) + " chest reward of kind " + std::to_string(rewardAmount) +
+  rw = reward;
+  const bool chest = reward.rewardType == RewardType::Chest;
+  const int32_t amount = reward.rewardAmount;
+  if (chest && !IsChestKind(amount))
+    Logs::ShowGameError("a " + std::string(NameOf(collector)) + " chest reward of kind " + std::to_string(amount) +
                         " is no chest: the slot is claimed and gives nothing");
-  const std::string heroName =
-      rewardType == RewardType::HeroCard && HeroCardManager::Instance ? HeroCardManager::Instance->GetHeroNameById(rewardAmount) : "";
+  const std::string heroName = reward.rewardType == RewardType::HeroCard && HeroCardManager::Instance
+                                   ? HeroCardManager::Instance->GetHeroNameById(amount)
+                                   : "";
   DataManager::Instance().SaveWith([&] {
     if (daily)
       manager->CollectDailyRewardKey(rewardId, 1);
     else
       manager->CollectPlayTimeRewardKey(rewardId, 1);
-    if (!InboxManager::Instance || (chest && !IsChestKind(rewardAmount))) return;
+    if (!InboxManager::Instance || (chest && !IsChestKind(amount))) return;
     if (chest) {
-      InboxManager::Instance->AddRewardInList(TitleOf(collector, rw, ""), rewardSp,
-                                              manager->chestData().Of(static_cast<ChestType>(rewardAmount)).rewards);
+      InboxManager::Instance->AddRewardInList(TitleOf(collector, rw, ""), reward.rewardSp,
+                                              manager->chestData().Of(static_cast<ChestType>(amount)).rewards);
       return;
     }
     rewards.push_back(rw);
-    InboxManager::Instance->AddRewardInList(TitleOf(collector, rw, heroName), rewardSp, rewards);
+    InboxManager::Instance->AddRewardInList(TitleOf(collector, rw, heroName), reward.rewardSp, rewards);
   });
   SoundManager::Instance().Play("Purchased");
 }

@@ -31,16 +31,17 @@ class RewardCollector : public Component {
 
   // Set when the slot is built.
   int rewardId = 0;
-  int32_t rewardAmount = 0;
-  RewardType rewardType = RewardType::Daimond;
-  std::string rewardSp;
+  RewardData reward;
   Collector collector = Collector::Daily;
 
   std::vector<RewardData> rewards;  // what the slot's inbox entry gives, made at claim time
   RewardData rw;
 
-  // The slot's title, picture and amount ("+" and the amount; none for a chest or a hero card).
-  void Set(std::string_view title, const RewardData& reward);
+  // The slot's title, picture and amount.
+  void Set(std::string_view title, const RewardData& given);
+  // "+" and what the reward would pay now (cash grows with the idle rate); none for a chest or a
+  // hero card.
+  void ShowAmount();
   // Out of reach: button and mark hidden, no veil, the first background.
   void ShowLocked();
   // Reached and not claimed: the button, the reachable background.

@@ -277,4 +277,9 @@ void RewardManager::RefreshPlayTimeMarker() {
   if (iconDotPlayTime) iconDotPlayTime->SetActive(waiting);
 }
 
-void RewardManager::Show(bool value) { ShowPanel(popup, value); }
+void RewardManager::Show(bool value) {
+  if (!ShowPanel(popup, value) || !value) return;
+  // Cash stated in minutes of income shows what it would pay at today's rate.
+  for (const auto* ladder : {&dailyRewardCollector, &playTimeRewardCollector})
+    for (RewardCollector* slot : *ladder) slot->ShowAmount();
+}

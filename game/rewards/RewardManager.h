@@ -76,6 +76,7 @@ class RewardManager : public Component {
   // The chest table a chest reward's list comes from.
   const ChestDetails& chestData() const { return tables.chests; }
 
+  // Opens (every slot's amount written again at the current income) or closes the panel.
   void Show(bool value);
 
  protected:

@@ -132,6 +132,8 @@ TEST_F(BinaryTest, ABadContentTableStopsTheStartAndWritesNothing) {
   negative["dailyRewards"][1]["rewardAmount"] = -5;
   auto noSuchHero = shipped("rewards.json");
   noSuchHero["dailyRewards"][4]["rewardAmount"] = 40;
+  auto negativeMinutes = shipped("rewards.json");
+  negativeMinutes["chests"]["bronzeReward"]["rewards"][0]["cashMinutes"] = -2;
   auto freeOffer = shipped("shop.json");
   freeOffer["boostProduct"][1]["price"] = 0;
 
@@ -151,6 +153,8 @@ TEST_F(BinaryTest, ABadContentTableStopsTheStartAndWritesNothing) {
       {"unknown kind", "rewards.json", unknownKind.dump(), "rewards.json: playTimeReward[2].rewardType is not a known RewardType"},
       {"negative", "rewards.json", negative.dump(), "rewards.json: dailyRewards[1].rewardAmount must be at least 1"},
       {"no such hero", "rewards.json", noSuchHero.dump(), "heroes.json: cardDetails has no hero 40, which a reward can hand out"},
+      {"negative minutes of income", "rewards.json", negativeMinutes.dump(),
+       "rewards.json: chests.bronzeReward.rewards[0].cashMinutes must be a finite number of minutes above 0"},
       {"free offer", "shop.json", freeOffer.dump(), "shop.json: boostProduct[1].price must be at least 1 diamond"},
   };
   for (const auto& c : cases) {

@@ -18,7 +18,8 @@ namespace {
 constexpr int settleFrames = 60;
 
 // Nine floors at levels a player reaches mid game, a manager on every station with its skill
-// running, an income boost and a bought boost running, the tutorial done.
+// running, the idle rate the game last computed for them (so cash stated in minutes of income shows
+// mid-game sizes), an income boost and a bought boost running, the tutorial done.
 Database MidGame(bool away) {
   Database state(SavedGame::Shipped());
   state.cash = 1.25e9;
@@ -31,6 +32,7 @@ Database MidGame(bool away) {
   restaurant.restaurant.level = 75;
   restaurant.barrier.nextBarrierFloor = 10;
   SavedGame::ManageEverything(state);
+  restaurant.idleCash = 2.6e6;
   for (size_t i = 0; i < restaurant.profile.size(); ++i) {
     ManagerProfile& manager = *restaurant.profile[i];
     const auto skills = AllowedSkills(manager.location);
@@ -101,6 +103,8 @@ const std::vector<GameState>& GameStates() {
          Taps({"Canvas/BottomBar/ShopButton", "Canvas/Shop/List/Offers/CashSection/Offer0/Buy"})},
         {"Rewards", Start::MidGame, false, Taps({"Canvas/BottomBar/RewardsButton"})},
         {"Chests", Start::MidGame, false, Taps({"Canvas/BottomBar/ChestsButton"})},
+        {"ChestOnDisplay", Start::MidGame, false,
+         Taps({"Canvas/BottomBar/ChestsButton", "Canvas/Chests/Popup/Cards/Legendary"})},
         {"Inbox", Start::MidGame, false, Taps({"Canvas/BottomBar/InboxButton"})},
         {"Statistics", Start::MidGame, false, Taps({"Canvas/BottomBar/StatisticsButton"})},
         {"Settings", Start::MidGame, false, Taps({settings})},

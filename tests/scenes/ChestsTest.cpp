@@ -9,8 +9,10 @@
 
 #include "engine/DateTimeText.h"
 #include "engine/GameObject.h"
+#include "engine/Number.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameUtilities.h"
 #include "game/rewards/ChestManager.h"
 #include "game/rewards/InboxManager.h"
 #include "game/shell/AdsController.h"
@@ -151,6 +153,48 @@ INSTANTIATE_TEST_SUITE_P(Texts, ChestTimeLeftTest,
                                          TimeLeftCase{48h, "2d : 00h : 00m : 00s"}, TimeLeftCase{0s, "0"},
                                          TimeLeftCase{-1s, "Reward Ready"}));
 
+// A late tower's gold chest shows and pays 45 minutes of its idle income, not the fixed 10K: the amount
+// is the one at the moment the inbox pays it, and the diamonds beside it stay fixed.
+TEST_F(ChestsTest, ALateTowersChestShowsAndPaysMinutesOfItsIdleIncome) {
+  SavedGame::LateTower(saved);
+  StoreUnlock(ChestType::Gold, -1min);
+  Start();
+  const std::vector<RewardData>& gold = configuration.rewards.chests.goldReward.rewards;
+  ASSERT_EQ(gold[0].rewardType, RewardType::Coin);
+  ASSERT_EQ(gold[1].rewardType, RewardType::Daimond);
+  double& rate = DataManager::Instance().database->Current().idleCash;
+  const auto paid = [&] { return Number::RoundHalfEven(gold[0].cashMinutes.value_or(0) * 60 * rate); };
+  ASSERT_GT(paid(), 10 * gold[0].rewardAmount);
+  Display(ChestType::Gold);
+  const std::string rows = std::string(display) + "/Rewards/ChestRewardRow";
+  EXPECT_EQ(test.Label(rows + "[0]/Amount"), "+" + GameUtilities::Currencies::Convert(paid()));
+  EXPECT_EQ(test.Label(rows + "[1]/Amount"), "+" + std::to_string(gold[1].rewardAmount));
+  // The tower grows while the panel is closed (the hub computes a new idle rate): the chest still
+  // on display shows the new amount when the panel opens again.
+  const std::string before = test.Label(rows + "[0]/Amount");
+  ASSERT_TRUE(test.Tap(closeButton));
+  test.Step();
+  rate *= 3;
+  ASSERT_TRUE(test.Tap(barButton));
+  test.Step();
+  EXPECT_EQ(test.Label(rows + "[0]/Amount"), "+" + GameUtilities::Currencies::Convert(paid()));
+  EXPECT_NE(test.Label(rows + "[0]/Amount"), before);
+  ASSERT_TRUE(test.Tap(claim));
+  test.Step();
+  ASSERT_TRUE(test.Tap(closeButton));
+  test.Step();
+  ASSERT_TRUE(test.Tap("Canvas/BottomBar/InboxButton"));
+  test.Step();
+  const std::string row = "Canvas/Inbox/Popup/List/Content/InboxRow[" + std::to_string(Inbox().size() - 1) + "]";
+  EXPECT_EQ(test.Label(row + "/Rewards/Slot[0]/Amount"), GameUtilities::Currencies::Convert(paid()));
+  const double cash = DataManager::Instance().database->cash;
+  const int32_t diamonds = DataManager::Instance().database->diamond;
+  ASSERT_TRUE(test.Tap(row + "/Collect"));
+  test.Step();
+  EXPECT_EQ(DataManager::Instance().database->cash, cash + paid());
+  EXPECT_EQ(DataManager::Instance().database->diamond, diamonds + gold[1].rewardAmount);
+}
+
 TEST_F(ChestsTest, AChestWhoseTimeRanOutWhileTheGameWasClosedIsReadyOnTheFirstFrame) {
   StoreUnlock(ChestType::Gold, -1min);
   StoreUnlock(ChestType::Bronze, 10min);
@@ -180,12 +224,15 @@ TEST_P(ChestClaimTest, PostsItsEntryRestartsOnlyItsOwnTimerAndSurvivesARestart) 
   ASSERT_TRUE(Shown(claim));
   EXPECT_FALSE(Shown(watch));
   const ChestReward& reward = configuration.rewards.chests.Of(chest);
-  // One row per reward, in order, "+amount" (a hero card counts 1).
+  // One row per reward, in order, "+amount" (a hero card counts 1, cash is money text: with no idle
+  // income yet it is the fixed amount).
   const std::string rows = std::string(display) + "/Rewards/ChestRewardRow";
   for (size_t i = 0; i < reward.rewards.size(); ++i) {
     const RewardData& item = reward.rewards[i];
     const std::string row = rows + "[" + std::to_string(i) + "]";
-    EXPECT_EQ(test.Label(row + "/Amount"), "+" + std::to_string(item.rewardType == RewardType::HeroCard ? 1 : item.rewardAmount));
+    const std::string amount = item.rewardType == RewardType::Coin ? GameUtilities::Currencies::Convert(item.rewardAmount)
+                               : std::to_string(item.rewardType == RewardType::HeroCard ? 1 : item.rewardAmount);
+    EXPECT_EQ(test.Label(row + "/Amount"), "+" + amount);
     EXPECT_EQ(test.scene().Find(row + "/Picture")->GetComponent<Image>()->sprite, item.rewardSp);
   }
 

@@ -10,7 +10,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/Number.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameUtilities.h"
 #include "game/data/RewardTablesLoader.h"
 #include "game/rewards/InboxManager.h"
 #include "game/rewards/InboxRewardCollector.h"
@@ -22,7 +24,8 @@ constexpr const char* inboxButton = "Canvas/BottomBar/InboxButton";
 constexpr const char* marker = "Canvas/BottomBar/InboxButton/Marker";
 constexpr const char* rows = "Canvas/Inbox/Popup/List/Content";
 
-RewardData Item(RewardType type, int32_t amount) { return {amount, type, "diamond"}; }
+RewardData Item(RewardType type, int32_t amount) { return {amount, type, "diamond", std::nullopt}; }
+RewardData Cash(int32_t least, double minutes) { return {least, RewardType::Coin, "Coin", minutes}; }
 
 class InboxTest : public GrowthSceneTest {
  protected:
@@ -222,6 +225,82 @@ TEST_F(InboxTest, AnUnreadableInboxIsKeptAsideAndTheGameGoesOn) {
   EXPECT_TRUE(test.log.Has("the inbox could not be read", LogLevel::Error));
   Post("after", {Item(RewardType::Daimond, 1)});
   EXPECT_NE(test.store().GetString(InboxManager::storeKey).value_or("").find("after"), std::string::npos);
+}
+
+// The welcome gift's cash is ten minutes of income: a new tower, with no idle rate yet, gets its
+// fixed 500; a late tower gets ten minutes of its idle rate, shown on the row and paid on collection.
+TEST_F(InboxTest, TheWelcomeGiftsCashIsTenMinutesOfTheIdleIncomeAndNeverLessThanItsFixedAmount) {
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "late tower" : "new tower");
+    saved = Database(Shipped());
+    saved.tutorialCompleted = {1, 2, 3, 4, 5, 6};
+    if (late) SavedGame::LateTower(saved);
+    ASSERT_TRUE(test.store().DeleteKey(InboxManager::storeKey));
+    ASSERT_TRUE(test.store().DeleteKey(InboxManager::offeredKey));
+    StartWithShell();
+    const double rate = Live().Current().idleCash;
+    EXPECT_EQ(rate > 0, late);
+    const double paid = late ? Number::RoundHalfEven(10 * 60 * rate) : 500;
+    EXPECT_EQ(paid > 100 * 500, late) << "ten minutes of a late tower outweigh the fixed amount";
+    Open();
+    EXPECT_EQ(test.Label(Row(0, "Rewards/Slot[1]/Amount")), GameUtilities::Currencies::Convert(paid));
+    EXPECT_EQ(test.Label(Row(0, "Rewards/Slot[0]/Amount")), "20") << "diamonds stay fixed";
+    const double cash = Live().cash;
+    const int32_t diamonds = Live().diamond;
+    ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+    test.Step();
+    EXPECT_EQ(Live().cash, cash + paid);
+    EXPECT_EQ(Live().diamond, diamonds + 20);
+  }
+}
+
+// An entry keeps the rule, not an amount, until it is collected: across a restart it still pays
+// minutes of the idle rate at the collection. An entry saved before cash could grow keeps its amount.
+TEST_F(InboxTest, EntriesKeepTheirCashRuleAcrossARestartAndOlderFixedEntriesKeepTheirAmount) {
+  SavedGame::LateTower(saved);
+  ASSERT_TRUE(test.store().SetString(InboxManager::storeKey,
+                                     R"({"entries": [{"rewardName": "older", "rewardSp": "Coin", "reward": [)"
+                                     R"({"rewardAmount": 700, "rewardType": 1, "rewardSp": "Coin"}]}]})"));
+  ASSERT_TRUE(test.store().SetString(InboxManager::offeredKey, R"({"offered": ["welcome"]})"));
+  StartWithShell();
+  Post("growing", {Cash(300, 30)});
+  Reload();
+  ASSERT_EQ(Titles(), (std::vector<std::string>{"older", "growing"}));
+  ASSERT_EQ(Inbox().ibRewards()[1].reward.at(0).cashMinutes, std::optional<double>(30));
+  const double rate = Live().Current().idleCash;
+  ASSERT_GT(rate, 0);
+  Open();
+  EXPECT_EQ(test.Label(Row(0, "Rewards/Slot[0]/Amount")), "700");
+  const double cash = Live().cash;
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  test.Step();
+  EXPECT_EQ(Live().cash, cash + 700);
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  test.Step();
+  EXPECT_EQ(Live().cash, cash + 700 + Number::RoundHalfEven(30 * 60 * rate));
+}
+
+// Minutes written from outside past the most any table pays are brought down to that most; minutes
+// on diamonds are dropped, the diamonds kept.
+TEST_F(InboxTest, StoredMinutesOfIncomeNoRewardCanPostAreRepaired) {
+  SavedGame::LateTower(saved);
+  const double most = RewardTablesLoader::LargestCashMinutes(Shipped().rewards);
+  ASSERT_GT(most, 0);
+  ASSERT_TRUE(test.store().SetString(InboxManager::storeKey,
+                                     R"({"entries": [{"rewardName": "forged", "rewardSp": "Coin", "reward": [)"
+                                     R"({"rewardAmount": 1, "rewardType": 1, "rewardSp": "Coin", "cashMinutes": 1e9},)"
+                                     R"({"rewardAmount": 3, "rewardType": 0, "rewardSp": "diamond", "cashMinutes": 5}]}]})"));
+  ASSERT_TRUE(test.store().SetString(InboxManager::offeredKey, R"({"offered": ["welcome"]})"));
+  StartWithShell();
+  EXPECT_TRUE(test.log.Has("repaired: forged: Coin of " + Number::ToText(1e9) + " minutes, now " + Number::ToText(most), LogLevel::Error));
+  EXPECT_TRUE(test.log.Has("repaired: forged: Daimond of 5 minutes, now the fixed 3", LogLevel::Error));
+  Open();
+  const double cash = Live().cash;
+  const int32_t diamonds = Live().diamond;
+  ASSERT_TRUE(test.Tap(Row(0, "Collect")));
+  test.Step();
+  EXPECT_EQ(Live().cash, cash + Number::RoundHalfEven(most * 60 * Live().Current().idleCash));
+  EXPECT_EQ(Live().diamond, diamonds + 3);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 
 #include "engine/DateTimeText.h"
 #include "engine/GameObject.h"
+#include "engine/Number.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameUtilities.h"
 #include "game/meta/HeroCardManager.h"
 #include "game/rewards/InboxManager.h"
 #include "game/rewards/RewardCollector.h"
@@ -332,8 +334,40 @@ INSTANTIATE_TEST_SUITE_P(
                   Items(Tables().chests.legendaryReward.rewards)}),
     [](const testing::TestParamInfo<ClaimCase>& info) { return info.param.name; });
 
+// In a late tower the ladders' cash is minutes of the idle income: the slot shows what it would pay
+// now, and the inbox pays that when the claimed entry is collected. Day 2 is ten minutes, day 27 two
+// hours, each worth far more than its fixed amount.
+TEST_F(RewardLaddersTest, ALateTowersLadderCashShowsAndPaysMinutesOfItsIdleIncome) {
+  SavedGame::LateTower(saved);
+  StoreDate(RewardManager::MonthStartDateKey, test.clock.Now() - (29 * 24h + 1h));
+  FirstLaunch();
+  const double rate = Live().Current().idleCash;
+  for (const int day : {1, 26}) {
+    SCOPED_TRACE(day);
+    const RewardData& reward = configuration.rewards.dailyRewards[static_cast<size_t>(day)];
+    ASSERT_EQ(reward.rewardType, RewardType::Coin);
+    const double paid = Number::RoundHalfEven(reward.cashMinutes.value_or(0) * 60 * rate);
+    ASSERT_GT(paid, 10 * reward.rewardAmount);
+    Open();
+    EXPECT_EQ(test.Label(Daily(day) + "/Amount"), "+" + GameUtilities::Currencies::Convert(paid));
+    Claim(Daily(day));
+    ASSERT_TRUE(test.Tap(std::string(popup) + "/Close"));
+    test.Step();
+    ASSERT_TRUE(test.Tap("Canvas/BottomBar/InboxButton"));
+    test.Step();
+    const std::string row = "Canvas/Inbox/Popup/List/Content/InboxRow[0]";
+    EXPECT_EQ(test.Label(row + "/Rewards/Slot[0]/Amount"), GameUtilities::Currencies::Convert(paid));
+    const double cash = Live().cash;
+    ASSERT_TRUE(test.Tap(row + "/Collect"));
+    test.Step();
+    EXPECT_EQ(Live().cash, cash + paid);
+    ASSERT_TRUE(test.Tap("Canvas/Inbox/Popup/Close"));
+    test.Step();
+  }
+}
+
 TEST_F(RewardLaddersTest, AChestOfNoKnownKindIsClaimedAndPostsNothing) {
-  configuration.rewards.dailyRewards[0] = {7, RewardType::Chest, "diamond"};
+  configuration.rewards.dailyRewards[0] = {7, RewardType::Chest, "diamond", std::nullopt};
   FirstLaunch();
   Open();
   Claim(Daily(0));

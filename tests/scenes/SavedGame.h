@@ -55,6 +55,18 @@ inline void ManageEverything(Database& state) {
   AssignManager(state, Location::Restaurant);
 }
 
+// A tower late in the game as its save holds it: five floors, elevator and counter far up their
+// levels, every station managed, and the idle rate the game last computed for it (the save keeps
+// it; the game computes it again when a station changes). A few minutes of that rate outweigh any
+// fixed cash reward of the tables.
+inline void LateTower(Database& state) {
+  for (int i = 0; i < 5; ++i) AddFloor(state, 300);
+  state.Current().elevator.level = 600;
+  state.Current().restaurant.level = 600;
+  ManageEverything(state);
+  state.Current().idleCash = 4321;
+}
+
 // Stores `state` where the game looks for its save; false when the store refuses.
 [[nodiscard]] inline bool Store(TestHost& test, const Database& state) {
   return test.store().SetString(Shipped().general.dataName, DatabaseJson::Write(state));

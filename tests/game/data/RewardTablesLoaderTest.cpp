@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/data/JsonRecordReader.h"
 #include "game/data/RewardTablesLoader.h"
@@ -66,6 +67,19 @@ TEST(RewardTablesLoaderTest, ARewardTableBreakingARuleIsRefusedByName) {
       {"missing member", [](Json& j) { j["chests"].erase("goldReward"); }, "chests.goldReward is missing"},
       {"amount as text", [](Json& j) { j["dailyRewards"][0]["rewardAmount"] = "ten"; },
        "dailyRewards[0].rewardAmount must be an integer"},
+      // Cash in minutes of income: more than nothing, a number, for cash only, at most a week.
+      {"no minutes", [](Json& j) { j["dailyRewards"][1]["cashMinutes"] = 0; },
+       "dailyRewards[1].cashMinutes must be a finite number of minutes above 0"},
+      {"negative minutes of income", [](Json& j) { j["chests"]["goldReward"]["rewards"][0]["cashMinutes"] = -10; },
+       "chests.goldReward.rewards[0].cashMinutes must be a finite number of minutes above 0"},
+      {"a tiny negative", [](Json& j) { j["inbox"][0]["reward"][1]["cashMinutes"] = -1e-300; },
+       "inbox[0].reward[1].cashMinutes must be a finite number of minutes above 0"},
+      {"minutes as text", [](Json& j) { j["playTimeReward"][1]["cashMinutes"] = "ten"; },
+       "playTimeReward[1].cashMinutes must be a number"},
+      {"minutes of diamonds", [](Json& j) { j["playTimeReward"][0]["cashMinutes"] = 5; },
+       "playTimeReward[0].cashMinutes is for cash rewards only (rewardType 1)"},
+      {"more than a week", [](Json& j) { j["dailyRewards"][26]["cashMinutes"] = 10081; },
+       "dailyRewards[26].cashMinutes must be at most 10080 minutes (a week of income)"},
   };
   for (const Broken& c : cases) {
     Json table = Shipped("rewards.json");
@@ -74,6 +88,38 @@ TEST(RewardTablesLoaderTest, ARewardTableBreakingARuleIsRefusedByName) {
     EXPECT_FALSE(loaded.table) << c.what;
     EXPECT_EQ(loaded.error, std::string("rewards.json: ") + c.message) << c.what;
   }
+}
+
+// JSON has no infinity or NaN; a number too large for a double is refused by the file's name.
+TEST(RewardTablesLoaderTest, MinutesOfIncomeBeyondAnyNumberAreRefused) {
+  std::string text = Shipped("rewards.json").dump();
+  const std::string minutes = "\"cashMinutes\":10";
+  const size_t at = text.find(minutes);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, minutes.size(), "\"cashMinutes\":1e999");
+  const TableResult<RewardTables> loaded = RewardTablesLoader::RewardsFromText(text, "rewards.json");
+  EXPECT_FALSE(loaded.table);
+  EXPECT_EQ(loaded.error.rfind("rewards.json: ", 0), 0u) << loaded.error;
+}
+
+// The shipped ladders, chests and welcome gift pay cash in minutes of income, each with its fixed
+// amount as the least it pays; diamonds stay fixed.
+TEST(RewardTablesLoaderTest, TheShippedCashGrowsWithTheGameAndDiamondsStayFixed) {
+  const TableResult<RewardTables> rewards = RewardTablesLoader::LoadRewards(TALLORDER_CONTENT_DIR "/rewards.json");
+  ASSERT_TRUE(rewards.table) << rewards.error;
+  const RewardTables& t = *rewards.table;
+  std::vector<const RewardData*> all;
+  for (const auto* list : {&t.dailyRewards, &t.playTimeReward, &t.inbox[0].reward})
+    for (const RewardData& reward : *list) all.push_back(&reward);
+  for (const ChestReward* chest : t.chests.All())
+    for (const RewardData& reward : chest->rewards) all.push_back(&reward);
+  int cash = 0;
+  for (const RewardData* reward : all) {
+    EXPECT_EQ(reward->cashMinutes.has_value(), reward->rewardType == RewardType::Coin) << reward->rewardAmount;
+    cash += reward->rewardType == RewardType::Coin;
+  }
+  EXPECT_EQ(cash, 8 + 6 + 1 + 5);
+  EXPECT_EQ(RewardTablesLoader::LargestCashMinutes(t), 180);
 }
 
 TEST(RewardTablesLoaderTest, AShopOfferBreakingARuleIsRefusedByName) {
