@@ -32,7 +32,7 @@ class Writer {
   // An empty optional member is left out, as the reader expects.
   template <class T>
   void operator()(const char* name, const std::optional<T>& value) {
-    if (value) out[name] = ToJson(*value);
+    if (value) (*this)(name, *value);
   }
 
   static void Write(std::string& out, bool value) { out += value ? "true" : "false"; }
