@@ -147,6 +147,8 @@ void GameManager::SetDiamond(int32_t amount) {
   ShowDiamond();
 }
 
+bool GameManager::CanSpend(double price) const { return !kitchenController.empty() && price <= database->cash; }
+
 void GameManager::IdleCashCompute() {
   double rate = 0;
   if (elevator->managerController->hasManager && restaurant->managerController->hasManager) {

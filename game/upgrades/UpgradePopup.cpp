@@ -97,7 +97,7 @@ void UpgradePopup::Show(StationController& shown) {
     const double price = PriceOf(levels);
     ::Show(*levelNumber, "Level Up x" + Number::ToText(levels));
     ::Show(*upgradePrice, GameUtilities::Currencies::Convert(price));
-    const bool affordable = Wallet() >= price && static_cast<int64_t>(level) + levels <= MaxLevel();
+    const bool affordable = GameManager::Instance().CanSpend(price) && static_cast<int64_t>(level) + levels <= MaxLevel();
     upgradeButton->sprite = affordable ? enableSprite : disableSprite;
     nextLevelFill->SetFillAmount(progress(level + levels));
     const int32_t bonus = rules.GetDiamondBonus(level + levels, level, location);
@@ -125,8 +125,8 @@ void UpgradePopup::Upgrade() {
   const int32_t level = upgraded.level();
   const int32_t levels = LevelsPerPress();
   const double price = PriceOf(levels);
-  if (Wallet() < price || static_cast<int64_t>(level) + levels > MaxLevel()) return;
   GameManager& hub = GameManager::Instance();
+  if (!hub.CanSpend(price) || static_cast<int64_t>(level) + levels > MaxLevel()) return;
   hub.SetDiamond(GameProcess::Instance().GetDiamondBonus(level + levels, level, upgraded.location()));
   upgraded.RaiseLevel(levels);
   hub.SetCash(-price);
