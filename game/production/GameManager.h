@@ -95,4 +95,6 @@ class GameManager : public Singleton<GameManager> {
   KitchenController& CreateFloor();
   void ShowCash();
   void ShowDiamond();
+  // "Offline " + the idle rate: what offline pay gives per second.
+  void ShowIdleCash();
 };
