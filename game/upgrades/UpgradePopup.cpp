@@ -34,11 +34,14 @@ std::string NumberText(StationNumber::Form form, double value) {
   return {};
 }
 
-// What the press changes, signed; a speed's difference is taken in single precision.
+// What the press changes, signed; a speed's difference is taken in single precision. A fall (the
+// elevator's trips grown longer with floors bought since its last upgrade) is written as its size
+// after a minus, in the same short form as a gain ("-1.5K/s").
 std::string GainText(const StationNumber& now, const StationNumber& after) {
   const double gain = now.form == StationNumber::Form::Speed
                           ? static_cast<double>(static_cast<float>(after.value) - static_cast<float>(now.value))
                           : after.value - now.value;
+  if (gain < 0) return "-" + NumberText(now.form, -gain);
   return GameUtilities::String::Signed(NumberText(now.form, gain));
 }
 
