@@ -117,8 +117,9 @@ ManagerController& ManagerSlot(Scene& scene, GameObject& root, const Layout::Man
 
 // A station of kind T on a new object `name`, with what every station carries, built the same way
 // for every kind: its boost holder, "Tap" (the station's work), "UpgradeButton" (its upgrade panel),
-// "LevelText", the 1/10/50 markers, "Slowest" (hidden until SlowestStation shows it) and "ManagerSlot" (where its manager stands; tapping it opens the
-// manager panel), wired to the hub and the station's upgrade panel.
+// "LevelText", the 1/10/50 markers, "Slowest" (hidden until SlowestStation shows it) and
+// "ManagerSlot" (where its manager stands; tapping it opens the manager panel), wired to the hub and
+// the station's upgrade panel.
 template <class T>
 T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const Layout::StationFrame& at,
                 GameManager& hub, StationPanels panels) {
