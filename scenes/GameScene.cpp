@@ -25,10 +25,12 @@
 #include "game/production/CoinItemPool.h"
 #include "game/production/ElevatorController.h"
 #include "game/production/GameManager.h"
+#include "game/production/IncomeMeter.h"
 #include "game/production/JumpCash.h"
 #include "game/production/ObjectPool.h"
 #include "game/production/RandomChef.h"
 #include "game/production/RestaurantController.h"
+#include "game/production/SlowestStation.h"
 #include "game/production/TutorialGuide.h"
 #include "game/shell/PlayerSettings.h"
 #include "game/shell/SoundManager.h"
@@ -43,6 +45,7 @@
 #include "scenes/GrowthObjects.h"
 #include "scenes/HotkeyObjects.h"
 #include "scenes/InboxPanel.h"
+#include "scenes/InfoPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/ManagerPanels.h"
 #include "scenes/OverviewPanel.h"
@@ -76,6 +79,7 @@ struct Hud {
   Text* mainScreenCash;
   Text* mainScreenDiamond;
   Text* idleCashText;
+  IncomeMeter* incomeMeter;
   KitchenPopup* kitchenPopup;
   ManagerPopup* managerPopup;
   OverviewPopup* overviewPopup;
@@ -99,7 +103,9 @@ Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const 
   PanelParts::Box(scene, topBar, "DiamondIcon", Layout::diamondIcon.centre, Layout::diamondIcon.size, "diamond");
   hud.mainScreenDiamond = &PlacedLabel::Add(topBar, "Diamond", Layout::mainScreenDiamond, 26.0f);
   hud.mainScreenDiamond->alignment = Text::Alignment::Left;
-  hud.idleCashText = &PlacedLabel::Add(topBar, "IdleCash", Layout::idleCashText, 22.0f);
+  hud.idleCashText = &PlacedLabel::Add(topBar, "IdleCash", Layout::idleCashText, 14.0f);
+  hud.incomeMeter = &topBar.AddComponent<IncomeMeter>();
+  hud.incomeMeter->label = &PlacedLabel::Add(topBar, "IncomeNow", Layout::incomeNowText, 18.0f);
 
   BuildBoostStatus(scene, canvas, boosts, inventory);
   hud.bottomBar = &BottomBar::Build(scene, canvas);
@@ -175,6 +181,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   ElevatorController& elevator = BuildElevator(scene, &world, hub, {hud.managerPopup, hud.elevatorPopup}, restaurant);
   restaurant.elevatorController = &elevator;
   restaurant.boostManager = &boosts;
+  restaurant.incomeMeter = hud.incomeMeter;
   restaurant.jumpCashTemplate = jumpCashTemplateName;
   GameObject& chef = scene.CreateObject("Chef", &restaurant.gameObject());
   chef.localPosition = Layout::restaurantChef;
@@ -207,6 +214,9 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   hud.restaurantPopup->restaurantController = &restaurant;
   hud.overviewPopup->elevator = &elevator;
   hud.overviewPopup->restaurant = &restaurant;
+  scene.CreateObject("SlowestStation").AddComponent<SlowestStation>().hub = &hub;
+  InfoPopup& info = BuildInfoPanel(scene, *scene.Find("Canvas"));
+  AddTopBarExplanations(scene, *scene.Find("Canvas/TopBar"), info, stamina, *hud.incomeMeter, hub);
   scene.Find("Canvas/Coins")->SetAsLastSibling();
   BuildHotkeys(scene, world);
 }

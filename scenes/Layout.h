@@ -140,17 +140,24 @@ struct StationFrame {
   Place levelText;
   Vector3 levelUp;  // the first of the three markers
   ManagerPlace manager;
+  Place slowest;  // "Slowest", while the station holds the tower back
 };
+// The "Slowest" mark's size and letters, the same on every station.
+inline constexpr Vector2 slowestSize{76.0f, 22.0f};
+inline constexpr float slowestFontSize = 16.0f;
 inline constexpr StationFrame kitchenFrame{
     {floorTapCentre, floorTapSize, "floor_kitchen"},
     {{shaftX, floorDistance / 2.0f, 0.0f}, {120.0f, floorDistance * pixelsPerUnit}, "shaft"},
-    floorTapCentre, floorTapSize, kitchenUpgradeButton, kitchenLevelText, kitchenLevelUp, kitchenManager};
+    floorTapCentre, floorTapSize, kitchenUpgradeButton, kitchenLevelText, kitchenLevelUp, kitchenManager,
+    {{1.86f, 1.62f, 0.0f}, slowestSize}};  // over the stock
 inline constexpr StationFrame elevatorFrame{
-    {}, {}, shaftTapCentre, shaftTapSize, elevatorUpgradeButton, elevatorLevelText, elevatorLevelUp, elevatorManager};
+    {}, {}, shaftTapCentre, shaftTapSize, elevatorUpgradeButton, elevatorLevelText, elevatorLevelUp, elevatorManager,
+    {{shaftX, restaurantY + 1.0f, 0.0f}, slowestSize}};  // in the shaft, under its stock
 inline constexpr StationFrame restaurantFrame{
     {{canvasWidth / pixelsPerUnit / 2.0f, restaurantBandHeight / 2.0f, 0.0f}, {canvasWidth, restaurantBandHeight * pixelsPerUnit}, "floor_restaurant"},
     {{shaftX, restaurantBandHeight / 2.0f, 0.0f}, {120.0f, restaurantBandHeight * pixelsPerUnit}, "shaft"},
-    restaurantTapCentre, restaurantTapSize, restaurantUpgradeButton, restaurantLevelText, restaurantLevelUp, restaurantManager};
+    restaurantTapCentre, restaurantTapSize, restaurantUpgradeButton, restaurantLevelText, restaurantLevelUp, restaurantManager,
+    {{2.3f, 0.75f, 0.0f}, slowestSize}};  // over the waiters' way, under the labels they carry
 inline constexpr Vector2 cabinPictureSize{100.0f, 120.0f};  // standing on the cabin's point
 inline constexpr Vector2 counterSize{110.0f, 80.0f};       // standing on the counter's point
 
@@ -187,9 +194,15 @@ inline constexpr Place mainScreenDiamond{{2.84f, -0.3f, 0.0f}, {70.0f, 32.0f}};
 inline constexpr Place heroesButton{{3.55f, -0.24f, 0.0f}, {50.0f, 32.0f}};
 inline constexpr Place freeDiamondButton{{4.28f, -0.24f, 0.0f}, {50.0f, 32.0f}};
 inline constexpr Place overviewButton{{0.42f, -0.88f, 0.0f}, {60.0f, 36.0f}};
-inline constexpr Place idleCashText{{1.33f, -0.88f, 0.0f}, {100.0f, 30.0f}};
-inline constexpr Place staminaText{{2.3f, -0.8f, 0.0f}, {76.0f, 24.0f}};
-inline constexpr Place staminaTime{{2.3f, -1.03f, 0.0f}, {90.0f, 18.0f}};
+// The income: what the counter takes in now over the idle rate of offline pay; one tap explains both.
+inline constexpr Place incomeNowText{{1.27f, -0.79f, 0.0f}, {98.0f, 24.0f}};
+inline constexpr Place idleCashText{{1.27f, -1.02f, 0.0f}, {98.0f, 18.0f}};
+inline constexpr Place incomeTap{{1.27f, -0.9f, 0.0f}, {98.0f, 48.0f}};
+// The stamina: its icon and meter over the time to the next point; one tap explains it.
+inline constexpr Place staminaIcon{{1.98f, -0.8f, 0.0f}, {20.0f, 20.0f}};
+inline constexpr Place staminaText{{2.41f, -0.8f, 0.0f}, {58.0f, 24.0f}};
+inline constexpr Place staminaTime{{2.3f, -1.03f, 0.0f}, {84.0f, 18.0f}};
+inline constexpr Place staminaTap{{2.3f, -0.9f, 0.0f}, {96.0f, 48.0f}};
 inline constexpr Place boostStatus{{3.6f, -0.88f, 0.0f}, {140.0f, 36.0f}};
 inline constexpr float boostSlotSize = 22.0f;  // canvas units; the queued boosts, right of the status
 inline constexpr Vector3 boostFirstSlot{0.85f, 0.0f, 0.0f};  // from the status's centre

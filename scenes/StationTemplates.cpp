@@ -28,6 +28,7 @@
 #include "game/shell/Hotkeys.h"
 #include "game/upgrades/KitchenPopup.h"
 #include "scenes/Layout.h"
+#include "scenes/PanelParts.h"
 #include "scenes/PlacedLabel.h"
 
 namespace {
@@ -116,8 +117,9 @@ ManagerController& ManagerSlot(Scene& scene, GameObject& root, const Layout::Man
 
 // A station of kind T on a new object `name`, with what every station carries, built the same way
 // for every kind: its boost holder, "Tap" (the station's work), "UpgradeButton" (its upgrade panel),
-// "LevelText", the 1/10/50 markers and "ManagerSlot" (where its manager stands; tapping it opens the
-// manager panel), wired to the hub and the station's upgrade panel.
+// "LevelText", the 1/10/50 markers, "Slowest" (hidden until SlowestStation shows it) and
+// "ManagerSlot" (where its manager stands; tapping it opens the manager panel), wired to the hub and
+// the station's upgrade panel.
 template <class T>
 T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const Layout::StationFrame& at,
                 GameManager& hub, StationPanels panels) {
@@ -136,6 +138,11 @@ T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const L
   station.levelText = &Label("LevelText", root, at.levelText, Layout::levelFontSize);
   station.levelUp = LevelUp(scene, root, at.levelUp);
   station.managerController = &ManagerSlot(scene, root, at.manager, station, hub);
+  // Drawn over the figures that walk or stand under it (SlowestStation keeps it the last child).
+  GameObject& slowest = PanelParts::Box(scene, root, "Slowest", at.slowest.centre, at.slowest.size, "SlowestBadge");
+  PlacedLabel::Outlined(slowest, "Caption", {{}, at.slowest.size}, Layout::slowestFontSize, "Slowest");
+  slowest.SetActive(false);
+  station.slowestMark = &slowest;
   // A tap on the station selects it for the keys.
   for (const char* part : {"Tap", "UpgradeButton", "ManagerSlot"})
     root.Find(part)->GetComponent<Button>()->AddListener([&root] {

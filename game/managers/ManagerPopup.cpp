@@ -50,10 +50,10 @@ double ManagerPopup::NextPrice() const {
   return GameProcess::Instance().GetManagerPrice(Recruitment(station->location()), station->location());
 }
 
-void ManagerPopup::ShowPrice(double cash) {
+void ManagerPopup::ShowPrice() {
   const double price = NextPrice();
   GameUtilities::String::ToText(*managerPriceText, GameUtilities::Currencies::Convert(price));
-  hireManagerButton->sprite = price <= cash ? enableSprite : disableSprite;
+  hireManagerButton->sprite = GameManager::Instance().CanSpend(price) ? enableSprite : disableSprite;
 }
 
 void ManagerPopup::CreateProfileItem(GameObject& parent, ManagerProfile& shown) {
@@ -91,7 +91,7 @@ void ManagerPopup::Show(StationController& shown) {
   if (slot.hasManager && slot.managerProfile) CreateProfileItem(*assignContent, *slot.managerProfile);
   for (const auto& manager : *profile)
     if (manager->location == shown.location() && !manager->assign) CreateProfileItem(*unassignContent, *manager);
-  ShowPrice(GameManager::Instance().database->cash);
+  ShowPrice();
   SoundManager::Instance().Play("Popup");
   targetPopup->SetActive(true);
   GameManager::Instance().tutorial->ManagerPanelShown(shown, *tutorial_6);
@@ -104,7 +104,7 @@ void ManagerPopup::Close() {
   Track("ClosePopup");
 }
 
-void ManagerPopup::OnCashChange(double cash) { ShowPrice(cash); }
+void ManagerPopup::OnCashChange(double) { ShowPrice(); }
 
 void ManagerPopup::HireManager(bool value) {
   if (!value) {
@@ -127,7 +127,7 @@ void ManagerPopup::HireManagerApply(bool noJunior) {
     double price = 0;
     if (!noJunior) {
       price = NextPrice();
-      if (hub.database->cash < price) return;
+      if (!hub.CanSpend(price)) return;
     }
     // Two hire taps in one frame pay for one manager.
     if (Time::frameCount() == lastHireFrame) return;

@@ -64,7 +64,7 @@ class ManagerPopup : public Singleton<ManagerPopup, StationPanel> {
  private:
   int32_t& Recruitment(Location location) const;
   double NextPrice() const;
-  void ShowPrice(double cash);
+  void ShowPrice();
   // Places the shown rows of `content` one under the other, the first at the top.
   void LayOut(GameObject& content) const;
   // Pays `amount` for the manager, if it is still on the list, and takes it off.

@@ -85,6 +85,13 @@ void StaminaSystem::Awake() {
 
 void StaminaSystem::Start() { ShowMeter(); }
 
+std::string StaminaSystem::Explanation() const {
+  std::string text = "Every new kitchen floor takes " + Number::ToText(deductStamina) + " stamina. You have " +
+                     Number::ToText(totalStamina) + " of " + Number::ToText(maxStamina) + ".";
+  if (totalStamina >= maxStamina) return text + " The meter is full.";
+  return text + " One point comes back every " + Number::ToText(refillMinutes) + " minutes; the next in " + timertxt + ".";
+}
+
 void StaminaSystem::ShowMeter() {
   if (txtStamina) txtStamina->SetText(Number::ToText(totalStamina) + "/" + Number::ToText(maxStamina));
 }

@@ -61,6 +61,8 @@ class StaminaSystem : public Component {
   // A reward of `count` points, with the selected hero's bonus and no cap at the maximum.
   void SetStamina(int32_t count);
   bool CanSpend() const { return totalStamina >= deductStamina; }
+  // What the meter is for and when its next point comes, for the player who taps it.
+  std::string Explanation() const;
 
  protected:
   void Awake() override;

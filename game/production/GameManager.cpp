@@ -147,6 +147,8 @@ void GameManager::SetDiamond(int32_t amount) {
   ShowDiamond();
 }
 
+bool GameManager::CanSpend(double price) const { return !kitchenController.empty() && price <= database->cash; }
+
 void GameManager::IdleCashCompute() {
   double rate = 0;
   if (elevator->managerController->hasManager && restaurant->managerController->hasManager) {
@@ -159,7 +161,7 @@ void GameManager::IdleCashCompute() {
   }
   CurrentRestaurant().idleCash = rate;
   onIdleCashChange.Raise(rate);
-  Show(idleCashText, GameUtilities::Currencies::Convert(rate) + "/s");
+  ShowIdleCash();
 }
 
 void GameManager::UnlockKitchen() {
@@ -187,7 +189,11 @@ void GameManager::TutorialDone(int32_t index) {
 void GameManager::ShowAmounts() {
   ShowDiamond();
   ShowCash();
-  Show(idleCashText, GameUtilities::Currencies::Convert(CurrentRestaurant().idleCash) + "/s");
+  ShowIdleCash();
+}
+
+void GameManager::ShowIdleCash() {
+  Show(idleCashText, "Offline " + GameUtilities::Currencies::Convert(CurrentRestaurant().idleCash) + "/s");
 }
 
 void GameManager::ShowStationAmounts() {

@@ -57,6 +57,10 @@ class GameManager : public Singleton<GameManager> {
   void SetCash(double amount);
   // Adds `amount` (negative: a payment); a gain passes through the active hero's bonus.
   void SetDiamond(int32_t amount);
+  // Whether the wallet may pay `price` for an upgrade or a hire. Before the first kitchen floor
+  // exists cash buys only that floor (the barrier's own price check): nothing earns without a floor,
+  // so anything bought first could leave a new player short of it for good.
+  bool CanSpend(double price) const;
   // Idle cash per second: a share of the slowest stage, when the elevator and the restaurant are
   // both managed; counted over the managed floors only. Stored in the save and raised.
   void IdleCashCompute();
@@ -91,4 +95,6 @@ class GameManager : public Singleton<GameManager> {
   KitchenController& CreateFloor();
   void ShowCash();
   void ShowDiamond();
+  // "Offline " + the idle rate: what offline pay gives per second.
+  void ShowIdleCash();
 };

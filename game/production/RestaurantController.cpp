@@ -10,6 +10,7 @@
 #include "game/economy/GameProcess.h"
 #include "game/production/BoostController.h"
 #include "game/production/GameManager.h"
+#include "game/production/IncomeMeter.h"
 #include "game/production/JumpCash.h"
 #include "game/production/ManagerController.h"
 #include "game/production/ObjectPool.h"
@@ -69,6 +70,7 @@ void RestaurantController::SetCash(double cash) {
   const double delivered = boostManager->totalEffective * cash;
   gameManager->SetCash(delivered);
   if (cash <= 0) return;
+  if (incomeMeter) incomeMeter->Delivered(delivered);
   // The floating label is only a picture of the delivery: reduced motion leaves it out.
   if (!PlayerSettings::ReducedMotion()) {
     GameObject& label = ObjectPool::Spawn(jumpCashTemplate, jumpCashPosition->position());

@@ -12,6 +12,7 @@
 class BoostManager;
 class ElevatorController;
 class GameObject;
+class IncomeMeter;
 class WaiterController;
 struct RestaurantData;
 
@@ -26,6 +27,7 @@ class RestaurantController : public StationController {
   GameObject* restaurantGroup = nullptr;  // receives the waiters
   GameObject* jumpCashPosition = nullptr;  // where floating cash texts appear
   BoostManager* boostManager = nullptr;  // its totalEffective multiplies every hand-over
+  IncomeMeter* incomeMeter = nullptr;    // told of every hand-over; may be missing
   ElevatorController* elevatorController = nullptr;
   GameObject* tutorial_4 = nullptr;
 

@@ -44,8 +44,10 @@ void StationController::ShowManagerProfile() {
 }
 
 void StationController::OnCashChange(double cash) {
+  // No arrow where the wallet may not be spent (no floor yet), so none points at a refused press.
+  const double spendable = gameManager->CanSpend(0) ? cash : 0;
   const int32_t levels =
-      GameProcess::Instance().GetMaxUpgradeLevel(cash, boostController->upgradeCostReduced, level(), location(), floor());
+      GameProcess::Instance().GetMaxUpgradeLevel(spendable, boostController->upgradeCostReduced, level(), location(), floor());
   levelUp[0]->SetActive(levels > 0);
   levelUp[1]->SetActive(levels > 9);
   levelUp[2]->SetActive(levels > 49);

@@ -25,6 +25,7 @@ class StationController : public Component {
   // Scene: the station's frame (built by one builder for every kind).
   Text* levelText = nullptr;             // "Level " + level, on one line
   std::array<GameObject*, 3> levelUp{};  // shown when 1, 10 and 50 levels are affordable
+  GameObject* slowestMark = nullptr;     // shown while the station holds the tower back (SlowestStation)
   BoostController* boostController = nullptr;
   ManagerController* managerController = nullptr;
   StationPanel* upgradePopup = nullptr;  // the station's upgrade panel

@@ -34,11 +34,14 @@ std::string NumberText(StationNumber::Form form, double value) {
   return {};
 }
 
-// What the press changes, signed; a speed's difference is taken in single precision.
+// What the press changes, signed; a speed's difference is taken in single precision. A fall (the
+// elevator's trips grown longer with floors bought since its last upgrade) is written as its size
+// after a minus, in the same short form as a gain ("-1.5K/s").
 std::string GainText(const StationNumber& now, const StationNumber& after) {
   const double gain = now.form == StationNumber::Form::Speed
                           ? static_cast<double>(static_cast<float>(after.value) - static_cast<float>(now.value))
                           : after.value - now.value;
+  if (gain < 0) return "-" + NumberText(now.form, -gain);
   return GameUtilities::String::Signed(NumberText(now.form, gain));
 }
 
@@ -97,7 +100,7 @@ void UpgradePopup::Show(StationController& shown) {
     const double price = PriceOf(levels);
     ::Show(*levelNumber, "Level Up x" + Number::ToText(levels));
     ::Show(*upgradePrice, GameUtilities::Currencies::Convert(price));
-    const bool affordable = Wallet() >= price && static_cast<int64_t>(level) + levels <= MaxLevel();
+    const bool affordable = GameManager::Instance().CanSpend(price) && static_cast<int64_t>(level) + levels <= MaxLevel();
     upgradeButton->sprite = affordable ? enableSprite : disableSprite;
     nextLevelFill->SetFillAmount(progress(level + levels));
     const int32_t bonus = rules.GetDiamondBonus(level + levels, level, location);
@@ -125,8 +128,8 @@ void UpgradePopup::Upgrade() {
   const int32_t level = upgraded.level();
   const int32_t levels = LevelsPerPress();
   const double price = PriceOf(levels);
-  if (Wallet() < price || static_cast<int64_t>(level) + levels > MaxLevel()) return;
   GameManager& hub = GameManager::Instance();
+  if (!hub.CanSpend(price) || static_cast<int64_t>(level) + levels > MaxLevel()) return;
   hub.SetDiamond(GameProcess::Instance().GetDiamondBonus(level + levels, level, upgraded.location()));
   upgraded.RaiseLevel(levels);
   hub.SetCash(-price);

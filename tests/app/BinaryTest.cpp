@@ -293,10 +293,12 @@ TEST_F(BinaryTest, ABotRunReportsTheStationsAndWhatTheBotBought) {
   }
   const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05 --bot --seed 42");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  // The start cash buys the cheapest level there is, the elevator's second.
-  for (const char* line : {"simulated 3 s in 180 frames\n", "levels: restaurant 1, elevator 2\n", "idle rate: 0 per second (0)\n",
-                           " elevator to level 2 "})
+  // Without a floor the start cash buys nothing else: the report shows the wallet and the stations
+  // as they started.
+  for (const char* line : {"simulated 3 s in 180 frames\n", "wallet: 100 cash", "floors: 0\n", "levels: restaurant 1, elevator 1\n",
+                           "idle rate: 0 per second (0)\n"})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << " in\n" << run.output;
+  EXPECT_EQ(run.output.find(" to level "), std::string::npos) << "no upgrade before the first floor in\n" << run.output;
   EXPECT_EQ(Tallorder(DataFlag() + " --bot").exitCode, 2) << "a bot plays only headless";
 }
 

@@ -108,6 +108,8 @@ const std::vector<GameState>& GameStates() {
         {"Inbox", Start::MidGame, false, Taps({"Canvas/BottomBar/InboxButton"})},
         {"Statistics", Start::MidGame, false, Taps({"Canvas/BottomBar/StatisticsButton"})},
         {"Settings", Start::MidGame, false, Taps({settings})},
+        {"StaminaInfo", Start::MidGame, false, Taps({"Canvas/TopBar/StaminaTap"})},
+        {"IncomeInfo", Start::MidGame, false, Taps({"Canvas/TopBar/IncomeTap"})},
         {"WhileYouWereAway", Start::MidGameAway, false, Taps({})},
         {"RatingPrompt", Start::MidGame, false,
          [](GameRun& run) {
@@ -125,7 +127,7 @@ const std::vector<GameState>& GameStates() {
            return true;
          }},
     };
-    for (const char* main : {"NewGame", "MidGame", "KitchenUpgrade", "Shop", "Settings", "Overview"})
+    for (const char* main : {"NewGame", "MidGame", "KitchenUpgrade", "Shop", "Settings", "Overview", "IncomeInfo"})
       for (const GameState& row : std::vector<GameState>(rows))
         if (row.name == main) rows.push_back({row.name + "LargeText", row.start, true, row.reach});
     return rows;

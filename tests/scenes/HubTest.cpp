@@ -55,7 +55,7 @@ TEST_F(HubStartTest, BuildsOneFloorPerSavedFloorNewestFirstAndShowsTheSavedNumbe
   EXPECT_EQ(test.Label("Canvas/TopBar/Diamond"), diamonds);
   EXPECT_EQ(test.Label("Canvas/Shop/Diamond"), diamonds);
   // The saved rate stands at start even though the managers would give another.
-  EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), "1.5K/s");
+  EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), "Offline 1.5K/s");
   EXPECT_EQ(Live().Current().idleCash, 1500);
 }
 
@@ -165,7 +165,7 @@ TEST_F(HubIdleRateTest, FollowsTheSlowestManagedStage) {
     const double rate = Number::RoundHalfEven(bottleneck / 100.0 * Shipped().general.idleCashRate);
     EXPECT_EQ(Live().Current().idleCash, rate) << c.name;
     EXPECT_EQ(heard, rate) << c.name;
-    EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), GameUtilities::Currencies::Convert(rate) + "/s") << c.name;
+    EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), "Offline " + GameUtilities::Currencies::Convert(rate) + "/s") << c.name;
     if (c.bound != decltype(c.bound)::Zero) {
       EXPECT_GT(rate, 0) << c.name;
     }
@@ -197,7 +197,7 @@ TEST_F(HubUnlockTest, AddsALevelOneFloorAtTheEndAndStartsAManagedElevatorOnlyFor
               Hub().kitchenController[1]);
     // A new floor is no reason to recompute the idle rate.
     EXPECT_EQ(Live().Current().idleCash, 42);
-    EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), "42/s");
+    EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), "Offline 42/s");
   }
 }
 
