@@ -104,6 +104,7 @@ Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const 
   hud.mainScreenDiamond = &PlacedLabel::Add(topBar, "Diamond", Layout::mainScreenDiamond, 26.0f);
   hud.mainScreenDiamond->alignment = Text::Alignment::Left;
   hud.idleCashText = &PlacedLabel::Add(topBar, "IdleCash", Layout::idleCashText, 14.0f);
+  hud.idleCashText->minFontSize = 12.0f;  // the second line under the income: "Offline 999.9aa/s" fits
   hud.incomeMeter = &topBar.AddComponent<IncomeMeter>();
   hud.incomeMeter->label = &PlacedLabel::Add(topBar, "IncomeNow", Layout::incomeNowText, 18.0f);
 
