@@ -42,7 +42,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   added.owner = this;
   components.push_back(std::move(component));
-  owner->MarkTreeChanged();
+  owner->MarkStructureChanged();
   added.Send(&Component::Awake, "Awake");
   added.SyncEnabled();
 }
@@ -96,7 +96,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   from.erase(it);
   parentObject = newParent;
   Siblings().push_back(std::move(self));
-  owner->MarkTreeChanged();
+  owner->MarkStructureChanged();
   if (worldPositionStays) {
     const WorldTransform up = WorldOf(newParent);
     localRotation = world.rotation - up.rotation;
@@ -122,7 +122,7 @@ void GameObject::SetSiblingIndex(size_t index) {
     std::rotate(at + from, at + from + 1, at + to + 1);
   else if (to < from)
     std::rotate(at + to, at + from, at + from + 1);
-  if (from != to) owner->MarkTreeChanged();
+  if (from != to) owner->MarkStructureChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }

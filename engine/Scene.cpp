@@ -6,6 +6,7 @@
 
 namespace {
 Scene* activeScene = nullptr;
+uint64_t lastStructure = 0;  // shared by every scene, so no two scenes' versions meet
 
 // Calls `visit` with the components of every object active in the hierarchy, in hierarchy order.
 template <class Visit>
@@ -18,7 +19,7 @@ void VisitLive(const GameObject& object, const Visit& visit) {
 bool IsLive(const Component& component) { return component.enabled() && component.gameObject().activeInHierarchy(); }
 }  // namespace
 
-Scene::Scene(std::string name) : sceneName(std::move(name)) {}
+Scene::Scene(std::string name) : sceneName(std::move(name)), structure(++lastStructure) {}
 
 Scene::~Scene() {
   Clear();
@@ -39,6 +40,7 @@ GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
   created.parentObject = parent;
   created.hierarchyActive = !parent || parent->activeInHierarchy();
   (parent ? parent->children : roots).push_back(std::move(object));
+  structure = ++lastStructure;  // a new path; the frame lists wait for its first component
   return created;
 }
 
@@ -47,6 +49,7 @@ void Scene::Destroy(GameObject& object) {
   if (object.destroyPending) return;
   object.destroyPending = true;
   pendingDestroy.push_back(&object);
+  structure = ++lastStructure;  // the hit-test stops reaching it now
 }
 
 GameObject& Scene::GetRoot(size_t index) const {
@@ -85,6 +88,11 @@ GameObject& Scene::Instantiate(std::string_view templateName, GameObject* parent
 void Scene::KeepAcrossLoads(GameObject& root) {
   assert(&root.scene() == this && !root.parent());
   root.keptAcrossLoads = true;
+}
+
+void Scene::MarkStructureChanged() {
+  MarkTreeChanged();
+  structure = ++lastStructure;
 }
 
 void Scene::RefreshFrameLists() {
@@ -149,7 +157,7 @@ void Scene::Clear() {
 }
 
 void Scene::DestroyNow(const std::vector<GameObject*>& tops) {
-  MarkTreeChanged();
+  MarkStructureChanged();
   std::vector<GameObject*> going;
   for (GameObject* top : tops) top->CollectSubtree(going);
   for (GameObject* object : going) {
@@ -192,7 +200,7 @@ void Scene::AdoptKept(Scene& previous) {
     for (GameObject* object : subtree) object->owner = this;
   }
   roots.insert(roots.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
-  MarkTreeChanged();
-  previous.MarkTreeChanged();
+  MarkStructureChanged();
+  previous.MarkStructureChanged();
   runner.TakeFrom(previous.runner, [this](const Component* owner) { return &owner->scene() == this; });
 }
