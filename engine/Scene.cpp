@@ -19,7 +19,7 @@ void VisitLive(const GameObject& object, const Visit& visit) {
 bool IsLive(const Component& component) { return component.enabled() && component.gameObject().activeInHierarchy(); }
 }  // namespace
 
-Scene::Scene(std::string name) : sceneName(std::move(name)), structure(++lastStructure) {}
+Scene::Scene(std::string name) : sceneName(std::move(name)), structure(++lastStructure), catchers(structure) {}
 
 Scene::~Scene() {
   Clear();
@@ -40,7 +40,7 @@ GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
   created.parentObject = parent;
   created.hierarchyActive = !parent || parent->activeInHierarchy();
   (parent ? parent->children : roots).push_back(std::move(object));
-  structure = ++lastStructure;  // a new path; the frame lists wait for its first component
+  NewStructure(false);  // a new path; the frame lists wait for its first component
   return created;
 }
 
@@ -49,7 +49,7 @@ void Scene::Destroy(GameObject& object) {
   if (object.destroyPending) return;
   object.destroyPending = true;
   pendingDestroy.push_back(&object);
-  structure = ++lastStructure;  // the hit-test stops reaching it now
+  NewStructure(object.HoldsCatchers());  // the hit-test stops reaching it now
 }
 
 GameObject& Scene::GetRoot(size_t index) const {
@@ -90,9 +90,14 @@ void Scene::KeepAcrossLoads(GameObject& root) {
   root.keptAcrossLoads = true;
 }
 
-void Scene::MarkStructureChanged() {
+void Scene::MarkStructureChanged(const GameObject& object) {
   MarkTreeChanged();
+  NewStructure(object.HoldsCatchers());
+}
+
+void Scene::NewStructure(bool catchersMoved) {
   structure = ++lastStructure;
+  if (catchersMoved) catchers = structure;
 }
 
 void Scene::RefreshFrameLists() {
@@ -157,7 +162,8 @@ void Scene::Clear() {
 }
 
 void Scene::DestroyNow(const std::vector<GameObject*>& tops) {
-  MarkStructureChanged();
+  MarkTreeChanged();
+  for (GameObject* top : tops) NewStructure(top->HoldsCatchers());
   std::vector<GameObject*> going;
   for (GameObject* top : tops) top->CollectSubtree(going);
   for (GameObject* object : going) {
@@ -200,7 +206,9 @@ void Scene::AdoptKept(Scene& previous) {
     for (GameObject* object : subtree) object->owner = this;
   }
   roots.insert(roots.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
-  MarkStructureChanged();
-  previous.MarkStructureChanged();
+  MarkTreeChanged();
+  NewStructure(true);
+  previous.MarkTreeChanged();
+  previous.NewStructure(true);
   runner.TakeFrom(previous.runner, [this](const Component* owner) { return &owner->scene() == this; });
 }

@@ -35,10 +35,10 @@ void Collect(GameObject& object, int32_t clip, std::vector<HitCandidate>& out) {
 
 const std::vector<HitCandidate>& HitCandidates(const Scene& scene) {
   static Index index;
-  if (index.version != scene.structureVersion()) {
+  if (index.version != scene.catchersVersion()) {
     index.candidates.clear();
     for (size_t i = 0; i < scene.rootCount(); ++i) Collect(scene.GetRoot(i), -1, index.candidates);
-    index.version = scene.structureVersion();
+    index.version = scene.catchersVersion();
   }
   return index.candidates;
 }

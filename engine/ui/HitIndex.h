@@ -5,7 +5,7 @@
 // then the object) meets them.
 //
 // The list is built from the tree when first asked for and again once the scene's structure changed
-// (Scene::structureVersion). What changes without that is read at each walk: activity, a component
+// (Scene::catchersVersion). What changes without that is read at each walk: activity, a component
 // being enabled, a Button's or an Image's flags, and every rectangle.
 #pragma once
 
