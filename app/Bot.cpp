@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/ScenePaths.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -65,14 +66,25 @@ constexpr const char* inboxPopupPath = "Canvas/Inbox/Popup";
 constexpr const char* inboxClosePath = "Canvas/Inbox/Popup/Close";
 constexpr const char* inboxFirstRowPath = "Canvas/Inbox/Popup/List/Content/InboxRow";
 
+// Aiming and scrolling as TapTarget does, through the cache of resolved paths. The bot reads only
+// whether a target is ready or off the canvas: a missing object is neither.
+TapTarget Aim(const Scene& scene, std::string_view path) {
+  const GameObject* object = FindCached(scene, path);
+  return object ? AimTap(scene, *object) : TapTarget{};
+}
+
+void Reveal(const Scene& scene, std::string_view path) {
+  if (const GameObject* object = FindCached(scene, path)) ScrollIntoView(*object);
+}
+
 bool Active(const Scene& scene, const char* path) {
-  const GameObject* object = scene.Find(path);
+  const GameObject* object = FindCached(scene, path);
   return object && object->activeInHierarchy();
 }
 
 
 BarrierController* Barrier(const Scene& scene) {
-  GameObject* object = scene.Find(barrierPath);
+  GameObject* object = FindCached(scene, barrierPath);
   return object ? object->GetComponent<BarrierController>() : nullptr;
 }
 
@@ -90,7 +102,7 @@ std::vector<std::string> Stations(const Scene& scene) {
   const std::string floor = std::string(kitchenContentPath) + "/" + floorTemplateName;
   for (size_t i = 0;; ++i) {
     const std::string path = floor + "[" + std::to_string(i) + "]";
-    if (!scene.Find(path)) break;
+    if (!FindCached(scene, path)) break;
     paths.push_back(path);
   }
   return paths;
@@ -104,7 +116,7 @@ std::vector<std::string> StationTaps(const Scene& scene) {
 }
 
 StationController& StationOn(const Scene& scene, const std::string& path) {
-  return *scene.Find(path)->GetComponent<StationController>();
+  return *FindCached(scene, path)->GetComponent<StationController>();
 }
 
 std::string NameOf(const StationController& station) {
@@ -191,10 +203,10 @@ bool Bot::FollowPlan(Scene& scene, double seconds, std::vector<Vector2>& taps) {
     return false;
   }
   const std::string& path = plan.taps[planStep];
-  TapTarget target = AimTap(scene, path);
+  TapTarget target = Aim(scene, path);
   if (target.offCanvas) {
-    ScrollIntoView(scene, path);
-    target = AimTap(scene, path);
+    Reveal(scene, path);
+    target = Aim(scene, path);
   }
   if (!target.ready()) {
     // The button is not there as planned: give the plan up, and close a panel it left open.
@@ -209,7 +221,7 @@ bool Bot::FollowPlan(Scene& scene, double seconds, std::vector<Vector2>& taps) {
 
 void Bot::ActivateSkills(Scene& scene, std::vector<Vector2>& taps) {
   for (const std::string& station : Stations(scene)) {
-    const TapTarget target = AimTap(scene, station + "/ManagerSlot/Activate");
+    const TapTarget target = Aim(scene, station + "/ManagerSlot/Activate");
     if (target.ready() && taps.empty()) taps.push_back(target.point);
   }
 }
@@ -253,13 +265,13 @@ bool Bot::PlanUpgrade(Scene& scene) {
 }
 
 bool Bot::TapIfReady(Scene& scene, const char* path, std::vector<Vector2>& taps) {
-  const TapTarget target = AimTap(scene, path);
+  const TapTarget target = Aim(scene, path);
   if (target.ready()) taps.push_back(target.point);
   return target.ready();
 }
 
 void Bot::CollectOfflineEarnings(Scene& scene, double seconds, std::vector<Vector2>& taps) {
-  const GameObject* panel = scene.Find(offlinePanelPath);
+  const GameObject* panel = FindCached(scene, offlinePanelPath);
   const OfflinePopup* offline = panel ? panel->GetComponent<OfflinePopup>() : nullptr;
   if (!offline || !Active(scene, offlinePopupPath)) {
     videoAsked = false;
@@ -274,7 +286,7 @@ void Bot::CollectOfflineEarnings(Scene& scene, double seconds, std::vector<Vecto
 
 void Bot::UseBoostItems(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   const bool open = Active(scene, inventoryPopupPath);
-  const GameObject* row = scene.Find(firstRowPath);
+  const GameObject* row = FindCached(scene, firstRowPath);
   if (!row) {
     if (open) TapIfReady(scene, inventoryClosePath, taps);
     return;
@@ -293,7 +305,7 @@ void Bot::UseBoostItems(Scene& scene, double seconds, std::vector<Vector2>& taps
 
 void Bot::CollectInbox(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   const bool open = Active(scene, inboxPopupPath);
-  const GameObject* row = scene.Find(inboxFirstRowPath);
+  const GameObject* row = FindCached(scene, inboxFirstRowPath);
   // A collected row stays in place until its frame ends: it counts only while its entry waits.
   const InboxRewardCollector* shown = row ? row->GetComponent<InboxRewardCollector>() : nullptr;
   if (!shown || shown->serial == 0) {
@@ -330,7 +342,7 @@ void Bot::ClaimLadderRewards(Scene& scene, double seconds, std::vector<Vector2>&
     TapIfReady(scene, "Canvas/BottomBar/RewardsButton", taps);
     return;
   }
-  const GameObject* title = scene.Find(*slot + "/Title");
+  const GameObject* title = FindCached(scene, *slot + "/Title");
   const Text* label = title ? title->GetComponent<Text>() : nullptr;
   const std::string claim = *slot + "/Claim";
   if (TapIfReady(scene, claim.c_str(), taps)) bought.push_back({seconds, "reward " + (label ? label->GetText() : ""), 0.0});
@@ -370,10 +382,10 @@ void Bot::BuyInShop(Scene& scene, double seconds, std::vector<Vector2>& taps) {
 }
 
 bool Bot::TapWhenReady(Scene& scene, const std::string& path, std::vector<Vector2>& taps) {
-  TapTarget target = AimTap(scene, path);
+  TapTarget target = Aim(scene, path);
   if (target.offCanvas && taps.empty()) {
-    ScrollIntoView(scene, path);
-    target = AimTap(scene, path);
+    Reveal(scene, path);
+    target = Aim(scene, path);
   }
   if (!target.ready()) return false;
   taps.push_back(target.point);
@@ -474,12 +486,12 @@ void Bot::TapStations(Scene& scene, double seconds, std::vector<Vector2>& taps) 
   }
   std::vector<std::string> waiting;
   for (const std::string& path : stationsDue) {
-    TapTarget target = AimTap(scene, path);
+    TapTarget target = Aim(scene, path);
     // Points already queued were aimed at the present scroll: scroll only before the first.
     const bool scroll = target.offCanvas && taps.empty();
     if (scroll) {
-      ScrollIntoView(scene, path);
-      target = AimTap(scene, path);
+      Reveal(scene, path);
+      target = Aim(scene, path);
     }
     if (target.ready())
       taps.push_back(target.point);

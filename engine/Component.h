@@ -38,6 +38,10 @@ class Component {
   void SetEnabled(bool enable);
   bool isActiveAndEnabled() const;
 
+  // True for the kinds a point on the canvas can meet (buttons, images, scroll views): the scene
+  // counts a change to where they stand (Scene::catchersVersion), and no other.
+  virtual bool CatchesPoints() const { return false; }
+
   // Runs the routine up to its first wait, then once per frame in the routine step. A component whose
   // object is inactive in the hierarchy cannot start one: the call logs an error and returns an empty
   // handle.

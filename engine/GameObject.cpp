@@ -43,6 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   added.owner = this;
   components.push_back(std::move(component));
   owner->MarkTreeChanged();
+  owner->NewStructure(added.CatchesPoints());
   added.Send(&Component::Awake, "Awake");
   added.SyncEnabled();
 }
@@ -87,6 +88,14 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
   return parentObject ? parentObject->children : owner->roots;
 }
 
+bool GameObject::HoldsCatchers() const {
+  for (const auto& component : components)
+    if (component->CatchesPoints()) return true;
+  for (const auto& child : children)
+    if (child->HoldsCatchers()) return true;
+  return false;
+}
+
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   assert(!newParent || (&newParent->scene() == owner && !newParent->IsChildOf(*this)));
   const WorldTransform world = WorldOf(this);
@@ -96,7 +105,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   from.erase(it);
   parentObject = newParent;
   Siblings().push_back(std::move(self));
-  owner->MarkTreeChanged();
+  owner->MarkStructureChanged(*this);
   if (worldPositionStays) {
     const WorldTransform up = WorldOf(newParent);
     localRotation = world.rotation - up.rotation;
@@ -122,7 +131,7 @@ void GameObject::SetSiblingIndex(size_t index) {
     std::rotate(at + from, at + from + 1, at + to + 1);
   else if (to < from)
     std::rotate(at + to, at + from, at + from + 1);
-  if (from != to) owner->MarkTreeChanged();
+  if (from != to) owner->MarkStructureChanged(*this);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }

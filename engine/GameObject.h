@@ -110,6 +110,8 @@ class GameObject {
   static GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& level, std::string_view path);
   // Recomputes activity below and including this object and sends what changed.
   void RefreshActivity();
+  // True when a component here or below catches points (Component::CatchesPoints).
+  bool HoldsCatchers() const;
   // Appends this object's subtree in hierarchy order.
   void CollectSubtree(std::vector<GameObject*>& out);
 

@@ -6,6 +6,7 @@
 
 namespace {
 Scene* activeScene = nullptr;
+uint64_t lastStructure = 0;  // shared by every scene, so no two scenes' versions meet
 
 // Calls `visit` with the components of every object active in the hierarchy, in hierarchy order.
 template <class Visit>
@@ -18,7 +19,7 @@ void VisitLive(const GameObject& object, const Visit& visit) {
 bool IsLive(const Component& component) { return component.enabled() && component.gameObject().activeInHierarchy(); }
 }  // namespace
 
-Scene::Scene(std::string name) : sceneName(std::move(name)) {}
+Scene::Scene(std::string name) : sceneName(std::move(name)), structure(++lastStructure), catchers(structure) {}
 
 Scene::~Scene() {
   Clear();
@@ -39,6 +40,7 @@ GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
   created.parentObject = parent;
   created.hierarchyActive = !parent || parent->activeInHierarchy();
   (parent ? parent->children : roots).push_back(std::move(object));
+  NewStructure(false);  // a new path; the frame lists wait for its first component
   return created;
 }
 
@@ -47,6 +49,7 @@ void Scene::Destroy(GameObject& object) {
   if (object.destroyPending) return;
   object.destroyPending = true;
   pendingDestroy.push_back(&object);
+  NewStructure(object.HoldsCatchers());  // the hit-test stops reaching it now
 }
 
 GameObject& Scene::GetRoot(size_t index) const {
@@ -85,6 +88,16 @@ GameObject& Scene::Instantiate(std::string_view templateName, GameObject* parent
 void Scene::KeepAcrossLoads(GameObject& root) {
   assert(&root.scene() == this && !root.parent());
   root.keptAcrossLoads = true;
+}
+
+void Scene::MarkStructureChanged(const GameObject& object) {
+  MarkTreeChanged();
+  NewStructure(object.HoldsCatchers());
+}
+
+void Scene::NewStructure(bool catchersMoved) {
+  structure = ++lastStructure;
+  if (catchersMoved) catchers = structure;
 }
 
 void Scene::RefreshFrameLists() {
@@ -150,6 +163,7 @@ void Scene::Clear() {
 
 void Scene::DestroyNow(const std::vector<GameObject*>& tops) {
   MarkTreeChanged();
+  for (GameObject* top : tops) NewStructure(top->HoldsCatchers());
   std::vector<GameObject*> going;
   for (GameObject* top : tops) top->CollectSubtree(going);
   for (GameObject* object : going) {
@@ -193,6 +207,8 @@ void Scene::AdoptKept(Scene& previous) {
   }
   roots.insert(roots.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
   MarkTreeChanged();
+  NewStructure(true);
   previous.MarkTreeChanged();
+  previous.NewStructure(true);
   runner.TakeFrom(previous.runner, [this](const Component* owner) { return &owner->scene() == this; });
 }

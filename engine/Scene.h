@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,15 @@ class Scene {
 
   RoutineRunner& routines() { return runner; }
 
+  // Changes whenever an object is created, asked to be destroyed or destroyed, moves in the tree or
+  // among its siblings, or gets a component (not when it is shown or hidden). Never the same for two
+  // scenes, so a cache keyed on it (resolved paths, the hit-test's candidates) is stale exactly when
+  // it differs.
+  uint64_t structureVersion() const { return structure; }
+  // The same, counting only the changes that move, add or remove a component that catches points
+  // (Component::CatchesPoints): a floating label coming and going leaves it as it is.
+  uint64_t catchersVersion() const { return catchers; }
+
   // Sends OnDisable and OnDestroy to everything (hierarchy order) and removes every object now.
   void Clear();
 
@@ -80,6 +90,11 @@ class Scene {
   // Called by every change that can add, remove or reorder entries of the frame lists: new components,
   // activity, parents, sibling order, destroys, adoption. (A new object has no components yet.)
   void MarkTreeChanged() { treeChanged = true; }
+  // The same, for a change of the tree's shape or its components (see structureVersion), and of
+  // catchersVersion when `object`'s subtree holds a component that catches points.
+  void MarkStructureChanged(const GameObject& object);
+  // Only the versions, for a change that leaves the frame lists as they are.
+  void NewStructure(bool catchersMoved);
   // Rebuilds the frame lists after a tree change.
   void RefreshFrameLists();
 
@@ -102,5 +117,7 @@ class Scene {
   std::vector<Component*> toStart;   // not started yet
   std::vector<Component*> toUpdate;  // not known to inherit the default Update
   bool treeChanged = true;
+  uint64_t structure = 0;
+  uint64_t catchers = 0;
   RoutineRunner runner;  // declared last: routine frames go before the objects they point into
 };

@@ -9,6 +9,7 @@
 
 class Button : public Component {
  public:
+  bool CatchesPoints() const override { return true; }
   bool interactable = true;
   // The button that Escape taps when it is the topmost active one: a panel's close or cancel.
   bool cancel = false;

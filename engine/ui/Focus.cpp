@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitIndex.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Space.h"
@@ -14,16 +15,6 @@
 
 namespace {
 constexpr Vector2 canvasCentre{Space::canvasWidth / 2.0f, Space::canvasHeight / 2.0f};
-
-// Children last-first, then the object: the top of the draw order first.
-GameObject* TopmostPanelIn(GameObject& object) {
-  if (!object.activeInHierarchy() || object.destroyRequested()) return nullptr;
-  for (size_t i = object.childCount(); i-- > 0;)
-    if (GameObject* found = TopmostPanelIn(object.GetChild(i))) return found;
-  const auto* image = object.GetComponent<Image>();
-  const bool dims = image && image->enabled() && image->blocksInput && DrawnRect(object).Contains(canvasCentre);
-  return dims ? &object : nullptr;
-}
 
 bool Reachable(const Scene& scene, const GameObject& object, const Button& button) {
   const TapTarget target = AimTap(scene, object);
@@ -66,8 +57,14 @@ size_t Wrapped(size_t index, int step, size_t count) {
 }  // namespace
 
 GameObject* TopmostPanel(const Scene& scene) {
-  for (size_t i = scene.rootCount(); i-- > 0;)
-    if (GameObject* panel = TopmostPanelIn(scene.GetRoot(i))) return panel;
+  const std::vector<HitCandidate>& candidates = HitCandidates(scene);
+  for (size_t i = candidates.size(); i-- > 0;) {
+    const HitCandidate& candidate = candidates[i];
+    const Image* image = candidate.image;
+    if (image && candidate.object->activeInHierarchy() && image->enabled() && image->blocksInput &&
+        DrawnRect(*candidate.object).Contains(canvasCentre))
+      return candidate.object;
+  }
   return nullptr;
 }
 

@@ -13,6 +13,8 @@ class Image : public Component {
   Image() = default;
   explicit Image(std::string spriteName) : sprite(std::move(spriteName)) {}
 
+  bool CatchesPoints() const override { return true; }
+
   std::string sprite;  // how a name looks is the front end's business
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
   // Catches every tap on its rectangle, so nothing drawn under it can be tapped (a panel's dim).

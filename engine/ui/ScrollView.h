@@ -16,6 +16,7 @@
 
 class ScrollView : public Component {
  public:
+  bool CatchesPoints() const override { return true; }
   // `content` (a child of this object) scrolls; where it stands now is its place at offset 0.
   void SetContent(GameObject& content);
 

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitIndex.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Space.h"
@@ -77,20 +78,14 @@ TapTarget AimTap(const Scene& scene, const GameObject& object) {
   return target;
 }
 
-namespace {
-// Children last-first, then the object: the top of the draw order first.
-Button* TopmostCancelIn(const GameObject& object) {
-  if (!object.activeInHierarchy() || object.destroyRequested()) return nullptr;
-  for (size_t i = object.childCount(); i-- > 0;)
-    if (Button* found = TopmostCancelIn(object.GetChild(i))) return found;
-  auto* button = object.GetComponent<Button>();
-  return button && button->cancel && button->interactable && button->enabled() ? button : nullptr;
-}
-}  // namespace
-
 Button* TopmostCancel(const Scene& scene) {
-  for (size_t i = scene.rootCount(); i-- > 0;)
-    if (Button* button = TopmostCancelIn(scene.GetRoot(i))) return button;
+  const std::vector<HitCandidate>& candidates = HitCandidates(scene);
+  for (size_t i = candidates.size(); i-- > 0;) {
+    Button* button = candidates[i].button;
+    if (button && candidates[i].object->activeInHierarchy() && button->cancel && button->interactable &&
+        button->enabled())
+      return button;
+  }
   return nullptr;
 }
 

@@ -208,4 +208,53 @@ TEST(HitTestTest, AButtonUnderABarIsScrolledOutAndOneUnderAPanelIsNot) {
   }
 }
 
+// The hit-test keeps the objects that can catch a point between walks: each change to the tree made
+// after a first walk must show in the next one.
+TEST(HitTestTest, AWalkSeesEveryChangeMadeSinceThePreviousWalk) {
+  struct ChangeCase {
+    const char* name;
+    // On a scene of the button Under and, over it, the button Top with a picture Art that lets taps by.
+    std::function<void(Scene&)> change;
+    std::string expected;
+  };
+  const ChangeCase cases[] = {
+      {"the lower root is moved to the top", [](Scene& s) { s.Find("Under")->SetAsLastSibling(); }, "button Under"},
+      {"the lower button is moved under the top one",
+       [](Scene& s) { s.Find("Under")->SetParent(s.Find("Top")); }, "button Under"},
+      {"the top one is to be destroyed at the end of the frame", [](Scene& s) { s.Destroy(*s.Find("Top")); },
+       "button Under"},
+      {"the top one is hidden", [](Scene& s) { s.Find("Top")->SetActive(false); }, "button Under"},
+      {"its button is disabled", [](Scene& s) { s.Find("Top")->GetComponent<Button>()->SetEnabled(false); },
+       "button Under"},
+      {"a blocking image is added over both", [](Scene& s) { Blocker(Square(s, "Dim")); }, "blocker Dim"},
+      {"the picture on the top one starts blocking",
+       [](Scene& s) { s.Find("Top/Art")->GetComponent<Image>()->blocksInput = true; }, "blocker Art"},
+      {"a button is added to a plain object over both",
+       [](Scene& s) { ButtonOn(Square(s, "Plain", s.Find("Top"))); }, "button Plain"},
+      {"a label without a rectangle comes and goes", [](Scene& s) { s.CreateObject("Label").SetParent(s.Find("Top")); },
+       "button Top"},
+  };
+  for (const ChangeCase& c : cases) {
+    Scene scene;
+    ButtonOn(Square(scene, "Under"));
+    GameObject& top = Square(scene, "Top");
+    ButtonOn(top);
+    Square(scene, "Art", &top).AddComponent<Image>("art");
+    ASSERT_EQ(Reached(scene), "button Top") << c.name;
+    c.change(scene);
+    EXPECT_EQ(Reached(scene), c.expected) << c.name;
+  }
+}
+
+TEST(HitTestTest, TwoScenesWalkedInTurnEachAnswerForThemselves) {
+  Scene first;
+  Scene second;
+  ButtonOn(Square(first, "InFirst"));
+  ButtonOn(Square(second, "InSecond"));
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(Reached(first), "button InFirst");
+    EXPECT_EQ(Reached(second), "button InSecond");
+  }
+}
+
 }  // namespace

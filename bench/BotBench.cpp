@@ -1,0 +1,47 @@
+// The cost of a frame of bot play: the bot looks at the scene, its taps go through the hit-test,
+// the frame runs. At 1, 10 and 30 managed floors, so that a tower that grows shows whether the
+// simulated seconds per machine second fall with it.
+#include <benchmark/benchmark.h>
+
+#include "app/Bot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
+#include "tests/scenes/SavedGame.h"
+#include "tests/support/TestHost.h"
+
+namespace {
+
+Database ManagedTower(int32_t floors) {
+  Database state(SavedGame::Shipped());
+  state.Current().elevator.level = 400;
+  state.Current().restaurant.level = 400;
+  for (int32_t floor = 0; floor < floors; ++floor) SavedGame::AddFloor(state, 300);
+  SavedGame::ManageEverything(state);
+  return state;
+}
+
+// One frame: the bot's taps of the last frame reach their buttons, then the frame runs.
+[[gnu::noinline]] void BotFrame(TestHost& test, Bot& bot, double& seconds) {
+  for (const Vector2 tap : bot.Play(test.scene(), seconds))
+    if (Button* button = HitTest(test.scene(), tap).button) button->Click();
+  test.Step();
+  seconds += test.delta;
+}
+
+void BotPlay(benchmark::State& state) {
+  TestHost test;
+  if (!SavedGame::Store(test, ManagedTower(static_cast<int32_t>(state.range(0))))) {
+    state.SkipWithError("store refused");
+    return;
+  }
+  SavedGame::Load(test);
+  Bot bot;
+  double seconds = 0.0;
+  for (int frame = 0; frame < 600; ++frame) BotFrame(test, bot, seconds);  // past the opening panels
+  for (auto _ : state) BotFrame(test, bot, seconds);
+  state.counters["simulated_per_second"] =
+      benchmark::Counter(test.delta * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BotPlay)->Arg(1)->Arg(10)->Arg(30);
+
+}  // namespace

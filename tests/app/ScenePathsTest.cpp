@@ -1,0 +1,41 @@
+// Tests of the bot's cache of resolved paths: it answers as Scene::Find does after every change.
+#include <gtest/gtest.h>
+
+#include "app/ScenePaths.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace {
+
+TEST(ScenePathsTest, ACachedPathFollowsTheTreeAsItChanges) {
+  Scene scene;
+  GameObject& content = scene.CreateObject("Content");
+  GameObject& first = scene.CreateObject("Floor", &content);
+  EXPECT_EQ(FindCached(scene, "Content/Floor"), &first);
+  EXPECT_EQ(FindCached(scene, "Content/Floor[1]"), nullptr);
+
+  GameObject& second = scene.CreateObject("Floor", &content);
+  EXPECT_EQ(FindCached(scene, "Content/Floor[1]"), &second);
+
+  second.SetAsFirstSibling();
+  EXPECT_EQ(FindCached(scene, "Content/Floor"), &second);
+  EXPECT_EQ(FindCached(scene, "Content/Floor[1]"), &first);
+
+  GameObject& other = scene.CreateObject("Other");
+  second.SetParent(&other);
+  EXPECT_EQ(FindCached(scene, "Content/Floor[1]"), nullptr);
+  EXPECT_EQ(FindCached(scene, "Other/Floor"), &second);
+}
+
+TEST(ScenePathsTest, TwoScenesAskedInTurnEachAnswerForThemselves) {
+  Scene a;
+  Scene b;
+  GameObject& inA = a.CreateObject("Root");
+  GameObject& inB = b.CreateObject("Root");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(FindCached(a, "Root"), &inA);
+    EXPECT_EQ(FindCached(b, "Root"), &inB);
+  }
+}
+
+}  // namespace
