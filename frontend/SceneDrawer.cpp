@@ -153,6 +153,7 @@ void SceneDrawer::ForgetUnwalked() {
 }
 
 bool SceneDrawer::Visible(const PixelRect& rect) const {
+  if (!skipUnseen) return true;
   return rect.x < static_cast<float>(clip.x + clip.w) && rect.x + rect.width > static_cast<float>(clip.x) &&
          rect.y < static_cast<float>(clip.y + clip.h) && rect.y + rect.height > static_cast<float>(clip.y);
 }

@@ -104,6 +104,9 @@ class SceneDrawer {
   // With labels hidden the drawer lays them out and reports them but leaves their letters off the
   // picture, so what lies under them can be measured.
   void ShowLabels(bool shown) { labelsShown = shown; }
+  // Without skipping the drawer draws everything, even what lands off the canvas (the clip still keeps
+  // it off the picture) and reports every label: to check that skipping changes no pixel.
+  void SkipUnseen(bool skip) { skipUnseen = skip; }
 
  private:
   struct FigureClock {
@@ -152,6 +155,7 @@ class SceneDrawer {
   uint64_t placeholders = 0;
   std::vector<DrawnLabel> drawn;
   bool labelsShown = true;
+  bool skipUnseen = true;
   std::unordered_map<const GameObject*, Parts> partsOf;  // keys are never dereferenced
   uint64_t frameNumber = 0;  // Draws so far
   Counts counts;
