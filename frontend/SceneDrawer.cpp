@@ -107,12 +107,7 @@ void SceneDrawer::Draw(const Scene& scene, const Letterbox& letterbox, double se
   ++frameNumber;
   counts = {};
   for (auto& [key, clock] : figureClocks) clock.seen = false;
-  for (size_t i = 0; i < scene.rootCount(); ++i) {
-    const GameObject& root = scene.GetRoot(i);
-    if (!root.activeInHierarchy() || root.destroyRequested()) continue;
-    const Parts& parts = PartsOf(root);
-    DrawObject(root, parts, Placement::Root(root, Placement::Parts::From(parts.rect, parts.button, parts.image)));
-  }
+  for (size_t i = 0; i < scene.rootCount(); ++i) DrawObject(scene.GetRoot(i), nullptr);
   std::erase_if(figureClocks, [](const auto& item) { return !item.second.seen; });
   ForgetUnwalked();
   labelCache.Sweep();
@@ -158,21 +153,19 @@ bool SceneDrawer::Visible(const PixelRect& rect) const {
          rect.y < static_cast<float>(clip.y + clip.h) && rect.y + rect.height > static_cast<float>(clip.y);
 }
 
-void SceneDrawer::DrawObject(const GameObject& object, const Parts& parts, const Placement& placement) {
+void SceneDrawer::DrawObject(const GameObject& object, const Placement* parent) {
+  if (!object.activeInHierarchy() || object.destroyRequested()) return;
   ++counts.objects;
+  const Parts& parts = PartsOf(object);
+  const Placement::Parts placing = Placement::Parts::From(parts.rect, parts.button, parts.image);
+  const Placement placement = parent ? parent->Child(object, placing) : Placement::Root(object, placing);
   const CanvasRect& rect = placement.rect();
   if (parts.image && parts.image->enabled()) DrawImage(parts, rect);
   if (parts.graph && parts.graph->enabled()) DrawGraph(*parts.graph, rect);
   if (parts.figure && parts.figure->enabled()) DrawFigure(*parts.figure, placement);
   if (parts.text && parts.text->enabled()) DrawText(object, parts, rect);
   const auto drawChildren = [&] {
-    for (size_t i = 0; i < object.childCount(); ++i) {
-      const GameObject& child = object.GetChild(i);
-      if (!child.activeInHierarchy() || child.destroyRequested()) continue;
-      const Parts& childParts = PartsOf(child);
-      DrawObject(child, childParts,
-                 placement.Child(child, Placement::Parts::From(childParts.rect, childParts.button, childParts.image)));
-    }
+    for (size_t i = 0; i < object.childCount(); ++i) DrawObject(object.GetChild(i), &placement);
   };
   if (!parts.view || !parts.view->enabled()) return drawChildren();
   // A list draws inside its viewport only, as the hit-test reaches it.

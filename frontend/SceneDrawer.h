@@ -131,7 +131,8 @@ class SceneDrawer {
 
   const Parts& PartsOf(const GameObject& object);
   void ForgetUnwalked();
-  void DrawObject(const GameObject& object, const Parts& parts, const Placement& placement);
+  // Draws `object` and what lies below it, placed as a child of `parent` (nullptr: as a root).
+  void DrawObject(const GameObject& object, const Placement* parent);
   void DrawImage(const Parts& parts, const CanvasRect& rect);
   void DrawText(const GameObject& object, const Parts& parts, const CanvasRect& rect);
   void DrawGraph(const Graph& graph, const CanvasRect& rect);
