@@ -52,6 +52,12 @@ void Draws(benchmark::State& state, int32_t floors, bool overview) {
       test.Step();
       MeasuredDraw(drawer, test.scene(), test.delta);
     }
+    // What the caches hold once the frames are drawn, and how much of the tree a frame draws.
+    state.counters["sprite_textures"] = static_cast<double>(drawer.sprites().textureCount());
+    state.counters["sprite_MiB"] = static_cast<double>(drawer.sprites().pixelCount()) * 4.0 / (1 << 20);
+    state.counters["labels"] = static_cast<double>(drawer.labels().size());
+    state.counters["objects"] = static_cast<double>(drawer.lastDraw().objects);
+    state.counters["drawn"] = static_cast<double>(drawer.lastDraw().drawn);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

@@ -86,7 +86,9 @@ SDL_Texture* SpriteCache::Get(std::string_view name, int width, int height) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  textures.emplace(key, Entry{texture, frame});
+  const int64_t size = static_cast<int64_t>(width) * height;
+  textures.emplace(key, Entry{texture, frame, size});
+  pixels += size;
   return texture;
 }
 
@@ -95,6 +97,7 @@ void SpriteCache::EndFrame() {
   std::erase_if(textures, [this](auto& item) {
     if (frame - item.second.lastUsed <= keepFrames) return false;
     SDL_DestroyTexture(item.second.texture);
+    pixels -= item.second.pixels;
     return true;
   });
 }

@@ -35,11 +35,13 @@ class SpriteCache {
   // Names that had no readable picture, as logged.
   const std::set<std::string, std::less<>>& missing() const { return missingNames; }
   size_t textureCount() const { return textures.size(); }
+  int64_t pixelCount() const { return pixels; }  // of the textures held, in all
 
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
     int64_t lastUsed = 0;
+    int64_t pixels = 0;
   };
   std::filesystem::path FileOf(std::string_view name) const;
 
@@ -48,4 +50,5 @@ class SpriteCache {
   std::map<std::tuple<std::string, int, int>, Entry, std::less<>> textures;
   std::set<std::string, std::less<>> missingNames;
   int64_t frame = 0;
+  int64_t pixels = 0;
 };

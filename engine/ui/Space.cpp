@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/DisplayPreferences.h"
 #include "engine/GameObject.h"
@@ -50,19 +49,18 @@ Placement::Parts Placement::Parts::From(const RectTransform* rect, const Button*
 }
 
 Placement::Parts Placement::PartsOf(const GameObject& object) {
+  // At the default interface scale nothing grows, so the button and the image need no looking up.
+  if (DisplayPreferences::current.uiScale == 1.0f) return {object.GetComponent<RectTransform>(), false};
   return Parts::From(object.GetComponent<RectTransform>(), object.GetComponent<Button>(), object.GetComponent<Image>());
 }
 
 Placement Placement::Root(const GameObject& root, Parts parts) {
-  Placement none;
+  Placement none;  // what lies above a root: nothing, in the root's space
   none.space = root.GetComponent<Space>();
-  return none.Place(root, parts);
+  return none.Child(root, parts);
 }
 
-Placement Placement::Child(const GameObject& child, Parts parts) const { return Place(child, parts); }
-
-// `object` as a child of what this placement describes (for a root: of nothing).
-Placement Placement::Place(const GameObject& object, Parts parts) const {
+Placement Placement::Child(const GameObject& object, Parts parts) const {
   Placement placed;
   placed.space = space;
   placed.transform = transform.Child(object.localPosition, object.localRotation, object.localScale);
@@ -106,10 +104,12 @@ Placement Placement::Place(const GameObject& object, Parts parts) const {
   return placed;
 }
 
-CanvasRect DrawnRect(const GameObject& object) {
-  std::vector<const GameObject*> chain;  // the object and its ancestors, the root last
-  for (const GameObject* at = &object; at; at = at->parent()) chain.push_back(at);
-  Placement placement = Placement::Root(*chain.back(), Placement::PartsOf(*chain.back()));
-  for (auto at = chain.rbegin() + 1; at != chain.rend(); ++at) placement = placement.Child(**at, Placement::PartsOf(**at));
-  return placement.rect();
+namespace {
+Placement PlacementOf(const GameObject& object) {
+  const GameObject* parent = object.parent();
+  const Placement::Parts parts = Placement::PartsOf(object);
+  return parent ? PlacementOf(*parent).Child(object, parts) : Placement::Root(object, parts);
 }
+}  // namespace
+
+CanvasRect DrawnRect(const GameObject& object) { return PlacementOf(object).rect(); }

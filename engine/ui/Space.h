@@ -91,8 +91,6 @@ class Placement {
   Vector2 canvasScale() const { return scale; }
 
  private:
-  Placement Place(const GameObject& object, Parts parts) const;
-
   const Space* space = nullptr;  // the root's
   WorldTransform transform;
   Vector2 scale{1.0f, 1.0f};
