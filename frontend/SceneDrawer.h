@@ -46,12 +46,12 @@
 
 class Button;
 class Component;
+class GameObject;
 class Graph;
 class Image;
 class RectTransform;
-class ScrollView;
-class GameObject;
 class Scene;
+class ScrollView;
 class SkeletonAnimation;
 class Text;
 struct SDL_Renderer;

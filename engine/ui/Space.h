@@ -86,13 +86,14 @@ class Placement {
 
   // The object's rectangle, as DrawnRect gives it.
   const CanvasRect& rect() const { return drawn; }
-  // Its transform in its root's space, and the product of its and its ancestors' scales on the canvas.
+  // Its transform in its root's space.
   const WorldTransform& world() const { return transform; }
-  Vector2 canvasScale() const { return scale; }
 
  private:
   const Space* space = nullptr;  // the root's
   WorldTransform transform;
+  // The product of its and its ancestors' scales on the canvas (magnitudes, with the interface scale
+  // for each enlarged button among them).
   Vector2 scale{1.0f, 1.0f};
   bool hasRect = false;
   // The nearest ancestor with a rectangle (the frame) and how far the object stands from it through the
