@@ -210,10 +210,14 @@ void SceneDrawer::DrawImage(const Parts& parts, const CanvasRect& rect) {
   }
   const int width = static_cast<int>(std::lround(whole.width));
   const int height = static_cast<int>(std::lround(whole.height));
-  SDL_Texture* texture = spriteCache.Get(image.sprite, std::max(width, 1), std::max(height, 1));
+  const SpriteCache::Sprite sprite = spriteCache.Get(image.sprite, std::max(width, 1), std::max(height, 1));
+  SDL_Texture* texture = sprite.texture;
   if (!texture) return DrawPlaceholder(whole);
   SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
   SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+  // A picture with no see-through pixel, drawn untinted in alpha, covers what lies under it: copying it
+  // without blending gives the same pixels for less work.
+  SDL_SetTextureBlendMode(texture, sprite.opaque && Channel(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_Rect source{static_cast<int>(std::lround(part.x * width)), static_cast<int>(std::lround(part.y * height)),
                         std::max(1, static_cast<int>(std::lround(part.w * width))),
                         std::max(1, static_cast<int>(std::lround(part.h * height)))};
@@ -355,10 +359,11 @@ void SceneDrawer::DrawFigure(const SkeletonAnimation& figure, const Placement& p
   int frame = static_cast<int>(clock.elapsed * figureFramesPerSecond);
   frame = frames == 0 ? 0 : track->loop ? frame % frames : std::min(frame, frames - 1);
   SDL_Texture* texture = spriteCache.Get(stem + std::to_string(frame + 1), static_cast<int>(std::lround(rect.width)),
-                                         static_cast<int>(std::lround(rect.height)));
+                                         static_cast<int>(std::lround(rect.height))).texture;
   if (!texture) return DrawPlaceholder(rect);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const SDL_FRect target = ToSdl(rect);
   SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0.0, nullptr, scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -25,8 +25,12 @@ class SpriteCache {
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
-  // The texture of `name` at `width` x `height` pixels; nullptr when the sprite cannot be drawn.
-  SDL_Texture* Get(std::string_view name, int width, int height);
+  struct Sprite {
+    SDL_Texture* texture = nullptr;  // nullptr when the sprite cannot be drawn
+    bool opaque = false;             // every pixel fully opaque: it needs no blending where drawn untinted
+  };
+  // The texture of `name` at `width` x `height` pixels.
+  Sprite Get(std::string_view name, int width, int height);
   // Whether `name` has a file (without loading it).
   bool Has(std::string_view name) const;
   // Ends a frame: lets go of textures that have not been drawn for keepFrames frames.
@@ -39,7 +43,7 @@ class SpriteCache {
 
  private:
   struct Entry {
-    SDL_Texture* texture = nullptr;
+    Sprite sprite;
     int64_t lastUsed = 0;
     int64_t pixels = 0;
   };

@@ -489,3 +489,27 @@ TEST_F(SkippingTest, SkippingChangesNoPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture with no see-through pixel is copied over what lies under it; made see-through by its
+// tint it is blended again.
+TEST_F(SceneDrawerTest, AnOpaquePictureCoversWhatIsUnderItUnlessItsTintLetsItThrough) {
+  Image* top = nullptr;
+  Load([&top](Scene& scene) {
+    Square(scene, "Under").AddComponent<Image>("white").color = {0.0f, 0.0f, 1.0f, 1.0f};
+    top = &Square(scene, "Over").AddComponent<Image>("red");
+  });
+  Draw();
+  EXPECT_EQ(Pixel(150, 250), red);
+  top->color.a = 0.5f;
+  Draw();
+  const uint32_t mixed = Pixel(150, 250);
+  EXPECT_NEAR(static_cast<int>((mixed >> 16) & 0xFF), 128, 2) << "half the red";
+  EXPECT_NEAR(static_cast<int>(mixed & 0xFF), 128, 2) << "half the blue under it";
+  top->color.a = 1.0f;
+  Draw();
+  EXPECT_EQ(Pixel(150, 250), red);
+}
+
+}  // namespace
