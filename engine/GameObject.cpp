@@ -4,33 +4,16 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
-#include <cmath>
-#include <numbers>
 
 #include "engine/Scene.h"
+#include "engine/WorldTransform.h"
 
 namespace {
-Vector3 RotateZ(Vector3 v, float degrees) {
-  if (degrees == 0.0f) return v;
-  const float radians = degrees * (std::numbers::pi_v<float> / 180.0f);
-  const float c = std::cos(radians);
-  const float s = std::sin(radians);
-  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-
 float Divide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
-
-struct WorldTransform {
-  Vector3 position;
-  float rotation = 0.0f;
-  Vector3 scale{1.0f, 1.0f, 1.0f};
-};
 
 WorldTransform WorldOf(const GameObject* object) {
   if (!object) return {};
-  const WorldTransform up = WorldOf(object->parent());
-  return {up.position + RotateZ(Scale(up.scale, object->localPosition), up.rotation),
-          up.rotation + object->localRotation, Scale(up.scale, object->localScale)};
+  return WorldOf(object->parent()).Child(object->localPosition, object->localRotation, object->localScale);
 }
 }  // namespace
 

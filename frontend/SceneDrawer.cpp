@@ -104,25 +104,70 @@ void SceneDrawer::Draw(const Scene& scene, const Letterbox& letterbox, double se
   SDL_RenderSetClipRect(renderer, &clip);
 
   drawn.clear();
+  ++frameNumber;
+  counts = {};
   for (auto& [key, clock] : figureClocks) clock.seen = false;
-  for (size_t i = 0; i < scene.rootCount(); ++i) DrawObject(scene.GetRoot(i));
+  for (size_t i = 0; i < scene.rootCount(); ++i) DrawObject(scene.GetRoot(i), nullptr);
   std::erase_if(figureClocks, [](const auto& item) { return !item.second.seen; });
+  ForgetUnwalked();
   labelCache.Sweep();
   spriteCache.EndFrame();
 }
 
-void SceneDrawer::DrawObject(const GameObject& object) {
-  if (!object.activeInHierarchy() || object.destroyRequested()) return;
-  const CanvasRect rect = DrawnRect(object);
-  if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) DrawImage(object, rect);
-  if (const auto* graph = object.GetComponent<Graph>(); graph && graph->enabled()) DrawGraph(*graph, rect);
-  if (const auto* figure = object.GetComponent<SkeletonAnimation>(); figure && figure->enabled()) DrawFigure(*figure);
-  if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) DrawText(object, rect);
-  const auto* view = object.GetComponent<ScrollView>();
-  if (!view || !view->enabled()) {
-    for (size_t i = 0; i < object.childCount(); ++i) DrawObject(object.GetChild(i));
-    return;
+const SceneDrawer::Parts& SceneDrawer::PartsOf(const GameObject& object) {
+  Parts& parts = partsOf[&object];
+  parts.frame = frameNumber;
+  const size_t count = object.componentCount();
+  bool same = parts.list.size() == count;
+  for (size_t i = 0; same && i < count; ++i) {
+    const Component& component = object.GetComponentAt(i);
+    same = parts.list[i].first == &component && parts.list[i].second == &typeid(component);
   }
+  if (same) return parts;
+  ++counts.lookups;
+  parts.list.clear();
+  for (size_t i = 0; i < count; ++i) {
+    const Component& component = object.GetComponentAt(i);
+    parts.list.emplace_back(&component, &typeid(component));
+  }
+  parts.image = object.GetComponent<Image>();
+  parts.graph = object.GetComponent<Graph>();
+  parts.figure = object.GetComponent<SkeletonAnimation>();
+  parts.text = object.GetComponent<Text>();
+  parts.view = object.GetComponent<ScrollView>();
+  parts.button = object.GetComponent<Button>();
+  parts.rect = object.GetComponent<RectTransform>();
+  return parts;
+}
+
+// Objects the walk no longer reaches (gone, or inactive) leave the table once they outnumber the ones
+// it reaches, so it stays within twice the drawn tree without a sweep every frame.
+void SceneDrawer::ForgetUnwalked() {
+  if (partsOf.size() <= 2 * counts.objects + 64) return;
+  std::erase_if(partsOf, [this](const auto& item) { return item.second.frame != frameNumber; });
+}
+
+bool SceneDrawer::Visible(const PixelRect& rect) const {
+  if (!skipUnseen) return true;
+  return rect.x < static_cast<float>(clip.x + clip.w) && rect.x + rect.width > static_cast<float>(clip.x) &&
+         rect.y < static_cast<float>(clip.y + clip.h) && rect.y + rect.height > static_cast<float>(clip.y);
+}
+
+void SceneDrawer::DrawObject(const GameObject& object, const Placement* parent) {
+  if (!object.activeInHierarchy() || object.destroyRequested()) return;
+  ++counts.objects;
+  const Parts& parts = PartsOf(object);
+  const Placement::Parts placing = Placement::Parts::From(parts.rect, parts.button, parts.image);
+  const Placement placement = parent ? parent->Child(object, placing) : Placement::Root(object, placing);
+  const CanvasRect& rect = placement.rect();
+  if (parts.image && parts.image->enabled()) DrawImage(parts, rect);
+  if (parts.graph && parts.graph->enabled()) DrawGraph(*parts.graph, rect);
+  if (parts.figure && parts.figure->enabled()) DrawFigure(*parts.figure, placement);
+  if (parts.text && parts.text->enabled()) DrawText(object, parts, rect);
+  const auto drawChildren = [&] {
+    for (size_t i = 0; i < object.childCount(); ++i) DrawObject(object.GetChild(i), &placement);
+  };
+  if (!parts.view || !parts.view->enabled()) return drawChildren();
   // A list draws inside its viewport only, as the hit-test reaches it.
   const SDL_Rect outer = clip;
   const SDL_Rect viewport = Enclosing(box.ToPixels(rect));
@@ -131,17 +176,17 @@ void SceneDrawer::DrawObject(const GameObject& object) {
     return;
   }
   SDL_RenderSetClipRect(renderer, &clip);
-  for (size_t i = 0; i < object.childCount(); ++i) DrawObject(object.GetChild(i));
+  drawChildren();
   clip = outer;
   SDL_RenderSetClipRect(renderer, &clip);
 }
 
-void SceneDrawer::DrawImage(const GameObject& object, const CanvasRect& rect) {
-  const Image& image = *object.GetComponent<Image>();
+void SceneDrawer::DrawImage(const Parts& parts, const CanvasRect& rect) {
+  const Image& image = *parts.image;
   const bool contrast = DisplayPreferences::current.highContrast;
   Color tint = image.color;
   if (contrast && image.blocksInput && tint.a > 0.0f) tint.a = std::max(tint.a, contrastDimAlpha);
-  const auto* button = object.GetComponent<Button>();
+  const Button* button = parts.button;
   if (button && button->enabled()) {
     if (!button->interactable)
       tint = Times(tint, button->disabledTint);
@@ -150,11 +195,12 @@ void SceneDrawer::DrawImage(const GameObject& object, const CanvasRect& rect) {
   }
   if (tint.a <= 0.0f || image.fillAmount() <= 0.0f) return;
   CanvasRect placed = rect;
-  if (!object.GetComponent<RectTransform>())
+  if (!parts.rect)
     placed = {rect.x - defaultImageSize.x / 2.0f, rect.y - defaultImageSize.y / 2.0f, defaultImageSize.x,
               defaultImageSize.y};
   const PixelRect whole = box.ToPixels(placed);
-  if (whole.width <= 0.0f || whole.height <= 0.0f) return;
+  if (whole.width <= 0.0f || whole.height <= 0.0f || !Visible(whole)) return;
+  ++counts.drawn;
   SDL_FRect part{};
   const SDL_FRect target = ToSdl(Filled(image, whole, part));
   if (image.sprite.empty()) {
@@ -164,10 +210,14 @@ void SceneDrawer::DrawImage(const GameObject& object, const CanvasRect& rect) {
   }
   const int width = static_cast<int>(std::lround(whole.width));
   const int height = static_cast<int>(std::lround(whole.height));
-  SDL_Texture* texture = spriteCache.Get(image.sprite, std::max(width, 1), std::max(height, 1));
+  const SpriteCache::Sprite sprite = spriteCache.Get(image.sprite, std::max(width, 1), std::max(height, 1));
+  SDL_Texture* texture = sprite.texture;
   if (!texture) return DrawPlaceholder(whole);
   SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
   SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+  // A picture with no see-through pixel, drawn untinted in alpha, covers what lies under it: copying it
+  // without blending gives the same pixels for less work.
+  SDL_SetTextureBlendMode(texture, sprite.opaque && Channel(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_Rect source{static_cast<int>(std::lround(part.x * width)), static_cast<int>(std::lround(part.y * height)),
                         std::max(1, static_cast<int>(std::lround(part.w * width))),
                         std::max(1, static_cast<int>(std::lround(part.h * height)))};
@@ -185,21 +235,31 @@ void SceneDrawer::DrawFrame(const PixelRect& rect) {
   SDL_RenderFillRectsF(renderer, edges, 4);
 }
 
-void SceneDrawer::DrawText(const GameObject& object, const CanvasRect& rect) {
-  const Text& text = *object.GetComponent<Text>();
+void SceneDrawer::DrawText(const GameObject& object, const Parts& parts, const CanvasRect& rect) {
+  const Text& text = *parts.text;
   if (text.GetText().empty() || text.color.a <= 0.0f) return;
-  const bool inRect = object.GetComponent<RectTransform>() != nullptr;
+  const bool inRect = parts.rect != nullptr;
   const float scale = box.scale();
+  const DisplayPreferences& display = DisplayPreferences::current;
+  const bool fitted = inRect && !rect.Empty();
+  const PixelRect area = box.ToPixels(rect);
+  {
+    // Before the label is laid out: a fitted one stays inside its rectangle; one on a point has no
+    // more lines than letters, each glyph narrower and each line lower than twice the letter size.
+    const float letter = text.fontSize * display.uiScale * scale;
+    const float outline = std::max(text.outlineWidth, contrastOutlineWidth) * scale;
+    const float reach = fitted ? letter + outline : 2.0f * letter * static_cast<float>(text.GetText().size() + 1) + outline;
+    if (!Visible({area.x - reach, area.y - reach, area.width + 2.0f * reach, area.height + 2.0f * reach})) return;
+  }
+  ++counts.drawn;
   LabelLook look;
   look.revision = text.revision();
   look.text = text.GetText();
-  const DisplayPreferences& display = DisplayPreferences::current;
   look.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * display.uiScale * scale)));
   look.color = text.color;
   look.outlineColor = display.highContrast ? contrastOutline : text.outlineColor;
   const float outlineWidth = display.highContrast ? std::max(text.outlineWidth, contrastOutlineWidth) : text.outlineWidth;
   look.outlinePixels = look.outlineColor.a > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale))) : 0;
-  const bool fitted = inRect && !rect.Empty();
   look.wrapPixels = static_cast<int>(std::lround((inRect && rect.width > 0.0f ? rect.width : defaultWrapWidth) * scale));
   look.alignment = static_cast<int>(text.alignment);
   if (fitted) {
@@ -210,7 +270,6 @@ void SceneDrawer::DrawText(const GameObject& object, const CanvasRect& rect) {
   }
   const RenderedLabel& label = labelCache.Get(&text, look, [this](const LabelLook& wanted) { return labelRenderer.Render(wanted); });
 
-  const PixelRect area = box.ToPixels(rect);
   float left = area.x + (area.width - label.width) / 2.0f;
   if (text.alignment == Text::Alignment::Left) left = area.x;
   if (text.alignment == Text::Alignment::Right) left = area.x + area.width - label.width;
@@ -243,6 +302,8 @@ void SceneDrawer::DrawGraph(const Graph& graph, const CanvasRect& rect) {
   if (area.width <= 0.0f || area.height <= 0.0f) return;
   const float bottom = area.y + area.height;
   const float width = std::max(1.0f, graph.lineWidth * box.scale());
+  if (!Visible({area.x - width, area.y - width, area.width + 2.0f * width, area.height + 2.0f * width})) return;
+  ++counts.drawn;
   // A thick line is the thin one drawn again, shifted by whole pixels up and down (for the flat parts)
   // and left and right (for the steep parts).
   const auto thick = [&](const std::vector<SDL_FPoint>& line) {
@@ -277,7 +338,7 @@ int SceneDrawer::FrameCount(const std::string& stem) {
   return found->second;
 }
 
-void SceneDrawer::DrawFigure(const SkeletonAnimation& figure) {
+void SceneDrawer::DrawFigure(const SkeletonAnimation& figure, const Placement& placement) {
   const auto* track = figure.GetCurrent(0);
   if (!track) return;
   FigureClock& clock = figureClocks[&figure];
@@ -285,26 +346,24 @@ void SceneDrawer::DrawFigure(const SkeletonAnimation& figure) {
   clock.seen = true;
   clock.elapsed += frameSeconds * std::max(0.0f, figure.timeScale);
 
+  // The scales of the object and its ancestors size the figure; a negative one across mirrors it.
+  const Vector3 scale = placement.world().scale;
+  const Vector2 size{figureSize.x * std::abs(scale.x), figureSize.y * std::abs(scale.y)};
+  const Vector2 feet{placement.rect().x, placement.rect().y};
+  const PixelRect rect = box.ToPixels(CanvasRect{feet.x - size.x / 2.0f, feet.y - size.y, size.x, size.y});
+  if (!Visible(rect)) return;
+  ++counts.drawn;
   // A figure with no skin set wears the default one.
   const std::string stem = "figures/" + (figure.skin.empty() ? std::string("default") : figure.skin) + "/" + track->animation + "_";
   const int frames = FrameCount(stem);
   int frame = static_cast<int>(clock.elapsed * figureFramesPerSecond);
   frame = frames == 0 ? 0 : track->loop ? frame % frames : std::min(frame, frames - 1);
-  // The scales of the object and its ancestors size the figure; a negative one across mirrors it.
-  Vector2 scale{1.0f, 1.0f};
-  for (const GameObject* at = &figure.gameObject(); at; at = at->parent()) {
-    scale.x *= at->localScale.x;
-    scale.y *= at->localScale.y;
-  }
-  const Vector2 size{figureSize.x * std::abs(scale.x), figureSize.y * std::abs(scale.y)};
-  const CanvasRect point = DrawnRect(figure.gameObject());
-  const Vector2 feet{point.x, point.y};
-  const PixelRect rect = box.ToPixels(CanvasRect{feet.x - size.x / 2.0f, feet.y - size.y, size.x, size.y});
   SDL_Texture* texture = spriteCache.Get(stem + std::to_string(frame + 1), static_cast<int>(std::lround(rect.width)),
-                                         static_cast<int>(std::lround(rect.height)));
+                                         static_cast<int>(std::lround(rect.height))).texture;
   if (!texture) return DrawPlaceholder(rect);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const SDL_FRect target = ToSdl(rect);
   SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0.0, nullptr, scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -16,7 +16,10 @@
 //     across (its own times its ancestors') is negative.
 // A sprite or frame without a picture, and a label whose font is missing, draw a magenta placeholder.
 // Nothing is drawn outside the canvas, and the descendants of an enabled ScrollView only inside its
-// viewport (within any view around it).
+// viewport (within any view around it). What would land wholly outside those is skipped before any
+// picture or label is looked up or rendered (a figure's clock still runs, so it shows the same frame
+// when it comes back); every object's rectangle is worked out once a frame, from the root down, and
+// the components drawn are looked up once and kept while the object's component list stays the same.
 // The player's DisplayPreferences apply as it draws: labels grow by the interface scale, and high
 // contrast darkens the canvas and the dims, outlines every label and frames every button's picture.
 #pragma once
@@ -28,7 +31,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Color.h"
@@ -40,9 +45,13 @@
 #include "frontend/SpriteCache.h"
 
 class Button;
-class Graph;
+class Component;
 class GameObject;
+class Graph;
+class Image;
+class RectTransform;
 class Scene;
+class ScrollView;
 class SkeletonAnimation;
 class Text;
 struct SDL_Renderer;
@@ -83,9 +92,21 @@ class SceneDrawer {
   const LabelCache<RenderedLabel>& labels() const { return labelCache; }
   // Every label the last Draw laid out, in draw order (the list is reused from frame to frame).
   const std::vector<DrawnLabel>& drawnLabels() const { return drawn; }
+  // What the last Draw did: objects it walked, images, labels, graphs and figures it drew (those it
+  // skipped as off the canvas or outside their view not counted), and objects whose components it had
+  // to look up (new ones, or ones whose components changed).
+  struct Counts {
+    uint64_t objects = 0;
+    uint64_t drawn = 0;
+    uint64_t lookups = 0;
+  };
+  const Counts& lastDraw() const { return counts; }
   // With labels hidden the drawer lays them out and reports them but leaves their letters off the
   // picture, so what lies under them can be measured.
   void ShowLabels(bool shown) { labelsShown = shown; }
+  // Without skipping the drawer draws everything, even what lands off the canvas (the clip still keeps
+  // it off the picture) and reports every label: to check that skipping changes no pixel.
+  void SkipUnseen(bool skip) { skipUnseen = skip; }
 
  private:
   struct FigureClock {
@@ -94,11 +115,30 @@ class SceneDrawer {
     bool seen = false;
   };
 
-  void DrawObject(const GameObject& object);
-  void DrawImage(const GameObject& object, const CanvasRect& rect);
-  void DrawText(const GameObject& object, const CanvasRect& rect);
+  // The components of an object that drawing reads, as found by GetComponent, with the component list
+  // they were found in (each component's address and class): the same list gives the same answers.
+  struct Parts {
+    std::vector<std::pair<const Component*, const std::type_info*>> list;
+    const Image* image = nullptr;
+    const Graph* graph = nullptr;
+    const SkeletonAnimation* figure = nullptr;
+    const Text* text = nullptr;
+    const ScrollView* view = nullptr;
+    const Button* button = nullptr;
+    const RectTransform* rect = nullptr;
+    uint64_t frame = 0;  // the last Draw that walked the object
+  };
+
+  const Parts& PartsOf(const GameObject& object);
+  void ForgetUnwalked();
+  // Draws `object` and what lies below it, placed as a child of `parent` (nullptr: as a root).
+  void DrawObject(const GameObject& object, const Placement* parent);
+  void DrawImage(const Parts& parts, const CanvasRect& rect);
+  void DrawText(const GameObject& object, const Parts& parts, const CanvasRect& rect);
   void DrawGraph(const Graph& graph, const CanvasRect& rect);
-  void DrawFigure(const SkeletonAnimation& figure);
+  void DrawFigure(const SkeletonAnimation& figure, const Placement& placement);
+  // Whether anything inside `rect` (in pixels) can show within the clip.
+  bool Visible(const PixelRect& rect) const;
   void DrawPlaceholder(const PixelRect& rect);
   void DrawFrame(const PixelRect& rect);
   int FrameCount(const std::string& stem);
@@ -116,4 +156,8 @@ class SceneDrawer {
   uint64_t placeholders = 0;
   std::vector<DrawnLabel> drawn;
   bool labelsShown = true;
+  bool skipUnseen = true;
+  std::unordered_map<const GameObject*, Parts> partsOf;  // keys are never dereferenced
+  uint64_t frameNumber = 0;  // Draws so far
+  Counts counts;
 };

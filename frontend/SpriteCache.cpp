@@ -41,13 +41,27 @@ std::string ReadSvg(const std::filesystem::path& file, std::string& why) {
   else return text;
   return {};
 }
+
+// Whether every pixel of `surface` is fully opaque.
+bool Opaque(SDL_Surface& surface) {
+  const Uint32 mask = surface.format->Amask;
+  if (mask == 0) return true;
+  if (surface.format->BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; opaque && y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; opaque && x < surface.w; ++x) opaque = (row[x] & mask) == mask;
+  }
+  SDL_UnlockSurface(&surface);
+  return opaque;
+}
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path directory)
     : renderer(renderer), directory(std::move(directory)) {}
 
 SpriteCache::~SpriteCache() {
-  for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.sprite.texture);
 }
 
 std::filesystem::path SpriteCache::FileOf(std::string_view name) const {
@@ -59,12 +73,12 @@ bool SpriteCache::Has(std::string_view name) const {
   return SafeName(name) && std::filesystem::is_regular_file(FileOf(name), error);
 }
 
-SDL_Texture* SpriteCache::Get(std::string_view name, int width, int height) {
-  if (width <= 0 || height <= 0 || missingNames.contains(name)) return nullptr;
+SpriteCache::Sprite SpriteCache::Get(std::string_view name, int width, int height) {
+  if (width <= 0 || height <= 0 || missingNames.contains(name)) return {};
   const auto key = std::make_tuple(std::string(name), width, height);
   if (auto found = textures.find(key); found != textures.end()) {
     found->second.lastUsed = frame;
-    return found->second.texture;
+    return found->second.sprite;
   }
   const std::filesystem::path file = FileOf(name);
   SDL_Surface* surface = nullptr;
@@ -78,23 +92,27 @@ SDL_Texture* SpriteCache::Get(std::string_view name, int width, int height) {
   }
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
   if (surface && !texture) why = SDL_GetError();
+  const bool opaque = surface && Opaque(*surface);
   if (surface) SDL_FreeSurface(surface);
   if (!texture) {
     Log::Error("sprite '" + std::string(name) + "' is drawn as a placeholder: " + file.string() +
                " could not be read (" + why + ")");
     missingNames.emplace(name);
-    return nullptr;
+    return {};
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  textures.emplace(key, Entry{texture, frame});
-  return texture;
+  const int64_t size = static_cast<int64_t>(width) * height;
+  textures.emplace(key, Entry{{texture, opaque}, frame, size});
+  pixels += size;
+  return {texture, opaque};
 }
 
 void SpriteCache::EndFrame() {
   ++frame;
   std::erase_if(textures, [this](auto& item) {
     if (frame - item.second.lastUsed <= keepFrames) return false;
-    SDL_DestroyTexture(item.second.texture);
+    SDL_DestroyTexture(item.second.sprite.texture);
+    pixels -= item.second.pixels;
     return true;
   });
 }

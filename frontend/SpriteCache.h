@@ -25,8 +25,12 @@ class SpriteCache {
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
-  // The texture of `name` at `width` x `height` pixels; nullptr when the sprite cannot be drawn.
-  SDL_Texture* Get(std::string_view name, int width, int height);
+  struct Sprite {
+    SDL_Texture* texture = nullptr;  // nullptr when the sprite cannot be drawn
+    bool opaque = false;             // every pixel fully opaque: it needs no blending where drawn untinted
+  };
+  // The texture of `name` at `width` x `height` pixels.
+  Sprite Get(std::string_view name, int width, int height);
   // Whether `name` has a file (without loading it).
   bool Has(std::string_view name) const;
   // Ends a frame: lets go of textures that have not been drawn for keepFrames frames.
@@ -35,11 +39,13 @@ class SpriteCache {
   // Names that had no readable picture, as logged.
   const std::set<std::string, std::less<>>& missing() const { return missingNames; }
   size_t textureCount() const { return textures.size(); }
+  int64_t pixelCount() const { return pixels; }  // of the textures held, in all
 
  private:
   struct Entry {
-    SDL_Texture* texture = nullptr;
+    Sprite sprite;
     int64_t lastUsed = 0;
+    int64_t pixels = 0;
   };
   std::filesystem::path FileOf(std::string_view name) const;
 
@@ -48,4 +54,5 @@ class SpriteCache {
   std::map<std::tuple<std::string, int, int>, Entry, std::less<>> textures;
   std::set<std::string, std::less<>> missingNames;
   int64_t frame = 0;
+  int64_t pixels = 0;
 };

@@ -33,27 +33,6 @@ Vector2 Space::CanvasPoint(const GameObject& object) {
 }
 
 namespace {
-// A button that shows a picture grows with the player's interface scale (a bare tap area does not).
-bool Enlarged(const GameObject& object) {
-  const auto* button = object.GetComponent<Button>();
-  const auto* image = object.GetComponent<Image>();
-  return button && button->enabled() && image && !image->sprite.empty();
-}
-
-// The product of the object's and its ancestors' scales, on the canvas's two axes, with the
-// interface scale for each enlarged button among them. A mirrored object (a turned figure) covers
-// the same rectangle, so only the magnitude counts.
-Vector2 CanvasScale(const GameObject& object) {
-  const float interfaceScale = DisplayPreferences::current.uiScale;
-  Vector2 scale{1.0f, 1.0f};
-  for (const GameObject* at = &object; at; at = at->parent()) {
-    const float grown = interfaceScale != 1.0f && Enlarged(*at) ? interfaceScale : 1.0f;
-    scale.x *= std::abs(at->localScale.x) * grown;
-    scale.y *= std::abs(at->localScale.y) * grown;
-  }
-  return scale;
-}
-
 // Edges land on a grid of 1/256 canvas unit, so that float noise from a parent's position or the
 // scroll never decides which of two rectangles sharing an edge a point falls in.
 CanvasRect Snapped(float left, float top, float width, float height) {
@@ -63,54 +42,74 @@ CanvasRect Snapped(float left, float top, float width, float height) {
   const float y = snap(top);
   return {x, y, snap(left + width) - x, snap(top + height) - y};
 }
-
-float UnitsToCanvas(const GameObject& object) {
-  const Space* space = Space::Of(object);
-  return space ? space->pixelsPerUnit : 1.0f;
-}
 }  // namespace
 
-namespace {
-// The nearest ancestor with a rectangle, and how far `object` stands from it through the plain
-// objects between them (their local positions added up, in the root's units).
-const GameObject* RectAncestor(const GameObject& object, Vector3& offset) {
-  offset = object.localPosition;
-  for (const GameObject* at = object.parent(); at; at = at->parent()) {
-    if (at->GetComponent<RectTransform>()) return at;
-    offset = offset + at->localPosition;
-  }
-  return nullptr;
+Placement::Parts Placement::Parts::From(const RectTransform* rect, const Button* button, const Image* image) {
+  return {rect, button && button->enabled() && image && !image->sprite.empty()};
 }
-}  // namespace
 
-CanvasRect DrawnRect(const GameObject& object) {
+Placement::Parts Placement::PartsOf(const GameObject& object) {
+  // At the default interface scale nothing grows, so the button and the image need no looking up.
+  if (DisplayPreferences::current.uiScale == 1.0f) return {object.GetComponent<RectTransform>(), false};
+  return Parts::From(object.GetComponent<RectTransform>(), object.GetComponent<Button>(), object.GetComponent<Image>());
+}
+
+Placement Placement::Root(const GameObject& root, Parts parts) {
+  Placement none;  // what lies above a root: nothing, in the root's space
+  none.space = root.GetComponent<Space>();
+  return none.Child(root, parts);
+}
+
+Placement Placement::Child(const GameObject& object, Parts parts) const {
+  Placement placed;
+  placed.space = space;
+  placed.transform = transform.Child(object.localPosition, object.localRotation, object.localScale);
+  // A mirrored object (a turned figure) covers the same rectangle, so only the magnitude counts.
+  const float interfaceScale = DisplayPreferences::current.uiScale;
+  const float grown = interfaceScale != 1.0f && parts.enlarged ? interfaceScale : 1.0f;
+  placed.scale = {scale.x * (std::abs(object.localScale.x) * grown), scale.y * (std::abs(object.localScale.y) * grown)};
+  placed.hasRect = parts.rect != nullptr;
+  placed.framed = framed || hasRect;
+  placed.frame = hasRect ? drawn : frame;
+  placed.offset = hasRect ? object.localPosition : object.localPosition + offset;
+
   // A plain object (a label, a group) is a point: anchored at the middle of its frame.
-  const auto* rect = object.GetComponent<RectTransform>();
+  const RectTransform* rect = parts.rect;
   const Vector2 anchorMin = rect ? rect->anchorMin : Vector2{0.5f, 0.5f};
   const Vector2 anchorMax = rect ? rect->anchorMax : Vector2{0.5f, 0.5f};
   const Vector2 pivot = rect ? rect->pivot : Vector2{0.5f, 0.5f};
-  const Vector2 scale = CanvasScale(object);
-  const float width = rect ? rect->sizeDelta.x * scale.x : 0.0f;
-  const float height = rect ? rect->sizeDelta.y * scale.y : 0.0f;
-  Vector3 offsetUnits;
-  const GameObject* frame = RectAncestor(object, offsetUnits);
-  if (!frame && anchorMin == anchorMax) {
-    const Vector2 at = Space::CanvasPoint(object);
-    return Snapped(at.x - pivot.x * width, at.y - (1.0f - pivot.y) * height, width, height);
+  const float width = rect ? rect->sizeDelta.x * placed.scale.x : 0.0f;
+  const float height = rect ? rect->sizeDelta.y * placed.scale.y : 0.0f;
+  if (!placed.framed && anchorMin == anchorMax) {
+    const Vector3 position = placed.transform.position;
+    const Vector2 at = space ? space->ToCanvas(position) : Vector2{position.x, -position.y};
+    placed.drawn = Snapped(at.x - pivot.x * width, at.y - (1.0f - pivot.y) * height, width, height);
+    return placed;
   }
   // Inside the frame's rectangle (or the whole canvas, for a stretched root): the anchors pick a
   // point or a part of it (anchor y runs upwards), the size grows that and the position moves it.
-  const CanvasRect outer = frame ? DrawnRect(*frame) : CanvasRect{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
-  const float ppu = UnitsToCanvas(object);
+  const CanvasRect outer = placed.framed ? placed.frame : CanvasRect{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
+  const float ppu = space ? space->pixelsPerUnit : 1.0f;
   const float left = outer.x + anchorMin.x * outer.width;
   const float right = outer.x + anchorMax.x * outer.width;
   const float top = outer.y + (1.0f - anchorMax.y) * outer.height;
   const float bottom = outer.y + (1.0f - anchorMin.y) * outer.height;
-  const Vector2 offset{offsetUnits.x * ppu, -offsetUnits.y * ppu};
+  const Vector2 shift{placed.offset.x * ppu, -placed.offset.y * ppu};
   const float spanWidth = right - left + width;
   const float spanHeight = bottom - top + height;
   // The pivot sits at the anchors' point (or the middle of their span) plus the offset.
-  const float pivotX = left + pivot.x * (right - left) + offset.x;
-  const float pivotY = bottom - pivot.y * (bottom - top) + offset.y;
-  return Snapped(pivotX - pivot.x * spanWidth, pivotY - (1.0f - pivot.y) * spanHeight, spanWidth, spanHeight);
+  const float pivotX = left + pivot.x * (right - left) + shift.x;
+  const float pivotY = bottom - pivot.y * (bottom - top) + shift.y;
+  placed.drawn = Snapped(pivotX - pivot.x * spanWidth, pivotY - (1.0f - pivot.y) * spanHeight, spanWidth, spanHeight);
+  return placed;
 }
+
+namespace {
+Placement PlacementOf(const GameObject& object) {
+  const GameObject* parent = object.parent();
+  const Placement::Parts parts = Placement::PartsOf(object);
+  return parent ? PlacementOf(*parent).Child(object, parts) : Placement::Root(object, parts);
+}
+}  // namespace
+
+CanvasRect DrawnRect(const GameObject& object) { return PlacementOf(object).rect(); }

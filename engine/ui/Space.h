@@ -10,8 +10,12 @@
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
+#include "engine/WorldTransform.h"
 
+class Button;
 class GameObject;
+class Image;
+class RectTransform;
 
 // A rectangle on the canvas: its top-left corner and size, in canvas units.
 struct CanvasRect {
@@ -61,3 +65,41 @@ class Space : public Component {
 // a point anchored at the middle of its frame, or at its position. Edges are snapped to 1/256 of a
 // canvas unit, so two rectangles laid out to share an edge share it exactly.
 CanvasRect DrawnRect(const GameObject& object);
+
+// Where an object lands on the canvas, carried from a parent to its children so that a walk down the
+// tree works out each rectangle once; DrawnRect is the same walk from the root to one object.
+class Placement {
+ public:
+  // What of the object's own components its placement reads.
+  struct Parts {
+    const RectTransform* rect = nullptr;
+    bool enlarged = false;  // an enabled button showing a picture: it grows with the interface scale
+
+    // From the object's first RectTransform, Button and Image (nullptr where it has none).
+    static Parts From(const RectTransform* rect, const Button* button, const Image* image);
+  };
+  static Parts PartsOf(const GameObject& object);
+
+  // A root of the scene; then a child of the object placed here.
+  static Placement Root(const GameObject& root, Parts parts);
+  Placement Child(const GameObject& child, Parts parts) const;
+
+  // The object's rectangle, as DrawnRect gives it.
+  const CanvasRect& rect() const { return drawn; }
+  // Its transform in its root's space.
+  const WorldTransform& world() const { return transform; }
+
+ private:
+  const Space* space = nullptr;  // the root's
+  WorldTransform transform;
+  // The product of its and its ancestors' scales on the canvas (magnitudes, with the interface scale
+  // for each enlarged button among them).
+  Vector2 scale{1.0f, 1.0f};
+  bool hasRect = false;
+  // The nearest ancestor with a rectangle (the frame) and how far the object stands from it through the
+  // plain objects between them (their local positions and its own added up, in the root's units).
+  bool framed = false;
+  CanvasRect frame;
+  Vector3 offset;
+  CanvasRect drawn;
+};

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <functional>
 
 #include "engine/DisplayPreferences.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
 #include "frontend/SceneDrawer.h"
 
@@ -361,6 +363,153 @@ TEST_F(SceneDrawerTest, AListDrawsOnlyInsideItsViewportAndThoseAroundIt) {
   EXPECT_EQ(Pixel(150, 325), background) << "inside the inner one only";
   EXPECT_EQ(Pixel(50, 275), background) << "beside both";
   EXPECT_EQ(Pixel(50, 650), red) << "what follows the lists is drawn whole again";
+}
+
+}  // namespace
+
+namespace {
+
+// A scrolling world of two floors a canvas apart, each a plain group holding a picture, a label on a
+// point and a figure: the first on the canvas, the second below it until the view scrolls down.
+class SkippingTest : public SceneDrawerTest {
+ protected:
+  void SetUp() override {
+    Load([this](Scene& scene) {
+      GameObject& world = scene.CreateObject("World");
+      space = &world.AddComponent<Space>();
+      space->scrollMax = 2000.0f;
+      for (int i = 0; i < 2; ++i) {
+        GameObject& floor = scene.CreateObject("Floor", &world);
+        floor.localPosition = {0.0f, -1000.0f * static_cast<float>(i), 0.0f};
+        GameObject& back = scene.CreateObject("Back", &floor);
+        back.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
+        back.localPosition = {150.0f, -250.0f, 0.0f};  // x 100..200, y 200..300 on its floor
+        back.AddComponent<Image>("red");
+        GameObject& label = scene.CreateObject("Cash", &floor);
+        label.localPosition = {400.0f, -250.0f, 0.0f};
+        label.AddComponent<Text>("100", 30.0f);
+        GameObject& worker = scene.CreateObject("Worker", &floor);
+        worker.localPosition = {270.0f, -500.0f, 0.0f};
+        SkeletonAnimation& figure = worker.AddComponent<SkeletonAnimation>();
+        figure.skin = "Cook";
+        figure.SetAnimation(0, "Run_01", true);
+        floors[i] = &floor;
+      }
+    });
+  }
+  Space* space = nullptr;
+  GameObject* floors[2] = {};
+};
+
+TEST_F(SkippingTest, AFloorOffTheCanvasDrawsNothingAndLooksNothingUp) {
+  Draw();
+  EXPECT_EQ(drawer->lastDraw().drawn, 3u) << "the first floor's picture, label and figure";
+  ASSERT_EQ(drawer->drawnLabels().size(), 1u);
+  EXPECT_EQ(drawer->drawnLabels()[0].object, &floors[0]->GetChild(1));
+  EXPECT_EQ(drawer->labels().size(), 1u) << "the second floor's label is never rendered";
+  EXPECT_EQ(Pixel(150, 250), red);
+  Draw();
+  EXPECT_EQ(drawer->lastDraw().lookups, 0u) << "the components found in the first frame serve the next";
+  EXPECT_EQ(drawer->lastDraw().drawn, 3u);
+
+  // The second floor's label changes every frame while off the canvas: it is never rendered.
+  Text& offCash = *floors[1]->GetChild(1).GetComponent<Text>();
+  for (int i = 0; i < 5; ++i) {
+    offCash.SetText(std::to_string(i));
+    Draw();
+  }
+  EXPECT_EQ(drawer->labels().renderCount(), 1u);
+}
+
+TEST_F(SkippingTest, AFloorThatScrollsBackInIsDrawnAsItWouldHaveBeen) {
+  Draw();
+  space->ScrollTo(1000.0f);  // the second floor where the first was
+  Draw(0.5 / SceneDrawer::figureFramesPerSecond);
+  EXPECT_EQ(drawer->lastDraw().drawn, 3u);
+  EXPECT_EQ(Pixel(150, 250), red);
+  ASSERT_EQ(drawer->drawnLabels().size(), 1u);
+  EXPECT_EQ(drawer->drawnLabels()[0].object, &floors[1]->GetChild(1));
+  // Back up: the first floor's figure was skipped but its clock ran, so it shows its second frame now.
+  space->ScrollTo(0.0f);
+  Draw(0.5 / SceneDrawer::figureFramesPerSecond);
+  EXPECT_EQ(Pixel(250, 450), 0xFFFFFFFF);
+  EXPECT_EQ(drawer->drawnLabels()[0].object, &floors[0]->GetChild(1));
+}
+
+TEST_F(SkippingTest, ComponentsAddedOrEnabledLaterAreDrawn) {
+  Draw();
+  GameObject& back = floors[0]->GetChild(0);
+  back.GetComponent<Image>()->SetEnabled(false);
+  Draw();
+  EXPECT_EQ(Pixel(150, 250), background);
+  EXPECT_EQ(drawer->lastDraw().lookups, 0u) << "enabling is read each frame, not looked up again";
+  back.GetComponent<Image>()->SetEnabled(true);
+  back.AddComponent<Text>("<color=#0000FFFF>WWW</color>", 40.0f);
+  Draw();
+  EXPECT_EQ(drawer->lastDraw().lookups, 1u) << "only the object whose components changed";
+  EXPECT_EQ(drawer->drawnLabels().size(), 2u);
+  int bluePixels = 0;
+  for (int y = 200; y < 300; ++y)
+    for (int x = 100; x < 200; ++x) bluePixels += Pixel(x, y) == blue;
+  EXPECT_GT(bluePixels, 50);
+}
+
+// Every frame drawn with and without skipping is the same picture with the same labels on it.
+TEST_F(SkippingTest, SkippingChangesNoPixel) {
+  SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* otherRenderer = SDL_CreateSoftwareRenderer(other);
+  {
+    SceneDrawer everything(otherRenderer, {root, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+    everything.SkipUnseen(false);
+    for (const float scroll : {0.0f, 500.0f, 1000.0f, 1150.0f, 300.0f, 0.0f}) {
+      space->ScrollTo(scroll);
+      floors[0]->GetChild(2).localPosition.x += 40.0f;  // the first floor's worker walks
+      Draw(0.1);
+      everything.Draw(test.scene(), Letterbox(540, 960), 0.1, std::nullopt);
+      SDL_RenderPresent(otherRenderer);
+      ASSERT_EQ(std::memcmp(surface->pixels, other->pixels, static_cast<size_t>(surface->pitch) * 960), 0) << scroll;
+      // The labels reported with skipping are those of the full list (in its order) less some whose
+      // letters miss the canvas: every one on it is there.
+      const auto& kept = drawer->drawnLabels();
+      size_t at = 0;
+      for (const auto& label : everything.drawnLabels()) {
+        const bool onCanvas = label.letters.y < 960.0f && label.letters.y + label.letters.height > 0.0f;
+        if (at < kept.size() && kept[at].object == label.object) {
+          EXPECT_EQ(kept[at].letters, label.letters);
+          ++at;
+        } else {
+          EXPECT_FALSE(onCanvas) << label.object->name << " at " << scroll;
+        }
+      }
+      EXPECT_EQ(at, kept.size()) << scroll;
+    }
+  }
+  SDL_DestroyRenderer(otherRenderer);
+  SDL_FreeSurface(other);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture with no see-through pixel is copied over what lies under it; made see-through by its
+// tint it is blended again.
+TEST_F(SceneDrawerTest, AnOpaquePictureCoversWhatIsUnderItUnlessItsTintLetsItThrough) {
+  Image* top = nullptr;
+  Load([&top](Scene& scene) {
+    Square(scene, "Under").AddComponent<Image>("white").color = {0.0f, 0.0f, 1.0f, 1.0f};
+    top = &Square(scene, "Over").AddComponent<Image>("red");
+  });
+  Draw();
+  EXPECT_EQ(Pixel(150, 250), red);
+  top->color.a = 0.5f;
+  Draw();
+  const uint32_t mixed = Pixel(150, 250);
+  EXPECT_NEAR(static_cast<int>((mixed >> 16) & 0xFF), 128, 2) << "half the red";
+  EXPECT_NEAR(static_cast<int>(mixed & 0xFF), 128, 2) << "half the blue under it";
+  top->color.a = 1.0f;
+  Draw();
+  EXPECT_EQ(Pixel(150, 250), red);
 }
 
 }  // namespace
