@@ -11,15 +11,6 @@
 
 namespace {
 
-Database ManagedTower(int32_t floors) {
-  Database state(SavedGame::Shipped());
-  state.Current().elevator.level = 400;
-  state.Current().restaurant.level = 400;
-  for (int32_t floor = 0; floor < floors; ++floor) SavedGame::AddFloor(state, 300);
-  SavedGame::ManageEverything(state);
-  return state;
-}
-
 // One frame: the bot's taps of the last frame reach their buttons, then the frame runs.
 [[gnu::noinline]] void BotFrame(TestHost& test, Bot& bot, double& seconds) {
   for (const Vector2 tap : bot.Play(test.scene(), seconds))
@@ -30,7 +21,7 @@ Database ManagedTower(int32_t floors) {
 
 void BotPlay(benchmark::State& state) {
   TestHost test;
-  if (!SavedGame::Store(test, ManagedTower(static_cast<int32_t>(state.range(0))))) {
+  if (!SavedGame::Store(test, SavedGame::ManagedTower(static_cast<int32_t>(state.range(0))))) {
     state.SkipWithError("store refused");
     return;
   }

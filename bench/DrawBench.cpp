@@ -15,15 +15,6 @@ namespace {
 
 constexpr const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-Database Tower(int32_t floors) {
-  Database state(SavedGame::Shipped());
-  state.Current().elevator.level = 400;
-  state.Current().restaurant.level = 400;
-  for (int32_t floor = 0; floor < floors; ++floor) SavedGame::AddFloor(state, 300);
-  SavedGame::ManageEverything(state);
-  return state;
-}
-
 // One drawn frame, kept out of line so that an instruction counter can count it alone:
 // valgrind --tool=callgrind --toggle-collect='*MeasuredDraw*' tallorder_bench --benchmark_filter=Draw
 [[gnu::noinline]] void MeasuredDraw(SceneDrawer& drawer, const Scene& scene, double seconds) {
@@ -32,7 +23,7 @@ Database Tower(int32_t floors) {
 
 void Draws(benchmark::State& state, int32_t floors, bool overview) {
   TestHost test;
-  if (!SavedGame::Store(test, Tower(floors))) {
+  if (!SavedGame::Store(test, SavedGame::ManagedTower(floors))) {
     state.SkipWithError("store refused");
     return;
   }

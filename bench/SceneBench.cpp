@@ -8,19 +8,9 @@
 
 namespace {
 
-// Every floor at a level that brings its full crew, every station managed.
-Database ManagedState(int32_t floors) {
-  Database state(SavedGame::Shipped());
-  state.Current().elevator.level = 400;
-  state.Current().restaurant.level = 400;
-  for (int32_t floor = 0; floor < floors; ++floor) SavedGame::AddFloor(state, 300);
-  SavedGame::ManageEverything(state);
-  return state;
-}
-
 // Ten item boosts of distinct values, each a day long, and the ad boost.
 Database BoostedState(int32_t floors) {
-  Database state = ManagedState(floors);
+  Database state = SavedGame::ManagedTower(floors);
   for (int32_t value = 2; value < 12; ++value)
     state.Current().boost.boosts.push_back(std::make_unique<Boost>(Boost{86400, value, 86400}));
   state.Current().boost.boostRemaining = 3600;
@@ -46,7 +36,7 @@ void Frames(benchmark::State& state, const Database& saved) {
   state.counters["simulated_per_second"] =
       benchmark::Counter(test.delta * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-void SceneFrame(benchmark::State& state) { Frames(state, ManagedState(static_cast<int32_t>(state.range(0)))); }
+void SceneFrame(benchmark::State& state) { Frames(state, SavedGame::ManagedTower(static_cast<int32_t>(state.range(0)))); }
 BENCHMARK(SceneFrame)->Arg(1)->Arg(10)->Arg(30)->Arg(100);
 // The same frames for exactly one simulated minute (two periodic saves among them): a fixed amount of
 // work, so that instruction counts of two builds compare (see MeasuredFrame).

@@ -15,6 +15,8 @@
 #include "game/production/GameManager.h"
 #include "game/production/KitchenController.h"
 #include "game/production/RestaurantController.h"
+#include "scenes/GameScene.h"
+#include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/TestHost.h"
 
@@ -45,6 +47,15 @@ class GameSceneTest : public testing::Test {
     SavedGame::Load(test);
     test.Step();
   }
+  // The same with the shell the app adds over the game (its settings, dialogs and keys).
+  void StartWithShell() {
+    ASSERT_TRUE(SavedGame::Store(test, saved));
+    test.Load([this](Scene& scene) {
+      BuildGameScene(scene, Shipped(), test.store());
+      AddShellObjects(scene, shell);
+    }, gameSceneName);
+    test.Step();
+  }
 
   GameManager& Hub() { return GameManager::Instance(); }
   KitchenController& Floor(size_t index = 0) { return *Hub().kitchenController.at(index); }
@@ -72,6 +83,7 @@ class GameSceneTest : public testing::Test {
 
   TestHost test;  // first: the saved state is stamped by its fake clock
   Database saved;
+  ShellSettings shell;  // what StartWithShell's shell is given
 };
 
 // The station tests count frames: walks, rides and waits at a frame time of their own.

@@ -78,7 +78,6 @@ class GrowthSceneTest : public GameSceneTest {
     GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
   }
-  ShellSettings shell;
 
   bool NotificationPlayed() {
     const auto& voices = test.scene().Find("SoundManager/Sound")->GetComponent<AudioSource>()->voices();

@@ -33,15 +33,6 @@ const Key backTab = Key::Named(Key::Name::BackTab);
 
 class HotkeysTest : public GameSceneTest {
  protected:
-  // Starts the scene with the shell, as the app builds it.
-  void StartWithShell() {
-    ASSERT_TRUE(SavedGame::Store(test, saved));
-    test.Load([this](Scene& scene) {
-      BuildGameScene(scene, Shipped(), test.store());
-      AddShellObjects(scene, shell);
-    }, gameSceneName);
-    test.Step();
-  }
   bool Shown(const std::string& path) {
     const GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
@@ -76,7 +67,6 @@ class HotkeysTest : public GameSceneTest {
     return test.scene().Find("Canvas/ManagerPopup")->GetComponent<ManagerPopup>()->station;
   }
 
-  ShellSettings shell;
 };
 
 TEST_F(HotkeysTest, TheOverviewKeyOpensTheOverviewAndEscapeClosesIt) {

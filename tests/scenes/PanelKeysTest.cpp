@@ -35,14 +35,6 @@ const Key right = Key::Named(Key::Name::Right);
 
 class PanelKeysTest : public GameSceneTest {
  protected:
-  void StartWithShell() {
-    ASSERT_TRUE(SavedGame::Store(test, saved));
-    test.Load([this](Scene& scene) {
-      BuildGameScene(scene, Shipped(), test.store());
-      AddShellObjects(scene, shell);
-    }, gameSceneName);
-    test.Step();
-  }
   void Press(char32_t c) { test.Press(Key::Typed(c)); }
   std::string Focused() {
     const GameObject* button = Hotkeys::Instance().focused();
@@ -76,7 +68,6 @@ class PanelKeysTest : public GameSceneTest {
     return rows;
   }
 
-  ShellSettings shell;
 };
 
 TEST_F(PanelKeysTest, AWholeSessionWithTheKeysAlone) {

@@ -54,6 +54,16 @@ inline void ManageEverything(Database& state) {
   AssignManager(state, Location::Elevator);
   AssignManager(state, Location::Restaurant);
 }
+// A tower of `floors` floors, each at a level that brings its full crew, the elevator and the restaurant
+// at level 400, every station managed: what the benchmarks run.
+inline Database ManagedTower(int32_t floors) {
+  Database state(Shipped());
+  state.Current().elevator.level = 400;
+  state.Current().restaurant.level = 400;
+  for (int32_t floor = 0; floor < floors; ++floor) AddFloor(state, 300);
+  ManageEverything(state);
+  return state;
+}
 
 // A tower late in the game as its save holds it: five floors, elevator and counter far up their
 // levels, every station managed, and the idle rate the game last computed for it (the save keeps
