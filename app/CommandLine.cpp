@@ -20,20 +20,23 @@ const char* CommandLine::Usage() {
          "Options:\n"
          "  --data-dir DIR     where the save lives (default $XDG_DATA_HOME/tall-order)\n"
          "  --content-dir DIR  where the tuning data lives\n"
-         "  --headless         run with no window\n"
+         "  --headless         run with no window, for --minutes N\n"
          "  --ads-fail-loads   make every advertising load fail\n"
-         "  --minutes N        simulated minutes of a headless run (fractions allowed)\n"
+         "  --minutes N        simulated minutes of a headless run (fractions allowed; required)\n"
          "  --screenshot FILE  render the game to a 540 x 960 PNG and exit (needs no display)\n"
          "  --seconds S        game seconds before the screenshot (default: until the game scene starts)\n"
          "  --press PATH       press the button at object PATH (as a click at its centre would) before\n"
          "                     the screenshot; repeat it to press several, in order, a frame apart; one\n"
          "                     that cannot be pressed ends the run with the reason and writes no picture\n"
          "  --bot              in a headless run, a bot taps every idle station each second\n"
-         "  --seed N           seed the random source (0 to 2^64-1), so that a run repeats exactly\n"
+         "  --seed N           in a headless run, seed the random source (0 to 2^64-1), so that it repeats\n"
+         "                     exactly\n"
          "  --report FILE      in a headless run, write the progression to FILE as CSV, one row a minute\n"
          "  --plot FILE        with --report, draw the progression's curves to a PNG file\n"
-         "  --help             show this text\n"
-         "  --version          show the version\n";
+         "  --help             show this text (given alone)\n"
+         "  --version          show the version (given alone)\n"
+         "An option is refused where it means nothing (--bot without --headless, say), and so is a second\n"
+         "command.\n";
 }
 
 namespace {
@@ -61,8 +64,61 @@ bool ParseSeed(const std::string& text, uint64_t& seed) {
 }
 }  // namespace
 
+namespace {
+// What a run does, once its arguments are read: an option means something in some of them only.
+enum Run : unsigned {
+  Window = 1u << 0,
+  Headless = 1u << 1,
+  Screenshot = 1u << 2,
+  ExportSave = 1u << 3,
+  ImportSave = 1u << 4,
+  TimeServer = 1u << 5,
+  Backups = 1u << 6,
+  Restore = 1u << 7,
+  EconomyTable = 1u << 8,
+};
+constexpr unsigned playing = Window | Headless | Screenshot;
+constexpr unsigned savesCommands = ExportSave | ImportSave | Backups | Restore;
+
+struct Scope {
+  const char* option;
+  unsigned runs;        // where the option means something
+  const char* purpose;  // the refusal elsewhere: "--bot is for a --headless run"
+};
+constexpr Scope scopes[] = {
+    {"--minutes", Headless, "is for a --headless run"},
+    {"--bot", Headless, "is for a --headless run"},
+    {"--seed", Headless, "is for a --headless run"},
+    {"--report", Headless, "is for a --headless run"},
+    {"--plot", Headless, "is for a --headless run"},
+    {"--seconds", Screenshot, "is for a --screenshot"},
+    {"--press", Screenshot, "is for a --screenshot"},
+    {"--port", TimeServer, "is for time-server"},
+    {"--bind", TimeServer, "is for time-server"},
+    {"--headless", playing, "is for playing the game, not for a command"},
+    {"--screenshot", playing, "is for playing the game, not for a command"},
+    {"--ads-fail-loads", playing, "is for playing the game, not for a command"},
+    {"--data-dir", playing | savesCommands, "is for playing and the save's commands"},
+    {"--content-dir", playing | savesCommands | EconomyTable, "is not for time-server, which reads no tuning data"},
+};
+
+Run RunOf(const CommandLine& line) {
+  switch (line.action) {
+    case CommandLine::Action::ExportSave: return ExportSave;
+    case CommandLine::Action::ImportSave: return ImportSave;
+    case CommandLine::Action::TimeServer: return TimeServer;
+    case CommandLine::Action::Backups: return Backups;
+    case CommandLine::Action::Restore: return Restore;
+    case CommandLine::Action::EconomyTable: return EconomyTable;
+    default: return line.headless ? Headless : line.screenshot ? Screenshot : Window;
+  }
+}
+}  // namespace
+
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
   CommandLine line;
+  std::vector<std::string> options;  // as given, to be checked against the run they are for
+  std::string command;               // the one command given, if any
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&]() -> const std::string* {
@@ -72,11 +128,23 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
       return &arguments[++i];
     };
-    if (argument == "--help" || argument == "-h") {
-      line.action = Action::Help;
-      return line;
-    } else if (argument == "--version") {
-      line.action = Action::Version;
+    // A command chooses what the run does; a second one could only be a mistake.
+    auto choose = [&](Action action) {
+      if (!command.empty()) {
+        error = command + " and " + argument + " are two commands; give one";
+        return false;
+      }
+      command = argument;
+      line.action = action;
+      return true;
+    };
+    if (argument.rfind("--", 0) == 0) options.push_back(argument);
+    if (argument == "--help" || argument == "-h" || argument == "--version") {
+      if (arguments.size() > 1) {
+        error = argument + " is given alone";
+        return std::nullopt;
+      }
+      line.action = argument == "--version" ? Action::Version : Action::Help;
       return line;
     } else if (argument == "--headless") {
       line.headless = true;
@@ -124,7 +192,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!text) return std::nullopt;
       (argument == "--data-dir" ? line.dataDir : line.contentDir) = std::filesystem::path(*text);
     } else if (argument == "time-server") {
-      line.action = Action::TimeServer;
+      if (!choose(Action::TimeServer)) return std::nullopt;
     } else if (argument == "--port") {
       const std::string* text = value();
       if (!text) return std::nullopt;
@@ -139,11 +207,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!text) return std::nullopt;
       line.bindAddress = *text;
     } else if (argument == "export-save") {
-      line.action = Action::ExportSave;
+      if (!choose(Action::ExportSave)) return std::nullopt;
     } else if (argument == "import-save") {
       const std::string* text = value();
-      if (!text) return std::nullopt;
-      line.action = Action::ImportSave;
+      if (!text || !choose(Action::ImportSave)) return std::nullopt;
       line.importFile = *text;
     } else if (argument == "economy-table") {
       const std::string* text = value();
@@ -152,50 +219,44 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "economy-table needs a station: kitchen, elevator or restaurant, not \"" + *text + "\"";
         return std::nullopt;
       }
-      line.action = Action::EconomyTable;
+      if (!choose(Action::EconomyTable)) return std::nullopt;
       line.station = *text;
     } else if (argument == "--report" || argument == "--plot") {
       const std::string* text = value();
       if (!text) return std::nullopt;
       (argument == "--report" ? line.report : line.plot) = std::filesystem::path(*text);
     } else if (argument == "backups") {
-      line.action = Action::Backups;
+      if (!choose(Action::Backups)) return std::nullopt;
     } else if (argument == "restore") {
       const std::string* text = value();
-      if (!text) return std::nullopt;
-      line.action = Action::Restore;
+      if (!text || !choose(Action::Restore)) return std::nullopt;
       line.backupId = *text;
     } else {
       error = "unknown argument \"" + argument + "\"";
       return std::nullopt;
     }
   }
-  if (line.action == Action::TimeServer && !line.port) {
+  if (line.screenshot && line.headless) {
+    error = "--screenshot and --headless are two different runs; choose one";
+    return std::nullopt;
+  }
+  const Run run = RunOf(line);
+  for (const std::string& option : options)
+    for (const Scope& scope : scopes)
+      if (option == scope.option && !(scope.runs & run)) {
+        error = option + " " + scope.purpose;
+        return std::nullopt;
+      }
+  if (run == TimeServer && !line.port) {
     error = "time-server needs --port N";
     return std::nullopt;
   }
-  if (line.port && line.action != Action::TimeServer) {
-    error = "--port is for time-server";
-    return std::nullopt;
-  }
-  if ((line.minutes || line.bot) && !line.headless) {
-    error = std::string(line.minutes ? "--minutes" : "--bot") + " is for a --headless run";
-    return std::nullopt;
-  }
-  if ((line.report || line.plot) && !line.headless) {
-    error = std::string(line.report ? "--report" : "--plot") + " is for a --headless run";
+  if (run == Headless && !line.minutes) {
+    error = "--headless needs --minutes N, the simulated minutes to run";
     return std::nullopt;
   }
   if (line.plot && !line.report) {
     error = "--plot draws the progression of --report FILE; give both";
-    return std::nullopt;
-  }
-  if ((line.seconds || !line.presses.empty()) && !line.screenshot) {
-    error = std::string(line.seconds ? "--seconds" : "--press") + " is for a --screenshot";
-    return std::nullopt;
-  }
-  if (line.screenshot && line.headless) {
-    error = "--screenshot and --headless are two different runs; choose one";
     return std::nullopt;
   }
   return line;

@@ -28,12 +28,6 @@ std::string MinutesText(double minutes) {
 }
 }  // namespace
 
-bool Progression::CanWrite(const std::filesystem::path& file, std::string& error) {
-  if (std::ofstream(file, std::ios::binary).is_open()) return true;
-  error = "cannot write " + file.string();
-  return false;
-}
-
 void Progression::Observe(const Scene& scene, double seconds, size_t purchases) {
   if (seconds < static_cast<double>(nextMinute) * 60.0) return;
   const GameObject* owner = scene.Find("DataManager");

@@ -29,9 +29,6 @@ class Progression {
   static constexpr const char* header =
       "minutes,cash,idle rate,floors,restaurant level,elevator level,kitchen levels,managers,purchases";
 
-  // True when `file` can be written now (it is created, or emptied); false with `error` set.
-  static bool CanWrite(const std::filesystem::path& file, std::string& error);
-
   // After a frame at `seconds` of simulated time: a sample at each whole minute reached, once the
   // game scene holds a state (the loading screen has none).
   void Observe(const Scene& scene, double seconds, size_t purchases);

@@ -188,7 +188,12 @@ int TimeServer::Bind(const std::string& address, int port, std::string& error) {
   }
   freeaddrinfo(found);
   if (listener < 0) {
-    error = refused + std::strerror(why);
+    // The two a person running it meets most, said in the terms of the command line.
+    const char* hint = why == EADDRNOTAVAIL ? " (no network interface of this machine has that address)"
+                       : why == EACCES      ? " (a port below 1024 needs the privilege to bind it; choose another)"
+                       : why == EADDRINUSE  ? " (another program listens there)"
+                                            : "";
+    error = refused + std::strerror(why) + hint;
     return -1;
   }
   sockaddr_storage bound{};

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <csignal>
-#include <fstream>
 #include <iostream>
 
 #include "app/Backups.h"
@@ -48,34 +47,24 @@ std::string Press(Host& host, const std::string& path) {
 
 SceneDrawer::Files ArtIn(const std::filesystem::path& contentDir) { return {contentDir / "sprites", fontFile}; }
 
-int RunWindowed(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const SceneDrawer::Files& art,
+std::unique_ptr<WindowFrontEnd> OpenGameWindow(const SceneDrawer::Files& art, std::string& error) {
+  return WindowFrontEnd::Open(art, "Tall Order", error);
+}
+
+int RunWindowed(WindowFrontEnd& window, const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell,
                 const std::filesystem::path& backupsFolder) {
-  std::string error;
-  auto window = WindowFrontEnd::Open(art, "Tall Order", error);
-  if (!window) {
-    std::cerr << "tallorder: " << error << "\n";
-    return 1;
-  }
   std::signal(SIGHUP, StopLikeSigterm);  // after the window opened: SDL's own handlers are in place
   Host host;
   RegisterScenes(host, configuration, store, shell);
   host.LoadScene(loadingSceneName);
   Backups::Schedule backups(backupsFolder, Clock::Now());
-  Run(host, *window, [&] { backups.Tick(store, Clock::Now()); });
+  Run(host, window, [&] { backups.Tick(store, Clock::Now()); });
   return 0;
 }
 
 int RunScreenshot(const Configuration& configuration, KeyValueStore& store, const ShellSettings& shell, const SceneDrawer::Files& art,
                   const ScreenshotRequest& request) {
   const std::filesystem::path& file = request.file;
-  // A path that cannot be written fails before the game runs; a file made only for this check goes
-  // again when no picture is written.
-  std::error_code error;
-  const bool existed = std::filesystem::exists(file, error);
-  if (!std::ofstream(file, std::ios::binary | std::ios::app).is_open()) {
-    std::cerr << "tallorder: cannot write the screenshot to " << file.string() << "\n";
-    return 1;
-  }
   Host host;
   RegisterScenes(host, configuration, store, shell);
   host.LoadScene(loadingSceneName);
@@ -110,7 +99,6 @@ int RunScreenshot(const Configuration& configuration, KeyValueStore& store, cons
                 << shot.placeholders << " placeholders)\n";
     }
   }
-  if (code != 0 && !existed) std::filesystem::remove(file, error);
   host.Quit();
   return code;
 }

@@ -12,12 +12,14 @@
 #include "app/DataDirectory.h"
 #include "app/EconomyTable.h"
 #include "app/HeadlessRun.h"
+#include "app/OutputFiles.h"
 #include "app/Progression.h"
 #include "app/SaveFolder.h"
 #include "app/TimeServer.h"
 #include "app/WindowRun.h"
 #include "engine/FolderLock.h"
 #include "engine/KeyValueStore.h"
+#include "frontend/WindowFrontEnd.h"
 #include "game/economy/ContentLoader.h"
 #include "game/data/DatabaseJson.h"
 #include "game/data/HeroTableLoader.h"
@@ -30,8 +32,6 @@
 #include "scenes/ShellObjects.h"
 
 namespace {
-
-constexpr double defaultHeadlessMinutes = 0.1;  // the loading bar and a few seconds of the game
 
 // Prints the stored text. Opens the store for reading only: works on a read-only folder or a full
 // disk, and creates nothing where there is no save.
@@ -68,19 +68,23 @@ bool BackUpBefore(KeyValueStore& store, const SaveFolder& folder, const char* ki
   return false;
 }
 
-int ImportSave(KeyValueStore& store, const SaveFolder& folder, const Configuration& configuration,
-               const std::filesystem::path& file) {
+// The text of `file` when it holds a saved state that can be imported; else nullopt, the reason printed.
+// Read before the folder is touched: a file that cannot be imported leaves the folder as it was.
+std::optional<std::string> ReadImport(const std::filesystem::path& file, const Configuration& configuration) {
   const JsonFile::Text read = JsonFile::ReadBounded(file);
   if (!read.text) {
     std::cerr << "tallorder: " << file.string() << ": " << read.error << "; nothing was changed\n";
-    return 1;
+    return std::nullopt;
   }
-  const std::string& text = *read.text;
-  // Only a text that will be imported is worth a backup of what it replaces.
-  if (const DatabaseReadResult readable = SaveStore::ReadForImport(text, configuration); !readable.database) {
+  if (const DatabaseReadResult readable = SaveStore::ReadForImport(*read.text, configuration); !readable.database) {
     std::cerr << "tallorder: " << file.string() << ": not a readable saved state: " << readable.error << "; nothing was changed\n";
-    return 1;
+    return std::nullopt;
   }
+  return read.text;
+}
+
+int ImportSave(KeyValueStore& store, const SaveFolder& folder, const Configuration& configuration,
+               const std::filesystem::path& file, const std::string& text) {
   if (!BackUpBefore(store, folder, "import")) return 1;
   SaveStore saves(store, configuration.general.dataName);
   const SaveStore::ImportResult result = saves.Import(text, configuration);
@@ -98,16 +102,19 @@ int ListBackups(const SaveFolder& folder, const Configuration& configuration) {
   return 0;
 }
 
-// Puts backup `id` in place of the store, after taking a backup of the store as it is.
-int Restore(std::unique_ptr<KeyValueStore> store, const SaveFolder& folder, const std::string& id) {
+// Backup `id` of the folder; nullopt, the reason printed, when there is none. Looked up before the
+// folder is touched, so that a restore with nothing to restore leaves it as it was.
+std::optional<Backups::Entry> FindBackup(const SaveFolder& folder, const std::string& id) {
   const auto entries = Backups::List(folder.BackupsFolder());
   const auto chosen = std::find_if(entries.begin(), entries.end(), [&](const Backups::Entry& e) { return e.id == id; });
-  if (chosen == entries.end()) {
-    std::cerr << "tallorder: there is no backup \"" << id << "\" in " << folder.BackupsFolder().string()
-              << " (tallorder backups lists them); nothing was changed\n";
-    return 1;
-  }
-  const Backups::Entry backup = *chosen;  // the copy taken next may prune the list
+  if (chosen != entries.end()) return *chosen;
+  std::cerr << "tallorder: there is no backup \"" << id << "\" in " << folder.BackupsFolder().string()
+            << " (tallorder backups lists them); nothing was changed\n";
+  return std::nullopt;
+}
+
+// Puts `backup` in place of the store, after taking a backup of the store as it is.
+int Restore(std::unique_ptr<KeyValueStore> store, const SaveFolder& folder, const Backups::Entry& backup) {
   if (!BackUpBefore(*store, folder, "restore")) return 1;
   store.reset();
   std::string error;
@@ -163,6 +170,19 @@ bool WriteProgression(const Progression& progression, const std::filesystem::pat
   return false;
 }
 
+// The files the run writes, and the save's, which none of them may be.
+std::vector<OutputFile> OutputsOf(const CommandLine& line, const SaveFolder& folder) {
+  std::vector<OutputFile> files;
+  if (line.screenshot) files.push_back({"the screenshot", *line.screenshot});
+  if (line.report) files.push_back({"the report", *line.report});
+  if (line.plot) files.push_back({"the plot", *line.plot});
+  if (!files.empty()) {
+    files.push_back({"the save", folder.StoreFile(), false});
+    files.push_back({"the save's lock", folder.LockFile(), false});
+  }
+  return files;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,12 +215,6 @@ int main(int argc, char** argv) {
   }
   const Configuration& configuration = *loaded.configuration;
   if (line->action == CommandLine::Action::EconomyTable) return PrintEconomyTable(configuration, line->station, std::cout, std::cerr);
-  // A report or plot that cannot be written refuses the run before the save is touched.
-  for (const auto& file : {line->report, line->plot})
-    if (file && !Progression::CanWrite(*file, error)) {
-      std::cerr << "tallorder: " << error << "; nothing was run\n";
-      return 1;
-    }
 
   const auto dataDir = DataDirectory(line->dataDir, error);
   if (!dataDir) {
@@ -208,7 +222,23 @@ int main(int argc, char** argv) {
     return 1;
   }
   const SaveFolder folder(*dataDir);
+  // Whatever cannot be written refuses the run before the folder is touched.
+  if (const std::string problem = CheckOutputs(OutputsOf(*line, folder)); !problem.empty()) {
+    std::cerr << "tallorder: " << problem << "; nothing was run\n";
+    return 1;
+  }
   if (line->action == CommandLine::Action::ExportSave) return ExportSave(folder, configuration);
+  std::optional<std::string> imported;
+  if (line->action == CommandLine::Action::ImportSave && !(imported = ReadImport(line->importFile, configuration))) return 1;
+  std::optional<Backups::Entry> backup;
+  if (line->action == CommandLine::Action::Restore && !(backup = FindBackup(folder, line->backupId))) return 1;
+  // The window opens first, so that a machine with no display leaves no folder behind.
+  std::unique_ptr<WindowFrontEnd> window;
+  if (line->action == CommandLine::Action::Play && !line->headless && !line->screenshot &&
+      !(window = OpenGameWindow(ArtIn(*content), error))) {
+    std::cerr << "tallorder: " << error << "\n";
+    return 1;
+  }
 
   // Everything else works on the folder alone: one program at a time.
   std::error_code made;
@@ -235,9 +265,9 @@ int main(int argc, char** argv) {
 
   switch (line->action) {
     case CommandLine::Action::ImportSave:
-      return ImportSave(*store, folder, configuration, line->importFile);
+      return ImportSave(*store, folder, configuration, line->importFile, *imported);
     case CommandLine::Action::Restore:
-      return Restore(std::move(store), folder, line->backupId);
+      return Restore(std::move(store), folder, *backup);
     default:
       break;
   }
@@ -247,9 +277,9 @@ int main(int argc, char** argv) {
   shell.saveNotice = notice;
   if (line->screenshot)
     return RunScreenshot(configuration, *store, shell, ArtIn(*content), {*line->screenshot, line->seconds, line->presses});
-  if (!line->headless) return RunWindowed(configuration, *store, shell, ArtIn(*content), folder.BackupsFolder());
+  if (window) return RunWindowed(*window, configuration, *store, shell, folder.BackupsFolder());
   HeadlessOptions headless;
-  headless.minutes = line->minutes.value_or(defaultHeadlessMinutes);
+  headless.minutes = *line->minutes;
   headless.bot = line->bot;
   headless.seed = line->seed;
   headless.backupsFolder = folder.BackupsFolder();

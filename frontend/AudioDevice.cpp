@@ -2,6 +2,7 @@
 #include "frontend/AudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <string>
@@ -9,9 +10,26 @@
 #include "engine/Log.h"
 #include "engine/audio/Synth.h"
 
+namespace {
+void IgnoreAlsaLine(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes its own lines to standard error when it finds no card ("Unknown PCM default"), which
+// read as errors. SDL loads the library at run time; loading the same one first and giving it a
+// handler that drops them leaves the game's single line about the sound. It stays loaded for SDL.
+void SilenceAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaLine);
+}
+
+void SayNoSound() { Log::Info(std::string("no sound device was found; the game runs without sound (") + SDL_GetError() + ")"); }
+}  // namespace
+
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Info(std::string("no sound: ") + SDL_GetError());
+    SayNoSound();
     return nullptr;
   }
   SDL_AudioSpec wanted{};
@@ -26,7 +44,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
   SDL_AudioSpec got{};
   opened->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
   if (opened->device == 0) {
-    Log::Info(std::string("no sound: ") + SDL_GetError());
+    SayNoSound();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -27,6 +27,7 @@ Text ReadBounded(const std::filesystem::path& path) {
   };
   std::error_code code;
   if (!std::filesystem::exists(path, code)) return {std::nullopt, "could not be read"};
+  if (std::filesystem::is_directory(path, code)) return {std::nullopt, "is a folder; give the file in it"};
   if (!std::filesystem::is_regular_file(path, code)) return {std::nullopt, "is not a regular file"};
   const uintmax_t size = std::filesystem::file_size(path, code);
   if (code) return {std::nullopt, "could not be read"};

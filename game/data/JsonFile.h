@@ -14,7 +14,7 @@ namespace JsonFile {
 
 struct Text {
   std::optional<std::string> text;  // empty when refused
-  std::string error;                // "is not a regular file", "is larger than 4 MB (n bytes)", "could not be read"
+  std::string error;                // "is a folder; give the file in it", "is not a regular file", "is larger than 4 MB (n bytes)", "could not be read"
 };
 // The text of a regular file within JsonLimits::maxBytes. The size is checked before reading and
 // no more than the limit and one byte is ever read, so a device or a growing file costs nothing.

@@ -344,6 +344,54 @@ TEST_F(BinaryTest, HelpVersionAndUnknownArguments) {
   EXPECT_NE(unknown.output.find("unknown argument \"--bogus\""), std::string::npos);
 }
 
+// A run refused before it plays says why and leaves the data folder as it found it: empty here.
+TEST_F(BinaryTest, ARefusedRunSaysWhyAndLeavesTheDataFolderEmpty) {
+  fs::create_directories(data);
+  const std::string csv = (root / "run.csv").string();
+  const std::string headless = DataFlag() + " --headless --minutes 1";
+  const struct {
+    const char* what;
+    std::string arguments;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"no display", DataFlag(), 1, "no display to open the window on"},
+      {"screenshot into no folder", DataFlag() + " --screenshot /no/such/folder/shot.png", 1,
+       "cannot write the screenshot to /no/such/folder/shot.png: No such file or directory; nothing was run"},
+      {"screenshot onto a folder", DataFlag() + " --screenshot '" + root.string() + "'", 1,
+       "cannot write the screenshot to " + root.string() + ": Is a directory"},
+      {"report into no folder", headless + " --report /no/such/folder/run.csv", 1,
+       "cannot write the report to /no/such/folder/run.csv: No such file or directory"},
+      {"plot into no folder", headless + " --report '" + csv + "' --plot /no/such/folder/run.png", 1,
+       "cannot write the plot to /no/such/folder/run.png: No such file or directory"},
+      {"report and plot one file", headless + " --report '" + csv + "' --plot '" + csv + "'", 1,
+       "the report and the plot would be the same file " + csv},
+      {"report over the save", headless + " --report '" + (data / "tallorder.db").string() + "'", 1,
+       "the report and the save would be the same file"},
+      {"restore with no backups", DataFlag() + " restore 20240101-000000-import", 1, "there is no backup \"20240101-000000-import\""},
+      {"import a folder", DataFlag() + " import-save '" + root.string() + "'", 1, root.string() + ": is a folder"},
+      {"import no file", DataFlag() + " import-save '" + csv + "'", 1, csv + ": could not be read"},
+      {"headless without minutes", DataFlag() + " --headless", 2, "--headless needs --minutes N"},
+      {"seed in the window", DataFlag() + " --seed 7", 2, "--seed is for a --headless run"},
+      {"bind in the window", DataFlag() + " --bind 127.0.0.1", 2, "--bind is for time-server"},
+      {"data folder for the time server", DataFlag() + " time-server --port 0", 2, "--data-dir is for playing and the save's commands"},
+      {"two commands", DataFlag() + " backups export-save", 2, "backups and export-save are two commands; give one"},
+      {"help with more", DataFlag() + " --help", 2, "--help is given alone"},
+      {"version with more", "--version extra", 2, "--version is given alone"},
+      {"bind to a foreign address", "time-server --port 0 --bind 192.0.2.1", 1,
+       "cannot listen on 192.0.2.1 port 0: Cannot assign requested address (no network interface of this machine has that address)"},
+  };
+  for (const auto& c : cases) {
+    // With no display to open a window on: the other cases fail before any window would open.
+    const Outcome run = RunBinary("/usr/bin/env", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+                                                      std::string(TALLORDER_BINARY) + "' " + c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.output;
+    EXPECT_NE(run.output.find("tallorder: " + c.message), std::string::npos) << c.what << ": " << run.output;
+    EXPECT_TRUE(fs::is_empty(data)) << c.what;
+  }
+  EXPECT_FALSE(fs::exists(csv)) << "no output is made to check it";
+}
+
 TEST_F(BinaryTest, AScreenshotPressesItsButtonsInOrderFirst) {
   const fs::path shot = root / "shop.png";
   const Outcome run = Tallorder(DataFlag() + " --screenshot '" + shot.string() +
@@ -396,6 +444,9 @@ TEST_F(BinaryTest, AFolderInUseRefusesPlayImportRestoreAndTheListingButNotExport
   richer.replace(0, richer.find(','), "{\"cash\":987.5");
   const fs::path good = root / "good.json";
   std::ofstream(good) << richer;
+  // A backup to restore: a restore with none is refused before the folder is looked at.
+  fs::create_directories(data / "backups");
+  fs::copy_file(data / "tallorder.db", data / "backups" / "tallorder-20261223-090000-play.db");
 
   {
     const FolderLock::Result held = FolderLock::Take(data / "tallorder.lock");
@@ -450,7 +501,7 @@ TEST_F(BinaryTest, ImportSaveRefusesAnythingButARegularFileWithinTheLimit) {
     std::string message;
   } cases[] = {
       {"/dev/zero", "/dev/zero: is not a regular file; nothing was changed"},
-      {root.string(), root.string() + ": is not a regular file; nothing was changed"},
+      {root.string(), root.string() + ": is a folder; give the file in it; nothing was changed"},
       {large.string(), large.string() + ": is larger than 4 MB (4194305 bytes); nothing was changed"},
       {(root / "absent.json").string(), (root / "absent.json").string() + ": could not be read; nothing was changed"},
   };

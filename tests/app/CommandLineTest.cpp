@@ -20,11 +20,10 @@ TEST(CommandLineTest, ReadsEveryAction) {
   EXPECT_FALSE(headless->bot);
   EXPECT_FALSE(headless->seed);
 
-  const auto bot = Parse({"--headless", "--bot", "--seed", "18446744073709551615"}, error);
+  const auto bot = Parse({"--headless", "--minutes", "1", "--bot", "--seed", "18446744073709551615"}, error);
   ASSERT_TRUE(bot) << error;
   EXPECT_TRUE(bot->bot);
   EXPECT_EQ(bot->seed, 18446744073709551615u);
-  EXPECT_EQ(Parse({"--seed", "0"}, error)->seed, 0u) << "a seed is not only for headless runs";
 
   const auto import = Parse({"import-save", "save.json"}, error);
   ASSERT_TRUE(import) << error;
@@ -49,7 +48,7 @@ TEST(CommandLineTest, ReadsEveryAction) {
   EXPECT_EQ(Parse({"export-save"}, error)->action, CommandLine::Action::ExportSave);
   EXPECT_EQ(Parse({"--version"}, error)->action, CommandLine::Action::Version);
   EXPECT_EQ(Parse({"--bogus", "--help"}, error).has_value(), false);
-  EXPECT_EQ(Parse({"--help", "--bogus"}, error)->action, CommandLine::Action::Help);
+  EXPECT_EQ(Parse({"--help"}, error)->action, CommandLine::Action::Help);
 }
 
 TEST(CommandLineTest, RefusesBadArguments) {
@@ -79,6 +78,17 @@ TEST(CommandLineTest, RefusesBadArguments) {
       {{"--headless", "--seed", "18446744073709551616"},
        "--seed needs a whole number from 0 to 18446744073709551615, not \"18446744073709551616\""},
       {{"--headless", "--seed", "7x"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"7x\""},
+      {{"--headless"}, "--headless needs --minutes N, the simulated minutes to run"},
+      {{"--seed", "1"}, "--seed is for a --headless run"},
+      {{"--screenshot", "a.png", "--seed", "1"}, "--seed is for a --headless run"},
+      {{"--bind", "0.0.0.0"}, "--bind is for time-server"},
+      {{"export-save", "--headless"}, "--headless is for playing the game, not for a command"},
+      {{"backups", "--ads-fail-loads"}, "--ads-fail-loads is for playing the game, not for a command"},
+      {{"economy-table", "kitchen", "--data-dir", "d"}, "--data-dir is for playing and the save's commands"},
+      {{"time-server", "--port", "1", "--content-dir", "c"}, "--content-dir is not for time-server, which reads no tuning data"},
+      {{"backups", "restore", "x"}, "backups and restore are two commands; give one"},
+      {{"--help", "extra"}, "--help is given alone"},
+      {{"--data-dir", "d", "--version"}, "--version is given alone"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -100,10 +110,10 @@ TEST(CommandLineTest, ReadsTheDesignerTools) {
   ASSERT_TRUE(run) << error;
   EXPECT_EQ(run->report, std::filesystem::path("run.csv"));
   EXPECT_EQ(run->plot, std::filesystem::path("run.png"));
-  const auto plain = Parse({"--headless", "--report", "run.csv"}, error);
+  const auto plain = Parse({"--headless", "--minutes", "1", "--report", "run.csv"}, error);
   ASSERT_TRUE(plain) << error;
   EXPECT_FALSE(plain->plot);
-  EXPECT_FALSE(Parse({"--headless"}, error)->report);
+  EXPECT_FALSE(Parse({"--headless", "--minutes", "1"}, error)->report);
 
   const struct {
     std::vector<std::string> arguments;
@@ -114,7 +124,7 @@ TEST(CommandLineTest, ReadsTheDesignerTools) {
       {{"economy-table", "Kitchen"}, "economy-table needs a station: kitchen, elevator or restaurant, not \"Kitchen\""},
       {{"--report", "run.csv"}, "--report is for a --headless run"},
       {{"--plot", "run.png"}, "--plot is for a --headless run"},
-      {{"--headless", "--plot", "run.png"}, "--plot draws the progression of --report FILE; give both"},
+      {{"--headless", "--minutes", "1", "--plot", "run.png"}, "--plot draws the progression of --report FILE; give both"},
       {{"--headless", "--report"}, "--report needs a value"},
   };
   for (const auto& c : refused) {

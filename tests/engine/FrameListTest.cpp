@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "tests/engine/Recorder.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -36,7 +37,6 @@ struct MidFrameCase {
   Journal nextFrame;
 };
 
-void PrintTo(const MidFrameCase& c, std::ostream* out) { *out << c.name; }
 
 struct MidFrameTest : FrameListFixture, ::testing::WithParamInterface<MidFrameCase> {};
 
@@ -50,6 +50,8 @@ TEST_P(MidFrameTest, TheStepKeepsWhatItFoundAndTheNextFrameSeesTheChange) {
 }
 
 const Journal kAllUpdate{"parent:Update", "child:Update", "sibling:Update"};
+
+using CaseNames::PrintTo;
 
 INSTANTIATE_TEST_SUITE_P(
     FrameLists, MidFrameTest,

@@ -7,6 +7,7 @@
 
 #include "engine/GameClock.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ TEST_P(GameClockStartTest, StartsFromTheMarkByTheBootClockOrTheWallClockNeverBef
   EXPECT_EQ(clock.origin(), c.origin);
   EXPECT_EQ(clock.Now(), mark.accounted + c.fromMark);
 }
+
+using CaseNames::PrintTo;
 
 INSTANTIATE_TEST_SUITE_P(
     GameClock, GameClockStartTest,

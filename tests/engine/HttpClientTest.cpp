@@ -12,6 +12,7 @@
 #include "engine/http/HttpClient.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ TEST_P(HttpAnswerTest, ComesBackAsItsOutcome) {
 
 const std::string atCap(4096, '7');
 const std::string overCap(4097, '7');
+
+using CaseNames::PrintTo;
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, HttpAnswerTest,

@@ -14,6 +14,7 @@
 #include "frontend/LabelRenderer.h"
 #include "frontend/SceneDrawer.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -143,6 +144,8 @@ TEST_P(LabelFitCases, StaysInsideItsRectangleAtEveryTextSize) {
     }
   }
 }
+
+using CaseNames::PrintTo;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LabelFitCases,

@@ -12,6 +12,7 @@
 #include "tests/scenes/GrowthSceneTest.h"
 #include "tests/support/StoreFaults.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -113,6 +114,8 @@ TEST_P(FloorRefusalTest, SaysWhyAndChangesNothing) {
   EXPECT_EQ(Live().cash, 1000);
   EXPECT_EQ(Stamina().totalStamina, c.stamina);
 }
+
+using CaseNames::PrintTo;
 
 INSTANTIATE_TEST_SUITE_P(Floors, FloorRefusalTest,
                          testing::Values(Refusal{"CashWithoutStamina", 30, 4, GrowthSceneTest::buyCash, "Not Enough Stamina"},
@@ -268,6 +271,7 @@ struct Skip {
   int32_t left;
   const char* price;
 };
+std::string NameOf(const Skip& c) { return "Left" + CaseNames::Number(c.left) + "s"; }
 
 class SkipPriceTest : public GrowthSceneTest, public testing::WithParamInterface<Skip> {};
 
@@ -281,7 +285,8 @@ TEST_P(SkipPriceTest, FallsAsTheTimerRuns) {
 // 20 diamonds for the whole 600 s, rounded up.
 INSTANTIATE_TEST_SUITE_P(Barrier, SkipPriceTest,
                          testing::Values(Skip{600, "20"}, Skip{599, "20"}, Skip{570, "19"}, Skip{300, "10"},
-                                         Skip{1, "1"}));
+                                         Skip{1, "1"}),
+                         CaseNames::Generator());
 
 TEST_F(BarrierTest, ASkipConfirmedPaysAndOpensTheWay) {
   Floors(5);
@@ -329,6 +334,7 @@ struct Opening {
   int32_t nextBarrier;  // already moved on by the finished barrier
   bool rating;
 };
+std::string NameOf(const Opening& c) { return "Floors" + CaseNames::Number(c.floors); }
 
 class OpeningTest : public GrowthSceneTest, public testing::WithParamInterface<Opening> {};
 
@@ -353,7 +359,8 @@ TEST_P(OpeningTest, BringsBackTheNextFloorAndAsksForARatingAfterTheFirstOnly) {
   EXPECT_EQ(static_cast<int>(Hub().kitchenController.size()), c.floors + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Barrier, OpeningTest, testing::Values(Opening{5, 10, true}, Opening{10, 15, false}));
+INSTANTIATE_TEST_SUITE_P(Barrier, OpeningTest, testing::Values(Opening{5, 10, true}, Opening{10, 15, false}),
+                         CaseNames::Generator());
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "tests/support/StoreFaults.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ struct TimeLeftCase {
   std::chrono::seconds left;
   const char* text;
 };
+std::string NameOf(const TimeLeftCase& c) { return "Left" + CaseNames::Number(c.left.count()) + "s"; }
 
 class ChestTimeLeftTest : public ChestsTest, public testing::WithParamInterface<TimeLeftCase> {};
 
@@ -146,12 +148,15 @@ TEST_P(ChestTimeLeftTest, TheCardAndTheDisplayShowTheShortForm) {
   EXPECT_EQ(test.Label(std::string(display) + "/Name"), "Legendary Chest");
 }
 
+using CaseNames::PrintTo;
+
 INSTANTIATE_TEST_SUITE_P(Texts, ChestTimeLeftTest,
                          testing::Values(TimeLeftCase{24h + 2h + 3min + 4s, "1d : 02h : 03m : 04s"},
                                          TimeLeftCase{59s, "59"}, TimeLeftCase{61s, "01m : 01s"},
                                          TimeLeftCase{3h, "03h : 00m : 00s"}, TimeLeftCase{7s, "7"},
                                          TimeLeftCase{48h, "2d : 00h : 00m : 00s"}, TimeLeftCase{0s, "0"},
-                                         TimeLeftCase{-1s, "Reward Ready"}));
+                                         TimeLeftCase{-1s, "Reward Ready"}),
+                         CaseNames::Generator());
 
 // A late tower's gold chest shows and pays 45 minutes of its idle income, not the fixed 10K: the amount
 // is the one at the moment the inbox pays it, and the diamonds beside it stay fixed.
@@ -210,6 +215,7 @@ struct ClaimCase {
   const char* title;
   const char* picture;
 };
+std::string NameOf(const ClaimCase& c) { return c.picture; }
 
 class ChestClaimTest : public ChestsTest, public testing::WithParamInterface<ClaimCase> {};
 
@@ -274,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ClaimCase{ChestType::Gold, "GOLD REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", "chest_gold"},
                     ClaimCase{ChestType::Diamond, "DIAMOND REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", "chest_diamond"},
                     ClaimCase{ChestType::Legendary, "LEGENDARY REWARD IS CLAIM YOU CAN COLLECT REWARD NOW",
-                              "chest_legendary"}));
+                              "chest_legendary"}),
+    CaseNames::Generator());
 
 TEST_F(ChestsTest, AReadyChestWhileAnotherIsOnDisplayShowsTheMarkerButNoClaim) {
   StoreUnlock(ChestType::Silver, -1min);
@@ -343,6 +350,7 @@ struct VideoCase {
   std::chrono::minutes left;  // at the tap on the video button
   bool ready;                 // after the video
 };
+std::string NameOf(const VideoCase& c) { return "Left" + CaseNames::Number(c.left.count()) + "min"; }
 
 class ChestVideoTest : public ChestsTest, public testing::WithParamInterface<VideoCase> {};
 
@@ -373,7 +381,8 @@ TEST_P(ChestVideoTest, TakesFourMinutesOffTheChestOnDisplayAtThePayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deductions, ChestVideoTest,
-                         testing::Values(VideoCase{10min, false}, VideoCase{4min, true}, VideoCase{1min, true}));
+                         testing::Values(VideoCase{10min, false}, VideoCase{4min, true}, VideoCase{1min, true}),
+                         CaseNames::Generator());
 
 TEST_F(ChestsTest, AVideoClosedEarlyChangesNoTimer) {
   Start();

@@ -22,6 +22,7 @@
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -198,6 +199,8 @@ TEST_P(FreeDiamondDayTest, TheClaimComesBackOnALaterCalendarDate) {
   EXPECT_EQ(Shown(badge), GetParam().freeAgain);
   EXPECT_EQ(Data().free, GetParam().freeAgain);
 }
+
+using CaseNames::PrintTo;
 
 INSTANTIATE_TEST_SUITE_P(
     Days, FreeDiamondDayTest,

@@ -12,6 +12,7 @@
 #include "game/rewards/ChestManager.h"
 #include "tests/scenes/GrowthSceneTest.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ TEST_P(GameTimeTest, EachRealSecondIsCountedOnceWhateverTheClockDid) {
 }
 
 // The frames count too: the first start's, and one after each move while running or each start.
+using CaseNames::PrintTo;
+
 INSTANTIATE_TEST_SUITE_P(
     Clocks, GameTimeTest,
     testing::Values(

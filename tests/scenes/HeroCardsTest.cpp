@@ -7,6 +7,7 @@
 
 #include "engine/ui/Image.h"
 #include "tests/scenes/GrowthSceneTest.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ TEST_P(CardEarnedTest, CountsTowardsOwningAndLeavesAnOwnedHeroAsItIs) {
   Hub().SetCash(100);
   EXPECT_EQ(Live().cash, c.stateAfter == HeroCardManager::selected ? 210 : 200);
 }
+
+using CaseNames::PrintTo;
 
 INSTANTIATE_TEST_SUITE_P(Heroes, CardEarnedTest,
                          testing::Values(Earned{"FirstCard", 0, 0, 0, "1/4"}, Earned{"ThirdCard", 0, 2, 0, "3/4"},

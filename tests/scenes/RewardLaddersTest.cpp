@@ -23,6 +23,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/GrowthSceneTest.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -191,6 +192,8 @@ TEST_P(RewardCycleTest, ReachesTheDaysOfWholeDaysSinceTheCycleBegan) {
   }
   EXPECT_EQ(test.log.Has("30 days have passed. Month start date time updated."), c.newCycle);
 }
+
+using CaseNames::PrintTo;
 
 INSTANTIATE_TEST_SUITE_P(
     Days, RewardCycleTest,

@@ -10,6 +10,7 @@
 #include "engine/DateTimeText.h"
 #include "game/data/GameUtilities.h"
 #include "tests/scenes/GrowthSceneTest.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST_P(StaminaRefillTest, CatchesUpWithTimeAwayWithoutEverPassingTheMaximum) {
   ASSERT_TRUE(StoredNext());
   EXPECT_LE(*StoredNext() - test.clock.Now(), minutes(GameStaminaSettings().refillMinutes));
 }
+
+using CaseNames::PrintTo;
 
 INSTANTIATE_TEST_SUITE_P(
     Stamina, StaminaRefillTest,
@@ -208,6 +211,7 @@ struct Spend {
   const char* after;
   bool timerRestarts;
 };
+std::string NameOf(const Spend& c) { return "Stamina" + CaseNames::Number(c.stamina); }
 
 class StaminaSpendTest : public StaminaTest, public testing::WithParamInterface<Spend> {};
 
@@ -231,13 +235,15 @@ TEST_P(StaminaSpendTest, AFloorSpendsFiveAndRestartsTheTimerOnlyWhenLeavingFull)
 
 INSTANTIATE_TEST_SUITE_P(Stamina, StaminaSpendTest,
                          testing::Values(Spend{30, "25/30", true}, Spend{33, "28/30", true},
-                                         Spend{45, "40/30", false}));
+                                         Spend{45, "40/30", false}),
+                         CaseNames::Generator());
 
 struct Reward {
   int32_t stamina;
   int32_t reward;
   const char* after;
 };
+std::string NameOf(const Reward& c) { return "Stamina" + CaseNames::Number(c.stamina) + "Reward" + CaseNames::Number(c.reward); }
 
 class StaminaRewardTest : public StaminaTest, public testing::WithParamInterface<Reward> {};
 
@@ -250,7 +256,8 @@ TEST_P(StaminaRewardTest, GoesBeyondTheMaximumWithNoHeroSelected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stamina, StaminaRewardTest,
-                         testing::Values(Reward{25, 15, "40/30"}, Reward{10, 5, "15/30"}, Reward{30, 1, "31/30"}));
+                         testing::Values(Reward{25, 15, "40/30"}, Reward{10, 5, "15/30"}, Reward{30, 1, "31/30"}),
+                         CaseNames::Generator());
 
 struct Setting {
   const char* name;

@@ -12,6 +12,7 @@
 #include "game/data/HeroTableLoader.h"
 #include "game/data/JsonRecordReader.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ TEST_P(HeroTableRefusalTest, NamesTheFileTheEntryAndTheRule) {
   EXPECT_FALSE(loaded.table);
   EXPECT_EQ(loaded.error, std::string("heroes.json: ") + c.message);
 }
+
+using CaseNames::PrintTo;
 
 INSTANTIATE_TEST_SUITE_P(
     HeroTable, HeroTableRefusalTest,
@@ -114,6 +117,7 @@ struct Level {
   const char* repair;  // empty: left as stored
   int32_t repaired;
 };
+std::string NameOf(const Level& c) { return "Stored" + CaseNames::Number(c.level); }
 
 class HeroLevelTest : public testing::TestWithParam<Level> {};
 
@@ -153,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Level{2147483647,
                           "BoLevel was 2147483647, now 1 (cardDetails[1].addCashPercent.cashPercentages holds 2 entries)", 1},
                     Level{-1, "BoLevel was -1, now 0 (levels start at 0)", 0},
-                    Level{4294967296, "BoLevel was 4294967296, now 0 (outside 32 bits)", 0}));
+                    Level{4294967296, "BoLevel was 4294967296, now 0 (outside 32 bits)", 0}),
+    CaseNames::Generator());
 
 }  // namespace
