@@ -4,8 +4,8 @@
 #pragma once
 
 struct DisplayPreferences {
-  // Stronger colours: a black background, a heavy outline on every label, a frame round every button
-  // and a darker dim behind panels.
+  // Stronger colours: a black background, an outline on every label in the colour farthest from its
+  // letters, a frame round every button and a darker dim behind panels.
   bool highContrast = false;
   // Text sizes and the rectangles of the buttons that show a picture (and everything inside them)
   // grow by this factor about their centres. Tap areas without a picture (a kitchen floor's band)

@@ -21,11 +21,11 @@
 
 namespace {
 constexpr Color background{0.16f, 0.18f, 0.24f, 1.0f};
-// High contrast: a black canvas, a heavy black outline on every label, a bright frame round every
-// button that shows a picture, and panels' dims that hide more of what lies under them.
+// High contrast: a black canvas, an outline on every label in the colour farthest from its letters, a
+// bright frame round every button that shows a picture, and panels' dims that hide more of what lies
+// under them. The outline is no wider than a label's own may be, so every fitted label keeps its fit.
 constexpr Color contrastBackground{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr Color contrastOutline{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float contrastOutlineWidth = 3.0f;  // canvas units
+constexpr float contrastOutlineWidth = 2.0f;  // canvas units
 constexpr Color contrastFrame{1.0f, 0.85f, 0.0f, 1.0f};
 constexpr float contrastFrameWidth = 3.0f;  // canvas units
 constexpr float contrastDimAlpha = 0.85f;
@@ -34,6 +34,14 @@ constexpr Color placeholderColor{1.0f, 0.0f, 1.0f, 1.0f};
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Black round light letters, white round dark ones (dark ink on the light paper in a black ring
+// would read worse than with none): the side of WCAG's relative luminance where each contrasts more.
+Color ContrastOutline(Color ink) {
+  const auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  const float luminance = 0.2126f * linear(ink.r) + 0.7152f * linear(ink.g) + 0.0722f * linear(ink.b);
+  return luminance > 0.179f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f};
+}
 
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
   SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
@@ -257,7 +265,7 @@ void SceneDrawer::DrawText(const GameObject& object, const Parts& parts, const C
   look.text = text.GetText();
   look.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * display.uiScale * scale)));
   look.color = text.color;
-  look.outlineColor = display.highContrast ? contrastOutline : text.outlineColor;
+  look.outlineColor = display.highContrast ? ContrastOutline(text.color) : text.outlineColor;
   const float outlineWidth = display.highContrast ? std::max(text.outlineWidth, contrastOutlineWidth) : text.outlineWidth;
   look.outlinePixels = look.outlineColor.a > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale))) : 0;
   look.wrapPixels = static_cast<int>(std::lround((inRect && rect.width > 0.0f ? rect.width : defaultWrapWidth) * scale));

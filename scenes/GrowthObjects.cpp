@@ -164,6 +164,7 @@ void BuildMetaObjects(Scene& scene, GameObject& canvas, StaminaSystem& stamina, 
   GameObject& bar = topBar ? *topBar : canvas;
   stamina.txtStamina = &PlacedLabel::Add(bar, "Stamina", Layout::staminaText, 20.0f);
   stamina.txtStaminaTime = &PlacedLabel::Add(bar, "StaminaTime", Layout::staminaTime, 14.0f);
+  stamina.txtStaminaTime->minFontSize = 12.0f;  // "01m : 59s" inside an outline in high contrast
   heroes.heroCards = &configuration.heroes;
   scene.RegisterTemplate(heroCardTemplateName, BuildHeroCard);
   BuildHeroesPanel(scene, canvas, heroes);

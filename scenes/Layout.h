@@ -183,7 +183,7 @@ inline constexpr Vector3 buttonLowerLine{0.0f, -0.2f, 0.0f};
 // An opaque strip over the scrolling tower. The first row holds the wallet and the buttons, each
 // caption under its picture; the second the income rate, the stamina and the boost.
 inline constexpr Place topBar{{canvasWidth / pixelsPerUnit / 2.0f, -topBarHeight / 2.0f, 0.0f}, {canvasWidth, topBarHeight * pixelsPerUnit}};
-inline constexpr Vector2 captionSize{60.0f, 22.0f};  // under a top-bar button's picture
+inline constexpr Vector2 captionSize{62.0f, 22.0f};  // under a top-bar button's picture
 inline constexpr float captionFontSize = 14.0f;
 inline constexpr float captionGap = 0.27f; // from a top-bar picture's centre down to its caption's
 inline constexpr Place inventoryButton{{0.42f, -0.26f, 0.0f}, {56.0f, 32.0f}};
@@ -195,8 +195,8 @@ inline constexpr Place heroesButton{{3.55f, -0.24f, 0.0f}, {50.0f, 32.0f}};
 inline constexpr Place freeDiamondButton{{4.28f, -0.24f, 0.0f}, {50.0f, 32.0f}};
 inline constexpr Place overviewButton{{0.42f, -0.88f, 0.0f}, {60.0f, 36.0f}};
 // The income: what the counter takes in now over the idle rate of offline pay; one tap explains both.
-inline constexpr Place incomeNowText{{1.3f, -0.79f, 0.0f}, {98.0f, 24.0f}};  // clear of the overview button grown for large text
-inline constexpr Place idleCashText{{1.3f, -1.02f, 0.0f}, {98.0f, 18.0f}};
+inline constexpr Place incomeNowText{{1.33f, -0.79f, 0.0f}, {100.0f, 24.0f}};  // clear of the overview button grown for large text
+inline constexpr Place idleCashText{{1.33f, -1.02f, 0.0f}, {100.0f, 18.0f}};
 inline constexpr Place incomeTap{{1.27f, -0.9f, 0.0f}, {98.0f, 48.0f}};
 // The stamina: its icon and meter over the time to the next point; one tap explains it.
 inline constexpr Place staminaIcon{{1.98f, -0.8f, 0.0f}, {20.0f, 20.0f}};

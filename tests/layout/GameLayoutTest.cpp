@@ -15,7 +15,9 @@ TEST(GameLayout, EveryStateReadsCleanly) {
   size_t total = 0;
   for (const GameState& state : GameStates()) {
     GameRun run(state.start);
-    if (state.largeText) run.TurnOnLargeText();
+    if (state.setting) {
+      EXPECT_TRUE(run.TurnOn(state.setting)) << state.name << ": " << state.setting << " could not be turned on";
+    }
     EXPECT_TRUE(state.reach(run)) << state.name << " could not be reached";
     for (const LayoutFinding& finding : CheckLayout(run.scene(), GameArt())) {
       std::cout << state.name << ": " << ToString(finding) << "\n";

@@ -78,40 +78,39 @@ bool GameRun::Tap(const std::vector<std::string>& paths) {
   return true;
 }
 
-void GameRun::TurnOnLargeText() {
-  if (!Tap({settings, "Shell/SafeArea/Settings/LargeText", "Shell/SafeArea/Settings/Close"}))
-    std::fprintf(stderr, "large text could not be turned on\n");
+bool GameRun::TurnOn(const std::string& setting) {
+  return Tap({settings, "Shell/SafeArea/Settings/" + setting, "Shell/SafeArea/Settings/Close"});
 }
 
 const std::vector<GameState>& GameStates() {
   static const std::vector<GameState> states = [] {
     std::vector<GameState> rows = {
-        {"NewGame", Start::NewGame, false, Taps({})},
-        {"MidGame", Start::MidGame, false, Taps({})},
-        {"KitchenUpgrade", Start::MidGame, false, Taps({"World/KitchenContent/KitchenFloor/UpgradeButton"})},
-        {"ElevatorUpgrade", Start::MidGame, false, Taps({"World/Elevator/UpgradeButton"})},
-        {"RestaurantUpgrade", Start::MidGame, false, Taps({"World/Restaurant/UpgradeButton"})},
-        {"KitchenManager", Start::MidGame, false, Taps({"World/KitchenContent/KitchenFloor/ManagerSlot"})},
-        {"RestaurantManager", Start::MidGame, false, Taps({"World/Restaurant/ManagerSlot"})},
-        {"Overview", Start::MidGame, false, Taps({"Canvas/TopBar/OverviewButton"})},
-        {"Boosts", Start::MidGame, false, Taps({"Canvas/BoostStatus"})},
-        {"Items", Start::MidGame, false, Taps({"Canvas/InventoryButton"})},
-        {"Heroes", Start::MidGame, false, Taps({"Canvas/TopBar/HeroesButton"})},
-        {"FreeDiamonds", Start::MidGame, false, Taps({"Canvas/FreeDiamondButton"})},
-        {"Shop", Start::MidGame, false, Taps({"Canvas/BottomBar/ShopButton"})},
-        {"DiamondConfirmation", Start::MidGame, false,
+        {"NewGame", Start::NewGame, nullptr, Taps({})},
+        {"MidGame", Start::MidGame, nullptr, Taps({})},
+        {"KitchenUpgrade", Start::MidGame, nullptr, Taps({"World/KitchenContent/KitchenFloor/UpgradeButton"})},
+        {"ElevatorUpgrade", Start::MidGame, nullptr, Taps({"World/Elevator/UpgradeButton"})},
+        {"RestaurantUpgrade", Start::MidGame, nullptr, Taps({"World/Restaurant/UpgradeButton"})},
+        {"KitchenManager", Start::MidGame, nullptr, Taps({"World/KitchenContent/KitchenFloor/ManagerSlot"})},
+        {"RestaurantManager", Start::MidGame, nullptr, Taps({"World/Restaurant/ManagerSlot"})},
+        {"Overview", Start::MidGame, nullptr, Taps({"Canvas/TopBar/OverviewButton"})},
+        {"Boosts", Start::MidGame, nullptr, Taps({"Canvas/BoostStatus"})},
+        {"Items", Start::MidGame, nullptr, Taps({"Canvas/InventoryButton"})},
+        {"Heroes", Start::MidGame, nullptr, Taps({"Canvas/TopBar/HeroesButton"})},
+        {"FreeDiamonds", Start::MidGame, nullptr, Taps({"Canvas/FreeDiamondButton"})},
+        {"Shop", Start::MidGame, nullptr, Taps({"Canvas/BottomBar/ShopButton"})},
+        {"DiamondConfirmation", Start::MidGame, nullptr,
          Taps({"Canvas/BottomBar/ShopButton", "Canvas/Shop/List/Offers/CashSection/Offer0/Buy"})},
-        {"Rewards", Start::MidGame, false, Taps({"Canvas/BottomBar/RewardsButton"})},
-        {"Chests", Start::MidGame, false, Taps({"Canvas/BottomBar/ChestsButton"})},
-        {"ChestOnDisplay", Start::MidGame, false,
+        {"Rewards", Start::MidGame, nullptr, Taps({"Canvas/BottomBar/RewardsButton"})},
+        {"Chests", Start::MidGame, nullptr, Taps({"Canvas/BottomBar/ChestsButton"})},
+        {"ChestOnDisplay", Start::MidGame, nullptr,
          Taps({"Canvas/BottomBar/ChestsButton", "Canvas/Chests/Popup/Cards/Legendary"})},
-        {"Inbox", Start::MidGame, false, Taps({"Canvas/BottomBar/InboxButton"})},
-        {"Statistics", Start::MidGame, false, Taps({"Canvas/BottomBar/StatisticsButton"})},
-        {"Settings", Start::MidGame, false, Taps({settings})},
-        {"StaminaInfo", Start::MidGame, false, Taps({"Canvas/TopBar/StaminaTap"})},
-        {"IncomeInfo", Start::MidGame, false, Taps({"Canvas/TopBar/IncomeTap"})},
-        {"WhileYouWereAway", Start::MidGameAway, false, Taps({})},
-        {"RatingPrompt", Start::MidGame, false,
+        {"Inbox", Start::MidGame, nullptr, Taps({"Canvas/BottomBar/InboxButton"})},
+        {"Statistics", Start::MidGame, nullptr, Taps({"Canvas/BottomBar/StatisticsButton"})},
+        {"Settings", Start::MidGame, nullptr, Taps({settings})},
+        {"StaminaInfo", Start::MidGame, nullptr, Taps({"Canvas/TopBar/StaminaTap"})},
+        {"IncomeInfo", Start::MidGame, nullptr, Taps({"Canvas/TopBar/IncomeTap"})},
+        {"WhileYouWereAway", Start::MidGameAway, nullptr, Taps({})},
+        {"RatingPrompt", Start::MidGame, nullptr,
          [](GameRun& run) {
            // The game asks for a rating on its own schedule; the prompt is opened as that schedule does.
            GameObject* shell = run.scene().Find("Shell/SafeArea/Rating");
@@ -120,16 +119,20 @@ const std::vector<GameState>& GameStates() {
            run.test.Step(settleFrames);
            return rating != nullptr;
          }},
-        {"KeysOverlay", Start::MidGame, false,
+        {"KeysOverlay", Start::MidGame, nullptr,
          [](GameRun& run) {
            run.test.Press(Key::Typed(U'?'));
            run.test.Step(settleFrames);
            return true;
          }},
     };
-    for (const char* main : {"NewGame", "MidGame", "KitchenUpgrade", "Shop", "Settings", "Overview", "IncomeInfo"})
-      for (const GameState& row : std::vector<GameState>(rows))
-        if (row.name == main) rows.push_back({row.name + "LargeText", row.start, true, row.reach});
+    // The main screens again in each look that changes what the letters need: larger letters, and the
+    // heavy outline of high contrast.
+    const std::vector<GameState> plain = rows;
+    for (const char* setting : {"LargeText", "HighContrast"})
+      for (const char* main : {"NewGame", "MidGame", "KitchenUpgrade", "Shop", "Settings", "Overview", "IncomeInfo"})
+        for (const GameState& row : plain)
+          if (row.name == main) rows.push_back({row.name + setting, row.start, setting, row.reach});
     return rows;
   }();
   return states;
