@@ -33,6 +33,9 @@ const char* CommandLine::Usage() {
          "                     exactly\n"
          "  --report FILE      in a headless run, write the progression to FILE as CSV, one row a minute\n"
          "  --plot FILE        with --report, draw the progression's curves to a PNG file\n"
+         "  --verbose          show the information lines on the terminal too, not only warnings and errors;\n"
+         "                     a run that plays or changes the save keeps them all in tallorder.log in the\n"
+         "                     data folder, 1 MiB at most, and the file before it as tallorder.log.1\n"
          "  --help             show this text (given alone)\n"
          "  --version          show the version (given alone)\n"
          "An option is refused where it means nothing (--bot without --headless, say), and so is a second\n"
@@ -148,6 +151,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return line;
     } else if (argument == "--headless") {
       line.headless = true;
+    } else if (argument == "--verbose") {
+      line.verbose = true;
     } else if (argument == "--ads-fail-loads") {
       line.adsFailLoads = true;
     } else if (argument == "--minutes") {

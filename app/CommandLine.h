@@ -12,6 +12,7 @@ struct CommandLine {
 
   Action action = Action::Play;
   bool headless = false;
+  bool verbose = false;                     // information lines show on the terminal too, not only in the log file
   bool adsFailLoads = false;                // every advertising load fails, to play the "no video" paths
   std::optional<double> minutes;            // simulated minutes of a headless run
   bool bot = false;                         // a headless run plays through a bot's taps

@@ -1,5 +1,6 @@
 // The files of one data folder: the store "tallorder.db", its lock "tallorder.lock", the dated
-// copies under "backups/", and damaged store files set aside as "tallorder.db.damaged.<stamp>".
+// copies under "backups/", damaged store files set aside as "tallorder.db.damaged.<stamp>", and the
+// log "tallorder.log" with the one before it, "tallorder.log.1".
 #pragma once
 
 #include <filesystem>
@@ -16,6 +17,7 @@ class SaveFolder {
 
   std::filesystem::path StoreFile() const { return folder / "tallorder.db"; }
   std::filesystem::path LockFile() const { return folder / "tallorder.lock"; }
+  std::filesystem::path LogFile() const { return folder / "tallorder.log"; }
   std::filesystem::path BackupsFolder() const { return folder / "backups"; }
   const std::filesystem::path& path() const { return folder; }
 

@@ -14,11 +14,13 @@
 #include "app/HeadlessRun.h"
 #include "app/OutputFiles.h"
 #include "app/Progression.h"
+#include "app/RunLog.h"
 #include "app/SaveFolder.h"
 #include "app/TimeServer.h"
 #include "app/WindowRun.h"
 #include "engine/FolderLock.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 #include "frontend/WindowFrontEnd.h"
 #include "game/economy/ContentLoader.h"
 #include "game/data/DatabaseJson.h"
@@ -170,7 +172,17 @@ bool WriteProgression(const Progression& progression, const std::filesystem::pat
   return false;
 }
 
-// The files the run writes, and the save's, which none of them may be.
+// Keeps the run's log lines in the folder's log file from now on; without one, they show on the
+// terminal only (the errors, or all lines when verbose), and the run goes on.
+void KeepLogIn(RunLog& log, const SaveFolder& folder) {
+  std::string error;
+  if (auto file = LogFile::Open(folder.LogFile(), LogFile::defaultBound, error))
+    log.Attach(std::move(file));
+  else
+    std::cerr << "tallorder: warning: " << error << "\n";
+}
+
+// The files the run writes, and the folder's own, which none of them may be.
 std::vector<OutputFile> OutputsOf(const CommandLine& line, const SaveFolder& folder) {
   std::vector<OutputFile> files;
   if (line.screenshot) files.push_back({"the screenshot", *line.screenshot});
@@ -179,6 +191,7 @@ std::vector<OutputFile> OutputsOf(const CommandLine& line, const SaveFolder& fol
   if (!files.empty()) {
     files.push_back({"the save", folder.StoreFile(), false});
     files.push_back({"the save's lock", folder.LockFile(), false});
+    files.push_back({"the log", folder.LogFile(), false});
   }
   return files;
 }
@@ -192,6 +205,7 @@ int main(int argc, char** argv) {
     std::cerr << "tallorder: " << error << "\n" << CommandLine::Usage();
     return 2;
   }
+  RunLog runLog(line->verbose, std::cerr);
   if (line->action == CommandLine::Action::Help) {
     std::cout << CommandLine::Usage();
     return 0;
@@ -200,6 +214,7 @@ int main(int argc, char** argv) {
     std::cout << "tallorder " << TALLORDER_VERSION << "\n";
     return 0;
   }
+  Log::Info(std::string("tallorder ") + TALLORDER_VERSION + " starts");
   if (line->action == CommandLine::Action::TimeServer) return ServeTimeUntilStopped(line->bindAddress, *line->port);
 
   // The tuning data is checked before the store is opened, so bad data never touches a save.
@@ -253,6 +268,8 @@ int main(int argc, char** argv) {
   }
   Backups::RemoveLeftovers(folder.BackupsFolder());
   if (line->action == CommandLine::Action::Backups) return ListBackups(folder, configuration);
+  // Only a run that holds the lock and may change the folder writes the log there.
+  KeepLogIn(runLog, folder);
 
   std::string notice;
   auto store = folder.OpenStore(SystemClock().Now(), notice, error);

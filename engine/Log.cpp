@@ -7,8 +7,8 @@ namespace {
 class StandardErrorSink final : public LogSink {
  public:
   void Write(LogLevel level, std::string_view line) override {
-    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]", static_cast<int>(line.size()),
-                 line.data());
+    const std::string_view tag = Log::Tag(level);
+    std::fprintf(stderr, "%.*s %.*s\n", static_cast<int>(tag.size()), tag.data(), static_cast<int>(line.size()), line.data());
   }
 };
 
@@ -24,4 +24,5 @@ namespace Log {
 void Info(std::string_view line) { Sink().Write(LogLevel::Information, line); }
 void Error(std::string_view line) { Sink().Write(LogLevel::Error, line); }
 void SetSink(LogSink* sink) { installed = sink; }
+std::string_view Tag(LogLevel level) { return level == LogLevel::Error ? "[error]" : "[info]"; }
 }  // namespace Log

@@ -1,4 +1,5 @@
-// The host log: information and error lines. The app sends them to standard error; tests capture them.
+// The host log: information and error lines. They go to standard error until a sink is set: the app
+// sets one that keeps them in a file, tests set one that captures them.
 #pragma once
 
 #include <optional>
@@ -34,6 +35,8 @@ class CapturingLogSink final : public LogSink {
 namespace Log {
 void Info(std::string_view line);
 void Error(std::string_view line);
+// How a written line shows its level: "[info]" or "[error]".
+std::string_view Tag(LogLevel level);
 // Replaces where lines go (not owned); nullptr restores standard error.
 void SetSink(LogSink* sink);
 }  // namespace Log

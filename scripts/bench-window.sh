@@ -64,7 +64,7 @@ measure() {
   prepare "$data" "$1"
   local started
   started=$(date +%s.%N)
-  "$game" --data-dir "$data" > "$data/game.log" 2>&1 &
+  "$game" --verbose --data-dir "$data" > "$data/game.log" 2>&1 &
   game_pid=$!
   "$empty" > /dev/null 2>&1 &
   empty_pid=$!

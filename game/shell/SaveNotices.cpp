@@ -23,7 +23,7 @@ void SaveNotices::OnDestroy() {
 }
 
 void SaveNotices::Tell(const std::string& text) {
-  Logs::ShowGameLog("told the player: " + text);
+  Logs::ShowGameError("told the player: " + text);  // a warning about the save: shown on the terminal too
   if (!Notification::instance) return;
   if (SoundManager* sound = SoundManager::Find()) sound->Play("Notification");
   Notification::instance->Warning(text);

@@ -283,6 +283,56 @@ TEST_F(BinaryTest, HeadlessRunSavesAndReports) {
   EXPECT_TRUE(fs::exists(data / "tallorder.db"));
 }
 
+// The terminal shows the report and no information lines; the folder's log file keeps them, and
+// --verbose shows them on the terminal too.
+TEST_F(BinaryTest, InformationLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
+  const char* information = "[info] ###Velloran  ###Game First time login. Month start date time set.";
+  const Outcome quiet = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
+  EXPECT_NE(quiet.output.find("simulated 3 s in 180 frames"), std::string::npos) << quiet.output;
+  EXPECT_EQ(quiet.output.find("[info]"), std::string::npos) << quiet.output;
+  const std::string kept = ReadFile(data / "tallorder.log");
+  EXPECT_NE(kept.find(information), std::string::npos) << kept;
+  EXPECT_NE(kept.find("[info] tallorder "), std::string::npos) << "the run's first line says which game wrote it";
+
+  fs::remove_all(data);
+  const Outcome verbose = Tallorder(DataFlag() + " --headless --minutes 0.05 --verbose");
+  ASSERT_EQ(verbose.exitCode, 0) << verbose.output;
+  EXPECT_NE(verbose.output.find("simulated 3 s in 180 frames"), std::string::npos) << verbose.output;
+  EXPECT_NE(verbose.output.find(information), std::string::npos) << verbose.output;
+  EXPECT_NE(ReadFile(data / "tallorder.log").find(information), std::string::npos);
+}
+
+// A log file at its bound is moved to tallorder.log.1, replacing the one there, and the run writes
+// a new one: the folder never holds more than two, each within a mebibyte.
+TEST_F(BinaryTest, TheLogFileIsBoundedAndKeepsTheOneBeforeIt) {
+  fs::create_directories(data);
+  const std::string earlier = "2026-12-23 09:00:00 [info] an earlier run's line\n";
+  std::string full;
+  while (full.size() + earlier.size() <= (1u << 20) - 30) full += earlier;  // too full for this run's first line
+  std::ofstream(data / "tallorder.log") << full;
+  std::ofstream(data / "tallorder.log.1") << "the oldest run\n";
+  const Outcome run = Tallorder(DataFlag() + " --headless --minutes 0.05");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(ReadFile(data / "tallorder.log.1").substr(0, full.size()), full) << "the earlier lines are kept, in order";
+  EXPECT_LE(fs::file_size(data / "tallorder.log.1"), 1u << 20);
+  const std::string latest = ReadFile(data / "tallorder.log");
+  EXPECT_NE(latest.find("First time login"), std::string::npos) << latest;
+  EXPECT_LT(latest.size(), 64u << 10) << "a new file holds this run's lines only";
+  EXPECT_FALSE(fs::exists(data / "tallorder.log.2"));
+}
+
+// Export and the backup listing only read the folder: they write no log there.
+TEST_F(BinaryTest, ReadingTheSaveWritesNoLogFile) {
+  ASSERT_EQ(Tallorder(DataFlag() + " --headless --minutes 0.05").exitCode, 0);
+  fs::remove(data / "tallorder.log");
+  for (const char* command : {"export-save", "backups", "export-save --verbose"}) {
+    const Outcome run = Tallorder(DataFlag() + " " + command);
+    EXPECT_EQ(run.exitCode, 0) << command << ": " << run.output;
+    EXPECT_FALSE(fs::exists(data / "tallorder.log")) << command;
+  }
+}
+
 TEST_F(BinaryTest, ABotRunReportsTheStationsAndWhatTheBotBought) {
   {
     // An empty stamina meter: the bot can buy no floor in these seconds.

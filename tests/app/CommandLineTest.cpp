@@ -133,4 +133,26 @@ TEST(CommandLineTest, ReadsTheDesignerTools) {
   }
 }
 
+TEST(CommandLineTest, VerboseMeansSomethingInEveryRun) {
+  std::string error;
+  const std::vector<std::vector<std::string>> runs = {
+      {},
+      {"--headless", "--minutes", "1"},
+      {"--screenshot", "shot.png"},
+      {"export-save"},
+      {"backups"},
+      {"time-server", "--port", "0"},
+      {"economy-table", "kitchen"},
+  };
+  for (std::vector<std::string> arguments : runs) {
+    const auto quiet = Parse(arguments, error);
+    ASSERT_TRUE(quiet) << error;
+    EXPECT_FALSE(quiet->verbose) << error;
+    arguments.push_back("--verbose");
+    const auto verbose = Parse(arguments, error);
+    ASSERT_TRUE(verbose) << error;
+    EXPECT_TRUE(verbose->verbose);
+  }
+}
+
 }  // namespace

@@ -71,7 +71,7 @@ class WindowTest : public testing::Test {
 
   // Starts the game windowed and waits for its window to show the game scene.
   std::optional<Desktop::Window> StartWindowed() {
-    game = Desktop::Start({TALLORDER_BINARY, "--data-dir", (root / "data").string()}, root / "game.log");
+    game = Desktop::Start({TALLORDER_BINARY, "--verbose", "--data-dir", (root / "data").string()}, root / "game.log");
     if (game <= 0) return std::nullopt;
     const bool shown = Desktop::WaitUntil(
         [this] { return Desktop::ReadFile(root / "game.log").find("scene 'Game' first drawn") != std::string::npos; }, 20s);
