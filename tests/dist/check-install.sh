@@ -23,7 +23,8 @@ report() {
 # The width and height a PNG's header declares, as "WxH".
 png_size() {
   local words
-  read -r -a words < <(od -An -tu1 -j16 -N8 "$1")
+  read -r -a words < <(od -An -tu1 -j16 -N8 "$1" 2>/dev/null) || true
+  [ "${#words[@]}" -eq 8 ] || { echo "unreadable"; return; }
   echo "$(((words[2] << 8) | words[3]))x$(((words[6] << 8) | words[7]))"
 }
 
@@ -62,8 +63,9 @@ version=$(check_runs "$prefix" "cmake --install")
 
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
-desktop-file-validate "$desktop" || report "desktop-file-validate rejects $id.desktop"
-appstreamcli validate --no-net "$metainfo" || report "appstreamcli rejects $id.metainfo.xml"
+# Each validator's findings are shown when it rejects a file (appstreamcli fails on warnings too).
+said=$(desktop-file-validate "$desktop" 2>&1) || report "desktop-file-validate rejects $id.desktop: $said"
+said=$(appstreamcli validate --no-net "$metainfo" 2>&1) || report "appstreamcli rejects $id.metainfo.xml: $said"
 
 # The three files name each other, the binary and the version as they are installed.
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = tallorder ] || report "the menu entry does not start tallorder"
@@ -78,7 +80,7 @@ for shot in $(grep -o 'docs/gallery/[^<]*\.png' "$metainfo"); do
 done
 
 # 2. The Debian package, built by CPack into the scratch folder.
-(cd "$build" && cpack -B "$scratch/package" >/dev/null) || report "cpack failed"
+said=$(cd "$build" && cpack -B "$scratch/package" 2>&1) || report "cpack failed: $said"
 deb=$(find "$scratch/package" -maxdepth 1 -name 'tall-order_*.deb' | head -n1)
 if [ -z "$deb" ]; then
   report "cpack made no tall-order_*.deb"
@@ -100,9 +102,9 @@ else
   mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
   touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
   dpkg_here=(dpkg --root="$root" --log=/dev/null --force-not-root --force-depends --force-script-chrootless)
-  "${dpkg_here[@]}" --install "$deb" >/dev/null || report "dpkg could not install the package"
+  said=$("${dpkg_here[@]}" --install "$deb" 2>&1) || report "dpkg could not install the package: $said"
   check_tree "$root/usr" "dpkg --install"
-  "${dpkg_here[@]}" --purge tall-order >/dev/null || report "dpkg could not remove the package"
+  said=$("${dpkg_here[@]}" --purge tall-order 2>&1) || report "dpkg could not remove the package: $said"
   left=$(cd "$root" && find . -mindepth 1 -not -path './var/lib/dpkg*' -not -path ./var -not -path ./var/lib)
   [ -z "$left" ] || report "removing the package left $left"
 fi
