@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game as a player would get it, into throwaway places, and checks what lands where:
 #   1. `cmake --install` into a fresh prefix: the binary, the content, the menu entry, the icons and
-#      the metainfo in their freedesktop places, both validators content, and the installed binary
+#      the metainfo in their freedesktop places, both validators accept them, and the installed binary
 #      runs from there and finds its content with no --content-dir;
 #   2. the CPack Debian package: its name and dependencies, the same files under /usr, the unpacked
 #      binary runs, and dpkg installs it into a throwaway root and removes it leaving nothing behind.
