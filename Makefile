@@ -2,7 +2,11 @@
 # every test (the window tests under xvfb-run).
 # make reliability: the kill test, 1,000 kills (KILLS=N for another count).
 # make fuzz: the clang fuzz build, each fuzzer run for FUZZ_SECONDS (default 120).
-.PHONY: setup build play test sanitize bench reliability fuzz clean
+# make install: build the game and install it under PREFIX (default /usr/local; sudo for that).
+# make package: build the Debian package build/release/tall-order_VERSION_ARCH.deb.
+.PHONY: setup build play test sanitize bench reliability fuzz install package clean
+
+PREFIX ?= /usr/local
 
 setup:
 	@bash scripts/setup.sh
@@ -18,6 +22,16 @@ play: setup
 
 test: build
 	ctest --preset release
+
+install: setup
+	cmake --preset release
+	cmake --build --preset release --target tallorder
+	cmake --install build/release --prefix $(PREFIX)
+
+package: setup
+	cmake --preset release
+	cmake --build --preset release --target tallorder
+	cd build/release && cpack
 
 sanitize: setup
 	cmake --preset sanitize

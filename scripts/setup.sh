@@ -10,6 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev pkgconf
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   xvfb xdotool libx11-dev
+  librsvg2-bin desktop-file-utils appstream dpkg-dev
 )
 
 # The fuzz build: clang and its libFuzzer runtime.
