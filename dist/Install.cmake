@@ -31,6 +31,8 @@ install(FILES dist/tallorder.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hico
   RENAME ${TALLORDER_APP_ID}.svg)
 install(FILES ${TALLORDER_DIST_DIR}/${TALLORDER_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TALLORDER_DIST_DIR}/${TALLORDER_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The licence, where Debian looks for a package's copyright.
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tall-order RENAME copyright)
 
 # The Debian package: everything above under /usr; the libraries it needs are read from the binary.
 set(CPACK_GENERATOR DEB)

@@ -33,7 +33,7 @@ check_tree() {
   local root=$1 where=$2 size file
   for file in bin/tallorder share/tall-order/content/configuration.json \
               share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-              share/icons/hicolor/scalable/apps/$id.svg; do
+              share/icons/hicolor/scalable/apps/$id.svg share/doc/tall-order/copyright; do
     [ -f "$root/$file" ] || report "$where: $file is missing"
   done
   for size in "${sizes[@]}"; do
