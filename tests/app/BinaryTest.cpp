@@ -19,6 +19,7 @@
 #include "engine/Number.h"
 #include "game/data/ConfigurationLoader.h"
 #include "game/economy/GameProcess.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -45,13 +46,6 @@ Outcome RunBinary(const fs::path& binary, const std::string& arguments) {
 
 // Runs the built game.
 Outcome Tallorder(const std::string& arguments) { return RunBinary(TALLORDER_BINARY, arguments); }
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class BinaryTest : public testing::Test {
  protected:

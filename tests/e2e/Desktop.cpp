@@ -61,13 +61,6 @@ std::string Output(const std::string& command) {
   return text;
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::optional<Window> Find(const std::string& title, std::chrono::milliseconds limit) {
   Window window;
   const bool found = WaitUntil(

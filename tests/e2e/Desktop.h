@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "tests/support/FileText.h"
 #include <vector>
 
 #include "engine/Vector.h"
@@ -27,7 +29,6 @@ std::optional<int> Wait(pid_t pid, std::chrono::milliseconds limit);
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 // Runs a command line made by the tests themselves and returns what it printed.
 std::string Output(const std::string& command);
-std::string ReadFile(const std::filesystem::path& file);
 
 struct Window {
   uint64_t id = 0;

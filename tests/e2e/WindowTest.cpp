@@ -74,7 +74,7 @@ class WindowTest : public testing::Test {
     game = Desktop::Start({TALLORDER_BINARY, "--verbose", "--data-dir", (root / "data").string()}, root / "game.log");
     if (game <= 0) return std::nullopt;
     const bool shown = Desktop::WaitUntil(
-        [this] { return Desktop::ReadFile(root / "game.log").find("scene 'Game' first drawn") != std::string::npos; }, 20s);
+        [this] { return ReadFile(root / "game.log").find("scene 'Game' first drawn") != std::string::npos; }, 20s);
     if (!shown) return std::nullopt;
     return Desktop::Find("Tall Order", 10s);
   }
@@ -129,7 +129,7 @@ class WindowTest : public testing::Test {
 TEST_F(WindowTest, ClicksOnTheDrawnStationsFillTheWalletAndClosingTheWindowSaves) {
   const Vector2 points[] = {CanvasPointOf(floorTap), CanvasPointOf(elevatorTap), CanvasPointOf(restaurantTap)};
   const auto window = StartWindowed();
-  ASSERT_TRUE(window) << Desktop::ReadFile(root / "game.log");
+  ASSERT_TRUE(window) << ReadFile(root / "game.log");
   const Letterbox box(window->width, window->height);
 
   const std::vector<uint32_t> before = DrawnWallet(*window);
@@ -144,7 +144,7 @@ TEST_F(WindowTest, ClicksOnTheDrawnStationsFillTheWalletAndClosingTheWindowSaves
   EXPECT_TRUE(Desktop::WaitUntil([&] { return WalletPixels(*window) != before; }, 10s)) << "the wallet's label never changed";
 
   Desktop::Close(*window);
-  EXPECT_EQ(Desktop::Wait(game, 15s), 0) << Desktop::ReadFile(root / "game.log");
+  EXPECT_EQ(Desktop::Wait(game, 15s), 0) << ReadFile(root / "game.log");
   const nlohmann::json state = Saved();
   ASSERT_TRUE(state.is_object());
   EXPECT_GT(state["cash"].get<double>(), importedCash);
@@ -154,7 +154,7 @@ TEST_F(WindowTest, ClicksOnTheDrawnStationsFillTheWalletAndClosingTheWindowSaves
 // and text events, the engine's keys and the hotkeys' aim at the station's button.
 TEST_F(WindowTest, KeysSelectAndWorkTheStationsLikeClicks) {
   const auto window = StartWindowed();
-  ASSERT_TRUE(window) << Desktop::ReadFile(root / "game.log");
+  ASSERT_TRUE(window) << ReadFile(root / "game.log");
   const std::vector<uint32_t> before = DrawnWallet(*window);
   ASSERT_FALSE(before.empty()) << "the wallet's amount was never drawn";
   // From the restaurant (selected at first) down to the floor, then up again: each one set to work.
@@ -166,7 +166,7 @@ TEST_F(WindowTest, KeysSelectAndWorkTheStationsLikeClicks) {
   EXPECT_TRUE(Desktop::WaitUntil([&] { return WalletPixels(*window) != before; }, 10s)) << "the wallet's label never changed";
 
   Desktop::Close(*window);
-  EXPECT_EQ(Desktop::Wait(game, 15s), 0) << Desktop::ReadFile(root / "game.log");
+  EXPECT_EQ(Desktop::Wait(game, 15s), 0) << ReadFile(root / "game.log");
   const nlohmann::json state = Saved();
   ASSERT_TRUE(state.is_object());
   EXPECT_GT(state["cash"].get<double>(), importedCash);
@@ -176,9 +176,9 @@ TEST_F(WindowTest, SigtermSigintAndSighupQuitThroughTheSave) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     std::ofstream(root / "save.json") << DatabaseJson::Write(saved);
     ASSERT_NE(Tallorder("import-save '" + (root / "save.json").string() + "'").find("imported"), std::string::npos);
-    ASSERT_TRUE(StartWindowed()) << Desktop::ReadFile(root / "game.log");
+    ASSERT_TRUE(StartWindowed()) << ReadFile(root / "game.log");
     kill(game, signal);
-    EXPECT_EQ(Desktop::Wait(game, 15s), 0) << signal << ": " << Desktop::ReadFile(root / "game.log");
+    EXPECT_EQ(Desktop::Wait(game, 15s), 0) << signal << ": " << ReadFile(root / "game.log");
     const nlohmann::json state = Saved();
     ASSERT_TRUE(state.is_object());
     EXPECT_NE(state["restaurant"][0]["dateTime"].get<std::string>(), saved.Current().dateTime) << signal << ": no save";
@@ -187,7 +187,7 @@ TEST_F(WindowTest, SigtermSigintAndSighupQuitThroughTheSave) {
 
 TEST_F(WindowTest, HidingTheWindowPausesTheGameWhichSavesAndShowingItAgainPlaysOn) {
   const auto window = StartWindowed();
-  ASSERT_TRUE(window) << Desktop::ReadFile(root / "game.log");
+  ASSERT_TRUE(window) << ReadFile(root / "game.log");
   const auto stamp = [this] {
     const nlohmann::json state = Saved();
     return state.is_object() ? state["restaurant"][0]["dateTime"].get<std::string>() : std::string();
@@ -201,7 +201,7 @@ TEST_F(WindowTest, HidingTheWindowPausesTheGameWhichSavesAndShowingItAgainPlaysO
   Desktop::Click(*window, Letterbox(window->width, window->height).ToPixels(CanvasPointOf(restaurantTap)));
   EXPECT_TRUE(Desktop::WaitUntil([&] { return WalletPixels(*window) != before; }, 30s)) << "the game did not play on";
   Desktop::Close(*window);
-  EXPECT_EQ(Desktop::Wait(game, 15s), 0) << Desktop::ReadFile(root / "game.log");
+  EXPECT_EQ(Desktop::Wait(game, 15s), 0) << ReadFile(root / "game.log");
 }
 
 TEST_F(WindowTest, ScreenshotsShowTheGameSceneAndEveryPicture) {
