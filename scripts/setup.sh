@@ -9,8 +9,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev pkgconf
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
-  xvfb xdotool libx11-dev
-  librsvg2-bin desktop-file-utils appstream dpkg-dev
+  xvfb xauth xdotool libx11-dev
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 # The fuzz build: clang and its libFuzzer runtime.

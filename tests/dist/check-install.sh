@@ -101,7 +101,9 @@ else
   root=$scratch/root
   mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
   touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
-  dpkg_here=(dpkg --root="$root" --log=/dev/null --force-not-root --force-depends --force-script-chrootless)
+  # dpkg looks for ldconfig and start-stop-daemon on the PATH, which for a user has no sbin folders.
+  dpkg_here=(env PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --log=/dev/null --force-not-root --force-depends
+             --force-script-chrootless)
   said=$("${dpkg_here[@]}" --install "$deb" 2>&1) || report "dpkg could not install the package: $said"
   check_tree "$root/usr" "dpkg --install"
   said=$("${dpkg_here[@]}" --purge tall-order 2>&1) || report "dpkg could not remove the package: $said"
