@@ -65,17 +65,13 @@ class FirstSessionTest : public testing::Test {
 
   static GameManager& Hub() { return GameManager::Instance(); }
   static Database& Live() { return *DataManager::Instance().database; }
-  bool Shown(const std::string& path) {
-    GameObject* object = game->scene().Find(path);
-    return object && object->activeInHierarchy();
-  }
   // Taps `path` when it shows; what a player who looks before tapping does.
   void TapIfShown(const std::string& path) {
-    if (Shown(path)) (void)game->Tap(path);
+    if (game->Shown(path)) (void)game->Tap(path);
   }
   // Opens a panel with `opener`, presses `press` in it and closes it again.
   void PressIn(const std::string& opener, const std::string& panel, const char* press) {
-    if (!Shown(opener)) return;
+    if (!game->Shown(opener)) return;
     (void)game->Tap(opener);
     TapIfShown(panel + "/" + press);
     TapIfShown(panel + "/Close");
@@ -170,15 +166,15 @@ TEST_F(FirstSessionTest, EveryOrderOfTheFirstPurchasesStillReachesTheFloorAndAMa
 
 TEST_F(FirstSessionTest, BeforeTheFirstFloorOnlyTheFloorIsOffered) {
   StartNewGame();
-  EXPECT_FALSE(Shown("World/Restaurant/LevelUp1")) << "no upgrade arrow where a press is refused";
-  EXPECT_FALSE(Shown("World/Elevator/LevelUp1"));
+  EXPECT_FALSE(game->Shown("World/Restaurant/LevelUp1")) << "no upgrade arrow where a press is refused";
+  EXPECT_FALSE(game->Shown("World/Elevator/LevelUp1"));
   ASSERT_TRUE(game->Tap("World/Restaurant/UpgradeButton"));
   EXPECT_EQ(game->scene().Find("Canvas/RestaurantPopup/Popup/Upgrade")->GetComponent<Image>()->sprite, "UpgradeButtonDisabled");
   EXPECT_TRUE(game->Tap("Canvas/RestaurantPopup/Popup/Upgrade"));
   EXPECT_EQ(Hub().restaurant->level(), 1);
   EXPECT_EQ(Live().cash, Shipped().general.startCash);
   ASSERT_TRUE(game->Tap("Canvas/RestaurantPopup/Popup/Close"));
-  EXPECT_TRUE(Shown("World/KitchenContent/Barrier/tutorial_1")) << "the hand points at the floor, which the wallet affords";
+  EXPECT_TRUE(game->Shown("World/KitchenContent/Barrier/tutorial_1")) << "the hand points at the floor, which the wallet affords";
   ASSERT_TRUE(game->Tap(buyCash));
   ASSERT_EQ(Hub().kitchenController.size(), 1u);
   EXPECT_EQ(Live().cash, Shipped().general.startCash - Shipped().kitchen.baseUnlockPrice);

@@ -33,10 +33,6 @@ const Key backTab = Key::Named(Key::Name::BackTab);
 
 class HotkeysTest : public GameSceneTest {
  protected:
-  bool Shown(const std::string& path) {
-    const GameObject* object = test.scene().Find(path);
-    return object && object->activeInHierarchy();
-  }
   // Every panel root (a full-screen dim that blocks input) that is open.
   std::vector<std::string> OpenPanels() {
     std::vector<std::string> open;
@@ -55,15 +51,15 @@ class HotkeysTest : public GameSceneTest {
   void Press(char32_t c) { test.Press(Key::Typed(c)); }
   // Which station the panel at `path` holds, for each kind of panel.
   const StationController* UpgradePanelStation() {
-    if (Shown("Canvas/KitchenPopup/Popup"))
+    if (test.Shown("Canvas/KitchenPopup/Popup"))
       return test.scene().Find("Canvas/KitchenPopup")->GetComponent<KitchenPopup>()->kitchenController();
-    if (Shown("Canvas/ElevatorPopup/Popup")) return test.scene().Find("Canvas/ElevatorPopup")->GetComponent<ElevatorPopup>()->station;
-    if (Shown("Canvas/RestaurantPopup/Popup"))
+    if (test.Shown("Canvas/ElevatorPopup/Popup")) return test.scene().Find("Canvas/ElevatorPopup")->GetComponent<ElevatorPopup>()->station;
+    if (test.Shown("Canvas/RestaurantPopup/Popup"))
       return test.scene().Find("Canvas/RestaurantPopup")->GetComponent<RestaurantPopup>()->station;
     return nullptr;
   }
   const StationController* ManagerPanelStation() {
-    if (!Shown("Canvas/ManagerPopup/Popup")) return nullptr;
+    if (!test.Shown("Canvas/ManagerPopup/Popup")) return nullptr;
     return test.scene().Find("Canvas/ManagerPopup")->GetComponent<ManagerPopup>()->station;
   }
 
@@ -73,12 +69,12 @@ TEST_F(HotkeysTest, TheOverviewKeyOpensTheOverviewAndEscapeClosesIt) {
   Start();
   ASSERT_EQ(OpenPanels(), std::vector<std::string>{});
   Press(U'o');
-  EXPECT_TRUE(Shown(overviewPanel));
+  EXPECT_TRUE(test.Shown(overviewPanel));
   EXPECT_EQ(OpenPanels(), std::vector<std::string>{overviewPanel});
   test.Press(escape);
-  EXPECT_FALSE(Shown(overviewPanel));
+  EXPECT_FALSE(test.Shown(overviewPanel));
   Press(U'O');
-  EXPECT_TRUE(Shown(overviewPanel)) << "Shift or Caps Lock makes no other key";
+  EXPECT_TRUE(test.Shown(overviewPanel)) << "Shift or Caps Lock makes no other key";
   test.Press(escape);
   test.Press(escape);
   EXPECT_EQ(OpenPanels(), std::vector<std::string>{}) << "Escape with nothing open does nothing";
@@ -179,11 +175,11 @@ TEST_F(HotkeysTest, TheSelectionFrameGoesWhenAPanelOpensOverItsStation) {
     StartWithShell();
     test.Press(down);
     test.Step();
-    ASSERT_TRUE(Shown(frame)) << "a move frames the elevator";
+    ASSERT_TRUE(test.Shown(frame)) << "a move frames the elevator";
     way.openStationPanel();
     test.Step();
-    ASSERT_TRUE(Shown("Canvas/ElevatorPopup/Popup"));
-    EXPECT_FALSE(Shown(frame));
+    ASSERT_TRUE(test.Shown("Canvas/ElevatorPopup/Popup"));
+    EXPECT_FALSE(test.Shown(frame));
     ASSERT_TRUE(test.Tap("Canvas/ElevatorPopup/Popup/Close"));
     ASSERT_TRUE(test.Tap("Shell/SafeArea/SettingsButton"));
     ASSERT_TRUE(test.Tap(std::string(settings) + "/LargeText"));
@@ -191,10 +187,10 @@ TEST_F(HotkeysTest, TheSelectionFrameGoesWhenAPanelOpensOverItsStation) {
     ASSERT_TRUE(test.Tap(std::string(settings) + "/Close"));
     test.Step(5);
     EXPECT_EQ(OpenPanels(), std::vector<std::string>{});
-    EXPECT_FALSE(Shown(frame)) << "no frame is left over the station";
+    EXPECT_FALSE(test.Shown(frame)) << "no frame is left over the station";
     test.Press(up);
     test.Step();
-    EXPECT_TRUE(Shown(frame)) << "the next move frames the restaurant";
+    EXPECT_TRUE(test.Shown(frame)) << "the next move frames the restaurant";
   }
 }
 
@@ -220,7 +216,7 @@ TEST_F(HotkeysTest, AKeyWhoseButtonIsCoveredDoesNothing) {
   Press(U'u');
   EXPECT_EQ(UpgradePanelStation(), &Restaurant()) << "uncovered, the same key opens its panel";
   Press(U'o');
-  EXPECT_FALSE(Shown(overviewPanel)) << "the upgrade panel covers the overview button";
+  EXPECT_FALSE(test.Shown(overviewPanel)) << "the upgrade panel covers the overview button";
 }
 
 TEST_F(HotkeysTest, ARowWhoseButtonIsMissingDoesNothing) {
@@ -252,9 +248,9 @@ TEST_F(HotkeysTest, TheCollectKeyTapsTheCollectButtonShowing) {
 
 TEST_F(HotkeysTest, TheQuestionMarkListsEveryRowOfTheTable) {
   Start();
-  EXPECT_FALSE(Shown(overlay));
+  EXPECT_FALSE(test.Shown(overlay));
   Press(U'?');
-  ASSERT_TRUE(Shown(overlay));
+  ASSERT_TRUE(test.Shown(overlay));
   const std::vector<Hotkey> table = GameHotkeys();
   ASSERT_EQ(test.scene().Find(overlay)->childCount(), table.size() + 3) << "the panel, the title, the rows and the close";
   for (size_t i = 0; i < table.size(); ++i) {
@@ -267,26 +263,26 @@ TEST_F(HotkeysTest, TheQuestionMarkListsEveryRowOfTheTable) {
   EXPECT_EQ(test.Label(std::string(overlay) + "/Row[3]/Key"), "U");
   EXPECT_EQ(test.Label(std::string(overlay) + "/Row[0]/Key"), "Down / Right / Tab");
   Press(U'o');
-  EXPECT_FALSE(Shown(overviewPanel)) << "the overlay covers the buttons";
+  EXPECT_FALSE(test.Shown(overviewPanel)) << "the overlay covers the buttons";
   test.Press(escape);
-  EXPECT_FALSE(Shown(overlay));
+  EXPECT_FALSE(test.Shown(overlay));
   Press(U'?');
   Press(U'?');
-  EXPECT_FALSE(Shown(overlay)) << "the key closes it again";
+  EXPECT_FALSE(test.Shown(overlay)) << "the key closes it again";
 }
 
 TEST_F(HotkeysTest, TheOverlayOpensOverAnOpenPanelAndClosesFirst) {
   Start();
   Press(U'o');
   Press(U'?');
-  EXPECT_TRUE(Shown(overlay));
+  EXPECT_TRUE(test.Shown(overlay));
   const GameObject& root = *test.scene().Find("Hotkeys");
   EXPECT_EQ(&test.scene().GetRoot(test.scene().rootCount() - 1), &root) << "drawn over everything";
   test.Press(escape);
-  EXPECT_FALSE(Shown(overlay));
-  EXPECT_TRUE(Shown(overviewPanel));
+  EXPECT_FALSE(test.Shown(overlay));
+  EXPECT_TRUE(test.Shown(overviewPanel));
   test.Press(escape);
-  EXPECT_FALSE(Shown(overviewPanel));
+  EXPECT_FALSE(test.Shown(overviewPanel));
 }
 
 TEST_F(HotkeysTest, EscapeDoesNothingWhenThePanelOnTopHasNoCancel) {
@@ -306,15 +302,15 @@ TEST_F(HotkeysTest, TheSettingsKeyOpensTheShellsSettingsOverTheGame) {
   StartWithShell();
   constexpr const char* settings = "Shell/SafeArea/Settings";
   Press(U'p');
-  EXPECT_TRUE(Shown(settings));
+  EXPECT_TRUE(test.Shown(settings));
   Press(U'o');
-  EXPECT_FALSE(Shown(overviewPanel)) << "the settings panel covers the overview button";
+  EXPECT_FALSE(test.Shown(overviewPanel)) << "the settings panel covers the overview button";
   EXPECT_FALSE(test.Tap(restaurantTap)) << "nor can the stations under its dim be tapped";
   test.Press(escape);
-  EXPECT_FALSE(Shown(settings));
+  EXPECT_FALSE(test.Shown(settings));
   Press(U'o');
   Press(U'p');
-  EXPECT_TRUE(Shown(settings)) << "the shell's button is drawn over the game's panels: a click reaches it, so its key does";
+  EXPECT_TRUE(test.Shown(settings)) << "the shell's button is drawn over the game's panels: a click reaches it, so its key does";
 }
 
 // Every panel of the scene that has a way out closes with Escape; the offline earnings are collected.
@@ -372,7 +368,7 @@ TEST_F(HotkeysTest, KeysBeforeTheScenesFirstFrameDoNothing) {
       test.Press(key);
       test.Step();
       EXPECT_EQ(OpenPanels(), std::vector<std::string>{});
-      EXPECT_FALSE(Shown("World/Selection"));
+      EXPECT_FALSE(test.Shown("World/Selection"));
     }
   }
 }
@@ -383,7 +379,7 @@ TEST_F(HotkeysTest, KeysDoNothingWhileTheGameIsPaused) {
   Press(U'o');
   test.Resume();
   test.Step();
-  EXPECT_FALSE(Shown(overviewPanel));
+  EXPECT_FALSE(test.Shown(overviewPanel));
 }
 
 }  // namespace

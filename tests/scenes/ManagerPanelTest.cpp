@@ -38,10 +38,6 @@ class ManagerPanelTest : public GameSceneTest {
     test.StepSeconds(1.5);
   }
   static std::string In(const char* at, const char* path) { return std::string(at) + "/" + path; }
-  bool Shown(const std::string& path) {
-    const GameObject* object = test.scene().Find(path);
-    return object && object->activeInHierarchy();
-  }
   // The price of the next kitchen hire after `hired` ones, known before the scene starts.
   static double KitchenPrice(int32_t hired) {
     GameProcess rules;
@@ -78,7 +74,7 @@ TEST_F(ManagerPanelTest, ACashHireIntoAnEmptySlotStartsTheStationAndRaisesTheNex
   EXPECT_EQ(Live().cash, KitchenPrice(1));
   EXPECT_EQ(Stored()->Current().profile.size(), 1u) << "the hire is saved at once";
   EXPECT_EQ(Stored()->cash, KitchenPrice(1));
-  EXPECT_TRUE(Shown(working));
+  EXPECT_TRUE(test.Shown(working));
   EXPECT_EQ(test.Label(In(panel, "Hire/ManagerPriceText")), GameUtilities::Currencies::Convert(KitchenPrice(1)));
   EXPECT_EQ(KitchenPrice(1), Shipped().kitchen.baseManagerPrice * Shipped().kitchen.hireManagerFactor);
 
@@ -88,7 +84,7 @@ TEST_F(ManagerPanelTest, ACashHireIntoAnEmptySlotStartsTheStationAndRaisesTheNex
   ASSERT_EQ(Profiles().size(), 2u);
   EXPECT_FALSE(Profiles()[1]->assign);
   EXPECT_EQ(Floor().managerController->managerProfile, Profiles()[0].get());
-  EXPECT_TRUE(Shown(newestIdle));
+  EXPECT_TRUE(test.Shown(newestIdle));
   EXPECT_EQ(Live().cash, 0);
   EXPECT_EQ(Live().Current().kitchenRecruitment, 2);
 }
@@ -125,7 +121,7 @@ TEST_F(ManagerPanelTest, AVideoHireIsFreeNeverAJuniorAndCountsAsAHire) {
   StartWithShell();
   ASSERT_EQ(Shipped().experienceRate.front().experience, Experience::Junior);
   ASSERT_TRUE(test.Tap(floorSlot));
-  ASSERT_TRUE(Shown(In(panel, "HireSpecial"))) << "shown once the hiring step is done";
+  ASSERT_TRUE(test.Shown(In(panel, "HireSpecial"))) << "shown once the hiring step is done";
   for (int hire = 0; hire < 5; ++hire) {
     SCOPED_TRACE(hire);
     ASSERT_TRUE(test.Tap(In(panel, "HireSpecial")));
@@ -164,8 +160,8 @@ TEST_F(ManagerPanelTest, AssigningAnIdleManagerSwapsItWithTheWorkingOne) {
   EXPECT_TRUE(second->assign);
   EXPECT_FALSE(first->assign);
   EXPECT_TRUE(Floor().managerController->hasManager);
-  EXPECT_TRUE(Shown(working));
-  EXPECT_TRUE(Shown(newestIdle)) << "the previous manager waits at the top of the idle list";
+  EXPECT_TRUE(test.Shown(working));
+  EXPECT_TRUE(test.Shown(newestIdle)) << "the previous manager waits at the top of the idle list";
 }
 
 TEST_F(ManagerPanelTest, AWaitingListLongerThanThePanelScrollsBetweenItsHeaderAndTheHireButtons) {
@@ -204,7 +200,7 @@ TEST_F(ManagerPanelTest, UnassigningDuringTheActivePeriodStartsTheFullRest) {
   ASSERT_TRUE(test.Tap(In(working, "AssignedLayout/Unassign")));
   EXPECT_FALSE(Restaurant().managerController->hasManager);
   EXPECT_EQ(Restaurant().boostController->walkingSpeedBoost, 1.0f);
-  EXPECT_FALSE(Shown(In(restaurantSlot, "Activate")));
+  EXPECT_FALSE(test.Shown(In(restaurantSlot, "Activate")));
   EXPECT_EQ(manager.state, ManagerState::Cooldown);
   EXPECT_EQ(manager.remainingTime, rest);
 
@@ -235,8 +231,8 @@ TEST_F(ManagerPanelTest, ASaleYieldsHalfThePriceAtOnceOrAllOfItAfterAVideo) {
     EXPECT_EQ(Live().cash, c.paid);
     EXPECT_TRUE(Profiles().empty());
     EXPECT_TRUE(Stored()->Current().profile.empty()) << "the sale is saved at once";
-    EXPECT_FALSE(Shown("Canvas/SellManager/Popup"));
-    EXPECT_FALSE(Shown(newestIdle));
+    EXPECT_FALSE(test.Shown("Canvas/SellManager/Popup"));
+    EXPECT_FALSE(test.Shown(newestIdle));
     EXPECT_EQ(test.Label("Shell/SafeArea/Notice/Text"),
               "Manager sold for <color=#FBFF00FF>" + GameUtilities::Currencies::Convert(c.paid) + "</color> coin");
   }
@@ -248,7 +244,7 @@ TEST_F(ManagerPanelTest, SellingAWorkingManagerEmptiesItsSlotFirst) {
   StartWithShell();
   ManagerProfile& manager = *Profiles()[0];
   ASSERT_TRUE(test.Tap(restaurantSlot));
-  EXPECT_FALSE(Shown(In(working, "UnassignLayout/Sell"))) << "a working manager offers no sale";
+  EXPECT_FALSE(test.Shown(In(working, "UnassignLayout/Sell"))) << "a working manager offers no sale";
   ManagerPopup::Instance().SellConfirm(manager, *test.scene().Find(working));
   ASSERT_TRUE(test.Tap("Canvas/SellManager/Popup/SellHalf"));
   EXPECT_TRUE(Profiles().empty());
@@ -263,13 +259,13 @@ TEST_F(ManagerPanelTest, TheHiringStepEndsWithTheFirstCashHirePressEvenWithoutTh
   saved.cash = 0;
   StartWithShell();
   ASSERT_TRUE(test.Tap(floorSlot));
-  EXPECT_TRUE(Shown(In(panel, "Tutorial6")));
-  EXPECT_FALSE(Shown(In(panel, "HireSpecial")));
+  EXPECT_TRUE(test.Shown(In(panel, "Tutorial6")));
+  EXPECT_FALSE(test.Shown(In(panel, "HireSpecial")));
   ASSERT_TRUE(test.Tap(In(panel, "Hire")));
   EXPECT_TRUE(Profiles().empty());
   EXPECT_TRUE(Hub().IsDoneTutorial(6));
-  EXPECT_FALSE(Shown(In(panel, "Tutorial6")));
-  EXPECT_TRUE(Shown(In(panel, "HireSpecial")));
+  EXPECT_FALSE(test.Shown(In(panel, "Tutorial6")));
+  EXPECT_TRUE(test.Shown(In(panel, "HireSpecial")));
 }
 
 }  // namespace

@@ -27,10 +27,6 @@ class OverviewPanelTest : public GameSceneTest {
   std::string Row(int index, const char* path) {
     return std::string(content) + "/OverviewItem[" + std::to_string(index) + "]/" + path;
   }
-  bool Shown(const std::string& path) {
-    const GameObject* object = test.scene().Find(path);
-    return object && object->activeInHierarchy();
-  }
   ScrollView& List() { return *test.scene().Find(list)->GetComponent<ScrollView>(); }
   float TowerScroll() { return test.scene().Find("World")->GetComponent<Space>()->scroll; }
   // Nine floors, the last one and the restaurant managed: eleven rows, more than the panel shows.
@@ -57,10 +53,10 @@ TEST_F(OverviewPanelTest, OneRowPerStationTheElevatorFirstAndTheKitchensTotal) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(test.Label(Row(i, "Title")), titles[i]) << i;
   EXPECT_EQ(test.scene().Find(content)->childCount(), 5u);
   for (const int empty : {0, 1, 2, 4}) {
-    EXPECT_TRUE(Shown(Row(empty, "UnassignLayout"))) << empty;
-    EXPECT_FALSE(Shown(Row(empty, "AssignLayout"))) << empty;
+    EXPECT_TRUE(test.Shown(Row(empty, "UnassignLayout"))) << empty;
+    EXPECT_FALSE(test.Shown(Row(empty, "AssignLayout"))) << empty;
   }
-  EXPECT_TRUE(Shown(Row(3, "AssignLayout")));
+  EXPECT_TRUE(test.Shown(Row(3, "AssignLayout")));
   EXPECT_EQ(test.Label(Row(3, "AssignLayout/Performance")),
             GameUtilities::Currencies::Convert(Floor(1).kitchenProperties.totalExtraction) + "/s");
   const double total = Floor(0).kitchenProperties.totalExtraction + Floor(1).kitchenProperties.totalExtraction +
@@ -96,7 +92,7 @@ TEST_F(OverviewPanelTest, WithoutManagersEveryRowIsIdleAndNothingCanBeActivated)
   AddFloor();
   Start();
   ASSERT_TRUE(test.Tap("Canvas/TopBar/OverviewButton"));
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shown(Row(i, "UnassignLayout"))) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(test.Shown(Row(i, "UnassignLayout"))) << i;
   EXPECT_EQ(ActivateAllLook(), "ActivateAllButtonDisabled");
   ASSERT_TRUE(test.Tap("Canvas/OverviewPopup/Popup/ActivateAll"));
 }

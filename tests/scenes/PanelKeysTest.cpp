@@ -57,10 +57,6 @@ class PanelKeysTest : public GameSceneTest {
     }
     return false;
   }
-  bool Shown(const std::string& path) {
-    const GameObject* object = test.scene().Find(path);
-    return object && object->activeInHierarchy();
-  }
   size_t InboxRows() {
     size_t rows = 0;
     const GameObject& content = *test.scene().Find(inboxRows);
@@ -86,12 +82,12 @@ TEST_F(PanelKeysTest, AWholeSessionWithTheKeysAlone) {
   test.Press(down);
   test.Press(down);
   Press(U'u');
-  ASSERT_TRUE(Shown("Canvas/KitchenPopup/Popup"));
+  ASSERT_TRUE(test.Shown("Canvas/KitchenPopup/Popup"));
   ASSERT_TRUE(TabTo("Canvas/KitchenPopup/Popup/Upgrade"));
   test.Press(enter);
   EXPECT_EQ(live.Current().kitchen.at(0)->level, 2);
   test.Press(escape);
-  EXPECT_FALSE(Shown("Canvas/KitchenPopup/Popup"));
+  EXPECT_FALSE(test.Shown("Canvas/KitchenPopup/Popup"));
 
   // A manager for it.
   const size_t managers = live.Current().profile.size();
@@ -118,10 +114,10 @@ TEST_F(PanelKeysTest, AWholeSessionWithTheKeysAlone) {
   Press(U's');
   ASSERT_TRUE(TabTo("Canvas/Shop/List/Offers/CashSection/Offer0/Buy"));
   test.Press(enter);
-  ASSERT_TRUE(Shown("Shell/SafeArea/Confirm"));
+  ASSERT_TRUE(test.Shown("Shell/SafeArea/Confirm"));
   EXPECT_EQ(Focused(), "Shell/SafeArea/Confirm/Apply");
   test.Press(enter);
-  EXPECT_FALSE(Shown("Shell/SafeArea/Confirm"));
+  EXPECT_FALSE(test.Shown("Shell/SafeArea/Confirm"));
   EXPECT_LT(live.diamond, diamonds);
   test.Press(escape);
   EXPECT_EQ(TopmostPanel(test.scene()), nullptr);
@@ -167,7 +163,7 @@ TEST_F(PanelKeysTest, TabAndShiftTabRunThroughEveryPanelAndWrapAround) {
       test.Press(i % 2 ? tab : right);
       test.Step();
       ASSERT_EQ(Focused(), order[(start + i) % order.size()]);
-      ASSERT_TRUE(Shown(focusFrame));
+      ASSERT_TRUE(test.Shown(focusFrame));
       EXPECT_EQ(DrawnRect(*test.scene().Find(focusFrame)), DrawnRect(*test.scene().Find(Focused())));
     }
     for (size_t i = 1; i <= order.size(); ++i) {
@@ -177,14 +173,14 @@ TEST_F(PanelKeysTest, TabAndShiftTabRunThroughEveryPanelAndWrapAround) {
     test.Press(escape);
     test.Step();
     EXPECT_EQ(TopmostPanel(test.scene()), nullptr);
-    EXPECT_FALSE(Shown(focusFrame)) << "the frame goes with the panel";
+    EXPECT_FALSE(test.Shown(focusFrame)) << "the frame goes with the panel";
   }
 }
 
 TEST_F(PanelKeysTest, UpAndDownMoveToTheNearestButtonOfTheRowAboveOrBelow) {
   StartWithShell();
   Press(U'u');
-  ASSERT_TRUE(Shown(upgradePanel));
+  ASSERT_TRUE(test.Shown(upgradePanel));
   const std::string panel = std::string(upgradePanel) + "/";
   ASSERT_EQ(Focused(), panel + "Step1") << "the first of the level steps, under the close";
   test.Press(down);
@@ -212,32 +208,32 @@ TEST_F(PanelKeysTest, EnterOnADisabledButtonDoesNothing) {
   test.Press(space);
   EXPECT_EQ(Live().Current().restaurant.level, 1);
   EXPECT_EQ(test.Label(walletLabel), wallet);
-  EXPECT_TRUE(Shown(upgradePanel));
+  EXPECT_TRUE(test.Shown(upgradePanel));
   // A button that is not interactable is still reached and focused, but Enter does not press it.
   Button& close = *test.scene().Find(std::string(upgradePanel) + "/Close")->GetComponent<Button>();
   close.interactable = false;
   ASSERT_TRUE(TabTo(std::string(upgradePanel) + "/Close"));
   test.Press(enter);
-  EXPECT_TRUE(Shown(upgradePanel));
+  EXPECT_TRUE(test.Shown(upgradePanel));
   close.interactable = true;
   test.Press(enter);
-  EXPECT_FALSE(Shown(upgradePanel));
+  EXPECT_FALSE(test.Shown(upgradePanel));
 }
 
 TEST_F(PanelKeysTest, TheFrameShowsOnceAKeyIsUsedAndIsDrawnOverThePanel) {
   StartWithShell();
   ASSERT_TRUE(test.Tap("World/Restaurant/UpgradeButton"));
   test.Step();
-  EXPECT_FALSE(Shown(focusFrame)) << "a panel opened by the mouse shows no focus";
+  EXPECT_FALSE(test.Shown(focusFrame)) << "a panel opened by the mouse shows no focus";
   test.Press(tab);
   test.Step();
-  ASSERT_TRUE(Shown(focusFrame));
+  ASSERT_TRUE(test.Shown(focusFrame));
   EXPECT_EQ(DrawnRect(*test.scene().Find(focusFrame)), DrawnRect(*test.scene().Find(Focused())));
   test.Press(escape);
   // The shell's settings lie over the game's canvas: the frame's root goes over them.
   Press(U'p');
   test.Step();
-  ASSERT_TRUE(Shown(focusFrame));
+  ASSERT_TRUE(test.Shown(focusFrame));
   EXPECT_EQ(Focused().rfind("Shell/SafeArea/Settings/", 0), 0u) << Focused();
   const auto rootIndex = [&](const char* name) { return test.scene().Find(name)->GetSiblingIndex(); };
   EXPECT_GT(rootIndex("Hotkeys"), rootIndex("Shell"));
@@ -251,7 +247,7 @@ TEST_F(PanelKeysTest, OutsideThePanelsTheArrowsAndEnterStillWorkTheStations) {
   test.Press(tab);
   test.Press(down);
   test.Press(enter);
-  EXPECT_FALSE(Shown(focusFrame));
+  EXPECT_FALSE(test.Shown(focusFrame));
   EXPECT_TRUE(StepUntil([&] { return FloorStock() > before; })) << "the floor's cook went to work";
 }
 

@@ -19,10 +19,6 @@ constexpr const char* info = "Canvas/Info/Popup";
 
 class TopBarNumbersTest : public GameSceneTest {
  protected:
-  bool Shown(const std::string& path) {
-    GameObject* object = test.scene().Find(path);
-    return object && object->activeInHierarchy();
-  }
   IncomeMeter& Meter() { return *test.scene().Find("Canvas/TopBar")->GetComponent<IncomeMeter>(); }
   static std::string PerSecond(double rate) { return GameUtilities::Currencies::Convert(rate) + "/s"; }
   // One round of the chain by taps: the floor cooks, the elevator carries, the waiters sell.
@@ -76,10 +72,10 @@ TEST_F(TopBarNumbersTest, ARunningDoubleBoostDoublesTheIncomeShown) {
 
 TEST_F(TopBarNumbersTest, ATapOnTheStaminaMeterExplainsItAndCountsDownToTheNextPoint) {
   Start();
-  EXPECT_TRUE(Shown("Canvas/TopBar/StaminaIcon"));
-  EXPECT_FALSE(Shown(info));
+  EXPECT_TRUE(test.Shown("Canvas/TopBar/StaminaIcon"));
+  EXPECT_FALSE(test.Shown(info));
   ASSERT_TRUE(test.Tap("Canvas/TopBar/StaminaTap"));
-  ASSERT_TRUE(Shown(info));
+  ASSERT_TRUE(test.Shown(info));
   EXPECT_EQ(test.Label(std::string(info) + "/Title"), "Stamina");
   const std::string body = test.Label(std::string(info) + "/Body");
   EXPECT_NE(body.find("Every new kitchen floor takes 5 stamina. You have 10 of 30."), std::string::npos) << body;
@@ -90,7 +86,7 @@ TEST_F(TopBarNumbersTest, ATapOnTheStaminaMeterExplainsItAndCountsDownToTheNextP
   EXPECT_NE(later, body) << "the countdown runs in the open dialog";
   EXPECT_NE(later.find("the next in " + test.Label("Canvas/TopBar/StaminaTime") + "."), std::string::npos) << later;
   ASSERT_TRUE(test.Tap(std::string(info) + "/Close"));
-  EXPECT_FALSE(Shown(info));
+  EXPECT_FALSE(test.Shown(info));
   ASSERT_TRUE(test.Tap("Canvas/TopBar/IncomeTap"));
   EXPECT_EQ(test.Label(std::string(info) + "/Title"), "Income");
   EXPECT_NE(test.Label(std::string(info) + "/Body").find("It stays 0 until the elevator and the restaurant have managers"),
@@ -116,21 +112,21 @@ TEST_F(TopBarNumbersTest, TheSlowestStationWearsTheMarkAndItMovesWithUpgrades) {
     saved.Current().elevator.level = c.elevatorLevel;
     saved.Current().restaurant.level = c.restaurantLevel;
     Start();
-    for (const char* mark : marks) EXPECT_EQ(Shown(mark), mark == std::string(c.marked)) << mark;
+    for (const char* mark : marks) EXPECT_EQ(test.Shown(mark), mark == std::string(c.marked)) << mark;
   }
   // Raising the slowest (the restaurant, from the last case) far enough hands the mark on.
   Hub().SetCash(1e12);
   ASSERT_TRUE(test.Tap("World/Restaurant/UpgradeButton"));
   ASSERT_TRUE(test.Tap("Canvas/RestaurantPopup/Popup/StepMax"));
   ASSERT_TRUE(test.Tap("Canvas/RestaurantPopup/Popup/Upgrade"));
-  EXPECT_FALSE(Shown("World/Restaurant/Slowest"));
-  EXPECT_TRUE(Shown("World/KitchenContent/KitchenFloor/Slowest") || Shown("World/Elevator/Slowest"));
+  EXPECT_FALSE(test.Shown("World/Restaurant/Slowest"));
+  EXPECT_TRUE(test.Shown("World/KitchenContent/KitchenFloor/Slowest") || test.Shown("World/Elevator/Slowest"));
 }
 
 TEST_F(TopBarNumbersTest, NothingIsMarkedBeforeTheFirstFloor) {
   Start();
-  EXPECT_FALSE(Shown("World/Elevator/Slowest"));
-  EXPECT_FALSE(Shown("World/Restaurant/Slowest"));
+  EXPECT_FALSE(test.Shown("World/Elevator/Slowest"));
+  EXPECT_FALSE(test.Shown("World/Restaurant/Slowest"));
 }
 
 // The elevator's numbers are those of its last upgrade; a floor bought since makes its trips longer,

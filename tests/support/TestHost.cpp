@@ -132,3 +132,8 @@ std::string TestHost::Label(std::string_view path) {
   if (!text) return "<no Text at " + std::string(path) + ">";
   return text->GetText();
 }
+
+bool TestHost::Shown(std::string_view path) {
+  const GameObject* object = host.scene() ? host.scene()->Find(path) : nullptr;
+  return object && object->activeInHierarchy();
+}

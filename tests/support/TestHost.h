@@ -95,6 +95,8 @@ class TestHost {
   [[nodiscard]] bool ScrollTo(std::string_view path);
   // The text of the Text at `path`, or "<no Text at PATH>" so a comparison fails with a clear message.
   std::string Label(std::string_view path);
+  // Whether the object at `path` is there and active in the hierarchy (a panel open, a badge showing).
+  bool Shown(std::string_view path);
 
  private:
   explicit TestHost(std::unique_ptr<KeyValueStore> store);
