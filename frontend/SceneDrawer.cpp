@@ -38,9 +38,7 @@ Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 // Black round light letters, white round dark ones (dark ink on the light paper in a black ring
 // would read worse than with none): the side of WCAG's relative luminance where each contrasts more.
 Color ContrastOutline(Color ink) {
-  const auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-  const float luminance = 0.2126f * linear(ink.r) + 0.7152f * linear(ink.g) + 0.0722f * linear(ink.b);
-  return luminance > 0.179f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f};
+  return RelativeLuminance(ink) > 0.179f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f};
 }
 
 void SetDrawColor(SDL_Renderer* renderer, Color color) {

@@ -83,17 +83,6 @@ bool Overlap(const CanvasRect& a, const CanvasRect& b) {
 
 const CanvasRect canvas{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
 
-float Luminance(Color c) {
-  const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
-float Contrast(Color a, Color b) {
-  const float la = Luminance(a);
-  const float lb = Luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
 Color Over(Color top, Color under) {
   const float a = std::clamp(top.a, 0.0f, 1.0f);
   return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1.0f};
@@ -207,7 +196,7 @@ class Backdrop {
     for (int y = top; y < bottom; y += step)
       for (int x = left; x < right; x += step) {
         const Color under = At(x, y);
-        samples.emplace_back(Contrast(Over(ink, under), under), under);
+        samples.emplace_back(ContrastRatio(Over(ink, under), under), under);
       }
     if (samples.empty()) return {21.0f, ink};
     const size_t at = static_cast<size_t>(contrastPercentile * static_cast<double>(samples.size() - 1));
@@ -249,7 +238,7 @@ void CheckContrast(const Checked& item, const Backdrop& backdrop, std::vector<La
   Color worstInk;
   Color worstUnder;
   for (const TextRun& run : ParseMarkup(label.text->GetText(), label.text->color)) {
-    const auto [ratio, under] = outlined ? std::pair{Contrast(Over(run.color, label.outlineColor), label.outlineColor), label.outlineColor}
+    const auto [ratio, under] = outlined ? std::pair{ContrastRatio(Over(run.color, label.outlineColor), label.outlineColor), label.outlineColor}
                                          : backdrop.LowContrast(item.seen, run.color);
     if (ratio < worst) worst = ratio, worstInk = run.color, worstUnder = under;
   }

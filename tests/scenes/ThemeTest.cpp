@@ -17,15 +17,6 @@
 
 namespace {
 
-double Channel(float c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-double Luminance(Color c) { return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b); }
-// The contrast ratio of WCAG 2 between two opaque colours.
-double Contrast(Color a, Color b) {
-  const double la = Luminance(a) + 0.05;
-  const double lb = Luminance(b) + 0.05;
-  return la > lb ? la / lb : lb / la;
-}
-
 // The fills of the rectangles of sprite `name` (its body and its highlight strips; the marks drawn
 // as paths and circles are not written on).
 std::vector<Color> RectangleFills(const std::string& name) {
@@ -51,7 +42,7 @@ void ExpectReadable(const std::string& sprite, Color ink, const char* inkName) {
   const std::vector<Color> fills = RectangleFills(sprite);
   ASSERT_FALSE(fills.empty()) << sprite << ".svg has no filled rectangle";
   for (const Color& fill : fills)
-    EXPECT_GE(Contrast(ink, fill), 4.5) << inkName << " " << Hex(ink) << " on " << sprite << " " << Hex(fill);
+    EXPECT_GE(ContrastRatio(ink, fill), 4.5) << inkName << " " << Hex(ink) << " on " << sprite << " " << Hex(fill);
 }
 
 // Presses, switches and dark strips that carry a white caption.
@@ -87,7 +78,7 @@ TEST(ThemeTest, EveryInkReadsOnThePanelsPaper) {
               {"disabled", Theme::onLight.disabled}};
   for (const auto& [name, ink] : inks) {
     ExpectReadable("panel", ink, name);
-    EXPECT_GE(Contrast(ink, Theme::lightSurface), 4.5) << name;
+    EXPECT_GE(ContrastRatio(ink, Theme::lightSurface), 4.5) << name;
   }
 }
 
