@@ -11,7 +11,7 @@ constexpr ManagerSkill kitchenSkills[] = {UpgradeCost, WalkingSpeed, CookingSpee
 constexpr ManagerSkill elevatorSkills[] = {UpgradeCost, LoadingSpeed, MovementSpeed, LoadExpansion};
 constexpr ManagerSkill restaurantSkills[] = {UpgradeCost, WalkingSpeed, LoadingSpeed, LoadExpansion};
 
-const StationKind kinds[] = {
+constexpr StationKind kinds[] = {
     {.location = Location::Kitchen,
      .name = "Kitchen",
      .key = "kitchen",
