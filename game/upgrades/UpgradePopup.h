@@ -55,7 +55,7 @@ class UpgradePopup : public StationPanel {
   void OnCashChange(double cash);
 
  protected:
-  explicit UpgradePopup(Location kind) : kind(&StationKindOf(kind)) {}
+  explicit UpgradePopup(Location location) : kind(&StationKindOf(location)) {}
 
   void Start() override;
 
