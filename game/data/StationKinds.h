@@ -16,7 +16,9 @@ struct Restaurant;
 
 struct StationKind {
   Location location = Location::Kitchen;
-  const char* name = "";       // "Kitchen": shown in the overview and in the upgrade panel's title
+  // "Kitchen": shown in the overview and in the upgrade panel's title; the enumeration's stored name
+  // unless a kind is to be shown otherwise.
+  const char* name = "";
   const char* key = "";        // "kitchen": its member of configuration.json, and its name on the command line
   const char* panelName = "";  // "KitchenPopup": its upgrade panel's object and its name in tracking calls
   const char* recruitmentKey = "";  // "kitchenRecruitment": the saved hire counter's member name
