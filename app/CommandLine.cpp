@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "game/data/StationKinds.h"
+
 const char* CommandLine::Usage() {
   return "Usage: tallorder [options]            play the game\n"
          "       tallorder [options] export-save   print the saved state's JSON text\n"
@@ -220,8 +222,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (argument == "economy-table") {
       const std::string* text = value();
       if (!text) return std::nullopt;
-      if (*text != "kitchen" && *text != "elevator" && *text != "restaurant") {
-        error = "economy-table needs a station: kitchen, elevator or restaurant, not \"" + *text + "\"";
+      if (!FindStationKind(std::string_view(*text))) {
+        error = "economy-table needs a station: " + StationKeys(" or ") + ", not \"" + *text + "\"";
         return std::nullopt;
       }
       if (!choose(Action::EconomyTable)) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "engine/Number.h"
 #include "game/data/Configuration.h"
 #include "game/data/Constant.h"
+#include "game/data/StationKinds.h"
 #include "game/economy/GameProcess.h"
 #include "scenes/Layout.h"
 
@@ -23,13 +24,14 @@ std::string FloatText(float value) {
 }
 
 struct Columns {
-  const char* header;  // the station's own columns
+  const char* header = nullptr;  // the station's own columns; none for a kind that has none here
   std::function<std::string(int32_t level)> row;
 };
 
-Columns StationColumns(const GameProcess& rules, std::string_view station) {
+// The numbers each kind of station works with.
+Columns StationColumns(const GameProcess& rules, Location station) {
   const auto d = [](double value) { return Number::ToText(value); };
-  if (station == "kitchen") {
+  if (station == Location::Kitchen) {
     const float distance = Distance(Layout::kitchenGatheringPoint, Layout::kitchenExploitedPoint);
     return {"workers,worker capacity,cooking speed,walking speed,throughput", [&rules, distance, d](int32_t level) {
               const KitchenProperties p = rules.GetKitchenProperties(distance, 0, level, 1.0f);
@@ -37,41 +39,44 @@ Columns StationColumns(const GameProcess& rules, std::string_view station) {
                      FloatText(p.walkingSpeed) + "," + d(p.totalExtraction);
             }};
   }
-  if (station == "elevator") {
+  if (station == Location::Elevator) {
     return {"load,loading speed,cabin speed,throughput", [&rules, d](int32_t level) {
               const ElevatorProperties p = rules.GetElevatorProperties(Constant::kitchenDistance, level);
               return d(p.load) + "," + d(p.loadingSpeed) + "," + FloatText(p.movementSpeed) + "," + d(p.transportation);
             }};
   }
-  const float distance = Distance(Layout::restaurantGatheringPoint, Layout::restaurantExploitedPoint);
-  return {"waiters,waiter capacity,loading speed,walking speed,throughput", [&rules, distance, d](int32_t level) {
-            const RestaurantProperties p = rules.GetRestaurantProperties(distance, level);
-            return std::to_string(p.waiter) + "," + d(p.loadPerWaiter) + "," + d(p.loadingSpeed) + "," +
-                   FloatText(p.walkingSpeed) + "," + d(p.transportation);
-          }};
-}
-
-Location StationLocation(std::string_view station) {
-  return station == "kitchen" ? Location::Kitchen : station == "elevator" ? Location::Elevator : Location::Restaurant;
+  if (station == Location::Restaurant) {
+    const float distance = Distance(Layout::restaurantGatheringPoint, Layout::restaurantExploitedPoint);
+    return {"waiters,waiter capacity,loading speed,walking speed,throughput", [&rules, distance, d](int32_t level) {
+              const RestaurantProperties p = rules.GetRestaurantProperties(distance, level);
+              return std::to_string(p.waiter) + "," + d(p.loadPerWaiter) + "," + d(p.loadingSpeed) + "," +
+                     FloatText(p.walkingSpeed) + "," + d(p.transportation);
+            }};
+  }
+  return {};  // a kind not given columns here: its prices and diamonds only
 }
 
 }  // namespace
 
 int PrintEconomyTable(const Configuration& configuration, std::string_view station, std::ostream& out, std::ostream& errors) {
-  if (station != "kitchen" && station != "elevator" && station != "restaurant") {
-    errors << "tallorder: there is no station \"" << station << "\" (kitchen, elevator, restaurant)\n";
+  const StationKind* kind = FindStationKind(station);
+  if (!kind) {
+    errors << "tallorder: there is no station \"" << station << "\" (" << StationKeys(", ") << ")\n";
     return 1;
   }
   GameProcess rules;
   rules.configuration = &configuration;
-  const Location location = StationLocation(station);
-  const Columns columns = StationColumns(rules, station);
+  const Location location = kind->location;
+  const Columns columns = StationColumns(rules, location);
   // The upgrade price and the diamonds are those of the step from this level to the next; the top
   // level has no next one.
-  out << "level," << columns.header << ",upgrade price,bonus diamonds\n";
+  out << "level,";
+  if (columns.header) out << columns.header << ",";
+  out << "upgrade price,bonus diamonds\n";
   const int32_t top = rules.GetMaxLevel(location);
   for (int32_t level = 1; level <= top; ++level) {
-    out << level << "," << columns.row(level) << ",";
+    out << level << ",";
+    if (columns.row) out << columns.row(level) << ",";
     if (level < top)
       out << Number::ToText(rules.GetUpgradePrice(level, 1, 0, location, 0)) << "," << rules.GetDiamondBonus(level + 1, level, location);
     else

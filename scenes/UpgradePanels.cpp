@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/StationKinds.h"
 #include "game/upgrades/ElevatorPopup.h"
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
@@ -37,8 +38,8 @@ Button& TapArea(GameObject& object, std::function<void()> onTap) {
 }
 
 template <class Panel>
-Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std::initializer_list<Row> rows) {
-  GameObject& object = scene.CreateObject(name, &canvas);
+Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, Location kind, std::initializer_list<Row> rows) {
+  GameObject& object = scene.CreateObject(StationKindOf(kind).panelName, &canvas);
   Panel& panel = object.AddComponent<Panel>();
   panel.enableSprite = "UpgradeButton";
   panel.disableSprite = "UpgradeButtonDisabled";
@@ -92,8 +93,10 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, const char* name, std
 
 }  // namespace
 
+std::string UpgradePanelPath(Location kind) { return std::string("Canvas/") + StationKindOf(kind).panelName + "/Popup"; }
+
 KitchenPopup& BuildKitchenPopup(Scene& scene, GameObject& canvas) {
-  return BuildUpgradePanel<KitchenPopup>(scene, canvas, "KitchenPopup",
+  return BuildUpgradePanel<KitchenPopup>(scene, canvas, Location::Kitchen,
                                          {{"Total", "Production"},
                                           {"Transporter", "Cooks"},
                                           {"Capacity", "Dishes per trip"},
@@ -102,7 +105,7 @@ KitchenPopup& BuildKitchenPopup(Scene& scene, GameObject& canvas) {
 }
 
 ElevatorPopup& BuildElevatorPopup(Scene& scene, GameObject& canvas) {
-  return BuildUpgradePanel<ElevatorPopup>(scene, canvas, "ElevatorPopup",
+  return BuildUpgradePanel<ElevatorPopup>(scene, canvas, Location::Elevator,
                                           {{"Total", "Transport"},
                                            {"Load", "Load"},
                                            {"Loading", "Loading"},
@@ -110,7 +113,7 @@ ElevatorPopup& BuildElevatorPopup(Scene& scene, GameObject& canvas) {
 }
 
 RestaurantPopup& BuildRestaurantPopup(Scene& scene, GameObject& canvas) {
-  return BuildUpgradePanel<RestaurantPopup>(scene, canvas, "RestaurantPopup",
+  return BuildUpgradePanel<RestaurantPopup>(scene, canvas, Location::Restaurant,
                                             {{"Total", "Service"},
                                              {"Waiter", "Waiters"},
                                              {"LoadPerWaiter", "Load per waiter"},

@@ -1,23 +1,24 @@
-// The table of skills allowed per station.
+// Which skills a station kind's managers may have, read from the station kinds' table.
 #include "game/data/AllowedSkills.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "game/data/StationKinds.h"
 
 namespace {
-using enum ManagerSkill;
-constexpr ManagerSkill kitchenSkills[] = {UpgradeCost, WalkingSpeed, CookingSpeed};
-constexpr ManagerSkill elevatorSkills[] = {UpgradeCost, LoadingSpeed, MovementSpeed, LoadExpansion};
-constexpr ManagerSkill restaurantSkills[] = {UpgradeCost, WalkingSpeed, LoadingSpeed, LoadExpansion};
-constexpr ManagerSkill allSkills[] = {UpgradeCost, WalkingSpeed, CookingSpeed, LoadingSpeed, MovementSpeed, LoadExpansion};
+// Every skill the enumeration names, in number order.
+constexpr auto allSkills = [] {
+  std::array<ManagerSkill, std::size(StoredEnum<ManagerSkill>::names)> all{};
+  for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<ManagerSkill>(i);
+  return all;
+}();
 }  // namespace
 
 std::span<const ManagerSkill> AllowedSkills(Location location) {
-  switch (location) {
-    case Location::Kitchen: return kitchenSkills;
-    case Location::Elevator: return elevatorSkills;
-    case Location::Restaurant: return restaurantSkills;
-  }
-  return allSkills;
+  const StationKind* kind = FindStationKind(location);
+  return kind ? kind->allowedSkills : std::span<const ManagerSkill>(allSkills);
 }
 
 bool IsSkillAllowedAt(ManagerSkill skill, Location location) {

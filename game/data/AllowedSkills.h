@@ -1,5 +1,5 @@
-// Which skills a manager may have at each kind of station: the one table the manager roll and the
-// configuration check both read.
+// Which skills a manager may have at each kind of station (the station kinds' table holds the lists), as
+// the manager roll and the configuration check ask.
 #pragma once
 
 #include <span>

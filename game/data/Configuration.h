@@ -36,52 +36,47 @@ struct Configuration {
     int32_t superCash = 0;  // diamonds granted when an upgrade reaches or passes it
   };
 
-  struct Kitchen {
+  // What every kind of station is tuned by: its top level, the price of its managers, the growth of
+  // its upgrade prices and the levels that pay diamonds. Each kind's record adds its own numbers.
+  struct StationTuning {
     int32_t maxLevel = 0;
+    int32_t baseManagerPrice = 0;
+    float hireManagerFactor = 0;   // growth of the manager price per manager hired
+    float upgradePriceFactor = 0;  // percent
+    std::vector<NextBonusLevel> bonus;
+  };
+
+  struct Kitchen : StationTuning {
     int32_t maxFloor = 0;
     int32_t barrierStep = 0;  // floors between two barriers; also the first barrier's position
     int32_t baseUnlockPrice = 0;
-    int32_t baseManagerPrice = 0;
     int32_t minSuperCashUnlock = 0;
     int32_t maxSuperCashUnlock = 0;
     float baseCookingTime = 0;  // divisor: load -> working speed
     float baseWalkingSpeed = 0;
-    float hireManagerFactor = 0;
     float unlockPriceFactor = 0;
-    float upgradePriceFactor = 0;   // percent
     float upgradeBonusFactor = 0;   // percent
     float unlockBarrierFactor = 0;  // extra floor-price growth per barrier passed
     float transporterCapacityFactor = 0;
     std::vector<int32_t> bonusTransporterLevel;  // levels that add one worker
-    std::vector<NextBonusLevel> bonus;
   };
 
-  struct Elevator {
-    int32_t maxLevel = 0;
-    int32_t baseManagerPrice = 0;
+  struct Elevator : StationTuning {
     int32_t baseUpgradePrice = 0;
     float loadFactor = 0;         // percent over baseUpgradePrice of the level-1 load
     float baseLoadingTime = 0;    // divisor: load -> loading speed
     float baseMovementSpeed = 0;  // divisor in the trip time
-    float hireManagerFactor = 0;
-    float upgradePriceFactor = 0;      // percent
     float movementSpeedFactor = 0;     // percent of baseMovementSpeed added per level
     float upgradeLoadBonusFactor = 0;  // percent
-    std::vector<NextBonusLevel> bonus;
   };
 
-  struct Restaurant {
-    int32_t maxLevel = 0;
-    int32_t baseManagerPrice = 0;
+  struct Restaurant : StationTuning {
     int32_t baseUpgradePrice = 0;
     float baseLoadingTime = 0;   // divisor: load -> loading speed
     float baseWalkingSpeed = 0;  // divisor in the walk time
     float loadFactor = 0;        // percent of baseUpgradePrice one waiter carries at level 1
-    float hireManagerFactor = 0;
-    float upgradePriceFactor = 0;      // percent
     float upgradeLoadBonusFactor = 0;  // percent
     std::vector<int32_t> bonusWaiterLevel;  // levels that add one waiter
-    std::vector<NextBonusLevel> bonus;
   };
 
   struct FreeCash {

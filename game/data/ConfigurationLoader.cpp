@@ -2,7 +2,6 @@
 #include "game/data/ConfigurationLoader.h"
 
 #include <algorithm>
-#include <array>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -13,6 +12,7 @@
 #include "game/data/AllowedSkills.h"
 #include "game/data/JsonFile.h"
 #include "game/data/JsonRecordReader.h"
+#include "game/data/StationKinds.h"
 
 namespace {
 
@@ -47,8 +47,6 @@ void Read(const Json& json, const std::string& path, ArtColor art, JsonRecord::R
   }
 }
 
-constexpr std::array<Location, 3> kStations{Location::Kitchen, Location::Elevator, Location::Restaurant};
-
 }  // namespace
 
 // The members of every record, in declaration order; global so that the record reader finds them.
@@ -79,55 +77,53 @@ void Fields(V& v, Configuration::NextBonusLevel& r) {
   v("superCash", r.superCash);
 }
 
+// The members every kind of station shares; each kind's own list reads them first.
+template <class V>
+void StationFields(V& v, Configuration::StationTuning& r) {
+  v("maxLevel", r.maxLevel);
+  v("baseManagerPrice", r.baseManagerPrice);
+  v("hireManagerFactor", r.hireManagerFactor);
+  v("upgradePriceFactor", r.upgradePriceFactor);
+  v("bonus", r.bonus);
+}
+
 template <class V>
 void Fields(V& v, Configuration::Kitchen& r) {
-  v("maxLevel", r.maxLevel);
+  StationFields(v, r);
   v("maxFloor", r.maxFloor);
   v("barrierStep", r.barrierStep);
   v("baseUnlockPrice", r.baseUnlockPrice);
-  v("baseManagerPrice", r.baseManagerPrice);
   v("minSuperCashUnlock", r.minSuperCashUnlock);
   v("maxSuperCashUnlock", r.maxSuperCashUnlock);
   v("baseCookingTime", r.baseCookingTime);
   v("baseWalkingSpeed", r.baseWalkingSpeed);
-  v("hireManagerFactor", r.hireManagerFactor);
   v("unlockPriceFactor", r.unlockPriceFactor);
-  v("upgradePriceFactor", r.upgradePriceFactor);
   v("upgradeBonusFactor", r.upgradeBonusFactor);
   v("unlockBarrierFactor", r.unlockBarrierFactor);
   v("transporterCapacityFactor", r.transporterCapacityFactor);
   v("bonusTransporterLevel", r.bonusTransporterLevel);
-  v("bonus", r.bonus);
 }
 
 template <class V>
 void Fields(V& v, Configuration::Elevator& r) {
-  v("maxLevel", r.maxLevel);
-  v("baseManagerPrice", r.baseManagerPrice);
+  StationFields(v, r);
   v("baseUpgradePrice", r.baseUpgradePrice);
   v("loadFactor", r.loadFactor);
   v("baseLoadingTime", r.baseLoadingTime);
   v("baseMovementSpeed", r.baseMovementSpeed);
-  v("hireManagerFactor", r.hireManagerFactor);
-  v("upgradePriceFactor", r.upgradePriceFactor);
   v("movementSpeedFactor", r.movementSpeedFactor);
   v("upgradeLoadBonusFactor", r.upgradeLoadBonusFactor);
-  v("bonus", r.bonus);
 }
 
 template <class V>
 void Fields(V& v, Configuration::Restaurant& r) {
-  v("maxLevel", r.maxLevel);
-  v("baseManagerPrice", r.baseManagerPrice);
+  StationFields(v, r);
   v("baseUpgradePrice", r.baseUpgradePrice);
   v("baseLoadingTime", r.baseLoadingTime);
   v("baseWalkingSpeed", r.baseWalkingSpeed);
   v("loadFactor", r.loadFactor);
-  v("hireManagerFactor", r.hireManagerFactor);
-  v("upgradePriceFactor", r.upgradePriceFactor);
   v("upgradeLoadBonusFactor", r.upgradeLoadBonusFactor);
   v("bonusWaiterLevel", r.bonusWaiterLevel);
-  v("bonus", r.bonus);
 }
 
 template <class V>
@@ -201,6 +197,7 @@ class Rules {
   std::string FirstBroken() {
     CheckGeneral();
     CheckBoost();
+    for (const StationKind& kind : StationKinds()) CheckStation(kind.tuning(c), kind.key);
     CheckKitchen();
     CheckElevator();
     CheckRestaurant();
@@ -284,54 +281,49 @@ class Rules {
     Require(!address.empty() && address.back() == '/', "freeCash.timeServer must end with \"/\"");
   }
 
+  // What every kind's tuning must hold: a real manager price, upgrade prices that grow, and bonus
+  // levels to reach.
+  void CheckStation(const Configuration::StationTuning& t, const std::string& key) {
+    Price(t.baseManagerPrice, key + ".baseManagerPrice");
+    Positive(t.hireManagerFactor, key + ".hireManagerFactor");
+    PriceGrowth(t.upgradePriceFactor, key + ".upgradePriceFactor");
+    Bonus(t.bonus, key + ".bonus");
+    BonusDiamonds(t.bonus, key + ".bonus");
+  }
+
   void CheckKitchen() {
     const auto& k = c.kitchen;
     Require(k.barrierStep != 0, "kitchen.barrierStep must not be 0");
     Price(k.baseUnlockPrice, "kitchen.baseUnlockPrice");
-    Price(k.baseManagerPrice, "kitchen.baseManagerPrice");
     Require(k.minSuperCashUnlock <= k.maxSuperCashUnlock,
             "kitchen.minSuperCashUnlock must not exceed kitchen.maxSuperCashUnlock");
     Divisor(k.baseCookingTime, "kitchen.baseCookingTime");
     Divisor(k.baseWalkingSpeed, "kitchen.baseWalkingSpeed");
-    Positive(k.hireManagerFactor, "kitchen.hireManagerFactor");
     Positive(k.unlockPriceFactor, "kitchen.unlockPriceFactor");
-    PriceGrowth(k.upgradePriceFactor, "kitchen.upgradePriceFactor");
     NotNegative(k.upgradeBonusFactor, "kitchen.upgradeBonusFactor");
     Positive(k.unlockBarrierFactor, "kitchen.unlockBarrierFactor");
     Positive(k.transporterCapacityFactor, "kitchen.transporterCapacityFactor");
     Ascending(k.bonusTransporterLevel, "kitchen.bonusTransporterLevel");
-    Bonus(k.bonus, "kitchen.bonus");
-    BonusDiamonds(k.bonus, "kitchen.bonus");
   }
 
   void CheckElevator() {
     const auto& e = c.elevator;
-    Price(e.baseManagerPrice, "elevator.baseManagerPrice");
     Price(e.baseUpgradePrice, "elevator.baseUpgradePrice");
     NotNegative(e.loadFactor, "elevator.loadFactor");
     Divisor(e.baseLoadingTime, "elevator.baseLoadingTime");
     Divisor(e.baseMovementSpeed, "elevator.baseMovementSpeed");
-    Positive(e.hireManagerFactor, "elevator.hireManagerFactor");
-    PriceGrowth(e.upgradePriceFactor, "elevator.upgradePriceFactor");
     NotNegative(e.movementSpeedFactor, "elevator.movementSpeedFactor");
     NotNegative(e.upgradeLoadBonusFactor, "elevator.upgradeLoadBonusFactor");
-    Bonus(e.bonus, "elevator.bonus");
-    BonusDiamonds(e.bonus, "elevator.bonus");
   }
 
   void CheckRestaurant() {
     const auto& r = c.restaurant;
-    Price(r.baseManagerPrice, "restaurant.baseManagerPrice");
     Price(r.baseUpgradePrice, "restaurant.baseUpgradePrice");
     Divisor(r.baseLoadingTime, "restaurant.baseLoadingTime");
     Divisor(r.baseWalkingSpeed, "restaurant.baseWalkingSpeed");
     NotNegative(r.loadFactor, "restaurant.loadFactor");
-    Positive(r.hireManagerFactor, "restaurant.hireManagerFactor");
-    PriceGrowth(r.upgradePriceFactor, "restaurant.upgradePriceFactor");
     NotNegative(r.upgradeLoadBonusFactor, "restaurant.upgradeLoadBonusFactor");
     Ascending(r.bonusWaiterLevel, "restaurant.bonusWaiterLevel");
-    Bonus(r.bonus, "restaurant.bonus");
-    BonusDiamonds(r.bonus, "restaurant.bonus");
   }
 
   // Entry n - 1 serves the barrier after n * barrierStep floors.
@@ -352,11 +344,11 @@ class Rules {
   // The roll draws again until the skill suits the station, so each station needs one it can reach.
   void CheckSkillRate() {
     Weights(RatesOf(c.skillRate), "skillRate");
-    for (size_t s = 0; s < kStations.size(); ++s) {
+    for (const StationKind& kind : StationKinds()) {
       bool found = false;
       for (size_t i = 0; i < c.skillRate.size() && !found; ++i)
-        found = IsSkillAllowedAt(c.skillRate[i].skill, kStations[s]) && IsSkillReachable(c.skillRate, i);
-      Require(found, std::string("skillRate has no reachable skill allowed at the ") + NameOf(kStations[s]));
+        found = IsSkillAllowedAt(c.skillRate[i].skill, kind.location) && IsSkillReachable(c.skillRate, i);
+      Require(found, std::string("skillRate has no reachable skill allowed at the ") + NameOf(kind.location));
     }
   }
 
@@ -392,7 +384,7 @@ class Rules {
     for (size_t i = 0; i < c.skillRate.size(); ++i) {
       const ManagerSkill skill = c.skillRate[i].skill;
       bool allowed = false;
-      for (const Location station : kStations) allowed = allowed || IsSkillAllowedAt(skill, station);
+      for (const StationKind& kind : StationKinds()) allowed = allowed || IsSkillAllowedAt(skill, kind.location);
       if (!allowed || !IsSkillReachable(c.skillRate, i)) continue;
       bool listed = false;
       for (const auto& entry : c.skillEffective)

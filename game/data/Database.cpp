@@ -6,6 +6,7 @@
 #include "engine/DateTimeText.h"
 #include "engine/GameClock.h"
 #include "game/data/Configuration.h"
+#include "game/data/StationKinds.h"
 
 namespace {
 std::string NowText() { return DateTimeText::FormatGeneral(GameTime::Now()); }
@@ -40,10 +41,5 @@ const Restaurant& Database::Current() const {
 }
 
 int32_t& Restaurant::RecruitmentOf(Location location) {
-  switch (location) {
-    case Location::Elevator: return elevatorRecruitment;
-    case Location::Restaurant: return restaurantRecruitment;
-    case Location::Kitchen: break;
-  }
-  return kitchenRecruitment;
+  return this->*StationKindOf(location).recruitment;
 }

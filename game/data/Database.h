@@ -95,7 +95,8 @@ struct Restaurant {
   int32_t restaurantRecruitment = 0;
   double offlineCashGain = 0;  // earned while away and not yet collected
 
-  // The hire counter of a kind of station: it raises the kind's next manager price.
+  // The hire counter of a kind of station: it raises the kind's next manager price. The kitchen's
+  // for a number that is no station.
   int32_t& RecruitmentOf(Location location);
 
   Restaurant() = default;

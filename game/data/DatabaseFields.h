@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/data/Database.h"
+#include "game/data/StationKinds.h"
 
 template <class V>
 void Fields(V& v, KitchenData& r) {
@@ -86,9 +87,8 @@ void Fields(V& v, Restaurant& r) {
   v("restaurant", r.restaurant);
   v("kitchen", r.kitchen);
   v("profile", r.profile);
-  v("kitchenRecruitment", r.kitchenRecruitment);
-  v("elevatorRecruitment", r.elevatorRecruitment);
-  v("restaurantRecruitment", r.restaurantRecruitment);
+  // kitchenRecruitment, elevatorRecruitment, restaurantRecruitment: one per kind, in table order.
+  for (const StationKind& kind : StationKinds()) v(kind.recruitmentKey, r.*kind.recruitment);
   v("offlineCashGain", r.offlineCashGain);
 }
 

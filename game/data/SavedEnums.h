@@ -53,6 +53,6 @@ struct StoredEnum<BarrierState> {
 };
 
 template <class E>
-const char* NameOf(E value) {
+constexpr const char* NameOf(E value) {
   return StoredEnum<E>::names[static_cast<size_t>(value)];
 }

@@ -7,6 +7,7 @@
 #include "engine/Number.h"
 #include "game/data/Configuration.h"
 #include "game/data/Database.h"
+#include "game/data/StationKinds.h"
 
 namespace {
 
@@ -98,9 +99,8 @@ std::vector<std::string> SavedRanges::Repair(Database& database, const Configura
       }
       r.Clamp(profile.kitchenFloor, 0, std::max(floors - 1, 0), path + "kitchenFloor");
     }
-    r.Clamp(place.kitchenRecruitment, 0, unbounded, at + "kitchenRecruitment");
-    r.Clamp(place.elevatorRecruitment, 0, unbounded, at + "elevatorRecruitment");
-    r.Clamp(place.restaurantRecruitment, 0, unbounded, at + "restaurantRecruitment");
+    for (const StationKind& kind : StationKinds())
+      r.Clamp(place.*kind.recruitment, 0, unbounded, at + kind.recruitmentKey);
   }
   return std::move(r.lines);
 }

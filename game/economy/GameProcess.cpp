@@ -11,6 +11,7 @@
 
 #include "engine/Number.h"
 #include "game/data/AllowedSkills.h"
+#include "game/data/StationKinds.h"
 
 // The single-precision steps below must really be evaluated in float, not in a wider type.
 static_assert(FLT_EVAL_METHOD == 0, "float expressions must be evaluated in float");
@@ -142,18 +143,12 @@ RestaurantProperties GameProcess::GetRestaurantProperties(float distance, int32_
 }
 
 GameProcess::UpgradeCurve GameProcess::CurveOf(Location location, int32_t floor) const {
+  const StationKind* kind = FindStationKind(location);
+  if (!kind) return {};
   const Configuration& config = Config();
-  switch (location) {
-    case Location::Kitchen:
-      return {true, GetFloorPrice(floor), config.kitchen.upgradePriceFactor, config.kitchen.maxLevel};
-    case Location::Elevator:
-      return {true, static_cast<double>(config.elevator.baseUpgradePrice), config.elevator.upgradePriceFactor,
-              config.elevator.maxLevel};
-    case Location::Restaurant:
-      return {true, static_cast<double>(config.restaurant.baseUpgradePrice), config.restaurant.upgradePriceFactor,
-              config.restaurant.maxLevel};
-  }
-  return {};
+  const Configuration::StationTuning& tuning = kind->tuning(config);
+  const double base = kind->PricedByFloor() ? GetFloorPrice(floor) : kind->baseUpgradePrice(config);
+  return {true, base, tuning.upgradePriceFactor, tuning.maxLevel};
 }
 
 double GameProcess::GetUpgradePrice(int32_t level, int32_t step, int32_t reduce, Location location,
@@ -190,22 +185,12 @@ int32_t GameProcess::GetMaxUpgradeLevel(double cash, int32_t reduce, int32_t lev
 }
 
 int32_t GameProcess::GetMaxLevel(Location location) const {
-  const Configuration& config = Config();
-  switch (location) {
-    case Location::Elevator: return config.elevator.maxLevel;
-    case Location::Restaurant: return config.restaurant.maxLevel;
-    default: return config.kitchen.maxLevel;
-  }
+  return StationKindOf(location).tuning(Config()).maxLevel;
 }
 
 const std::vector<Configuration::NextBonusLevel>* GameProcess::BonusOf(Location location) const {
-  const Configuration& config = Config();
-  switch (location) {
-    case Location::Kitchen: return &config.kitchen.bonus;
-    case Location::Elevator: return &config.elevator.bonus;
-    case Location::Restaurant: return &config.restaurant.bonus;
-  }
-  return nullptr;
+  const StationKind* kind = FindStationKind(location);
+  return kind ? &kind->tuning(Config()).bonus : nullptr;
 }
 
 int32_t GameProcess::GetNextBonusAtLevel(int32_t level, Location location) const {
@@ -242,16 +227,10 @@ double GameProcess::GetInstantCash(double idleCash) const {
 // --- Managers ---------------------------------------------------------------------------------
 
 double GameProcess::GetManagerPrice(int32_t count, Location position) const {
-  const Configuration& config = Config();
-  const auto price = [count](int32_t base, float factor) {
-    return Number::RoundHalfEven(base * std::pow(static_cast<double>(factor), count));
-  };
-  switch (position) {
-    case Location::Kitchen: return price(config.kitchen.baseManagerPrice, config.kitchen.hireManagerFactor);
-    case Location::Elevator: return price(config.elevator.baseManagerPrice, config.elevator.hireManagerFactor);
-    case Location::Restaurant: return price(config.restaurant.baseManagerPrice, config.restaurant.hireManagerFactor);
-  }
-  return 0;
+  const StationKind* kind = FindStationKind(position);
+  if (!kind) return 0;
+  const Configuration::StationTuning& tuning = kind->tuning(Config());
+  return Number::RoundHalfEven(tuning.baseManagerPrice * std::pow(static_cast<double>(tuning.hireManagerFactor), count));
 }
 
 ManagerProfile GameProcess::GetManagerProfile(Location location, double price, bool noJunior) const {

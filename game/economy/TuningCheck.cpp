@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/Number.h"
+#include "game/data/StationKinds.h"
 #include "game/economy/GameProcess.h"
 
 namespace {
@@ -24,11 +25,12 @@ class Check {
     for (int32_t floor = 0; floor < c.kitchen.maxFloor && failure.empty(); ++floor) {
       Require(std::isfinite(rules.GetFloorPrice(floor)),
               "kitchen.unlockPriceFactor makes the price of floor " + ToText(floor + 1) + " too large to represent");
-      Prices(Location::Kitchen, "kitchen", floor);
+      for (const StationKind& kind : StationKinds())
+        if (kind.PricedByFloor()) Prices(kind, floor);
       Kitchen(floor);
     }
-    Prices(Location::Elevator, "elevator", 0);
-    Prices(Location::Restaurant, "restaurant", 0);
+    for (const StationKind& kind : StationKinds())
+      if (!kind.PricedByFloor()) Prices(kind, 0);
     for (const int32_t level : {1, c.elevator.maxLevel}) Elevator(level);
     for (const int32_t level : {1, c.restaurant.maxLevel}) Restaurant(level);
     return failure;
@@ -41,7 +43,9 @@ class Check {
 
   // Prices grow with the level, so a finite sum over every level means every single price is
   // finite; only when it is not is the first level that overflows looked for, to name it.
-  void Prices(Location location, const std::string& station, int32_t floor) {
+  void Prices(const StationKind& kind, int32_t floor) {
+    const Location location = kind.location;
+    const std::string station = kind.key;
     const int32_t top = rules.GetMaxLevel(location);
     if (!failure.empty() || top <= 1 || std::isfinite(rules.GetUpgradePrice(1, top - 1, 0, location, floor))) return;
     int32_t low = 1, high = top - 1;  // the price from `high` overflows, or only the sum does
@@ -51,7 +55,7 @@ class Check {
       else high = middle;
     }
     failure = station + ".upgradePriceFactor makes the upgrade prices from level " + ToText(high) +
-              (location == Location::Kitchen ? FloorText(floor) : "") + " too large to represent (" + station +
+              (kind.PricedByFloor() ? FloorText(floor) : "") + " too large to represent (" + station +
               ".maxLevel " + ToText(top) + ")";
   }
 

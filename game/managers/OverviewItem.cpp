@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameUtilities.h"
+#include "game/data/StationKinds.h"
 #include "game/economy/GameProcess.h"
 #include "game/managers/ManagerTexts.h"
 #include "game/production/GameManager.h"
@@ -14,22 +15,11 @@
 #include "game/production/StationController.h"
 #include "game/shell/Tracking.h"
 
-namespace {
-const char* KindName(Location location) {
-  switch (location) {
-    case Location::Elevator: return "Elevator";
-    case Location::Restaurant: return "Restaurant";
-    case Location::Kitchen: break;
-  }
-  return "Kitchen";
-}
-}  // namespace
-
 void OverviewItem::Initialize(ManagerProfile* shown, Location location, double totalExtraction, int32_t level) {
   profile = shown ? shown : &noManager;
   assignLayout->SetActive(profile->assign);
   unassignLayout->SetActive(!profile->assign);
-  GameUtilities::String::ToText(*title, std::string(KindName(location)) + " Lv. " + Number::ToText(level));
+  GameUtilities::String::ToText(*title, std::string(StationKindOf(location).name) + " Lv. " + Number::ToText(level));
   if (!profile->assign) return;
   const GameProcess& rules = GameProcess::Instance();
   avatarImage->sprite = rules.GetManagerAvatarSprite(profile->experience);

@@ -7,7 +7,7 @@ class ElevatorController;
 
 class ElevatorPopup : public UpgradePopup {
  public:
-  ElevatorPopup() : UpgradePopup("Elevator Lv.", "ElevatorPopup") {}
+  ElevatorPopup() : UpgradePopup(Location::Elevator) {}
 
   ElevatorController* elevatorController = nullptr;  // the station it upgrades (scene)
 

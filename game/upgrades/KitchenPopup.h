@@ -8,7 +8,7 @@ class KitchenController;
 
 class KitchenPopup : public Singleton<KitchenPopup, UpgradePopup> {
  public:
-  KitchenPopup() : Singleton("Kitchen Lv.", "KitchenPopup") {}
+  KitchenPopup() : Singleton(Location::Kitchen) {}
 
   using UpgradePopup::Show;  // any station, as the base opens it
   // Opens the panel for `kitchen` (the floor's upgrade button).

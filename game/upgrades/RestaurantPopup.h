@@ -7,7 +7,7 @@ class RestaurantController;
 
 class RestaurantPopup : public UpgradePopup {
  public:
-  RestaurantPopup() : UpgradePopup("Restaurant Lv.", "RestaurantPopup") {}
+  RestaurantPopup() : UpgradePopup(Location::Restaurant) {}
 
   RestaurantController* restaurantController = nullptr;  // the station it upgrades (scene)
 

@@ -74,7 +74,7 @@ void UpgradePopup::Show(StationController& shown) {
   const GameProcess& rules = GameProcess::Instance();
   const int32_t level = shown.level();
   const Location location = shown.location();
-  ::Show(*title, titlePrefix + Number::ToText(level));
+  ::Show(*title, std::string(kind->name) + " Lv." + Number::ToText(level));
   const int32_t last = rules.GetLastBonusAtLevel(level, location);
   const int32_t nextBonus = rules.GetNextBonusAtLevel(level, location);
   const bool noBonusLeft = nextBonus == GameProcess::noNextBonus;
@@ -151,5 +151,5 @@ void UpgradePopup::OnCashChange(double) {
 }
 
 void UpgradePopup::Track(const char* action) const {
-  if (Tracking::instance) Tracking::instance->UI_Interaction(trackingName, action);
+  if (Tracking::instance) Tracking::instance->UI_Interaction(kind->panelName, action);
 }

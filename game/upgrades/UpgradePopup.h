@@ -1,8 +1,9 @@
 // What the three upgrade panels share, written once for every kind of station: the level and its
 // progress to the next bonus level, the station's working numbers now and what the next press adds,
 // the step choice (x1, x10, x50, MAX), the price and bonus diamonds of a press, the press itself, and
-// following the wallet while open. Each kind names its title and tracking name; the rows come from
-// the station (StationController::Numbers), in the order of the `current` and `next` labels.
+// following the wallet while open. Each panel names its kind of station, whose row gives the title
+// and the tracking name; the rows come from the station (StationController::Numbers), in the order of
+// the `current` and `next` labels.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/StationKinds.h"
 #include "game/production/StationPanel.h"
 
 class GameObject;
@@ -53,8 +55,7 @@ class UpgradePopup : public StationPanel {
   void OnCashChange(double cash);
 
  protected:
-  UpgradePopup(std::string titlePrefix, std::string trackingName)
-      : titlePrefix(std::move(titlePrefix)), trackingName(std::move(trackingName)) {}
+  explicit UpgradePopup(Location location) : kind(&StationKindOf(location)) {}
 
   void Start() override;
 
@@ -65,6 +66,5 @@ class UpgradePopup : public StationPanel {
   int32_t MaxLevel() const;
   void Track(const char* action) const;
 
-  std::string titlePrefix;   // "Kitchen Lv.", ...
-  std::string trackingName;  // "KitchenPopup", ...
+  const StationKind* kind;  // the kind of station the panel upgrades
 };

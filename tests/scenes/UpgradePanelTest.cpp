@@ -10,9 +10,12 @@
 #include "engine/Number.h"
 #include "engine/ui/Image.h"
 #include "game/data/GameUtilities.h"
+#include "game/data/StationKinds.h"
 #include "game/economy/GameProcess.h"
 #include "game/production/StationController.h"
+#include "game/upgrades/UpgradePopup.h"
 #include "scenes/GameScene.h"
+#include "scenes/UpgradePanels.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
@@ -36,6 +39,17 @@ class UpgradePanelTest : public GameSceneTest {
   static std::string Money(double value) { return GameUtilities::Currencies::Convert(value); }
   int32_t KitchenMax() { return Shipped().kitchen.maxLevel; }
 };
+
+// Every row of the station kinds' table has its panel in the scene, at the path the bot taps.
+TEST_F(UpgradePanelTest, EveryStationKindHasItsUpgradePanel) {
+  Start();
+  for (const StationKind& kind : StationKinds()) {
+    const GameObject* shown = test.scene().Find(UpgradePanelPath(kind.location));
+    ASSERT_NE(shown, nullptr) << kind.key;
+    ASSERT_NE(shown->parent(), nullptr) << kind.key;
+    EXPECT_NE(shown->parent()->GetComponent<UpgradePopup>(), nullptr) << kind.key;
+  }
+}
 
 TEST_F(UpgradePanelTest, EachStationsPanelShowsItsLevelNumbersAndFirstPress) {
   struct Case {
