@@ -6,7 +6,7 @@
 #include "game/data/JsonFile.h"
 #include "game/data/JsonRecordReader.h"
 #include "game/data/RewardFields.h"
-#include "game/rewards/RewardKinds.h"
+#include "game/data/RewardKinds.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "game/meta/CountdownDigits.h"
 #include "game/rewards/ChestCollector.h"
 #include "game/rewards/InboxManager.h"
-#include "game/rewards/RewardKinds.h"
+#include "game/rewards/RewardItem.h"
 #include "game/shell/PanelDisplay.h"
 #include "game/shell/RewardedVideo.h"
 #include "game/shell/SoundManager.h"
@@ -47,7 +47,7 @@ std::string ChestManager::InboxTitleOf(ChestType chest) {
   RewardData claimed;
   claimed.rewardType = RewardType::Chest;
   claimed.rewardAmount = static_cast<int32_t>(chest);
-  return RewardKinds::InboxTitle("", claimed);
+  return RewardItem::InboxTitle("", claimed);
 }
 
 std::string ChestManager::TimeLeftText(std::chrono::microseconds left) {
@@ -204,7 +204,7 @@ void ChestManager::ShowAmounts() {
     GameObject& row = listParent->GetChild(i);
     if (!row.activeSelf()) continue;  // a row of the chest shown before, going at the end of the frame
     if (Text* label = row.GetChild(2).GetComponent<Text>())
-      label->SetText(RewardKinds::GainText(rewards[next]));
+      label->SetText(RewardItem::GainText(rewards[next]));
     ++next;
   }
 }

@@ -15,9 +15,10 @@
 #include "game/data/JsonRecordReader.h"
 #include "game/data/JsonRecordWriter.h"
 #include "game/data/RewardFields.h"
+#include "game/data/RewardKinds.h"
 #include "game/data/RewardTablesLoader.h"
 #include "game/rewards/InboxRewardCollector.h"
-#include "game/rewards/RewardKinds.h"
+#include "game/rewards/RewardItem.h"
 #include "game/shell/PanelDisplay.h"
 #include "game/shell/SoundManager.h"
 
@@ -196,7 +197,7 @@ void InboxManager::CollectThisReward(InboxRewardCollector& row) {
   const IBReward collected = std::move(*entry);
   entries.erase(entry);
   DataManager::Instance().SaveWith([&] {
-    for (const RewardData& item : collected.reward) RewardKinds::Grant(item);
+    for (const RewardData& item : collected.reward) RewardItem::Grant(item);
   });
   row.serial = 0;
   scene().Destroy(row.gameObject());

@@ -54,7 +54,7 @@ class InboxManager : public Component {
   void AddRewardInList(std::string_view title, std::string_view picture, std::vector<RewardData> list);
   // Pays the entry `row` was made for and removes it and its row, saved at once with what it paid.
   // A row whose entry is gone (collected already) does nothing. Each item is paid as its kind says
-  // (RewardKinds::Grant); cash stated in minutes of income is sized now, from the idle rate at this
+  // (RewardItem::Grant); cash stated in minutes of income is sized now, from the idle rate at this
   // collection, since entries keep the rule, not an amount, until they are paid.
   void CollectThisReward(InboxRewardCollector& row);
 

@@ -7,7 +7,7 @@
 #include "engine/Number.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
-#include "game/rewards/RewardKinds.h"
+#include "game/data/RewardKinds.h"
 
 double RewardCash::Of(const RewardData& reward, double idlePerSecond) {
   const double fixed = reward.rewardAmount;

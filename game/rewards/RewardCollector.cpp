@@ -8,8 +8,9 @@
 #include "game/core/Logs.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameUtilities.h"
+#include "game/data/RewardKinds.h"
 #include "game/rewards/InboxManager.h"
-#include "game/rewards/RewardKinds.h"
+#include "game/rewards/RewardItem.h"
 #include "game/rewards/RewardManager.h"
 #include "game/shell/SoundManager.h"
 
@@ -36,7 +37,7 @@ void RewardCollector::Set(std::string_view title, const RewardData& given) {
 
 void RewardCollector::ShowAmount() {
   if (txtAmount)
-    GameUtilities::String::ToText(*txtAmount, RewardKinds::Of(reward.rewardType).counted ? RewardKinds::GainText(reward) : "");
+    GameUtilities::String::ToText(*txtAmount, RewardKinds::Of(reward.rewardType).counted ? RewardItem::GainText(reward) : "");
 }
 
 void RewardCollector::ShowLocked() {
@@ -79,7 +80,7 @@ void RewardCollector::CollectReward() {
   if (chest && !IsChestKind(amount))
     Logs::ShowGameError("a " + std::string(NameOf(collector)) + " chest reward of kind " + std::to_string(amount) +
                         " is no chest: the slot is claimed and gives nothing");
-  const std::string title = RewardKinds::InboxTitle(NameOf(collector), rw);
+  const std::string title = RewardItem::InboxTitle(NameOf(collector), rw);
   DataManager::Instance().SaveWith([&] {
     if (daily)
       manager->CollectDailyRewardKey(rewardId, 1);

@@ -1,12 +1,12 @@
 // The row of each reward kind as the content tables meet it: which amounts it accepts, whether a
-// chest may hold it and whether it may grow with the income, and what an inbox title names for it.
+// chest may hold it and whether it may grow with the income.
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
 #include <string>
 
-#include "game/rewards/RewardKinds.h"
+#include "game/data/RewardKinds.h"
 
 namespace {
 
@@ -47,21 +47,6 @@ TEST(RewardKindsTest, EachKindAcceptsItsAmountsAndNoOthers) {
     EXPECT_EQ(RewardKinds::BrokenRule(Reward(c.type, c.least), "r", true).empty(), c.inChest);
     EXPECT_EQ(RewardKinds::BrokenRule(Reward(c.type, c.least, 10.0), "r", false).empty(), c.growsWithIncome);
   }
-}
-
-TEST(RewardKindsTest, AnInboxTitleNamesItsSourceAndWhatTheKindNames) {
-  const struct {
-    const char* source;
-    RewardData reward;
-    const char* title;
-  } cases[] = {
-      {"Daily", Reward(RewardType::Daimond, 50), "Daily REWARD IS CLAIM YOU CAN COLLECT REWARD NOW"},
-      {"PlayTime", Reward(RewardType::Stamina, 5), "PlayTime REWARD IS CLAIM YOU CAN COLLECT REWARD NOW"},
-      {"Daily", Reward(RewardType::Chest, 2), "Daily GOLD REWARD IS CLAIM YOU CAN COLLECT REWARD NOW"},
-      {"", Reward(RewardType::Chest, 0), "BROZE REWARD IS CLAIM YOU CAN COLLECT REWARD NOW"},
-      {"", Reward(RewardType::Chest, 4), "LEGENDARY REWARD IS CLAIM YOU CAN COLLECT REWARD NOW"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(RewardKinds::InboxTitle(c.source, c.reward), c.title) << c.title;
 }
 
 }  // namespace
