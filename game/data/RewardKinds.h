@@ -13,7 +13,7 @@
 
 struct RewardKind {
   enum class Shown { Count, Money, OneCard };           // the amount as a number, as money, as one card
-  enum class Named { Nothing, ChestKind, Hero };        // what an inbox title names for it
+  enum class Named { Nothing, ChestKind, Hero };        // what the amount names, for an inbox title
   enum class PaidTo { Nobody, Diamonds, Cash, Stamina, Heroes };  // the hub's wallet, the meter, the heroes
 
   // The amount is a quantity gained (diamonds, cash, stamina points): a ladder slot shows it with its
@@ -28,6 +28,7 @@ struct RewardKind {
   // Why a chest may not hold it; none when it may.
   const char* refusedInChest = nullptr;
   Shown shown = Shown::Count;
+  // A hero's amount is also checked against the hero table (RewardTablesLoader::HeroIds).
   Named named = Named::Nothing;
   PaidTo paidTo = PaidTo::Nobody;
 };

@@ -126,7 +126,7 @@ void ForEachReward(const RewardTables& tables, Visit visit) {
 std::vector<int32_t> RewardTablesLoader::HeroIds(const RewardTables& tables) {
   std::vector<int32_t> ids;
   ForEachReward(tables, [&ids](const RewardData& reward) {
-    if (reward.rewardType == RewardType::HeroCard) ids.push_back(reward.rewardAmount);
+    if (RewardKinds::Of(reward.rewardType).named == RewardKind::Named::Hero) ids.push_back(reward.rewardAmount);
   });
   return ids;
 }
