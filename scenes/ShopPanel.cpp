@@ -17,6 +17,7 @@
 #include "game/data/Configuration.h"
 #include "game/production/CoinItemPool.h"
 #include "game/production/GameManager.h"
+#include "game/production/WalletLabel.h"
 #include "game/shop/ShopManager.h"
 #include "scenes/BottomBar.h"
 #include "scenes/PanelParts.h"
@@ -76,10 +77,12 @@ ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottom
   Box(scene, popup, "Panel", {}, {480.0f, 760.0f}, "panel");
   PaperTitle(popup, "Title", At(0, 340), 34.0f, "Shop");
   Box(scene, popup, "CashIcon", At(-190, 285), {32.0f, 32.0f}, "Coin");
-  hub.shopScreenCash = &PaperLabel(popup, "Cash", At(-110, 285), 24.0f);
+  Text& shopScreenCash = PaperLabel(popup, "Cash", At(-110, 285), 24.0f);
+  shopScreenCash.gameObject().AddComponent<WalletLabel>(hub, shopScreenCash, WalletLabel::Shows::Cash);
   Box(scene, popup, "DiamondIcon", At(50, 285), {32.0f, 32.0f}, "diamond");
-  hub.shopScreenDiamond = &PaperLabel(popup, "Diamond", At(120, 285), 24.0f);
-  shop.coinTargetLabel = &hub.shopScreenCash->gameObject();
+  Text& shopScreenDiamond = PaperLabel(popup, "Diamond", At(120, 285), 24.0f);
+  shopScreenDiamond.gameObject().AddComponent<WalletLabel>(hub, shopScreenDiamond, WalletLabel::Shows::Diamond);
+  shop.coinTargetLabel = &shopScreenCash.gameObject();
   Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&shop] { shop.ShowPopup(false); })
       .GetComponent<Button>()
       ->cancel = true;

@@ -3,7 +3,7 @@
 // game time, so a crash loses at most half a minute. A failed save leaves the last good one in the
 // store; the game goes on, the next save tries again, and the player is told once per run of failures.
 // Components that keep their progress in the key-value store (the reward ladders, the chests, the
-// inbox) write it inside every save's transaction, so their entries and the state land together.
+// inbox, the heroes) write it inside every save's transaction, so their entries and the state land together.
 // It also owns the run's game time (see GameClock): started from the stored mark before the state
 // loads, installed for every timer until the component goes, and its mark written with every save.
 #pragma once

@@ -10,7 +10,8 @@
 
 #include "game/data/SavedEnums.h"
 
-// What a reward gives; stored by number in the tables and in the inbox's saved entries.
+// What a reward gives; stored by number in the tables and in the inbox's saved entries. What the
+// game does with each kind is its row in RewardKinds.
 enum class RewardType : int32_t { Daimond = 0, Coin = 1, Stamina = 2, Chest = 3, HeroCard = 4 };
 
 // One reward: `rewardAmount` is diamonds, cash, stamina points, a chest kind (ChestType) or a hero id.

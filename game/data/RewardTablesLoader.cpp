@@ -2,48 +2,19 @@
 #include "game/data/RewardTablesLoader.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/data/JsonFile.h"
 #include "game/data/JsonRecordReader.h"
 #include "game/data/RewardFields.h"
+#include "game/data/RewardKinds.h"
 
 namespace {
 
 std::string At(std::string_view list, size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
-// The first broken rule of one reward, or empty. A chest may not hold a chest: the inbox pays a
-// chest item nothing, so it would be a reward that vanishes.
-std::string BrokenReward(const RewardData& reward, const std::string& path, bool insideChest) {
-  if (reward.cashMinutes) {
-    if (reward.rewardType != RewardType::Coin) return path + ".cashMinutes is for cash rewards only (rewardType 1)";
-    const double minutes = *reward.cashMinutes;
-    if (!std::isfinite(minutes) || minutes <= 0) return path + ".cashMinutes must be a finite number of minutes above 0";
-    if (minutes > RewardTablesLoader::maxCashMinutes)
-      return path + ".cashMinutes must be at most " + std::to_string(RewardTablesLoader::maxCashMinutes) +
-             " minutes (a week of income)";
-  }
-  switch (reward.rewardType) {
-    case RewardType::Daimond:
-    case RewardType::Coin:
-    case RewardType::Stamina:
-      if (reward.rewardAmount < 1) return path + ".rewardAmount must be at least 1";
-      return {};
-    case RewardType::Chest:
-      if (insideChest) return path + " is a chest inside a chest, which would pay nothing";
-      if (reward.rewardAmount < 0 || reward.rewardAmount >= chestKinds)
-        return path + ".rewardAmount must be a chest kind (0 Bronze .. 4 Legendary)";
-      return {};
-    case RewardType::HeroCard:
-      if (reward.rewardAmount < 0) return path + ".rewardAmount must be a hero id (0 or more)";
-      return {};
-  }
-  return path + ".rewardType is unknown";
-}
-
 std::string BrokenList(const std::vector<RewardData>& rewards, const std::string& path, bool insideChest) {
   for (size_t i = 0; i < rewards.size(); ++i)
-    if (std::string broken = BrokenReward(rewards[i], At(path, i), insideChest); !broken.empty()) return broken;
+    if (std::string broken = RewardKinds::BrokenRule(rewards[i], At(path, i), insideChest); !broken.empty()) return broken;
   return {};
 }
 
@@ -155,7 +126,7 @@ void ForEachReward(const RewardTables& tables, Visit visit) {
 std::vector<int32_t> RewardTablesLoader::HeroIds(const RewardTables& tables) {
   std::vector<int32_t> ids;
   ForEachReward(tables, [&ids](const RewardData& reward) {
-    if (reward.rewardType == RewardType::HeroCard) ids.push_back(reward.rewardAmount);
+    if (RewardKinds::Of(reward.rewardType).named == RewardKind::Named::Hero) ids.push_back(reward.rewardAmount);
   });
   return ids;
 }

@@ -43,13 +43,17 @@ void ShowObject(Component* part, bool show) {
 
 HeroCardManager::~HeroCardManager() { ForgetInstance(Instance, *this); }
 
-void HeroCardManager::Awake() { RegisterInstance(Instance, *this); }
+void HeroCardManager::Awake() {
+  RegisterInstance(Instance, *this);
+  entriesInSave.Join([this](KeyValueStore& target) { Write(target); });
+}
 
 void HeroCardManager::Start() {
   if (!heroCards || heroCards->cardDetails.empty()) {
     Logs::ShowGameError("the hero collection has no hero table; no cards are shown");
     return;
   }
+  Load();
   for (size_t i = 0; i < heroCards->cardDetails.size(); ++i) {
     HeroCard* card = scene().Instantiate(cardListObj, listParent).GetComponent<HeroCard>();
     cards.push_back(card);
@@ -60,7 +64,34 @@ void HeroCardManager::Start() {
 }
 
 bool HeroCardManager::Valid(int32_t id) const {
-  return heroCards && id >= 0 && static_cast<size_t>(id) < heroCards->cardDetails.size();
+  return id >= 0 && static_cast<size_t>(id) < progress.size();  // one entry per hero once loaded
+}
+
+void HeroCardManager::Load() {
+  // A key holding anything but a number counts as absent: it is replaced only when its value changes.
+  progress.clear();
+  for (size_t i = 0; i < heroCards->cardDetails.size(); ++i) {
+    const std::string& name = heroCards->cardDetails[i].heroName;
+    progress.push_back(
+        {store.GetInt(StateKey(name)), store.GetInt(CardKey(static_cast<int32_t>(i))), store.GetInt(LevelKey(name), 0)});
+  }
+  activeHeroId = store.GetInt(activeHeroKey);
+}
+
+void HeroCardManager::Write(KeyValueStore& target) const {
+  // A failed write fails the save's transaction; the store has logged why.
+  for (size_t i = 0; i < progress.size(); ++i) {
+    const auto id = static_cast<int32_t>(i);
+    if (progress[i].state) (void)target.SetInt(StateKey(Hero(id).heroName), *progress[i].state);
+    if (progress[i].cards) (void)target.SetInt(CardKey(id), *progress[i].cards);
+  }
+  if (activeHeroId) (void)target.SetInt(activeHeroKey, *activeHeroId);
+}
+
+void HeroCardManager::Persist() {
+  store.BeginGroup();
+  Write(store);
+  if (!store.CommitGroup()) Logs::ShowGameError("could not store the heroes' progress: " + store.LastError());
 }
 
 int32_t HeroCardManager::IdOf(std::string_view name) const {
@@ -71,21 +102,19 @@ int32_t HeroCardManager::IdOf(std::string_view name) const {
 }
 
 int32_t HeroCardManager::StateOf(int32_t id) const {
-  return Valid(id) ? store.GetInt(StateKey(Hero(id).heroName), notOwned) : notOwned;
+  return Valid(id) ? progress[static_cast<size_t>(id)].state.value_or(notOwned) : notOwned;
 }
 
-int32_t HeroCardManager::CardsOf(int32_t id) const { return store.GetInt(CardKey(id), 0); }
-
-int32_t HeroCardManager::LevelOf(int32_t id) const { return store.GetInt(LevelKey(Hero(id).heroName), 0); }
-
-void HeroCardManager::WriteInt(const std::string& key, int32_t value) {
-  if (!store.SetInt(key, value)) Logs::ShowGameError("could not store " + key + ": " + store.LastError());
+int32_t HeroCardManager::CardsOf(int32_t id) const {
+  return Valid(id) ? progress[static_cast<size_t>(id)].cards.value_or(0) : 0;
 }
 
-void HeroCardManager::SetState(int32_t id, int32_t state) { WriteInt(StateKey(Hero(id).heroName), state); }
+int32_t HeroCardManager::LevelOf(int32_t id) const { return progress[static_cast<size_t>(id)].level; }
+
+void HeroCardManager::SetState(int32_t id, int32_t state) { progress[static_cast<size_t>(id)].state = state; }
 
 void HeroCardManager::RestoreSelection() {
-  const int32_t stored = store.GetInt(activeHeroKey, noHero);
+  const int32_t stored = activeHeroId.value_or(noHero);
   selectedHero = noHero;
   if (stored != noHero) {
     if (Valid(stored) && StateOf(stored) == selected)
@@ -94,13 +123,16 @@ void HeroCardManager::RestoreSelection() {
       Logs::ShowGameError("the stored selected hero " + std::to_string(stored) +
                           " is not a selected hero of the table; no hero is selected");
   }
+  bool repaired = selectedHero == noHero && stored != noHero;
+  if (repaired) activeHeroId = noHero;
   // An older build could leave a second hero stored as selected: it goes back to owned.
   for (int32_t id = 0; Valid(id); ++id)
     if (id != selectedHero && StateOf(id) == selected) {
       SetState(id, owned);
+      repaired = true;
       Logs::ShowGameError("hero " + Hero(id).heroName + " was stored as selected beside another; now owned");
     }
-  if (selectedHero == noHero && stored != noHero) WriteInt(activeHeroKey, noHero);
+  if (repaired) Persist();
   isCardActivate = selectedHero != noHero;
 }
 
@@ -165,7 +197,8 @@ void HeroCardManager::CardRewarded(int32_t cardid) {
   if (StateOf(cardid) != notOwned) return;  // owned or selected: an extra card changes nothing
   const int32_t n = CardsOf(cardid) + 1;
   if (n < unlockAfterCollectCard) {
-    WriteInt(CardKey(cardid), n);
+    progress[static_cast<size_t>(cardid)].cards = n;
+    Persist();
     RefreshAllCards();
   } else {
     UnlockCard(Hero(cardid).heroName);
@@ -177,16 +210,20 @@ std::string HeroCardManager::GetHeroNameById(int32_t id) const { return Valid(id
 void HeroCardManager::UnlockCard(std::string_view name) {
   const int32_t id = IdOf(name);
   if (id == noHero) return;
-  if (StateOf(id) == notOwned) SetState(id, owned);
+  if (StateOf(id) == notOwned) {
+    SetState(id, owned);
+    Persist();
+  }
   RefreshAllCards();
 }
 
 void HeroCardManager::UnSelectCard(std::string_view name) {
   isCardActivate = false;
   selectedHero = noHero;
-  WriteInt(activeHeroKey, noHero);
+  activeHeroId = noHero;
   const int32_t id = IdOf(name);
   if (id != noHero && StateOf(id) == selected) SetState(id, owned);
+  Persist();
   RefreshAllCards();
 }
 
@@ -195,10 +232,11 @@ void HeroCardManager::SelectCard(std::string_view name, int32_t id) {
     Logs::ShowGameError("hero " + std::string(name) + " is not owned and cannot be selected");
     return;
   }
-  const int32_t before = store.GetInt(activeHeroKey, noHero);
+  const int32_t before = activeHeroId.value_or(noHero);
   if (Valid(before) && before != id && StateOf(before) == selected) SetState(before, owned);
-  WriteInt(activeHeroKey, id);
+  activeHeroId = id;
   SetState(id, selected);
+  Persist();
   selectedHero = id;
   isCardActivate = true;
   RefreshAllCards();

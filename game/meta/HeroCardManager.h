@@ -1,21 +1,26 @@
 // The hero collection: one card per hero of the hero table in the heroes panel, the hero on
 // display, the cards earned, selecting and unselecting, and the bonus of the selected hero that every
-// cash, diamond and stamina gain passes through. All progress lives in the key-value store:
+// cash, diamond and stamina gain passes through. The progress is read from the key-value store once,
+// at start, kept in memory, and written back inside every save's transaction and at once after each
+// change (in the transaction of the save it happens in, if any), under the keys:
 //   "<name>State"           0 not owned (collecting cards), 1 owned, 2 selected
 //   "TotalCard<id>iHave"    cards collected for a hero not yet owned
 //   "<name>Level"           the hero's level (read only; 0 when absent)
 //   "ActiveHeroId"          the selected hero, -1 after an unselect
-// At most one hero is ever stored as selected: selecting unselects the hero "ActiveHeroId" names,
-// and the selection (with its bonus) is restored from it at start.
+// A key the store did not hold stays absent until its value changes. At most one hero is ever
+// stored as selected: selecting unselects the hero "ActiveHeroId" names, and the selection (with its
+// bonus) is restored from it at start.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
 #include "game/data/HeroCardDetails.h"
+#include "game/data/SavedEntries.h"
 
 class GameObject;
 class HeroCard;
@@ -90,13 +95,24 @@ class HeroCardManager : public Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override { entriesInSave.Leave(); }
   void Start() override;
 
  private:
+  // One hero's stored progress; an empty value was absent from the store.
+  struct Progress {
+    std::optional<int32_t> state;
+    std::optional<int32_t> cards;
+    int32_t level = 0;
+  };
+
   int32_t IdOf(std::string_view name) const;
   int32_t LevelOf(int32_t id) const;
   void SetState(int32_t id, int32_t state);
-  void WriteInt(const std::string& key, int32_t value);
+  void Load();
+  void Write(KeyValueStore& target) const;
+  // Writes the progress in one transaction now (joining a save's when one is under way).
+  void Persist();
   void RefreshAllCards();
   // The selection stored under "ActiveHeroId", checked against the heroes' states.
   void RestoreSelection();
@@ -110,4 +126,7 @@ class HeroCardManager : public Component {
   bool Valid(int32_t id) const;
 
   KeyValueStore& store;
+  std::vector<Progress> progress;  // in table order, loaded at start
+  std::optional<int32_t> activeHeroId;
+  SavedEntries entriesInSave;
 };

@@ -52,7 +52,7 @@ void GameManager::Awake() { Application::targetFrameRate = targetFrameRate; }
 void GameManager::Start() {
   database = DataManager::Instance().database.get();
   assert(database && configuration && kitchenContent && elevator && restaurant && barrier && boostManager && tutorial);
-  ShowAmounts();
+  ShowIdleCash();
   InitKitchen();
   InitElevator();
   InitRestaurant();
@@ -60,6 +60,7 @@ void GameManager::Start() {
   barrier->Initialize();
   boostManager->Initialize();
   onCashChange.Raise(database->cash);
+  onDiamondChange.Raise(database->diamond);
 }
 
 Restaurant& GameManager::CurrentRestaurant() const { return database->Current(); }
@@ -136,7 +137,6 @@ StationController* GameManager::StationAt(Location location, int32_t kitchenFloo
 
 void GameManager::SetCash(double amount) {
   database->cash += WholeCashChange(amount);
-  ShowCash();
   onCashChange.Raise(database->cash);
 }
 
@@ -144,7 +144,7 @@ void GameManager::SetDiamond(int32_t amount) {
   const int32_t change =
       amount > 0 && HeroCardManager::Instance ? HeroCardManager::Instance->GetDiamondAfterAdd(amount) : amount;
   database->diamond = Number::AddSaturated(database->diamond, change);
-  ShowDiamond();
+  onDiamondChange.Raise(database->diamond);
 }
 
 bool GameManager::CanSpend(double price) const { return !kitchenController.empty() && price <= database->cash; }
@@ -187,8 +187,8 @@ void GameManager::TutorialDone(int32_t index) {
 }
 
 void GameManager::ShowAmounts() {
-  ShowDiamond();
-  ShowCash();
+  onDiamondChange.Raise(database->diamond);
+  onCashChange.Raise(database->cash);
   ShowIdleCash();
 }
 
@@ -201,16 +201,4 @@ void GameManager::ShowStationAmounts() {
   for (KitchenController* kitchen : kitchenController) kitchen->ShowStock();
   elevator->ShowStock();
   barrier->Refresh();
-}
-
-void GameManager::ShowCash() {
-  const std::string text = GameUtilities::Currencies::Convert(database->cash);
-  Show(mainScreenCash, text);
-  Show(shopScreenCash, text);
-}
-
-void GameManager::ShowDiamond() {
-  const std::string text = Number::ToText(database->diamond);
-  Show(mainScreenDiamond, text);
-  Show(shopScreenDiamond, text);
 }

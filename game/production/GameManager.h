@@ -29,10 +29,6 @@ class GameManager : public Singleton<GameManager> {
  public:
   // Set by the scene.
   Text* idleCashText = nullptr;
-  Text* mainScreenCash = nullptr;
-  Text* shopScreenCash = nullptr;
-  Text* mainScreenDiamond = nullptr;
-  Text* shopScreenDiamond = nullptr;
   std::string floorTemplate;  // name of the template a kitchen floor is copied from
   GameObject* kitchenContent = nullptr;
   StackEnd* barrier = nullptr;  // the barrier
@@ -49,13 +45,17 @@ class GameManager : public Singleton<GameManager> {
   Database* database = nullptr;
   // Entry i is floor i. The elevator keeps a pointer to this very list, so it sees new floors at once.
   std::vector<KitchenController*> kitchenController;
+  // The wallet's events, raised for every change and once at start: the labels showing the wallet
+  // (WalletLabel) and whatever depends on what the player can afford listen to them.
   Subscribers<double> onCashChange;      // the new wallet cash
+  Subscribers<int32_t> onDiamondChange;  // the new diamond count
   Subscribers<double> onIdleCashChange;  // the new idle cash rate
 
   // Adds `amount` rounded down to a whole number (negative: a payment). A gain passes through the
   // active hero's bonus. Raises onCashChange with the new cash.
   void SetCash(double amount);
-  // Adds `amount` (negative: a payment); a gain passes through the active hero's bonus.
+  // Adds `amount` (negative: a payment); a gain passes through the active hero's bonus. Raises
+  // onDiamondChange with the new count.
   void SetDiamond(int32_t amount);
   // Whether the wallet may pay `price` for an upgrade or a hire. Before the first kitchen floor
   // exists cash buys only that floor (the barrier's own price check): nothing earns without a floor,
@@ -66,7 +66,7 @@ class GameManager : public Singleton<GameManager> {
   void IdleCashCompute();
   // One more kitchen floor at level 1, at the end of the list.
   void UnlockKitchen();
-  // Shows the diamonds, the wallet and the idle rate again.
+  // Raises the wallet's events again with its unchanged amounts and shows the idle rate again.
   void ShowAmounts();
   // Those, the stations' stocks and the barrier's prices: after the player changes how amounts are
   // written. (What crew and cabins carry shows anew with their next load.)
@@ -93,8 +93,6 @@ class GameManager : public Singleton<GameManager> {
  private:
   // Copies the floor template into kitchenContent as its second child, placed as the next floor.
   KitchenController& CreateFloor();
-  void ShowCash();
-  void ShowDiamond();
   // "Offline " + the idle rate: what offline pay gives per second.
   void ShowIdleCash();
 };

@@ -19,7 +19,7 @@
 #include "game/meta/CountdownDigits.h"
 #include "game/rewards/ChestCollector.h"
 #include "game/rewards/InboxManager.h"
-#include "game/rewards/RewardCash.h"
+#include "game/rewards/RewardItem.h"
 #include "game/shell/PanelDisplay.h"
 #include "game/shell/RewardedVideo.h"
 #include "game/shell/SoundManager.h"
@@ -44,11 +44,10 @@ const char* ChestManager::KeyOf(ChestType chest) {
 std::string ChestManager::NameOf(ChestType chest) { return StoredEnum<ChestType>::names[Index(chest)]; }
 
 std::string ChestManager::InboxTitleOf(ChestType chest) {
-  static constexpr std::array<const char*, chestKinds> titles{
-      "BROZE REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", "SILVER REWARD IS CLAIM YOU CAN COLLECT REWARD NOW",
-      "GOLD REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", "DIAMOND REWARD IS CLAIM YOU CAN COLLECT REWARD NOW",
-      "LEGENDARY REWARD IS CLAIM YOU CAN COLLECT REWARD NOW"};
-  return titles[Index(chest)];
+  RewardData claimed;
+  claimed.rewardType = RewardType::Chest;
+  claimed.rewardAmount = static_cast<int32_t>(chest);
+  return RewardItem::InboxTitle("", claimed);
 }
 
 std::string ChestManager::TimeLeftText(std::chrono::microseconds left) {
@@ -205,7 +204,7 @@ void ChestManager::ShowAmounts() {
     GameObject& row = listParent->GetChild(i);
     if (!row.activeSelf()) continue;  // a row of the chest shown before, going at the end of the frame
     if (Text* label = row.GetChild(2).GetComponent<Text>())
-      label->SetText(GameUtilities::String::Signed(RewardCash::AmountText(rewards[next])));
+      label->SetText(RewardItem::GainText(rewards[next]));
     ++next;
   }
 }

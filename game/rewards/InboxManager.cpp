@@ -15,12 +15,10 @@
 #include "game/data/JsonRecordReader.h"
 #include "game/data/JsonRecordWriter.h"
 #include "game/data/RewardFields.h"
+#include "game/data/RewardKinds.h"
 #include "game/data/RewardTablesLoader.h"
-#include "game/meta/HeroCardManager.h"
-#include "game/meta/StaminaSystem.h"
-#include "game/production/GameManager.h"
 #include "game/rewards/InboxRewardCollector.h"
-#include "game/rewards/RewardCash.h"
+#include "game/rewards/RewardItem.h"
 #include "game/shell/PanelDisplay.h"
 #include "game/shell/SoundManager.h"
 
@@ -94,9 +92,7 @@ std::vector<std::string> BoundItems(std::vector<StoredEntry>& entries, const Rew
       return true;
     });
     for (RewardData& item : entry.reward) {
-      if (item.rewardType != RewardType::Daimond && item.rewardType != RewardType::Coin &&
-          item.rewardType != RewardType::Stamina)
-        continue;
+      if (!RewardKinds::Of(item.rewardType).counted) continue;
       const int32_t largest = RewardTablesLoader::LargestAmount(tables, item.rewardType);
       if (item.rewardAmount <= largest) continue;
       lines.push_back(entry.rewardName + ": " + NameOf(item.rewardType) + " " + std::to_string(item.rewardAmount) +
@@ -108,7 +104,7 @@ std::vector<std::string> BoundItems(std::vector<StoredEntry>& entries, const Rew
       const double minutes = *item.cashMinutes;
       const double most = RewardTablesLoader::LargestCashMinutes(tables);
       const std::string was = entry.rewardName + ": " + NameOf(item.rewardType) + " of " + Number::ToText(minutes) + " minutes";
-      if (item.rewardType != RewardType::Coin || !(minutes > 0) || most <= 0) {
+      if (!RewardKinds::Of(item.rewardType).growsWithIncome || !(minutes > 0) || most <= 0) {
         lines.push_back(was + ", now the fixed " + std::to_string(item.rewardAmount));
         item.cashMinutes.reset();
       } else if (minutes > most) {
@@ -201,31 +197,12 @@ void InboxManager::CollectThisReward(InboxRewardCollector& row) {
   const IBReward collected = std::move(*entry);
   entries.erase(entry);
   DataManager::Instance().SaveWith([&] {
-    for (const RewardData& item : collected.reward) Pay(item);
+    for (const RewardData& item : collected.reward) RewardItem::Grant(item);
   });
   row.serial = 0;
   scene().Destroy(row.gameObject());
   RefreshMarker();
   SoundManager::Instance().Play("Purchased");
-}
-
-void InboxManager::Pay(const RewardData& item) {
-  switch (item.rewardType) {
-    case RewardType::Daimond:
-      GameManager::Instance().SetDiamond(item.rewardAmount);
-      return;
-    case RewardType::Coin:
-      GameManager::Instance().SetCash(RewardCash::Now(item));
-      return;
-    case RewardType::Stamina:
-      if (StaminaSystem::Instance) StaminaSystem::Instance->SetStamina(item.rewardAmount);
-      return;
-    case RewardType::HeroCard:
-      if (HeroCardManager::Instance) HeroCardManager::Instance->CardRewarded(item.rewardAmount);
-      return;
-    case RewardType::Chest:
-      return;
-  }
 }
 
 void InboxManager::Show(bool value) {

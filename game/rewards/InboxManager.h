@@ -53,12 +53,10 @@ class InboxManager : public Component {
   // Posts an entry. The caller saves (DataManager::SaveWith) in the same step as its own change.
   void AddRewardInList(std::string_view title, std::string_view picture, std::vector<RewardData> list);
   // Pays the entry `row` was made for and removes it and its row, saved at once with what it paid.
-  // A row whose entry is gone (collected already) does nothing.
+  // A row whose entry is gone (collected already) does nothing. Each item is paid as its kind says
+  // (RewardItem::Grant); cash stated in minutes of income is sized now, from the idle rate at this
+  // collection, since entries keep the rule, not an amount, until they are paid.
   void CollectThisReward(InboxRewardCollector& row);
-  // Pays one reward item; a chest item pays nothing (a chest is posted as its list of rewards).
-  // Cash stated in minutes of income is sized now, from the idle rate at this collection
-  // (RewardCash); entries keep the rule, not an amount, until they are paid.
-  static void Pay(const RewardData& item);
 
   // Whether the stored entries hold an item no claim of `tables` can have posted (a negative
   // amount, diamonds, cash or stamina past the largest reward of the tables, or minutes of income

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameUtilities.h"
 #include "game/rewards/InboxManager.h"
-#include "game/rewards/RewardCash.h"
+#include "game/rewards/RewardItem.h"
 
 void InboxRewardCollector::Start() {
   if (btnCollect) btnCollect->AddListener([this] { CollectRewardBtnPress(); });
@@ -24,7 +24,7 @@ void InboxRewardCollector::Show(const IBReward& entry) {
     GameObject& slot = rewardParent->GetChild(i);
     if (slot.childCount() >= 2) {
       if (Image* picture = slot.GetChild(0).GetComponent<Image>()) picture->sprite = item.rewardSp;
-      if (Text* amount = slot.GetChild(1).GetComponent<Text>()) GameUtilities::String::ToText(*amount, RewardCash::AmountText(item));
+      if (Text* amount = slot.GetChild(1).GetComponent<Text>()) GameUtilities::String::ToText(*amount, RewardItem::AmountText(item));
     }
     slot.SetActive(true);
   }

@@ -7,11 +7,11 @@
 #include "engine/Number.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
-#include "game/data/GameUtilities.h"
+#include "game/data/RewardKinds.h"
 
 double RewardCash::Of(const RewardData& reward, double idlePerSecond) {
   const double fixed = reward.rewardAmount;
-  if (reward.rewardType != RewardType::Coin || !reward.cashMinutes) return fixed;
+  if (!RewardKinds::Of(reward.rewardType).growsWithIncome || !reward.cashMinutes) return fixed;
   const double rate = std::isfinite(idlePerSecond) ? std::max(idlePerSecond, 0.0) : 0.0;
   return std::max(fixed, Number::RoundHalfEven(*reward.cashMinutes * 60.0 * rate));
 }
@@ -19,12 +19,4 @@ double RewardCash::Of(const RewardData& reward, double idlePerSecond) {
 double RewardCash::Now(const RewardData& reward) {
   const Database* state = DataManager::Instance().database.get();
   return Of(reward, state ? state->Current().idleCash : 0.0);
-}
-
-std::string RewardCash::AmountText(const RewardData& reward) {
-  switch (reward.rewardType) {
-    case RewardType::Coin: return GameUtilities::Currencies::Convert(Now(reward));
-    case RewardType::HeroCard: return "1";
-    default: return Number::ToText(reward.rewardAmount);
-  }
 }

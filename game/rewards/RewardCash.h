@@ -4,8 +4,6 @@
 // has no manager yet) the fixed amount is what it pays. Every other reward pays its rewardAmount.
 #pragma once
 
-#include <string>
-
 #include "game/data/RewardTables.h"
 
 namespace RewardCash {
@@ -14,8 +12,5 @@ namespace RewardCash {
 double Of(const RewardData& reward, double idlePerSecond);
 // The cash it pays now, at the current restaurant's idle rate (the fixed amount when no game runs).
 double Now(const RewardData& reward);
-// The amount a panel shows for `reward`: cash as the short money text of Now, diamonds and stamina
-// as their number, a hero card as 1 (the one card it gives), a chest as its kind.
-std::string AmountText(const RewardData& reward);
 
 }  // namespace RewardCash

@@ -8,19 +8,13 @@
 #include "game/core/Logs.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameUtilities.h"
-#include "game/meta/HeroCardManager.h"
+#include "game/data/RewardKinds.h"
 #include "game/rewards/InboxManager.h"
-#include "game/rewards/RewardCash.h"
+#include "game/rewards/RewardItem.h"
 #include "game/rewards/RewardManager.h"
 #include "game/shell/SoundManager.h"
 
 namespace {
-
-constexpr const char* claimed = " REWARD IS CLAIM YOU CAN COLLECT REWARD NOW";
-constexpr const char* chestTitles[chestKinds] = {
-    " BROZE REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", " SILVER REWARD IS CLAIM YOU CAN COLLECT REWARD NOW",
-    " GOLD REWARD IS CLAIM YOU CAN COLLECT REWARD NOW", " DIAMOND REWARD IS CLAIM YOU CAN COLLECT REWARD NOW",
-    " LEGENDARY REWARD IS CLAIM YOU CAN COLLECT REWARD NOW"};
 
 bool IsChestKind(int32_t kind) { return kind >= 0 && kind < chestKinds; }
 
@@ -42,9 +36,8 @@ void RewardCollector::Set(std::string_view title, const RewardData& given) {
 }
 
 void RewardCollector::ShowAmount() {
-  const bool counted = reward.rewardType != RewardType::Chest && reward.rewardType != RewardType::HeroCard;
   if (txtAmount)
-    GameUtilities::String::ToText(*txtAmount, counted ? GameUtilities::String::Signed(RewardCash::AmountText(reward)) : "");
+    GameUtilities::String::ToText(*txtAmount, RewardKinds::Of(reward.rewardType).counted ? RewardItem::GainText(reward) : "");
 }
 
 void RewardCollector::ShowLocked() {
@@ -73,13 +66,6 @@ void RewardCollector::ShowClaimed() {
 
 const char* RewardCollector::NameOf(Collector collector) { return collector == Collector::Daily ? "Daily" : "PlayTime"; }
 
-std::string RewardCollector::TitleOf(Collector collector, const RewardData& reward, std::string_view heroName) {
-  const std::string ladder = NameOf(collector);
-  if (reward.rewardType == RewardType::Chest)
-    return IsChestKind(reward.rewardAmount) ? ladder + chestTitles[reward.rewardAmount] : "";
-  if (reward.rewardType == RewardType::HeroCard) return ladder + " " + std::string(heroName) + claimed;
-  return ladder + claimed;
-}
 
 void RewardCollector::CollectReward() {
   RewardManager* manager = RewardManager::instance;
@@ -94,9 +80,7 @@ void RewardCollector::CollectReward() {
   if (chest && !IsChestKind(amount))
     Logs::ShowGameError("a " + std::string(NameOf(collector)) + " chest reward of kind " + std::to_string(amount) +
                         " is no chest: the slot is claimed and gives nothing");
-  const std::string heroName = reward.rewardType == RewardType::HeroCard && HeroCardManager::Instance
-                                   ? HeroCardManager::Instance->GetHeroNameById(amount)
-                                   : "";
+  const std::string title = RewardItem::InboxTitle(NameOf(collector), rw);
   DataManager::Instance().SaveWith([&] {
     if (daily)
       manager->CollectDailyRewardKey(rewardId, 1);
@@ -104,12 +88,12 @@ void RewardCollector::CollectReward() {
       manager->CollectPlayTimeRewardKey(rewardId, 1);
     if (!InboxManager::Instance || (chest && !IsChestKind(amount))) return;
     if (chest) {
-      InboxManager::Instance->AddRewardInList(TitleOf(collector, rw, ""), reward.rewardSp,
+      InboxManager::Instance->AddRewardInList(title, reward.rewardSp,
                                               manager->chestData().Of(static_cast<ChestType>(amount)).rewards);
       return;
     }
     rewards.push_back(rw);
-    InboxManager::Instance->AddRewardInList(TitleOf(collector, rw, heroName), reward.rewardSp, rewards);
+    InboxManager::Instance->AddRewardInList(title, reward.rewardSp, rewards);
   });
   SoundManager::Instance().Play("Purchased");
 }

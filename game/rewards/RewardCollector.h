@@ -53,10 +53,8 @@ class RewardCollector : public Component {
   // is claimed already, or out of reach, claims nothing.
   void CollectReward();
 
-  // "Daily" or "PlayTime".
+  // "Daily" or "PlayTime": the source an inbox title names.
   static const char* NameOf(Collector collector);
-  // The inbox title of a claim of `reward` on `collector`'s ladder (`heroName` for a hero card).
-  static std::string TitleOf(Collector collector, const RewardData& reward, std::string_view heroName);
 
  protected:
   void Start() override;

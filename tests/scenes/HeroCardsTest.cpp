@@ -211,6 +211,28 @@ TEST_F(HeroCardsTest, TheSelectionAndItsBonusOutliveARestart) {
   EXPECT_TRUE(Active(Card(lin, "Unselect").c_str()));
 }
 
+// The progress is read once, at start: what the store holds afterwards plays no part in a gain, and
+// every save writes the progress in memory back, adding no key the store did not hold.
+TEST_F(HeroCardsTest, TheBonusReadsTheProgressLoadedAtStartAndEverySaveWritesItBack) {
+  StoredState(lin, HeroCardManager::owned);
+  saved.cash = 0;
+  StartWithShell();
+  OpenPanel();
+  ASSERT_TRUE(test.Tap(Card(lin, "Select")));
+  ASSERT_TRUE(test.store().SetInt("LinLevel", 4));  // +9 % if it were read
+  ASSERT_TRUE(test.store().DeleteKey("LinState"));
+  ASSERT_TRUE(test.store().SetInt("ActiveHeroId", -1));
+  Hub().SetCash(100);
+  EXPECT_EQ(Live().cash, 103) << "Lin at level 0, as loaded";
+
+  ASSERT_TRUE(DataManager::Instance().SaveDatabase());
+  EXPECT_EQ(StateOf(lin), HeroCardManager::selected);
+  EXPECT_EQ(ActiveHeroId(), lin);
+  for (const char* absent : {"MartaState", "TotalCard0iHave", "TotalCard4iHave"})
+    EXPECT_FALSE(test.store().HasKey(absent)) << absent;
+  EXPECT_EQ(test.store().GetInt("LinLevel", 0), 4) << "the level is read, never written";
+}
+
 struct StoredPick {
   const char* name;
   int32_t martaState;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Number.h"
@@ -117,6 +120,43 @@ TEST_F(HubWalletTest, SetDiamondAddsAndShowsThePlainNumber) {
   EXPECT_EQ(Live().diamond, 30 + 1230);
   EXPECT_EQ(test.Label("Canvas/TopBar/Diamond"), "1260");
   EXPECT_EQ(test.Label("Canvas/Shop/Diamond"), "1260");
+}
+
+TEST_F(HubWalletTest, SetDiamondTellsEverySubscriberTheNewCountInOrder) {
+  saved.diamond = 30;
+  Start();
+  std::vector<std::pair<int, int32_t>> heard;
+  Hub().onDiamondChange.Subscribe([&](int32_t diamond) { heard.emplace_back(1, diamond); });
+  Hub().onDiamondChange.Subscribe([&](int32_t diamond) { heard.emplace_back(2, diamond); });
+  Hub().SetDiamond(1234);
+  Hub().SetDiamond(-4);
+  const std::vector<std::pair<int, int32_t>> inOrder = {{1, 1264}, {2, 1264}, {1, 1260}, {2, 1260}};
+  EXPECT_EQ(heard, inOrder);
+}
+
+// Every label showing the wallet follows every change of it, whichever panel it sits in.
+TEST_F(HubWalletTest, TheTopBarAndTheShopShowTheWalletAfterEachChange) {
+  saved.cash = 1000;
+  saved.diamond = 30;
+  Start();
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    const char* cash;
+    const char* diamond;
+  } steps[] = {
+      {"cash gained", [this] { Hub().SetCash(11500); }, "12.5K", "30"},
+      {"cash paid", [this] { Hub().SetCash(-12000); }, "500", "30"},
+      {"diamonds gained", [this] { Hub().SetDiamond(70); }, "500", "100"},
+      {"diamonds paid", [this] { Hub().SetDiamond(-99); }, "500", "1"},
+  };
+  for (const auto& step : steps) {
+    step.apply();
+    for (const char* panel : {"Canvas/TopBar/", "Canvas/Shop/"}) {
+      EXPECT_EQ(test.Label(std::string(panel) + "Cash"), step.cash) << step.change << " " << panel;
+      EXPECT_EQ(test.Label(std::string(panel) + "Diamond"), step.diamond) << step.change << " " << panel;
+    }
+  }
 }
 
 // The idle rate from the stations' own numbers: a share of the slowest stage, counted over the
