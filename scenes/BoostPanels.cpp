@@ -32,7 +32,6 @@ using PanelParts::At;
 using PanelParts::Box;
 using PanelParts::Label;
 using PanelParts::PaperLabel;
-using PanelParts::PaperTitle;
 using PanelParts::PanelRoot;
 using PanelParts::Tappable;
 
@@ -90,8 +89,7 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   // The boost panel.
   GameObject& boostPopup = PanelRoot(scene, canvas, "BoostPopup");
   boosts.targetPopup = &boostPopup;
-  Box(scene, boostPopup, "Panel", {}, {460.0f, 420.0f}, "panel");
-  PaperTitle(boostPopup, "Title", At(0, 170), 34.0f, "Income boost");
+  PanelParts::PanelFrame(scene, boostPopup, {460.0f, 420.0f}, "Income boost", [&boosts] { boosts.ShowPopup(false); });
   boosts.boostBorder = Box(scene, boostPopup, "Border", At(0, 60), {420.0f, 60.0f}, "BoostBorder").GetComponent<Image>();
   GameObject& effect = scene.CreateObject("Effect", &boostPopup);
   effect.localPosition = At(0, 60);
@@ -104,14 +102,11 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   GameObject& watch = Tappable(scene, boostPopup, "WatchAd", At(0, -80), {260.0f, 80.0f}, "VideoButton", [&boosts] { boosts.WatchAdBoost(); });
   // Right of the press's play mark.
   PanelParts::Fit(Label(watch, "Label", At(20, 0), 26.0f, "Watch video"), {200.0f, 80.0f});
-  Tappable(scene, boostPopup, "Close", At(195, 175), {60.0f, 60.0f}, "CloseButton", [&boosts] { boosts.ShowPopup(false); })
-      .GetComponent<Button>()->cancel = true;
 
   // The inventory panel.
   GameObject& inventoryPopup = PanelRoot(scene, canvas, "Inventory");
   inventory.popup = &inventoryPopup;
-  Box(scene, inventoryPopup, "Panel", {}, {460.0f, 600.0f}, "panel");
-  PaperTitle(inventoryPopup, "Title", At(0, 260), 34.0f, "Items");
+  PanelParts::PanelFrame(scene, inventoryPopup, {460.0f, 600.0f}, "Items", [&inventory] { inventory.Show(false); });
   boosts.inventoryEffective = &PaperLabel(inventoryPopup, "Effective", At(-100, 200), 26.0f);
   boosts.inventoryRemaining = &PaperLabel(inventoryPopup, "Remaining", At(100, 200), 22.0f);
   GameObject& content = scene.CreateObject("Content", &inventoryPopup);
@@ -120,8 +115,6 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   content.AddComponent<VerticalLayout>().spacing = rowSpacing;
   inventory.itemContent = &content;
   PanelParts::ScrollList(scene, content, 440.0f, 166.0f, -285.0f);
-  Tappable(scene, inventoryPopup, "Close", At(195, 265), {60.0f, 60.0f}, "CloseButton", [&inventory] { inventory.Show(false); })
-      .GetComponent<Button>()->cancel = true;
 
   // The offline panel, over the other two.
   GameObject& offlinePopup = PanelRoot(scene, canvas, "OfflinePopup");
@@ -129,8 +122,7 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   offline.popup = &offlinePopup;
   offline.config = &configuration;
   offline.boostManager = &boosts;
-  Box(scene, offlinePopup, "Panel", {}, {480.0f, 560.0f}, "panel");
-  PaperTitle(offlinePopup, "Title", At(0, 240), 32.0f, "While you were away");
+  PanelParts::PanelFrame(scene, offlinePopup, {480.0f, 560.0f}, "While you were away", {}, 32.0f);
   offline.offlineCash = &PaperLabel(offlinePopup, "OfflineCash", At(-110, 160), 34.0f);
   offline.rewardedCash = &PaperLabel(offlinePopup, "RewardedCash", At(110, 160), 34.0f);
   constexpr std::pair<const char*, Text* OfflinePopup::*> lines[] = {

@@ -66,10 +66,7 @@ ChestManager& BuildChestPanel(Scene& scene, GameObject& canvas, GameObject& bott
 
   GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Chests");
   chests.popup = &popup;
-  Box(scene, popup, "Panel", {}, {500.0f, 800.0f}, "panel");
-  PanelParts::PaperTitle(popup, "Title", At(0, 350), 34.0f, "Chests");
-  PanelParts::Tappable(scene, popup, "Close", At(215, 355), {60.0f, 60.0f}, "CloseButton", [&chests] { chests.Show(false); })
-      .GetComponent<Button>()->cancel = true;
+  PanelParts::PanelFrame(scene, popup, {500.0f, 800.0f}, "Chests", [&chests] { chests.Show(false); });
 
   GameObject& cards = PanelParts::Child(scene, "Cards", popup, At(0, 230));
   std::array<ChestCollector*, chestKinds> made{};

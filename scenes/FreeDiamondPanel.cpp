@@ -20,7 +20,6 @@ namespace {
 
 using PanelParts::At;
 using PanelParts::Box;
-using PanelParts::Label;
 
 void OnTap(GameObject& object, std::function<void()> action) { object.AddComponent<Button>().AddListener(std::move(action)); }
 
@@ -39,16 +38,9 @@ GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Confi
   offer.notification.push_back(&badge);
   OnTap(opener, [&offer] { offer.Open(); });
 
-  GameObject& popup = scene.CreateObject("Popup", &root);
-  popup.AddComponent<RectTransform>().FillParent();
-  Image& dim = popup.AddComponent<Image>("dim");
-  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
-  dim.blocksInput = true;
-  popup.SetActive(false);
+  GameObject& popup = PanelParts::DimmedRoot(scene, root);
   offer.popup = &popup;
-
-  Box(scene, popup, "Panel", {}, {440.0f, 420.0f}, "panel");
-  PanelParts::PaperTitle(popup, "Title", At(0, 160), 34.0f, "Free Diamonds");
+  PanelParts::PanelFrame(scene, popup, {440.0f, 420.0f}, "Free Diamonds", [&offer] { offer.Close(); });
 
   GameObject& free = Box(scene, popup, "FreeCash", At(0, 40), {260.0f, 80.0f}, "UpgradeButton");
   PanelParts::Caption(free, "Label", {}, 26.0f, "Claim");
@@ -60,9 +52,5 @@ GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Confi
   offer.watchAdsRemaining = &PanelParts::Caption(video, "Remaining", {}, 24.0f);
   OnTap(video, [&offer] { offer.WatchAdsFreeCash(); });
   offer.watchAdsButton = &video;
-
-  GameObject& close = Box(scene, popup, "Close", At(185, 175), {60.0f, 60.0f}, "CloseButton");
-  OnTap(close, [&offer] { offer.Close(); });
-  close.GetComponent<Button>()->cancel = true;
   return offer;
 }

@@ -69,8 +69,7 @@ GameObject& BuildHeroCard(Scene& scene, GameObject* parent) {
 
 void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes) {
   GameObject& popup = PanelParts::PanelRoot(scene, canvas, "HeroesPanel");
-  Box(scene, popup, "Panel", {}, {500.0f, 820.0f}, "panel");
-  PanelParts::PaperTitle(popup, "Title", At(0, 370), 34.0f, "Heroes");
+  PanelParts::PanelFrame(scene, popup, {500.0f, 820.0f}, "Heroes", [&popup] { popup.SetActive(false); });
   heroes.currentHeroImg = Box(scene, popup, "HeroImage", At(-150, 250), {140.0f, 140.0f}, "").GetComponent<Image>();
   heroes.txtCurrentHeroName = &PanelParts::Fit(PanelParts::PaperTitle(popup, "HeroName", At(50, 295), 28.0f), {220.0f, 36.0f});
   heroes.txtLevel = &PanelParts::Fit(PanelParts::PaperLabel(popup, "Level", At(50, 255), 22.0f), {220.0f, 30.0f});
@@ -84,8 +83,6 @@ void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes)
   heroes.listParent->AddComponent<RectTransform>().sizeDelta = {460.0f, 400.0f};
   heroes.cardListObj = heroCardTemplateName;
   PanelParts::ScrollList(scene, *heroes.listParent, 480.0f, 50.0f, -395.0f);
-  Tappable(scene, popup, "Close", At(220, 380), {60.0f, 60.0f}, "CloseButton", [&popup] { popup.SetActive(false); })
-      .GetComponent<Button>()->cancel = true;
 
   GameObject* topBar = canvas.Find("TopBar");
   GameObject& open = Tappable(scene, topBar ? *topBar : canvas, "HeroesButton", Layout::heroesButton.centre, Layout::heroesButton.size,

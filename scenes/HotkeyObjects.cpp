@@ -25,12 +25,11 @@ namespace {
 
 using PanelParts::At;
 using PanelParts::Child;
-using PanelParts::Label;
+using PanelParts::PaperLabel;
 
 constexpr float tallestRow = 38.0f;
 constexpr float panelWidth = 520.0f;
 constexpr float tallestPanel = 860.0f;  // clear of the settings button above: rows grow shorter to fit
-constexpr Color ink{0.36f, 0.20f, 0.09f, 1.0f};  // dark on the light panel
 constexpr float panelMargin = 150.0f;  // above the first row and below the last, for the title and close
 // The focus frame: a bright ring around the button inside a dark one, so it shows on a light panel
 // and on the dim alike; blue, unlike the panels' own yellow marks of a chosen step or card.
@@ -61,22 +60,15 @@ GameObject& BuildOverlay(Scene& scene, GameObject& root, Hotkeys& hotkeys) {
   const auto rows = static_cast<float>(hotkeys.table.size());
   const float rowHeight = std::min(tallestRow, (tallestPanel - panelMargin) / rows);
   const float height = panelMargin + rowHeight * rows;
-  GameObject& popup = PanelParts::Popup(scene, root, {panelWidth, height});
-  Label(popup, "Title", At(0, height / 2 - 45), 32.0f, "Keys").color = ink;
+  GameObject& popup = PanelParts::DimmedRoot(scene, root);
+  PanelParts::PanelFrame(scene, popup, {panelWidth, height}, "Keys", [&popup] { popup.SetActive(false); }, 32.0f);
   float y = height / 2 - 100;
   for (const Hotkey& row : hotkeys.table) {
     GameObject& line = Child(scene, "Row", popup, At(0, y));
-    Text& keys = Label(line, "Key", At(-5, 0), 19.0f, KeysText(row.keys));
-    keys.alignment = Text::Alignment::Right;
-    keys.color = ink;
-    Text& label = Label(line, "Label", At(15, 0), 19.0f, row.label);
-    label.alignment = Text::Alignment::Left;
-    label.color = ink;
+    PaperLabel(line, "Key", At(-5, 0), 19.0f, KeysText(row.keys)).alignment = Text::Alignment::Right;
+    PaperLabel(line, "Label", At(15, 0), 19.0f, row.label).alignment = Text::Alignment::Left;
     y -= rowHeight;
   }
-  PanelParts::TextButton(scene, popup, "Close", "X", At(panelWidth / 2 - 45, height / 2 - 45), {60.0f, 60.0f},
-                         [&popup] { popup.SetActive(false); })
-      .cancel = true;
   return popup;
 }
 

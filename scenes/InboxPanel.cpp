@@ -18,7 +18,6 @@ namespace {
 
 using PanelParts::At;
 using PanelParts::Box;
-using PanelParts::Label;
 using PanelParts::PaperLabel;
 using PanelParts::Tappable;
 
@@ -60,15 +59,12 @@ InboxManager& BuildInboxPanel(Scene& scene, GameObject& canvas, GameObject& bott
 
   GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Inbox");
   inbox.popup = &popup;
-  Box(scene, popup, "Panel", {}, {480.0f, 760.0f}, "panel");
-  PanelParts::PaperTitle(popup, "Title", At(0, 340), 34.0f, "Inbox");
+  PanelParts::PanelFrame(scene, popup, {480.0f, 760.0f}, "Inbox", [&inbox] { inbox.Show(false); });
   GameObject& content = PanelParts::Child(scene, "Content", popup, At(0, 250));
   content.AddComponent<RectTransform>().sizeDelta = {440.0f, 120.0f};  // the first row's place
   content.AddComponent<VerticalLayout>().spacing = rowSpacing;
   inbox.listParent = &content;
   PanelParts::ScrollList(scene, content, 460.0f, 310.0f, -365.0f);
-  Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&inbox] { inbox.Show(false); })
-      .GetComponent<Button>()->cancel = true;
 
   BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Inbox, "InboxButton", "InboxButton", "Inbox",
                        [&inbox] { inbox.Show(true); }, &inbox.notify);

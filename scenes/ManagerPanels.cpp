@@ -21,9 +21,7 @@ namespace {
 
 using PanelParts::At;
 using PanelParts::Box;
-using PanelParts::Label;
 using PanelParts::PaperLabel;
-using PanelParts::PaperTitle;
 using PanelParts::TextButton;
 
 GameObject& BuildItem(Scene& scene, GameObject* parent) {
@@ -76,11 +74,9 @@ ManagerPopup& BuildManagerPanels(Scene& scene, GameObject& canvas) {
   panel.enableSprite = "HireButton";
   panel.disableSprite = "HireButtonDisabled";
   panel.itemSpacing = 110.0f / Layout::pixelsPerUnit;
-  GameObject& popup = PanelParts::Popup(scene, object, {500.0f, 780.0f});
+  GameObject& popup = PanelParts::DimmedRoot(scene, object);
   panel.targetPopup = &popup;
-  PaperTitle(popup, "Title", At(0, 345), 34.0f, "Managers");
-  Button& close = TextButton(scene, popup, "Close", "X", At(215, 350), {60.0f, 60.0f}, [&panel] { panel.Close(); });
-  close.cancel = true;
+  PanelParts::PanelFrame(scene, popup, {500.0f, 780.0f}, "Managers", [&panel] { panel.Close(); });
   PaperLabel(popup, "Working", At(-150, 285), 22.0f, "At work");
   panel.assignContent = &scene.CreateObject("AssignContent", &popup);
   panel.assignContent->localPosition = At(0, 220);

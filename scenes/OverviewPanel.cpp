@@ -16,7 +16,6 @@ namespace {
 
 using PanelParts::At;
 using PanelParts::Box;
-using PanelParts::Label;
 using PanelParts::PaperLabel;
 using PanelParts::PaperTitle;
 using PanelParts::TextButton;
@@ -60,13 +59,12 @@ OverviewPopup& BuildOverviewPanel(Scene& scene, GameObject& canvas) {
   panel.disableSprite = "ActivateAllButtonDisabled";
   panel.overviewItemTemplate = overviewItemTemplateName;
   panel.itemSpacing = 92.0f / Layout::pixelsPerUnit;
-  GameObject& popup = PanelParts::Popup(scene, object, {500.0f, 820.0f});
+  GameObject& popup = PanelParts::DimmedRoot(scene, object);
   panel.overviewPopup = &popup;
-  PaperTitle(popup, "Title", At(0, 372), 32.0f, "Overview");
-  TextButton(scene, popup, "Close", "X", At(215, 375), {60.0f, 60.0f}, [&panel] { panel.Close(); }).cancel = true;
-  PaperLabel(popup, "TotalCaption", At(-120, 320), 20.0f, "Kitchens");
-  panel.totalExtractionText = &PaperLabel(popup, "TotalExtraction", At(0, 320), 24.0f);
-  GameObject& activateAll = Box(scene, popup, "ActivateAll", At(150, 320), {150.0f, 44.0f}, panel.disableSprite);
+  PanelParts::PanelFrame(scene, popup, {500.0f, 820.0f}, "Overview", [&panel] { panel.Close(); }, 32.0f);
+  PaperLabel(popup, "TotalCaption", At(-120, 318), 20.0f, "Kitchens");
+  panel.totalExtractionText = &PaperLabel(popup, "TotalExtraction", At(0, 318), 24.0f);
+  GameObject& activateAll = Box(scene, popup, "ActivateAll", At(150, 318), {150.0f, 44.0f}, panel.disableSprite);
   PanelParts::Caption(activateAll, "Label", {}, 20.0f, "Boost all");
   activateAll.AddComponent<Button>().AddListener([&panel] { panel.ActiveAllManager(); });
   panel.activateButton = activateAll.GetComponent<Image>();

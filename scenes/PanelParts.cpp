@@ -123,4 +123,24 @@ GameObject& PanelRoot(Scene& scene, GameObject& canvas, std::string name) {
   return DimmedRoot(scene, scene.CreateObject(std::move(name), &canvas));
 }
 
+namespace {
+constexpr float titleDrop = 40.0f;      // from the paper's top edge down to the title's centre
+constexpr float closeInset = 35.0f;     // from the paper's top and right edges to the close's centre
+constexpr Vector2 closeSize{60.0f, 60.0f};
+}  // namespace
+
+Frame PanelFrame(Scene& scene, GameObject& popup, Vector2 size, std::string_view title, std::function<void()> onClose,
+                 float titleSize) {
+  GameObject& box = Box(scene, popup, "Panel", {}, size, "panel");
+  Text& heading = PaperTitle(popup, "Title", At(0, size.y / 2 - titleDrop), titleSize, title);
+  Button* close = nullptr;
+  if (onClose) {
+    close = Tappable(scene, popup, "Close", At(size.x / 2 - closeInset, size.y / 2 - closeInset), closeSize, "CloseButton",
+                     std::move(onClose))
+                .GetComponent<Button>();
+    close->cancel = true;
+  }
+  return {box, heading, close};
+}
+
 }  // namespace PanelParts

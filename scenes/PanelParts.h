@@ -53,4 +53,16 @@ GameObject& Popup(Scene& scene, GameObject& parent, Vector2 size);
 ScrollView& ScrollList(Scene& scene, GameObject& content, float width, float top, float bottom);
 // A panel's object `name` under the canvas, and its DimmedRoot.
 GameObject& PanelRoot(Scene& scene, GameObject& canvas, std::string name);
+
+// What every panel opens with, as PanelFrame makes it on the panel's dimmed root.
+struct Frame {
+  GameObject& box;  // "Panel": the paper of the frame's size, centred on the screen
+  Text& title;      // "Title": centred a fixed drop below the paper's top edge
+  Button* close;    // "Close": the cross inset from the paper's top-right corner, a cancel; null for none
+};
+// The first children of `popup`: the paper of `size`, its `title` of `titleSize` and, when `onClose`
+// is given, the close that runs it. The title and the close are placed from `size`, so every panel
+// has them at the same place relative to its corner.
+Frame PanelFrame(Scene& scene, GameObject& popup, Vector2 size, std::string_view title, std::function<void()> onClose,
+                 float titleSize = 34.0f);
 }  // namespace PanelParts

@@ -62,15 +62,12 @@ RewardManager& BuildRewardsPanel(Scene& scene, GameObject& canvas, GameObject& b
 
   GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Rewards");
   rewards.popup = &popup;
-  Box(scene, popup, "Panel", {}, {520.0f, 850.0f}, "panel");
-  PanelParts::PaperTitle(popup, "Title", At(0, 392), 30.0f, "Rewards");
+  PanelParts::PanelFrame(scene, popup, {520.0f, 850.0f}, "Rewards", [&rewards] { rewards.Show(false); }, 30.0f);
   PaperLabel(popup, "DailyTitle", At(0, 352), 20.0f, "Daily");
   rewards.parentListDR = &PanelParts::Child(scene, "Daily", popup, At(0, 300));
   PaperLabel(popup, "PlayTimeTitle", At(-60, -112), 20.0f, "Play time");
   rewards.txtPanelTime = &PaperLabel(popup, "Time", At(80, -112), 20.0f);
   rewards.parentListPTR = &PanelParts::Child(scene, "PlayTime", popup, At(0, -164));
-  PanelParts::Tappable(scene, popup, "Close", At(225, 390), {60.0f, 60.0f}, "CloseButton", [&rewards] { rewards.Show(false); })
-      .GetComponent<Button>()->cancel = true;
 
   GameObject& button = BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Rewards, "RewardsButton", "RewardsButton",
                                             "Rewards", [&rewards] { rewards.Show(true); }, &rewards.iconDotDailyReward);

@@ -60,12 +60,8 @@ float Header(GameObject& panel, const char* name, const char* title, float y) {
 ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, GameManager& hub,
                             Inventory& inventory, const Configuration& configuration) {
   // The panel's root is "Canvas/Shop" itself: a full-screen dim that blocks what lies under it.
-  GameObject& popup = scene.CreateObject("Shop", &canvas);
-  popup.AddComponent<RectTransform>().FillParent();
-  Image& dim = popup.AddComponent<Image>("dim");
-  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
-  dim.blocksInput = true;
-  popup.SetActive(false);
+  GameObject& popup = PanelParts::DimmedRoot(scene, canvas);
+  popup.name = "Shop";
 
   ShopManager& shop = scene.CreateObject("ShopManager").AddComponent<ShopManager>();
   shop.coinProduct = configuration.shop.coinProduct;
@@ -73,16 +69,12 @@ ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottom
   shop.targetPopup = &popup;
   shop.gameManager = &hub;
 
-  Box(scene, popup, "Panel", {}, {480.0f, 760.0f}, "panel");
-  PaperTitle(popup, "Title", At(0, 340), 34.0f, "Shop");
+  PanelParts::PanelFrame(scene, popup, {480.0f, 760.0f}, "Shop", [&shop] { shop.ShowPopup(false); });
   Box(scene, popup, "CashIcon", At(-190, 285), {32.0f, 32.0f}, "Coin");
   hub.shopScreenCash = &PaperLabel(popup, "Cash", At(-110, 285), 24.0f);
   Box(scene, popup, "DiamondIcon", At(50, 285), {32.0f, 32.0f}, "diamond");
   hub.shopScreenDiamond = &PaperLabel(popup, "Diamond", At(120, 285), 24.0f);
   shop.coinTargetLabel = &hub.shopScreenCash->gameObject();
-  Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&shop] { shop.ShowPopup(false); })
-      .GetComponent<Button>()
-      ->cancel = true;
 
   GameObject& offers = PanelParts::Child(scene, "Offers", popup);
   GameObject& cash = PanelParts::Child(scene, "CashSection", offers);

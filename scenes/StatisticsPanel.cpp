@@ -60,13 +60,10 @@ Graph& BuildGraph(Scene& scene, GameObject& parent, std::string name, std::strin
 }
 
 StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store) {
-  GameObject& popup = PanelParts::Popup(scene, PanelParts::Child(scene, "Statistics", canvas), panelSize);
+  GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Statistics");
   StatisticsPopup& panel = popup.parent()->AddComponent<StatisticsPopup>(store);
   panel.popup = &popup;
-  PanelParts::PaperTitle(popup, "Title", At(0, 290), 34.0f, "Statistics");
-  PanelParts::Tappable(scene, popup, "Close", At(205, 295), {60.0f, 60.0f}, "CloseButton", [&panel] { panel.Show(false); })
-      .GetComponent<Button>()
-      ->cancel = true;
+  PanelParts::PanelFrame(scene, popup, panelSize, "Statistics", [&panel] { panel.Show(false); });
   panel.totalEarnedText = &Row(scene, popup, "TotalEarned", "Total earned", rowTop);
   panel.timePlayedText = &Row(scene, popup, "TimePlayed", "Time played", rowTop - rowSpacing);
   panel.floorsText = &Row(scene, popup, "Floors", "Floors", rowTop - 2 * rowSpacing);
