@@ -17,8 +17,9 @@
 #include "game/boosts/InventoryItem.h"
 #include "game/growth/OfflinePopup.h"
 #include "scenes/Layout.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
-#include "scenes/PlacedLabel.h"
+#include "scenes/Paths.h"
 
 namespace {
 
@@ -51,9 +52,10 @@ GameObject& BuildInventoryRow(Scene& scene, GameObject* parent) {
 
 }  // namespace
 
-void BuildBoostStatus(Scene& scene, GameObject& canvas, BoostManager& boosts, Inventory& inventory) {
-  GameObject& status = Tappable(scene, canvas, "BoostStatus", Layout::boostStatus.centre, Layout::boostStatus.size, "BoostStatus",
-                                [&boosts] { boosts.ShowPopup(true); });
+namespace {
+
+// The boost queue's status on its opener: the multiplier, the time left and the queued boosts.
+void BuildBoostStatus(Scene& scene, GameObject& status, BoostManager& boosts) {
   status.SetActive(false);  // until the boost queue has its numbers
   boosts.enablePanel = &status;
   GameObject& multiplier = scene.CreateObject("Multiplier", &status);
@@ -70,11 +72,9 @@ void BuildBoostStatus(Scene& scene, GameObject& canvas, BoostManager& boosts, In
     boosts.boostItem.push_back(&slot);
   }
   for (const auto& [value, sprite] : itemPictures) boosts.spriteBoost.push_back({sprite, value});
-
-  GameObject& open = Tappable(scene, canvas, "InventoryButton", Layout::inventoryButton.centre, Layout::inventoryButton.size,
-                              "InventoryButton", [&inventory] { inventory.Show(true); });
-  PlacedLabel::Caption(open, "Items");
 }
+
+}  // namespace
 
 Inventory& BuildInventory(Scene& scene) {
   Inventory& inventory = scene.CreateObject("Inventory").AddComponent<Inventory>();
@@ -84,10 +84,12 @@ Inventory& BuildInventory(Scene& scene) {
   return inventory;
 }
 
-OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& boosts, Inventory& inventory,
-                               const Configuration& configuration) {
-  // The boost panel.
-  GameObject& boostPopup = PanelRoot(scene, canvas, "BoostPopup");
+void BuildBoostPanel(const PanelContext& context, GameObject& opener) {
+  Scene& scene = context.scene;
+  BoostManager& boosts = context.boosts;
+  BuildBoostStatus(scene, opener, boosts);
+  PanelParts::OnTap(opener, [&boosts] { boosts.ShowPopup(true); });
+  GameObject& boostPopup = PanelRoot(scene, context.canvas, Paths::boost);
   boosts.targetPopup = &boostPopup;
   PanelParts::PanelFrame(scene, boostPopup, {460.0f, 420.0f}, "Income boost", [&boosts] { boosts.ShowPopup(false); });
   boosts.boostBorder = Box(scene, boostPopup, "Border", At(0, 60), {420.0f, 60.0f}, "BoostBorder").GetComponent<Image>();
@@ -102,9 +104,14 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   GameObject& watch = Tappable(scene, boostPopup, "WatchAd", At(0, -80), {260.0f, 80.0f}, "VideoButton", [&boosts] { boosts.WatchAdBoost(); });
   // Right of the press's play mark.
   PanelParts::Fit(Label(watch, "Label", At(20, 0), 26.0f, "Watch video"), {200.0f, 80.0f});
+}
 
-  // The inventory panel.
-  GameObject& inventoryPopup = PanelRoot(scene, canvas, "Inventory");
+void BuildInventoryPanel(const PanelContext& context, GameObject& opener) {
+  Scene& scene = context.scene;
+  BoostManager& boosts = context.boosts;
+  Inventory& inventory = context.inventory;
+  PanelParts::OnTap(opener, [&inventory] { inventory.Show(true); });
+  GameObject& inventoryPopup = PanelRoot(scene, context.canvas, Paths::items);
   inventory.popup = &inventoryPopup;
   PanelParts::PanelFrame(scene, inventoryPopup, {460.0f, 600.0f}, "Items", [&inventory] { inventory.Show(false); });
   boosts.inventoryEffective = &PaperLabel(inventoryPopup, "Effective", At(-100, 200), 26.0f);
@@ -115,9 +122,10 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   content.AddComponent<VerticalLayout>().spacing = rowSpacing;
   inventory.itemContent = &content;
   PanelParts::ScrollList(scene, content, 440.0f, 166.0f, -285.0f);
+}
 
-  // The offline panel, over the other two.
-  GameObject& offlinePopup = PanelRoot(scene, canvas, "OfflinePopup");
+OfflinePopup& BuildOfflinePanel(Scene& scene, GameObject& canvas, BoostManager& boosts, const Configuration& configuration) {
+  GameObject& offlinePopup = PanelRoot(scene, canvas, Paths::offline);
   OfflinePopup& offline = offlinePopup.parent()->AddComponent<OfflinePopup>();
   offline.popup = &offlinePopup;
   offline.config = &configuration;

@@ -16,7 +16,9 @@
 #include "game/rewards/ChestCollector.h"
 #include "game/rewards/ChestManager.h"
 #include "scenes/BottomBar.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 namespace {
 
@@ -57,14 +59,15 @@ ChestCollector& BuildCard(Scene& scene, GameObject& cards, ChestType chest, floa
 
 }  // namespace
 
-ChestManager& BuildChestPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store,
-                              const Configuration& configuration) {
-  ChestManager& chests = scene.CreateObject("ChestManager").AddComponent<ChestManager>(store, configuration.rewards.chests);
+void BuildChestPanel(const PanelContext& context, GameObject& button) {
+  Scene& scene = context.scene;
+  ChestManager& chests =
+      scene.CreateObject("ChestManager").AddComponent<ChestManager>(context.store, context.configuration.rewards.chests);
   scene.RegisterTemplate(chestRowTemplateName, BuildChestRow);
   chests.chestListObj = chestRowTemplateName;
   chests.chestSP = {"chest_card", "chest_card_selected"};
 
-  GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Chests");
+  GameObject& popup = PanelParts::PanelRoot(scene, context.canvas, Paths::chests);
   chests.popup = &popup;
   PanelParts::PanelFrame(scene, popup, {500.0f, 800.0f}, "Chests", [&chests] { chests.Show(false); });
 
@@ -99,7 +102,6 @@ ChestManager& BuildChestPanel(Scene& scene, GameObject& canvas, GameObject& bott
   claim.SetActive(false);
   display.SetActive(false);
 
-  BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Chests, "ChestsButton", "ChestsButton", "Chests",
-                       [&chests] { chests.Show(true); }, &chests.notify);
-  return chests;
+  PanelParts::OnTap(button, [&chests] { chests.Show(true); });
+  chests.notify = button.Find(BottomBar::markerName);
 }

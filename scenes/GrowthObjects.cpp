@@ -18,7 +18,9 @@
 #include "game/meta/HeroCardManager.h"
 #include "game/shell/Rating.h"
 #include "scenes/Layout.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/PlacedLabel.h"
 
 namespace {
@@ -67,8 +69,14 @@ GameObject& BuildHeroCard(Scene& scene, GameObject* parent) {
   return root;
 }
 
-void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes) {
-  GameObject& popup = PanelParts::PanelRoot(scene, canvas, "HeroesPanel");
+}  // namespace
+
+void BuildHeroesPanel(const PanelContext& context, GameObject& opener) {
+  Scene& scene = context.scene;
+  HeroCardManager& heroes = context.heroes;
+  heroes.heroCards = &context.configuration.heroes;
+  scene.RegisterTemplate(heroCardTemplateName, BuildHeroCard);
+  GameObject& popup = PanelParts::PanelRoot(scene, context.canvas, Paths::heroes);
   PanelParts::PanelFrame(scene, popup, {500.0f, 820.0f}, "Heroes", [&popup] { popup.SetActive(false); });
   heroes.currentHeroImg = Box(scene, popup, "HeroImage", At(-150, 250), {140.0f, 140.0f}, "").GetComponent<Image>();
   heroes.txtCurrentHeroName = &PanelParts::Fit(PanelParts::PaperTitle(popup, "HeroName", At(50, 295), 28.0f), {220.0f, 36.0f});
@@ -83,14 +91,8 @@ void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes)
   heroes.listParent->AddComponent<RectTransform>().sizeDelta = {460.0f, 400.0f};
   heroes.cardListObj = heroCardTemplateName;
   PanelParts::ScrollList(scene, *heroes.listParent, 480.0f, 50.0f, -395.0f);
-
-  GameObject* topBar = canvas.Find("TopBar");
-  GameObject& open = Tappable(scene, topBar ? *topBar : canvas, "HeroesButton", Layout::heroesButton.centre, Layout::heroesButton.size,
-                               "HeroesButton", [&popup] { popup.SetActive(true); });
-  PlacedLabel::Caption(open, "Heroes");
+  PanelParts::OnTap(opener, [&popup] { popup.SetActive(true); });
 }
-
-}  // namespace
 
 StaminaSettings GameStaminaSettings() { return staminaSettings; }
 
@@ -155,16 +157,10 @@ BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, Tutori
   return barrier;
 }
 
-void BuildMetaObjects(Scene& scene, GameObject& canvas, StaminaSystem& stamina, HeroCardManager& heroes,
-                      const Configuration& configuration) {
-  GameObject* topBar = canvas.Find("TopBar");
-  GameObject& bar = topBar ? *topBar : canvas;
-  stamina.txtStamina = &PlacedLabel::Add(bar, "Stamina", Layout::staminaText, 20.0f);
-  stamina.txtStaminaTime = &PlacedLabel::Add(bar, "StaminaTime", Layout::staminaTime, 14.0f);
+void BuildStaminaLabels(GameObject& topBar, StaminaSystem& stamina) {
+  stamina.txtStamina = &PlacedLabel::Add(topBar, "Stamina", Layout::staminaText, 20.0f);
+  stamina.txtStaminaTime = &PlacedLabel::Add(topBar, "StaminaTime", Layout::staminaTime, 14.0f);
   stamina.txtStaminaTime->minFontSize = 12.0f;  // "01m : 59s" inside an outline in high contrast
-  heroes.heroCards = &configuration.heroes;
-  scene.RegisterTemplate(heroCardTemplateName, BuildHeroCard);
-  BuildHeroesPanel(scene, canvas, heroes);
 }
 
 void WireGrowthToShell(Scene& scene) {

@@ -17,6 +17,7 @@
 #include "game/shell/InfoPopup.h"
 #include "scenes/Layout.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 using PanelParts::At;
 
@@ -34,7 +35,7 @@ std::string Rate(double perSecond) { return GameUtilities::Currencies::Convert(p
 }  // namespace
 
 InfoPopup& BuildInfoPanel(Scene& scene, GameObject& canvas) {
-  GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Info");
+  GameObject& popup = PanelParts::PanelRoot(scene, canvas, Paths::info);
   InfoPopup& info = popup.parent()->AddComponent<InfoPopup>();
   info.popup = &popup;
   info.title = &PanelParts::Fit(PanelParts::PanelFrame(scene, popup, panelSize, "", [&info] { info.Close(); }, 30.0f).title,

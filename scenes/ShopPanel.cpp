@@ -18,8 +18,9 @@
 #include "game/production/CoinItemPool.h"
 #include "game/production/GameManager.h"
 #include "game/shop/ShopManager.h"
-#include "scenes/BottomBar.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 namespace {
 
@@ -57,11 +58,12 @@ float Header(GameObject& panel, const char* name, const char* title, float y) {
 
 }  // namespace
 
-ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, GameManager& hub,
-                            Inventory& inventory, const Configuration& configuration) {
+void BuildShopPanel(const PanelContext& context, GameObject& opener) {
+  Scene& scene = context.scene;
+  GameManager& hub = context.hub;
+  const Configuration& configuration = context.configuration;
   // The panel's root is "Canvas/Shop" itself: a full-screen dim that blocks what lies under it.
-  GameObject& popup = PanelParts::DimmedRoot(scene, canvas);
-  popup.name = "Shop";
+  GameObject& popup = PanelParts::DimmedRoot(scene, context.canvas, Paths::shop.name());
 
   ShopManager& shop = scene.CreateObject("ShopManager").AddComponent<ShopManager>();
   shop.coinProduct = configuration.shop.coinProduct;
@@ -88,15 +90,13 @@ ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottom
   for (size_t i = 0; i < shop.boostProduct.size(); ++i, y -= rowPitch) {
     const int index = static_cast<int>(i);
     const BoostProduct& offer = shop.boostProduct[i];
-    shop.boostLabels.push_back(Row(scene, boosts, index, y, inventory.GetItemSprite(offer.value),
+    shop.boostLabels.push_back(Row(scene, boosts, index, y, context.inventory.GetItemSprite(offer.value),
                                    "x" + std::to_string(offer.value), [&shop, index] { shop.BuyBoost(index); }));
   }
 
   PanelParts::ScrollList(scene, offers, 460.0f, 260.0f, -365.0f);
 
   // The coins of instant cash come from the canvas's one coin pool.
-  shop.coinItemPool = scene.Find("Canvas/CoinPool")->GetComponent<CoinItemPool>();
-  BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Shop, "ShopButton", "ShopButton", "Shop",
-                       [&shop] { shop.ShowPopup(true); });
-  return shop;
+  shop.coinItemPool = scene.Find(Paths::coinPool)->GetComponent<CoinItemPool>();
+  PanelParts::OnTap(opener, [&shop] { shop.ShowPopup(true); });
 }

@@ -10,8 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/growth/StatisticsPopup.h"
-#include "scenes/BottomBar.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/Theme.h"
 
 using PanelParts::At;
@@ -59,9 +60,10 @@ Graph& BuildGraph(Scene& scene, GameObject& parent, std::string name, std::strin
   return graph;
 }
 
-StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store) {
-  GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Statistics");
-  StatisticsPopup& panel = popup.parent()->AddComponent<StatisticsPopup>(store);
+void BuildStatisticsPanel(const PanelContext& context, GameObject& button) {
+  Scene& scene = context.scene;
+  GameObject& popup = PanelParts::PanelRoot(scene, context.canvas, Paths::statistics);
+  StatisticsPopup& panel = popup.parent()->AddComponent<StatisticsPopup>(context.store);
   panel.popup = &popup;
   PanelParts::PanelFrame(scene, popup, panelSize, "Statistics", [&panel] { panel.Show(false); });
   panel.totalEarnedText = &Row(scene, popup, "TotalEarned", "Total earned", rowTop);
@@ -72,7 +74,5 @@ StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, GameObje
                                   Theme::onLight.body);
   panel.incomeGraph->lineColor = incomeLine;
 
-  BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Statistics, "StatisticsButton", "StatisticsButton", "Stats",
-                       [&panel] { panel.Show(true); });
-  return panel;
+  PanelParts::OnTap(button, [&panel] { panel.Show(true); });
 }
