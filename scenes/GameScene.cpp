@@ -53,6 +53,12 @@
 
 namespace {
 
+// The stations are built where the paths say.
+static_assert(Paths::restaurant.parent() == Paths::world.text && Paths::elevator.parent() == Paths::world.text);
+static_assert(Paths::kitchenContent.parent() == Paths::world.text && Paths::floor.parent() == Paths::kitchenContent.text);
+static_assert(Paths::floor.name() == std::string_view(floorTemplateName));
+static_assert(Paths::buyFloor.up().up() == Paths::barrier);
+
 // The floating amount over the counter.
 GameObject& BuildJumpCash(Scene& scene, GameObject* parent) {
   GameObject& root = scene.CreateObject(jumpCashTemplateName, parent);
@@ -174,7 +180,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   chef.AddComponent<SkeletonAnimation>().skin = "Chef";
   chef.AddComponent<RandomChef>().changeTime = Layout::chefChangeTime;
 
-  GameObject& kitchenContent = scene.CreateObject("KitchenContent", &world);
+  GameObject& kitchenContent = scene.CreateObject(std::string(Paths::kitchenContent.name()), &world);
   // The cabin rides over the floors it passes: the elevator is drawn after them.
   elevator.gameObject().SetAsLastSibling();
   kitchenContent.localPosition = Layout::kitchenContentPosition;

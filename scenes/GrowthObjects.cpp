@@ -98,16 +98,16 @@ StaminaSettings GameStaminaSettings() { return staminaSettings; }
 
 BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, TutorialGuide& tutorial,
                                 const Configuration& configuration) {
-  GameObject& root = Child(scene, "Barrier", kitchenContent);
+  GameObject& root = Child(scene, std::string(Paths::barrier.name()), kitchenContent);
   BarrierController& barrier = root.AddComponent<BarrierController>();
   barrier.config = &configuration;
   barrier.tutorial = &tutorial;
   barrier.general.buttonEnableSprite = "UpgradeButton";
   barrier.general.buttonDisableSprite = "UpgradeButtonDisabled";
 
-  GameObject& next = Child(scene, "NextKitchen", root);
+  GameObject& next = Child(scene, std::string(Paths::buyFloor.up().name()), root);
   barrier.general.barrierEnabled = &next;
-  GameObject& buyCash = Tappable(scene, next, "BuyCash", Layout::newFloorCash.centre, Layout::newFloorCash.size, "UpgradeButton",
+  GameObject& buyCash = Tappable(scene, next, std::string(Paths::buyFloor.name()), Layout::newFloorCash.centre, Layout::newFloorCash.size, "UpgradeButton",
                                   [&barrier] { barrier.UnlockKitchenWithCoin(); });
   Label(buyCash, "Caption", Layout::buttonUpperLine, 20.0f, "New kitchen");
   barrier.enable.unlockCashButton = buyCash.GetComponent<Image>();
@@ -164,7 +164,7 @@ void BuildStaminaLabels(GameObject& topBar, StaminaSystem& stamina) {
 }
 
 void WireGrowthToShell(Scene& scene) {
-  GameObject* barrier = scene.Find("World/KitchenContent/Barrier");
-  GameObject* rating = scene.Find("Shell/SafeArea/Rating");
+  GameObject* barrier = scene.Find(Paths::barrier);
+  GameObject* rating = scene.Find(Paths::rating);
   if (barrier && rating) barrier->GetComponent<BarrierController>()->rating = rating->GetComponent<Rating>();
 }

@@ -19,6 +19,7 @@
 #include "scenes/HotkeyTable.h"
 #include "scenes/Layout.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/StationTemplates.h"
 
 namespace {
@@ -41,9 +42,9 @@ constexpr Color focusDark{0.04f, 0.12f, 0.23f, 1.0f};
 // inserted first among the kitchen content, so the oldest is the last child).
 std::vector<GameObject*> Stations(GameObject& world) {
   std::vector<GameObject*> stations;
-  for (const char* name : {"Restaurant", "Elevator"})
-    if (GameObject* station = world.Find(name)) stations.push_back(station);
-  if (GameObject* content = world.Find("KitchenContent"))
+  for (const ScenePath path : {Paths::restaurant, Paths::elevator})
+    if (GameObject* station = world.Find(path.name())) stations.push_back(station);
+  if (GameObject* content = world.Find(Paths::kitchenContent.name()))
     for (size_t i = content->childCount(); i-- > 0;)
       if (GameObject& floor = content->GetChild(i); floor.name == floorTemplateName && floor.activeInHierarchy())
         stations.push_back(&floor);
@@ -113,6 +114,7 @@ Hotkeys& BuildHotkeys(Scene& scene, GameObject& world) {
   Hotkeys& hotkeys = root.AddComponent<Hotkeys>();
   hotkeys.table = GameHotkeys();
   hotkeys.stations = [&world] { return Stations(world); };
+  hotkeys.stationArea = stationTap;
 
   // Over the stations, letting every tap through.
   GameObject& marker = scene.CreateObject("Selection", &world);

@@ -9,6 +9,7 @@
 
 #include "scenes/PanelRegistry.h"
 #include "scenes/Paths.h"
+#include "scenes/StationTemplates.h"
 
 std::vector<Hotkey> GameHotkeys() {
   using N = Key::Name;
@@ -19,9 +20,9 @@ std::vector<Hotkey> GameHotkeys() {
   std::vector<Hotkey> table{
       {{named(N::Down), named(N::Right), named(N::Tab)}, "Next station", Hotkeys::MoveSelection(1), outside},
       {{named(N::Up), named(N::Left), named(N::BackTab)}, "Previous station", Hotkeys::MoveSelection(-1), outside},
-      {{typed(U' '), named(N::Enter)}, "Work at the station", Hotkeys::TapOnSelected("Tap"), outside},
-      {{typed(U'u')}, "Upgrade the station", Hotkeys::TapOnSelected("UpgradeButton")},
-      {{typed(U'm')}, "Managers", Hotkeys::TapOnSelected("ManagerSlot")},
+      {{typed(U' '), named(N::Enter)}, "Work at the station", Hotkeys::TapOnSelected(std::string(stationTap)), outside},
+      {{typed(U'u')}, "Upgrade the station", Hotkeys::TapOnSelected(std::string(stationUpgrade))},
+      {{typed(U'm')}, "Managers", Hotkeys::TapOnSelected(std::string(stationManager))},
       {{typed(U'a')}, "Add a kitchen floor", Hotkeys::TapAt(std::string(Paths::buyFloor))},
   };
   for (const PanelRow& panel : MetaPanels())

@@ -10,7 +10,7 @@ struct ScenePath {
   std::string_view text;
 
   constexpr operator std::string_view() const { return text; }
-  explicit operator std::string() const { return std::string(text); }
+  operator std::string() const { return std::string(text); }
   // The last object's name, as the builder names it.
   constexpr std::string_view name() const { return text.substr(text.rfind('/') + 1); }
   // The path of the object's parent; empty for a root.
@@ -19,6 +19,7 @@ struct ScenePath {
     return slash == std::string_view::npos ? std::string_view{} : text.substr(0, slash);
   }
   constexpr ScenePath up() const { return {parent()}; }
+  constexpr bool operator==(const ScenePath&) const = default;
   // The path of the descendant `relative` (one name, or names joined by '/').
   std::string operator/(std::string_view relative) const { return std::string(text) + "/" + std::string(relative); }
 };

@@ -10,6 +10,9 @@
 #include "game/upgrades/ElevatorPopup.h"
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
+#include "scenes/StationTemplates.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
@@ -24,22 +27,22 @@ class StationPanelsTest : public GameSceneTest {
 
 TEST_F(StationPanelsTest, EachStationsButtonsOpenItsOwnPanels) {
   struct Case {
-    const char* button;
+    std::string button;
     const char* panel;            // the panel's object; its Popup child is the root it shows
     std::function<bool()> shows;  // the panel holds the station the button sits on
   };
   const Case cases[] = {
-      {"World/KitchenContent/KitchenFloor/UpgradeButton", "Canvas/KitchenPopup",
+      {Paths::floor / stationUpgrade, "Canvas/KitchenPopup",
        [this] { return PanelOn<KitchenPopup>("Canvas/KitchenPopup").kitchenController() == &Floor(1); }},
-      {"World/Elevator/UpgradeButton", "Canvas/ElevatorPopup",
+      {Paths::elevator / stationUpgrade, "Canvas/ElevatorPopup",
        [this] { return PanelOn<ElevatorPopup>("Canvas/ElevatorPopup").station == &Elevator(); }},
-      {"World/Restaurant/UpgradeButton", "Canvas/RestaurantPopup",
+      {Paths::restaurant / stationUpgrade, "Canvas/RestaurantPopup",
        [this] { return PanelOn<RestaurantPopup>("Canvas/RestaurantPopup").station == &Restaurant(); }},
-      {"World/KitchenContent/KitchenFloor/ManagerSlot", "Canvas/ManagerPopup",
+      {Paths::floor / stationManager, "Canvas/ManagerPopup",
        [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Floor(1); }},
-      {"World/Elevator/ManagerSlot", "Canvas/ManagerPopup",
+      {Paths::elevator / stationManager, "Canvas/ManagerPopup",
        [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Elevator(); }},
-      {"World/Restaurant/ManagerSlot", "Canvas/ManagerPopup",
+      {Paths::restaurant / stationManager, "Canvas/ManagerPopup",
        [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Restaurant(); }},
   };
   AddFloor();
@@ -59,10 +62,10 @@ TEST_F(StationPanelsTest, EachStationsButtonsOpenItsOwnPanels) {
 TEST_F(StationPanelsTest, TheManagerPanelHoldsOnlyTheLastStationAsked) {
   AddFloor();
   Start();
-  ASSERT_TRUE(test.Tap("World/KitchenContent/KitchenFloor/ManagerSlot"));
-  EXPECT_FALSE(test.Tap("World/Elevator/ManagerSlot")) << "the open panel covers the stations";
-  ASSERT_TRUE(test.Tap("Canvas/ManagerPopup/Popup/Close"));
-  ASSERT_TRUE(test.Tap("World/Elevator/ManagerSlot"));
+  ASSERT_TRUE(test.Tap(Paths::floor / stationManager));
+  EXPECT_FALSE(test.Tap(Paths::elevator / stationManager)) << "the open panel covers the stations";
+  ASSERT_TRUE(test.Tap(Paths::managers / PanelParts::frameClose));
+  ASSERT_TRUE(test.Tap(Paths::elevator / stationManager));
   const ManagerPopup& panel = PanelOn<ManagerPopup>("Canvas/ManagerPopup");
   EXPECT_EQ(panel.station, &Elevator());
 }
