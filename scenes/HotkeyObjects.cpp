@@ -61,7 +61,7 @@ GameObject& BuildOverlay(Scene& scene, GameObject& root, Hotkeys& hotkeys) {
   const auto rows = static_cast<float>(hotkeys.table.size());
   const float rowHeight = std::min(tallestRow, (tallestPanel - panelMargin) / rows);
   const float height = panelMargin + rowHeight * rows;
-  GameObject& popup = PanelParts::DimmedRoot(scene, root);
+  GameObject& popup = PanelParts::DimmedRoot(scene, root, Paths::keysOverlay.name());
   PanelParts::PanelFrame(scene, popup, {panelWidth, height}, "Keys", [&popup] { popup.SetActive(false); }, 32.0f);
   float y = height / 2 - 100;
   for (const Hotkey& row : hotkeys.table) {
@@ -97,7 +97,7 @@ void Ring(Scene& scene, GameObject& frame, float away, float width, Color color)
 
 // Over the focused button, drawn over its neighbours on purpose and letting every tap through.
 GameObject& BuildFocusFrame(Scene& scene, GameObject& root) {
-  GameObject& frame = scene.CreateObject("Focus", &root);
+  GameObject& frame = scene.CreateObject(std::string(Paths::focusFrame.name()), &root);
   frame.AddComponent<RectTransform>();
   frame.AddComponent<Overlay>();
   Ring(scene, frame, 0.0f, ringWidth, focusLight);
@@ -109,7 +109,7 @@ GameObject& BuildFocusFrame(Scene& scene, GameObject& root) {
 }  // namespace
 
 Hotkeys& BuildHotkeys(Scene& scene, GameObject& world) {
-  GameObject& root = scene.CreateObject("Hotkeys");
+  GameObject& root = scene.CreateObject(std::string(Paths::hotkeys.name()));
   root.AddComponent<Space>().pixelsPerUnit = Layout::pixelsPerUnit;
   Hotkeys& hotkeys = root.AddComponent<Hotkeys>();
   hotkeys.table = GameHotkeys();
@@ -117,7 +117,8 @@ Hotkeys& BuildHotkeys(Scene& scene, GameObject& world) {
   hotkeys.stationArea = stationTap;
 
   // Over the stations, letting every tap through.
-  GameObject& marker = scene.CreateObject("Selection", &world);
+  static_assert(Paths::selection.parent() == Paths::world.text && Paths::focusFrame.parent() == Paths::hotkeys.text);
+  GameObject& marker = scene.CreateObject(std::string(Paths::selection.name()), &world);
   marker.AddComponent<RectTransform>();
   marker.AddComponent<Image>("SelectionFrame");
   marker.SetActive(false);

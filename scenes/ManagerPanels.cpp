@@ -16,6 +16,7 @@
 #include "game/managers/SellManagerPopup.h"
 #include "scenes/Layout.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ GameObject& BuildItem(Scene& scene, GameObject* parent) {
 }
 
 SellManagerPopup& BuildSellDialog(Scene& scene, GameObject& canvas) {
-  GameObject& object = scene.CreateObject("SellManager", &canvas);
-  SellManagerPopup& dialog = object.AddComponent<SellManagerPopup>();
-  GameObject& popup = PanelParts::Popup(scene, object, {420.0f, 460.0f});
+  GameObject& popup = PanelParts::PanelRoot(scene, canvas, Paths::sellManager);
+  SellManagerPopup& dialog = popup.parent()->AddComponent<SellManagerPopup>();
+  PanelParts::Box(scene, popup, std::string(PanelParts::framePaper), {}, {420.0f, 460.0f}, "panel");
   dialog.popup = &popup;
   dialog.avatarImage = Box(scene, popup, "Avatar", At(-120, 140), {90.0f, 90.0f}, "").GetComponent<Image>();
   dialog.skillIamge = Box(scene, popup, "Skill", At(-40, 160), {44.0f, 44.0f}, "").GetComponent<Image>();
@@ -68,13 +69,12 @@ SellManagerPopup& BuildSellDialog(Scene& scene, GameObject& canvas) {
 
 ManagerPopup& BuildManagerPanels(Scene& scene, GameObject& canvas) {
   scene.RegisterTemplate(managerItemTemplateName, BuildItem);
-  GameObject& object = scene.CreateObject("ManagerPopup", &canvas);
-  ManagerPopup& panel = object.AddComponent<ManagerPopup>();
+  GameObject& popup = PanelParts::PanelRoot(scene, canvas, Paths::managers);
+  ManagerPopup& panel = popup.parent()->AddComponent<ManagerPopup>();
   panel.managerItem = managerItemTemplateName;
   panel.enableSprite = "HireButton";
   panel.disableSprite = "HireButtonDisabled";
   panel.itemSpacing = 110.0f / Layout::pixelsPerUnit;
-  GameObject& popup = PanelParts::DimmedRoot(scene, object);
   panel.targetPopup = &popup;
   PanelParts::PanelFrame(scene, popup, {500.0f, 780.0f}, "Managers", [&panel] { panel.Close(); });
   PaperLabel(popup, "Working", At(-150, 285), 22.0f, "At work");

@@ -58,6 +58,12 @@ inline constexpr ScenePath restaurantPanel{"Canvas/RestaurantPopup/Popup"};
 inline constexpr ScenePath managers{"Canvas/ManagerPopup/Popup"};
 inline constexpr ScenePath sellManager{"Canvas/SellManager/Popup"};
 
+// --- The keys (scenes/HotkeyObjects.h).
+inline constexpr ScenePath hotkeys{"Hotkeys"};
+inline constexpr ScenePath keysOverlay{"Hotkeys/Popup"};
+inline constexpr ScenePath focusFrame{"Hotkeys/Focus"};
+inline constexpr ScenePath selection{"World/Selection"};  // the frame over the selected station
+
 // --- The shell the app adds over the game (scenes/ShellObjects.h).
 inline constexpr ScenePath safeArea{"Shell/SafeArea"};
 inline constexpr ScenePath settingsButton{"Shell/SafeArea/SettingsButton"};

@@ -130,7 +130,7 @@ class FreeDiamondTest : public testing::Test {
     GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
   }
-  GetFreeCoin& Offer() { return *test.scene().Find("Canvas/FreeDiamond")->GetComponent<GetFreeCoin>(); }
+  GetFreeCoin& Offer() { return *test.scene().Find(Paths::freeDiamond.up())->GetComponent<GetFreeCoin>(); }
   FreeCoinData& Data() { return DataManager::Instance().database->freeCashData; }
   int32_t Diamonds() { return DataManager::Instance().database->diamond; }
   bool LoggedNoNetworkTime() {

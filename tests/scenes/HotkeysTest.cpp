@@ -27,7 +27,7 @@
 namespace {
 
 constexpr ScenePath overviewPanel = Paths::overview;
-constexpr const char* overlay = "Hotkeys/Popup";
+constexpr ScenePath overlay = Paths::keysOverlay;
 const Key escape = Key::Named(Key::Name::Escape);
 const Key down = Key::Named(Key::Name::Down);
 const Key up = Key::Named(Key::Name::Up);
@@ -55,15 +55,15 @@ class HotkeysTest : public GameSceneTest {
   // Which station the panel at `path` holds, for each kind of panel.
   const StationController* UpgradePanelStation() {
     if (test.Shown(Paths::kitchenPanel))
-      return test.scene().Find("Canvas/KitchenPopup")->GetComponent<KitchenPopup>()->kitchenController();
-    if (test.Shown(Paths::elevatorPanel)) return test.scene().Find("Canvas/ElevatorPopup")->GetComponent<ElevatorPopup>()->station;
+      return test.scene().Find(Paths::kitchenPanel.up())->GetComponent<KitchenPopup>()->kitchenController();
+    if (test.Shown(Paths::elevatorPanel)) return test.scene().Find(Paths::elevatorPanel.up())->GetComponent<ElevatorPopup>()->station;
     if (test.Shown(Paths::restaurantPanel))
-      return test.scene().Find("Canvas/RestaurantPopup")->GetComponent<RestaurantPopup>()->station;
+      return test.scene().Find(Paths::restaurantPanel.up())->GetComponent<RestaurantPopup>()->station;
     return nullptr;
   }
   const StationController* ManagerPanelStation() {
     if (!test.Shown(Paths::managers)) return nullptr;
-    return test.scene().Find("Canvas/ManagerPopup")->GetComponent<ManagerPopup>()->station;
+    return test.scene().Find(Paths::managers.up())->GetComponent<ManagerPopup>()->station;
   }
 
 };
@@ -144,7 +144,7 @@ TEST_F(HotkeysTest, TheWorkKeyTapsTheSelectedStation) {
 TEST_F(HotkeysTest, MovingTheSelectionScrollsItsStationIntoViewAndFramesIt) {
   for (int i = 0; i < 8; ++i) AddFloor();
   Start();
-  const GameObject& frame = *test.scene().Find("World/Selection");
+  const GameObject& frame = *test.scene().Find(Paths::selection);
   EXPECT_FALSE(frame.activeSelf()) << "no frame until the keyboard is used";
   test.Press(down);
   test.Step();
@@ -164,7 +164,7 @@ TEST_F(HotkeysTest, MovingTheSelectionScrollsItsStationIntoViewAndFramesIt) {
 // The frame marks where the station keys act; once a panel opens over the stations it goes, and the
 // settings played after it (a choice that redraws the stations' labels) do not bring it back.
 TEST_F(HotkeysTest, TheSelectionFrameGoesWhenAPanelOpensOverItsStation) {
-  constexpr const char* frame = "World/Selection";
+  constexpr ScenePath frame = Paths::selection;
   constexpr ScenePath settings = Paths::settings;
   const struct {
     const char* name;
@@ -371,7 +371,7 @@ TEST_F(HotkeysTest, KeysBeforeTheScenesFirstFrameDoNothing) {
       test.Press(key);
       test.Step();
       EXPECT_EQ(OpenPanels(), std::vector<std::string>{});
-      EXPECT_FALSE(test.Shown("World/Selection"));
+      EXPECT_FALSE(test.Shown(Paths::selection));
     }
   }
 }

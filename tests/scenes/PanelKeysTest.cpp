@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* focusFrame = "Hotkeys/Focus";
+constexpr ScenePath focusFrame = Paths::focusFrame;
 constexpr ScenePath upgradePanel = Paths::restaurantPanel;
 const std::string inboxRows = Paths::inbox / "List/Content";
 const Key tab = Key::Named(Key::Name::Tab);

@@ -20,7 +20,7 @@ namespace {
 class StationPanelsTest : public GameSceneTest {
  protected:
   template <class Panel>
-  Panel& PanelOn(const char* path) {
+  Panel& PanelOn(std::string_view path) {
     return *test.scene().Find(path)->GetComponent<Panel>();
   }
 };
@@ -28,22 +28,22 @@ class StationPanelsTest : public GameSceneTest {
 TEST_F(StationPanelsTest, EachStationsButtonsOpenItsOwnPanels) {
   struct Case {
     std::string button;
-    const char* panel;            // the panel's object; its Popup child is the root it shows
+    std::string_view panel;       // the panel's object; its Popup child is the root it shows
     std::function<bool()> shows;  // the panel holds the station the button sits on
   };
   const Case cases[] = {
-      {Paths::floor / stationUpgrade, "Canvas/KitchenPopup",
-       [this] { return PanelOn<KitchenPopup>("Canvas/KitchenPopup").kitchenController() == &Floor(1); }},
-      {Paths::elevator / stationUpgrade, "Canvas/ElevatorPopup",
-       [this] { return PanelOn<ElevatorPopup>("Canvas/ElevatorPopup").station == &Elevator(); }},
-      {Paths::restaurant / stationUpgrade, "Canvas/RestaurantPopup",
-       [this] { return PanelOn<RestaurantPopup>("Canvas/RestaurantPopup").station == &Restaurant(); }},
-      {Paths::floor / stationManager, "Canvas/ManagerPopup",
-       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Floor(1); }},
-      {Paths::elevator / stationManager, "Canvas/ManagerPopup",
-       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Elevator(); }},
-      {Paths::restaurant / stationManager, "Canvas/ManagerPopup",
-       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Restaurant(); }},
+      {Paths::floor / stationUpgrade, Paths::kitchenPanel.up(),
+       [this] { return PanelOn<KitchenPopup>(Paths::kitchenPanel.up()).kitchenController() == &Floor(1); }},
+      {Paths::elevator / stationUpgrade, Paths::elevatorPanel.up(),
+       [this] { return PanelOn<ElevatorPopup>(Paths::elevatorPanel.up()).station == &Elevator(); }},
+      {Paths::restaurant / stationUpgrade, Paths::restaurantPanel.up(),
+       [this] { return PanelOn<RestaurantPopup>(Paths::restaurantPanel.up()).station == &Restaurant(); }},
+      {Paths::floor / stationManager, Paths::managers.up(),
+       [this] { return PanelOn<ManagerPopup>(Paths::managers.up()).station == &Floor(1); }},
+      {Paths::elevator / stationManager, Paths::managers.up(),
+       [this] { return PanelOn<ManagerPopup>(Paths::managers.up()).station == &Elevator(); }},
+      {Paths::restaurant / stationManager, Paths::managers.up(),
+       [this] { return PanelOn<ManagerPopup>(Paths::managers.up()).station == &Restaurant(); }},
   };
   AddFloor();
   AddFloor();  // the path finds the newest floor, the container's second child
@@ -66,7 +66,7 @@ TEST_F(StationPanelsTest, TheManagerPanelHoldsOnlyTheLastStationAsked) {
   EXPECT_FALSE(test.Tap(Paths::elevator / stationManager)) << "the open panel covers the stations";
   ASSERT_TRUE(test.Tap(Paths::managers / PanelParts::frameClose));
   ASSERT_TRUE(test.Tap(Paths::elevator / stationManager));
-  const ManagerPopup& panel = PanelOn<ManagerPopup>("Canvas/ManagerPopup");
+  const ManagerPopup& panel = PanelOn<ManagerPopup>(Paths::managers.up());
   EXPECT_EQ(panel.station, &Elevator());
 }
 

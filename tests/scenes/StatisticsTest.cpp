@@ -63,7 +63,7 @@ class StatisticsTest : public testing::Test {
   double Wallet() { return DataManager::Instance().database->cash; }
   const Graph& IncomeGraph() { return *test.scene().Find(graphPath)->GetComponent<Graph>(); }
   const PlayStatistics& Counted() {
-    return test.scene().Find("Canvas/Statistics")->GetComponent<StatisticsPopup>()->statistics();
+    return test.scene().Find(Paths::statistics.up())->GetComponent<StatisticsPopup>()->statistics();
   }
 
   TestHost test;
