@@ -23,14 +23,14 @@ std::vector<Hotkey> GameHotkeys() {
       {{typed(U' '), named(N::Enter)}, "Work at the station", Hotkeys::TapOnSelected(std::string(stationTap)), outside},
       {{typed(U'u')}, "Upgrade the station", Hotkeys::TapOnSelected(std::string(stationUpgrade))},
       {{typed(U'm')}, "Managers", Hotkeys::TapOnSelected(std::string(stationManager))},
-      {{typed(U'a')}, "Add a kitchen floor", Hotkeys::TapAt(std::string(Paths::buyFloor))},
+      {{typed(U'a')}, "Add a kitchen floor", Hotkeys::TapAt(Paths::buyFloor)},
   };
   for (const PanelRow& panel : MetaPanels())
-    table.push_back({{typed(panel.hotkey)}, std::string(panel.name), Hotkeys::TapAt(std::string(panel.opener))});
+    table.push_back({{typed(panel.hotkey)}, std::string(panel.name), Hotkeys::TapAt(panel.opener)});
   table.insert(table.end(), {
-      {{typed(U'p')}, "Settings", Hotkeys::TapAt(std::string(Paths::settingsButton))},
+      {{typed(U'p')}, "Settings", Hotkeys::TapAt(Paths::settingsButton)},
       {{typed(U'c')}, "Collect",
-       Hotkeys::TapFirstOf({std::string(Paths::offline / "Collect"), Paths::inbox / "List/Content/InboxRow/Collect",
+       Hotkeys::TapFirstOf({Paths::offline / "Collect", Paths::inbox / "List/Content/InboxRow/Collect",
                             Paths::chests / "Display/Claim", Paths::freeDiamond / "FreeCash"})},
       {{named(N::Tab), named(N::Right)}, "Panel: next", Hotkeys::MoveFocus(FocusMove::Next), inside},
       {{named(N::BackTab), named(N::Left)}, "Panel: previous", Hotkeys::MoveFocus(FocusMove::Previous), inside},

@@ -9,6 +9,7 @@
 struct ScenePath {
   std::string_view text;
 
+  // Taken wherever a path is: Scene::Find, the test host, a hotkey row.
   constexpr operator std::string_view() const { return text; }
   operator std::string() const { return std::string(text); }
   // The last object's name, as the builder names it.
@@ -18,6 +19,7 @@ struct ScenePath {
     const size_t slash = text.rfind('/');
     return slash == std::string_view::npos ? std::string_view{} : text.substr(0, slash);
   }
+  // The parent's path as a path: a panel's object above its dimmed root (Paths::shop.up()).
   constexpr ScenePath up() const { return {parent()}; }
   constexpr bool operator==(const ScenePath&) const = default;
   // The path of the descendant `relative` (one name, or names joined by '/').
