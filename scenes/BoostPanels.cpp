@@ -125,6 +125,7 @@ void BuildInventoryPanel(const PanelContext& context, GameObject& opener) {
 }
 
 OfflinePopup& BuildOfflinePanel(Scene& scene, GameObject& canvas, BoostManager& boosts, const Configuration& configuration) {
+  static_assert(Paths::offlineCollect.up() == Paths::offline && Paths::offlineDouble.up() == Paths::offline);
   GameObject& offlinePopup = PanelRoot(scene, canvas, Paths::offline);
   OfflinePopup& offline = offlinePopup.parent()->AddComponent<OfflinePopup>();
   offline.popup = &offlinePopup;
@@ -142,10 +143,10 @@ OfflinePopup& BuildOfflinePanel(Scene& scene, GameObject& canvas, BoostManager& 
     offline.*field = &PaperLabel(offlinePopup, name, At(0, y), 18.0f);
     y -= 34.0f;
   }
-  GameObject& collect = Tappable(scene, offlinePopup, "Collect", At(-110, -200), {200.0f, 80.0f}, "CollectButton",
+  GameObject& collect = Tappable(scene, offlinePopup, std::string(Paths::offlineCollect.name()), At(-110, -200), {200.0f, 80.0f}, "CollectButton",
                                  [&offline] { offline.Close(1); });
   PanelParts::Caption(collect, "Label", {}, 26.0f, "Collect");
-  GameObject& twice = Tappable(scene, offlinePopup, "Double", At(110, -200), {200.0f, 80.0f}, "VideoButton",
+  GameObject& twice = Tappable(scene, offlinePopup, std::string(Paths::offlineDouble.name()), At(110, -200), {200.0f, 80.0f}, "VideoButton",
                                [&offline] { offline.DoubleReward(); });
   PanelParts::Caption(twice, "Label", {}, 26.0f, "x2");
   return offline;

@@ -83,7 +83,9 @@ void BuildChestPanel(const PanelContext& context, GameObject& button) {
   chests.legendary = made[4];
 
   // The chest on display, hidden until a card is tapped.
-  GameObject& display = PanelParts::Child(scene, "Display", popup, At(0, -60));
+  static_assert(Paths::chestDisplay.up() == Paths::chests && Paths::chestClaim.up() == Paths::chestDisplay &&
+                Paths::chestWatch.up() == Paths::chestDisplay);
+  GameObject& display = PanelParts::Child(scene, std::string(Paths::chestDisplay.name()), popup, At(0, -60));
   chests.showingChestPanel = &display;
   chests.selectedChestImg = Box(scene, display, "Picture", At(0, 115), {120.0f, 120.0f}, "").GetComponent<Image>();
   chests.chestName = &PanelParts::PaperTitle(display, "Name", At(0, 35), 28.0f);
@@ -92,10 +94,10 @@ void BuildChestPanel(const PanelContext& context, GameObject& button) {
   rewards.AddComponent<RectTransform>().sizeDelta = {300.0f, 50.0f};  // the first row's place
   rewards.AddComponent<VerticalLayout>().spacing = rowSpacing;
   chests.listParent = &rewards;
-  GameObject& claim = Box(scene, display, "Claim", At(0, -280), {200.0f, 70.0f}, "CollectButton");
+  GameObject& claim = Box(scene, display, std::string(Paths::chestClaim.name()), At(0, -280), {200.0f, 70.0f}, "CollectButton");
   PanelParts::Caption(claim, "Label", {}, 22.0f, "Claim");
   chests.btnClaimReward = &claim.AddComponent<Button>();
-  GameObject& watch = Box(scene, display, "WatchAd", At(0, -280), {200.0f, 70.0f}, "VideoButton");
+  GameObject& watch = Box(scene, display, std::string(Paths::chestWatch.name()), At(0, -280), {200.0f, 70.0f}, "VideoButton");
   // Right of the press's play mark.
   PanelParts::Fit(Label(watch, "Label", At(15, 0), 20.0f, "-" + std::to_string(chests.deductTimeInMin) + " min"), {140.0f, 70.0f});
   chests.btnWatchAd = &watch.AddComponent<Button>();

@@ -24,6 +24,7 @@ void BuildFreeDiamondPanel(const PanelContext& context, GameObject& opener) {
   Scene& scene = context.scene;
   GameObject& badge = Box(scene, opener, "Badge", At(24, 14), {16.0f, 16.0f}, "Badge");
 
+  static_assert(Paths::freeClaim.up() == Paths::freeDiamond);
   GameObject& popup = PanelParts::PanelRoot(scene, context.canvas, Paths::freeDiamond);
   GetFreeCoin& offer = popup.parent()->AddComponent<GetFreeCoin>();
   offer.config = &context.configuration;
@@ -32,7 +33,7 @@ void BuildFreeDiamondPanel(const PanelContext& context, GameObject& opener) {
   offer.popup = &popup;
   PanelParts::PanelFrame(scene, popup, {440.0f, 420.0f}, "Free Diamonds", [&offer] { offer.Close(); });
 
-  GameObject& free = Box(scene, popup, "FreeCash", At(0, 40), {260.0f, 80.0f}, "UpgradeButton");
+  GameObject& free = Box(scene, popup, std::string(Paths::freeClaim.name()), At(0, 40), {260.0f, 80.0f}, "UpgradeButton");
   PanelParts::Caption(free, "Label", {}, 26.0f, "Claim");
   OnTap(free, [&offer] { offer.GetFreeCash(); });
   offer.freeCashButton = &free;

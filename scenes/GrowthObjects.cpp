@@ -98,6 +98,11 @@ StaminaSettings GameStaminaSettings() { return staminaSettings; }
 
 BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, TutorialGuide& tutorial,
                                 const Configuration& configuration) {
+  // Every part is named from its path; the paths agree on the parts they share.
+  static_assert(Paths::buyFloor.up() == Paths::buyFloorDiamonds.up() && Paths::buyFloor.up().up() == Paths::barrier);
+  constexpr ScenePath blockPath = Paths::barrierStart.up().up();
+  static_assert(blockPath.up() == Paths::barrier && Paths::barrierVideo.up().up() == blockPath && Paths::barrierOpen.up().up() == blockPath &&
+                Paths::barrierSkip.up() == Paths::barrierVideo.up());
   GameObject& root = Child(scene, std::string(Paths::barrier.name()), kitchenContent);
   BarrierController& barrier = root.AddComponent<BarrierController>();
   barrier.config = &configuration;
@@ -112,40 +117,40 @@ BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, Tutori
   Label(buyCash, "Caption", Layout::buttonUpperLine, 20.0f, "New kitchen");
   barrier.enable.unlockCashButton = buyCash.GetComponent<Image>();
   barrier.enable.kitchenPriceCashText = &Label(buyCash, "Price", Layout::buttonLowerLine, 24.0f);
-  GameObject& buyDiamond = Tappable(scene, next, "BuyDiamond", Layout::newFloorDiamond.centre, Layout::newFloorDiamond.size, "DiamondButton",
+  GameObject& buyDiamond = Tappable(scene, next, std::string(Paths::buyFloorDiamonds.name()), Layout::newFloorDiamond.centre, Layout::newFloorDiamond.size, "DiamondButton",
                                      [&barrier] { barrier.UnlockKitchenWithDiamond(); });
   barrier.enable.unlockButtonDiamond = &buyDiamond;
   barrier.enable.kitchenPriceDiamondText = &Label(buyDiamond, "Price", {}, 24.0f);
 
-  GameObject& block = Child(scene, "Block", root);
+  GameObject& block = Child(scene, std::string(blockPath.name()), root);
   barrier.general.barrierDisable = &block;
   // The wall itself across the floor's band (it lets taps through to its buttons), and its name.
   Box(scene, block, "Picture", Layout::barrierPicture.centre, Layout::barrierPicture.size, Layout::barrierPicture.sprite);
   PlacedLabel::Outlined(block, "Title", Layout::barrierTitle, 30.0f, "Barrier");
-  GameObject& lockedContent = Child(scene, "Locked", block);
+  GameObject& lockedContent = Child(scene, std::string(Paths::barrierStart.up().name()), block);
   barrier.locked.lockedContent = &lockedContent;
-  GameObject& start = Tappable(scene, lockedContent, "Start", Layout::barrierStart.centre, Layout::barrierStart.size, "UpgradeButton",
+  GameObject& start = Tappable(scene, lockedContent, std::string(Paths::barrierStart.name()), Layout::barrierStart.centre, Layout::barrierStart.size, "UpgradeButton",
                                 [&barrier] { barrier.StartProcess(); });
   barrier.locked.unlockButtonImage = start.GetComponent<Image>();
   // The price over the time it takes; the button's children are placed from its middle.
   barrier.locked.barrierPriceText = &PlacedLabel::Add(start, "Price", {Layout::buttonUpperLine, {170.0f, 34.0f}}, 28.0f);
   barrier.locked.processTimeText = &PlacedLabel::Add(start, "Time", {Layout::buttonLowerLine, {170.0f, 26.0f}}, 20.0f);
 
-  GameObject& processContent = Child(scene, "Process", block);
+  GameObject& processContent = Child(scene, std::string(Paths::barrierVideo.up().name()), block);
   barrier.process.processContent = &processContent;
   barrier.process.remainingText = &PlacedLabel::Outlined(processContent, "Remaining", Layout::barrierRemaining, 26.0f);
   barrier.process.processFillBar =
       Box(scene, processContent, "FillBar", Layout::barrierFillBar.centre, Layout::barrierFillBar.size, "LevelFill").GetComponent<Image>();
-  GameObject& video = Tappable(scene, processContent, "Video", Layout::barrierVideo.centre, Layout::barrierVideo.size, "VideoButton",
+  GameObject& video = Tappable(scene, processContent, std::string(Paths::barrierVideo.name()), Layout::barrierVideo.centre, Layout::barrierVideo.size, "VideoButton",
                                 [&barrier] { barrier.ReduceProcess(); });
   barrier.process.reduceTimeText = &Label(video, "ReduceTime", {}, 22.0f);
-  GameObject& skip = Tappable(scene, processContent, "Skip", Layout::barrierSkip.centre, Layout::barrierSkip.size, "DiamondButton",
+  GameObject& skip = Tappable(scene, processContent, std::string(Paths::barrierSkip.name()), Layout::barrierSkip.centre, Layout::barrierSkip.size, "DiamondButton",
                                [&barrier] { barrier.UnlockBarrierWithDiamond(); });
   barrier.process.diamondText = &Label(skip, "Diamond", {}, 22.0f);
 
-  GameObject& open = Child(scene, "Unlocked", block);
+  GameObject& open = Child(scene, std::string(Paths::barrierOpen.up().name()), block);
   barrier.unlocked = &open;
-  GameObject& openButton = Tappable(scene, open, "Open", Layout::barrierOpen.centre, Layout::barrierOpen.size, "UpgradeButton",
+  GameObject& openButton = Tappable(scene, open, std::string(Paths::barrierOpen.name()), Layout::barrierOpen.centre, Layout::barrierOpen.size, "UpgradeButton",
                                      [&barrier] { barrier.UnlockBarrierFinal(); });
   Label(openButton, "Label", {}, 24.0f, "Open");
   for (GameObject* part : {&next, &block, &lockedContent, &processContent, &open}) part->SetActive(false);

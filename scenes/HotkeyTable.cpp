@@ -30,8 +30,8 @@ std::vector<Hotkey> GameHotkeys() {
   table.insert(table.end(), {
       {{typed(U'p')}, "Settings", Hotkeys::TapAt(Paths::settingsButton)},
       {{typed(U'c')}, "Collect",
-       Hotkeys::TapFirstOf({Paths::offline / "Collect", Paths::inbox / "List/Content/InboxRow/Collect",
-                            Paths::chests / "Display/Claim", Paths::freeDiamond / "FreeCash"})},
+       Hotkeys::TapFirstOf({Paths::offlineCollect, Paths::inbox / "List/Content/InboxRow/Collect", Paths::chestClaim,
+                            Paths::freeClaim})},
       {{named(N::Tab), named(N::Right)}, "Panel: next", Hotkeys::MoveFocus(FocusMove::Next), inside},
       {{named(N::BackTab), named(N::Left)}, "Panel: previous", Hotkeys::MoveFocus(FocusMove::Previous), inside},
       {{named(N::Down)}, "Panel: row below", Hotkeys::MoveFocus(FocusMove::RowDown), inside},

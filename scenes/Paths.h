@@ -43,6 +43,13 @@ inline constexpr ScenePath statistics{"Canvas/Statistics/Popup"};
 // Panels that open by themselves or from another panel.
 inline constexpr ScenePath offline{"Canvas/OfflinePopup/Popup"};
 inline constexpr ScenePath info{"Canvas/Info/Popup"};
+// The buttons that collect, which the keys and the tests press.
+inline constexpr ScenePath offlineCollect{"Canvas/OfflinePopup/Popup/Collect"};
+inline constexpr ScenePath offlineDouble{"Canvas/OfflinePopup/Popup/Double"};
+inline constexpr ScenePath chestDisplay{"Canvas/Chests/Popup/Display"};  // the chest chosen from the cards
+inline constexpr ScenePath chestClaim{"Canvas/Chests/Popup/Display/Claim"};
+inline constexpr ScenePath chestWatch{"Canvas/Chests/Popup/Display/WatchAd"};
+inline constexpr ScenePath freeClaim{"Canvas/FreeDiamond/Popup/FreeCash"};
 
 // --- The stations, in the scrolling world.
 inline constexpr ScenePath restaurant{"World/Restaurant"};
@@ -51,6 +58,11 @@ inline constexpr ScenePath kitchenContent{"World/KitchenContent"};
 inline constexpr ScenePath floor{"World/KitchenContent/KitchenFloor"};  // the newest floor; KitchenFloor[n] the others
 inline constexpr ScenePath barrier{"World/KitchenContent/Barrier"};
 inline constexpr ScenePath buyFloor{"World/KitchenContent/Barrier/NextKitchen/BuyCash"};
+inline constexpr ScenePath buyFloorDiamonds{"World/KitchenContent/Barrier/NextKitchen/BuyDiamond"};
+inline constexpr ScenePath barrierStart{"World/KitchenContent/Barrier/Block/Locked/Start"};
+inline constexpr ScenePath barrierVideo{"World/KitchenContent/Barrier/Block/Process/Video"};
+inline constexpr ScenePath barrierSkip{"World/KitchenContent/Barrier/Block/Process/Skip"};
+inline constexpr ScenePath barrierOpen{"World/KitchenContent/Barrier/Block/Unlocked/Open"};
 // The stations' panels.
 inline constexpr ScenePath kitchenPanel{"Canvas/KitchenPopup/Popup"};
 inline constexpr ScenePath elevatorPanel{"Canvas/ElevatorPopup/Popup"};
@@ -70,6 +82,8 @@ inline constexpr ScenePath settingsButton{"Shell/SafeArea/SettingsButton"};
 inline constexpr ScenePath settings{"Shell/SafeArea/Settings"};
 inline constexpr ScenePath rating{"Shell/SafeArea/Rating"};
 inline constexpr ScenePath confirm{"Shell/SafeArea/Confirm"};
+inline constexpr ScenePath confirmApply{"Shell/SafeArea/Confirm/Apply"};
+inline constexpr ScenePath confirmCancel{"Shell/SafeArea/Confirm/Cancel"};
 inline constexpr ScenePath notice{"Shell/SafeArea/Notice"};
 
 }  // namespace Paths

@@ -22,6 +22,8 @@ struct ScenePath {
   // The parent's path as a path: a panel's object above its dimmed root (Paths::shop.up()).
   constexpr ScenePath up() const { return {parent()}; }
   constexpr bool operator==(const ScenePath&) const = default;
+  // The same path, as Scene::Find or GameObject::Path writes it.
+  constexpr bool operator==(std::string_view other) const { return text == other; }
   // The path of the descendant `relative` (one name, or names joined by '/').
   std::string operator/(std::string_view relative) const { return std::string(text) + "/" + std::string(relative); }
 };

@@ -120,7 +120,7 @@ constexpr float labelSize = 28.0f;
 constexpr float titleSize = 36.0f;
 constexpr float dialogTextWidth = 380.0f;  // a dialog's sentence, inside its 440-wide panel
 
-Button& TextButton(Scene& scene, GameObject& parent, const char* name, std::string_view text, Vector3 position) {
+Button& TextButton(Scene& scene, GameObject& parent, std::string_view name, std::string_view text, Vector3 position) {
   GameObject& object = Panel(scene, parent, name, "button", {180.0f, 70.0f});
   object.localPosition = position;
   PanelParts::Caption(object, "Label", {}, labelSize, text);
@@ -212,8 +212,8 @@ void AddDialogs(Scene& scene, GameObject& shell, GameObject& safeArea) {
   GameObject& confirm = Popup(scene, safeArea, Paths::confirm, {440.0f, 300.0f});
   notification.confirmPopup = &confirm;
   notification.confirm = &PanelParts::Within(PaperLabel(confirm, "Text", {0.0f, 50.0f, 0.0f}, labelSize), {dialogTextWidth, 120.0f});
-  TextButton(scene, confirm, "Apply", "Yes", {-100.0f, -80.0f, 0.0f}).AddListener([&notification] { notification.Apply(); });
-  Button& no = TextButton(scene, confirm, "Cancel", "No", {100.0f, -80.0f, 0.0f});
+  TextButton(scene, confirm, Paths::confirmApply.name(), "Yes", {-100.0f, -80.0f, 0.0f}).AddListener([&notification] { notification.Apply(); });
+  Button& no = TextButton(scene, confirm, Paths::confirmCancel.name(), "No", {100.0f, -80.0f, 0.0f});
   no.cancel = true;
   no.AddListener([&notification] { notification.Cancel(); });
 
@@ -253,6 +253,7 @@ void AddShellObjects(Scene& scene, const ShellSettings& settings) {
   SoundManager& sound = AddSoundManager(scene);
 
   static_assert(Paths::settings.parent() == Paths::safeArea.text && Paths::settingsButton.parent() == Paths::safeArea.text);
+  static_assert(Paths::confirmApply.up() == Paths::confirm && Paths::confirmCancel.up() == Paths::confirm);
   GameObject& shell = scene.CreateObject(std::string(Paths::safeArea.up().name()));
   shell.AddComponent<RectTransform>().FillParent();
   GameObject& safeArea = scene.CreateObject(std::string(Paths::safeArea.name()), &shell);

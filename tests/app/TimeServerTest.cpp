@@ -186,12 +186,12 @@ TEST(TimeServerTest, TheGameTakesItsDayFromTheServer) {
     }
     test.Step();
   };
-  const auto freeShown = [&] { return test.scene().Find(Paths::freeDiamond / "FreeCash")->activeInHierarchy(); };
+  const auto freeShown = [&] { return test.scene().Find(Paths::freeClaim)->activeInHierarchy(); };
 
   serveLocal(MakeLocalTime(2026, 3, 14, 12, 0, 0));
   open();
   ASSERT_TRUE(freeShown());
-  ASSERT_TRUE(test.Tap(Paths::freeDiamond / "FreeCash"));
+  ASSERT_TRUE(test.Tap(Paths::freeClaim));
   EXPECT_FALSE(freeShown());
   test.StepSeconds(3.0);
   ASSERT_TRUE(test.Tap(Paths::freeDiamond / PanelParts::frameClose));

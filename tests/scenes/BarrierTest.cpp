@@ -68,7 +68,7 @@ TEST_F(BarrierTest, AFloorBoughtWithDiamondsAfterTheConfirmation) {
   saved.Current().idleCash = 100;  // 250 cash over 100/s for a minute rounds to 0: the floor of 10
   StartWithShell();
   ASSERT_TRUE(Active(buyDiamond));
-  EXPECT_EQ(test.Label(Paths::barrier / "NextKitchen/BuyDiamond/Price"), "10");
+  EXPECT_EQ(test.Label(Paths::buyFloorDiamonds / "Price"), "10");
   ASSERT_TRUE(test.Tap(buyDiamond));
   EXPECT_EQ(test.Label(confirmText), "Do you want to unlock kitchen for <color=#1A5276FF>10diamond and 5</color> ?");
   EXPECT_EQ(Hub().kitchenController.size(), 1u) << "nothing happens before the confirmation";
@@ -144,15 +144,15 @@ TEST_F(BarrierTest, TheFirstBarrierShowsItsPriceAndTimeAndStartsForCash) {
   EXPECT_FALSE(Active(buyCash));
   ASSERT_TRUE(Active(startBarrier));
   // 50 x 5^5 x 2 for the floor, halved for the barrier.
-  EXPECT_EQ(test.Label(Paths::barrier / "Block/Locked/Start/Price"), "156K");
-  EXPECT_EQ(test.Label(Paths::barrier / "Block/Locked/Start/Time"), "10m");
+  EXPECT_EQ(test.Label(Paths::barrierStart / "Price"), "156K");
+  EXPECT_EQ(test.Label(Paths::barrierStart / "Time"), "10m");
   ASSERT_TRUE(test.ScrollTo(startBarrier));
   ASSERT_TRUE(test.Tap(startBarrier));
   EXPECT_EQ(Barrier().state, BarrierState::Process);
   EXPECT_EQ(Live().cash, 200000 - 156250);
   EXPECT_EQ(test.Label(remaining), "10m");
   EXPECT_EQ(test.Label(skipPrice), "20");
-  EXPECT_EQ(test.Label(Paths::barrier / "Block/Process/Video/ReduceTime"), "-2m");
+  EXPECT_EQ(test.Label(Paths::barrierVideo / "ReduceTime"), "-2m");
   EXPECT_EQ(Stored()->Current().barrier.state, BarrierState::Process);
 }
 

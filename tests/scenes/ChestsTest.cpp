@@ -33,9 +33,9 @@ using SavedGame::Shipped;
 
 constexpr ScenePath barButton = Paths::chestsButton;
 const std::string marker = Paths::chestsButton / "Marker";
-const std::string display = Paths::chests / "Display";
-const std::string claim = Paths::chests / "Display/Claim";
-const std::string watch = Paths::chests / "Display/WatchAd";
+const std::string display = Paths::chestDisplay;
+const std::string claim = Paths::chestClaim;
+const std::string watch = Paths::chestWatch;
 const std::string closeButton = Paths::chests / PanelParts::frameClose;
 
 constexpr std::array<ChestType, chestKinds> allChests{ChestType::Bronze, ChestType::Silver, ChestType::Gold,

@@ -36,7 +36,7 @@ enum class Endpoint { Time, Late, Body, Status500, Slow, Huge, Absent };
 
 constexpr ScenePath openButton = Paths::freeDiamondButton;
 const std::string badge = Paths::freeDiamondButton / "Badge";
-const std::string freeButton = Paths::freeDiamond / "FreeCash";
+const std::string freeButton = Paths::freeClaim;
 const std::string videoButton = Paths::freeDiamond / "WatchAds";
 const std::string videoLabel = Paths::freeDiamond / "WatchAds/WatchAdsLabel";
 const std::string countdown = Paths::freeDiamond / "WatchAds/Remaining";

@@ -22,16 +22,16 @@ class GrowthSceneTest : public GameSceneTest {
  public:
   static constexpr ScenePath barrierPath = Paths::barrier;
   static constexpr ScenePath buyCash = Paths::buyFloor;
-  inline static const std::string buyDiamond = Paths::barrier / "NextKitchen/BuyDiamond";
-  inline static const std::string startBarrier = Paths::barrier / "Block/Locked/Start";
-  inline static const std::string video = Paths::barrier / "Block/Process/Video";
-  inline static const std::string skip = Paths::barrier / "Block/Process/Skip";
-  inline static const std::string skipPrice = Paths::barrier / "Block/Process/Skip/Diamond";
+  inline static const std::string buyDiamond = Paths::buyFloorDiamonds;
+  inline static const std::string startBarrier = Paths::barrierStart;
+  inline static const std::string video = Paths::barrierVideo;
+  inline static const std::string skip = Paths::barrierSkip;
+  inline static const std::string skipPrice = Paths::barrierSkip / "Diamond";
   inline static const std::string remaining = Paths::barrier / "Block/Process/Remaining";
   inline static const std::string unlockedBlock = Paths::barrier / "Block/Unlocked";
-  inline static const std::string openBarrier = Paths::barrier / "Block/Unlocked/Open";
+  inline static const std::string openBarrier = Paths::barrierOpen;
   inline static const std::string confirmText = Paths::confirm / "Text";
-  inline static const std::string confirmApply = Paths::confirm / "Apply";
+  inline static const std::string confirmApply = Paths::confirmApply;
   inline static const std::string noticeText = Paths::notice / "Text";
   static constexpr ScenePath notice = Paths::notice;
   static constexpr ScenePath ratingPanel = Paths::rating;

@@ -13,8 +13,8 @@ namespace {
 
 class OfflineEarningsTest : public IdleSceneTest {
  protected:
-  inline static const std::string collect = Paths::offline / "Collect";
-  inline static const std::string twice = Paths::offline / "Double";
+  inline static const std::string collect = Paths::offlineCollect;
+  inline static const std::string twice = Paths::offlineDouble;
 
   OfflineEarningsTest() {
     configuration.general.minOfflineTime = 300;

@@ -117,7 +117,7 @@ TEST_F(PanelKeysTest, AWholeSessionWithTheKeysAlone) {
   ASSERT_TRUE(TabTo(Paths::shop / "List/Offers/CashSection/Offer0/Buy"));
   test.Press(enter);
   ASSERT_TRUE(test.Shown(Paths::confirm));
-  EXPECT_EQ(Focused(), Paths::confirm / "Apply");
+  EXPECT_EQ(Focused(), Paths::confirmApply);
   test.Press(enter);
   EXPECT_FALSE(test.Shown(Paths::confirm));
   EXPECT_LT(live.diamond, diamonds);

@@ -72,7 +72,7 @@ TEST_F(ShellDialogsTest, CancelledConfirmationNeverRunsAndALaterApplyOnlyCloses)
   EXPECT_EQ(test.Label(Paths::confirm / "Text"), "Spend 50 diamonds?");
   EXPECT_EQ(PlayedNames(), std::vector<std::string>{"Popup"});
 
-  ASSERT_TRUE(test.Tap(Paths::confirm / "Cancel"));
+  ASSERT_TRUE(test.Tap(Paths::confirmCancel));
   EXPECT_FALSE(Active(confirmPath));
   Notification::instance->Apply();
   EXPECT_EQ(ran, 0);
@@ -87,7 +87,7 @@ TEST_F(ShellDialogsTest, SecondConfirmationReplacesTheFirstAndApplyRunsItOnceBef
   Notification::instance->Confirm([&] { ++second, openWhileRunning = Active(confirmPath); }, "B?");
   EXPECT_EQ(test.Label(Paths::confirm / "Text"), "B?");
 
-  ASSERT_TRUE(test.Tap(Paths::confirm / "Apply"));
+  ASSERT_TRUE(test.Tap(Paths::confirmApply));
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
   EXPECT_TRUE(openWhileRunning);

@@ -22,7 +22,7 @@ namespace {
 constexpr ScenePath shopButton = Paths::shopButton;
 constexpr ScenePath shopPanel = Paths::shop;
 const std::string shopClose = Paths::shop / PanelParts::frameClose;
-const std::string confirmCancel = Paths::confirm / "Cancel";
+const std::string confirmCancel = Paths::confirmCancel;
 const std::string inventoryRow = Paths::items / "List/Content/InventoryItem";
 
 std::string Offer(const char* section, int index, const std::string& part) {
