@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Key.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/RectTransform.h"

@@ -9,9 +9,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/Inventory.h"
 #include "game/data/Configuration.h"

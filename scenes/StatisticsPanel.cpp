@@ -5,7 +5,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Graph.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
