@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "frontend/SceneDrawer.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/TestHost.h"
 
@@ -29,7 +30,7 @@ void Draws(benchmark::State& state, int32_t floors, bool overview) {
   }
   SavedGame::Load(test);
   test.StepSeconds(60);  // every worker, trip and waiter under way
-  if (overview && !test.Tap("Canvas/TopBar/OverviewButton")) {
+  if (overview && !test.Tap(Paths::overviewButton)) {
     state.SkipWithError("no overview button");
     return;
   }

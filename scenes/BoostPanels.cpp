@@ -7,7 +7,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,8 +16,9 @@
 #include "game/boosts/InventoryItem.h"
 #include "game/growth/OfflinePopup.h"
 #include "scenes/Layout.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
-#include "scenes/PlacedLabel.h"
+#include "scenes/Paths.h"
 
 namespace {
 
@@ -32,7 +32,6 @@ using PanelParts::At;
 using PanelParts::Box;
 using PanelParts::Label;
 using PanelParts::PaperLabel;
-using PanelParts::PaperTitle;
 using PanelParts::PanelRoot;
 using PanelParts::Tappable;
 
@@ -52,9 +51,10 @@ GameObject& BuildInventoryRow(Scene& scene, GameObject* parent) {
 
 }  // namespace
 
-void BuildBoostStatus(Scene& scene, GameObject& canvas, BoostManager& boosts, Inventory& inventory) {
-  GameObject& status = Tappable(scene, canvas, "BoostStatus", Layout::boostStatus.centre, Layout::boostStatus.size, "BoostStatus",
-                                [&boosts] { boosts.ShowPopup(true); });
+namespace {
+
+// The boost queue's status on its opener: the multiplier, the time left and the queued boosts.
+void BuildBoostStatus(Scene& scene, GameObject& status, BoostManager& boosts) {
   status.SetActive(false);  // until the boost queue has its numbers
   boosts.enablePanel = &status;
   GameObject& multiplier = scene.CreateObject("Multiplier", &status);
@@ -71,11 +71,9 @@ void BuildBoostStatus(Scene& scene, GameObject& canvas, BoostManager& boosts, In
     boosts.boostItem.push_back(&slot);
   }
   for (const auto& [value, sprite] : itemPictures) boosts.spriteBoost.push_back({sprite, value});
-
-  GameObject& open = Tappable(scene, canvas, "InventoryButton", Layout::inventoryButton.centre, Layout::inventoryButton.size,
-                              "InventoryButton", [&inventory] { inventory.Show(true); });
-  PlacedLabel::Caption(open, "Items");
 }
+
+}  // namespace
 
 Inventory& BuildInventory(Scene& scene) {
   Inventory& inventory = scene.CreateObject("Inventory").AddComponent<Inventory>();
@@ -85,13 +83,14 @@ Inventory& BuildInventory(Scene& scene) {
   return inventory;
 }
 
-OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& boosts, Inventory& inventory,
-                               const Configuration& configuration) {
-  // The boost panel.
-  GameObject& boostPopup = PanelRoot(scene, canvas, "BoostPopup");
+void BuildBoostPanel(const PanelContext& context, GameObject& opener) {
+  Scene& scene = context.scene;
+  BoostManager& boosts = context.boosts;
+  BuildBoostStatus(scene, opener, boosts);
+  PanelParts::OnTap(opener, [&boosts] { boosts.ShowPopup(true); });
+  GameObject& boostPopup = PanelRoot(scene, context.canvas, Paths::boost);
   boosts.targetPopup = &boostPopup;
-  Box(scene, boostPopup, "Panel", {}, {460.0f, 420.0f}, "panel");
-  PaperTitle(boostPopup, "Title", At(0, 170), 34.0f, "Income boost");
+  PanelParts::PanelFrame(scene, boostPopup, {460.0f, 420.0f}, "Income boost", [&boosts] { boosts.ShowPopup(false); });
   boosts.boostBorder = Box(scene, boostPopup, "Border", At(0, 60), {420.0f, 60.0f}, "BoostBorder").GetComponent<Image>();
   GameObject& effect = scene.CreateObject("Effect", &boostPopup);
   effect.localPosition = At(0, 60);
@@ -104,14 +103,16 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   GameObject& watch = Tappable(scene, boostPopup, "WatchAd", At(0, -80), {260.0f, 80.0f}, "VideoButton", [&boosts] { boosts.WatchAdBoost(); });
   // Right of the press's play mark.
   PanelParts::Fit(Label(watch, "Label", At(20, 0), 26.0f, "Watch video"), {200.0f, 80.0f});
-  Tappable(scene, boostPopup, "Close", At(195, 175), {60.0f, 60.0f}, "CloseButton", [&boosts] { boosts.ShowPopup(false); })
-      .GetComponent<Button>()->cancel = true;
+}
 
-  // The inventory panel.
-  GameObject& inventoryPopup = PanelRoot(scene, canvas, "Inventory");
+void BuildInventoryPanel(const PanelContext& context, GameObject& opener) {
+  Scene& scene = context.scene;
+  BoostManager& boosts = context.boosts;
+  Inventory& inventory = context.inventory;
+  PanelParts::OnTap(opener, [&inventory] { inventory.Show(true); });
+  GameObject& inventoryPopup = PanelRoot(scene, context.canvas, Paths::items);
   inventory.popup = &inventoryPopup;
-  Box(scene, inventoryPopup, "Panel", {}, {460.0f, 600.0f}, "panel");
-  PaperTitle(inventoryPopup, "Title", At(0, 260), 34.0f, "Items");
+  PanelParts::PanelFrame(scene, inventoryPopup, {460.0f, 600.0f}, "Items", [&inventory] { inventory.Show(false); });
   boosts.inventoryEffective = &PaperLabel(inventoryPopup, "Effective", At(-100, 200), 26.0f);
   boosts.inventoryRemaining = &PaperLabel(inventoryPopup, "Remaining", At(100, 200), 22.0f);
   GameObject& content = scene.CreateObject("Content", &inventoryPopup);
@@ -120,17 +121,16 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
   content.AddComponent<VerticalLayout>().spacing = rowSpacing;
   inventory.itemContent = &content;
   PanelParts::ScrollList(scene, content, 440.0f, 166.0f, -285.0f);
-  Tappable(scene, inventoryPopup, "Close", At(195, 265), {60.0f, 60.0f}, "CloseButton", [&inventory] { inventory.Show(false); })
-      .GetComponent<Button>()->cancel = true;
+}
 
-  // The offline panel, over the other two.
-  GameObject& offlinePopup = PanelRoot(scene, canvas, "OfflinePopup");
+OfflinePopup& BuildOfflinePanel(Scene& scene, GameObject& canvas, BoostManager& boosts, const Configuration& configuration) {
+  static_assert(Paths::offlineCollect.up() == Paths::offline && Paths::offlineDouble.up() == Paths::offline);
+  GameObject& offlinePopup = PanelRoot(scene, canvas, Paths::offline);
   OfflinePopup& offline = offlinePopup.parent()->AddComponent<OfflinePopup>();
   offline.popup = &offlinePopup;
   offline.config = &configuration;
   offline.boostManager = &boosts;
-  Box(scene, offlinePopup, "Panel", {}, {480.0f, 560.0f}, "panel");
-  PaperTitle(offlinePopup, "Title", At(0, 240), 32.0f, "While you were away");
+  PanelParts::PanelFrame(scene, offlinePopup, {480.0f, 560.0f}, "While you were away", {}, 32.0f);
   offline.offlineCash = &PaperLabel(offlinePopup, "OfflineCash", At(-110, 160), 34.0f);
   offline.rewardedCash = &PaperLabel(offlinePopup, "RewardedCash", At(110, 160), 34.0f);
   constexpr std::pair<const char*, Text* OfflinePopup::*> lines[] = {
@@ -142,10 +142,10 @@ OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& b
     offline.*field = &PaperLabel(offlinePopup, name, At(0, y), 18.0f);
     y -= 34.0f;
   }
-  GameObject& collect = Tappable(scene, offlinePopup, "Collect", At(-110, -200), {200.0f, 80.0f}, "CollectButton",
+  GameObject& collect = Tappable(scene, offlinePopup, std::string(Paths::offlineCollect.name()), At(-110, -200), {200.0f, 80.0f}, "CollectButton",
                                  [&offline] { offline.Close(1); });
   PanelParts::Caption(collect, "Label", {}, 26.0f, "Collect");
-  GameObject& twice = Tappable(scene, offlinePopup, "Double", At(110, -200), {200.0f, 80.0f}, "VideoButton",
+  GameObject& twice = Tappable(scene, offlinePopup, std::string(Paths::offlineDouble.name()), At(110, -200), {200.0f, 80.0f}, "VideoButton",
                                [&offline] { offline.DoubleReward(); });
   PanelParts::Caption(twice, "Label", {}, 26.0f, "x2");
   return offline;

@@ -1,8 +1,8 @@
 // The boosts, the inventory and the offline earnings as scene content.
 //
 // Objects under Canvas (World-unit positions of the canvas root, from its top-left corner):
-//   BoostStatus             the boost queue's status (tap: the boost panel); Multiplier/Value (shown
-//                           while the multiplier is above 1), Remaining, Slot[n] (Frame, Icon)
+//   BoostStatus             the boost panel's opener, the boost queue's status; Multiplier/Value
+//                           (shown while the multiplier is above 1), Remaining, Slot[n] (Frame, Icon)
 //   InventoryButton         opens the inventory
 //   BoostPopup/Popup        Panel, Title, Border, Effect, Description, Bar (NextFill, CurrentFill),
 //                           WatchAd, Close
@@ -13,20 +13,19 @@
 #pragma once
 
 class BoostManager;
-class CoinItemPool;
 class GameObject;
 class Inventory;
 class OfflinePopup;
 class Scene;
 struct Configuration;
+struct PanelContext;
 
 inline constexpr const char* inventoryItemTemplateName = "InventoryItem";
 
-// The status and the inventory button: build them before the panels, which cover them.
-void BuildBoostStatus(Scene& scene, GameObject& canvas, BoostManager& boosts, Inventory& inventory);
-
 // The inventory component, on its own scene object, and the row template.
 Inventory& BuildInventory(Scene& scene);
-// The three panels; the offline panel still needs its coin pool and target.
-OfflinePopup& BuildBoostPanels(Scene& scene, GameObject& canvas, BoostManager& boosts, Inventory& inventory,
-                               const Configuration& configuration);
+// The boost panel, with the boost queue's status on its opener.
+void BuildBoostPanel(const PanelContext& context, GameObject& opener);
+void BuildInventoryPanel(const PanelContext& context, GameObject& opener);
+// The offline panel, which opens by itself at the start; it still needs its coin pool and target.
+OfflinePopup& BuildOfflinePanel(Scene& scene, GameObject& canvas, BoostManager& boosts, const Configuration& configuration);

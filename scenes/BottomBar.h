@@ -1,9 +1,8 @@
 // The bar along the bottom of the screen that opens the meta panels (shop, rewards, chests, inbox,
 // statistics): one button per slot of Layout::BarSlot, each a picture with its caption under it and a
-// marker dot.
+// marker dot. scenes/PanelRegistry.h says which panel has which slot.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,12 +13,15 @@ class Scene;
 
 namespace BottomBar {
 
-// "Canvas/BottomBar": a strip that takes the taps meant for it, so a tap on the bar never reaches the
+// A bar button's dot that tells there is something to collect; hidden until its panel shows it.
+inline constexpr std::string_view markerName = "Marker";
+
+// Paths::bottomBar: a strip that takes the taps meant for it, so a tap on the bar never reaches the
 // stations drawn under it.
 GameObject& Build(Scene& scene, GameObject& canvas);
-// The bar's button "<name>" in `slot`, with its picture, caption and a hidden "Marker" child
-// (returned through `marker` when given), running `onTap`.
+// The bar's button `name` in `slot`, with its picture `sprite`, its caption and a hidden marker; its
+// Button has no listener yet.
 GameObject& AddButton(Scene& scene, GameObject& bar, Layout::BarSlot slot, std::string name, std::string sprite,
-                      std::string_view caption, std::function<void()> onTap, GameObject** marker = nullptr);
+                      std::string_view caption);
 
 }  // namespace BottomBar

@@ -16,7 +16,9 @@
 #include "game/rewards/ChestCollector.h"
 #include "game/rewards/ChestManager.h"
 #include "scenes/BottomBar.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 namespace {
 
@@ -57,19 +59,17 @@ ChestCollector& BuildCard(Scene& scene, GameObject& cards, ChestType chest, floa
 
 }  // namespace
 
-ChestManager& BuildChestPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store,
-                              const Configuration& configuration) {
-  ChestManager& chests = scene.CreateObject("ChestManager").AddComponent<ChestManager>(store, configuration.rewards.chests);
+void BuildChestPanel(const PanelContext& context, GameObject& button) {
+  Scene& scene = context.scene;
+  ChestManager& chests =
+      scene.CreateObject("ChestManager").AddComponent<ChestManager>(context.store, context.configuration.rewards.chests);
   scene.RegisterTemplate(chestRowTemplateName, BuildChestRow);
   chests.chestListObj = chestRowTemplateName;
   chests.chestSP = {"chest_card", "chest_card_selected"};
 
-  GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Chests");
+  GameObject& popup = PanelParts::PanelRoot(scene, context.canvas, Paths::chests);
   chests.popup = &popup;
-  Box(scene, popup, "Panel", {}, {500.0f, 800.0f}, "panel");
-  PanelParts::PaperTitle(popup, "Title", At(0, 350), 34.0f, "Chests");
-  PanelParts::Tappable(scene, popup, "Close", At(215, 355), {60.0f, 60.0f}, "CloseButton", [&chests] { chests.Show(false); })
-      .GetComponent<Button>()->cancel = true;
+  PanelParts::PanelFrame(scene, popup, {500.0f, 800.0f}, "Chests", [&chests] { chests.Show(false); });
 
   GameObject& cards = PanelParts::Child(scene, "Cards", popup, At(0, 230));
   std::array<ChestCollector*, chestKinds> made{};
@@ -83,7 +83,9 @@ ChestManager& BuildChestPanel(Scene& scene, GameObject& canvas, GameObject& bott
   chests.legendary = made[4];
 
   // The chest on display, hidden until a card is tapped.
-  GameObject& display = PanelParts::Child(scene, "Display", popup, At(0, -60));
+  static_assert(Paths::chestDisplay.up() == Paths::chests && Paths::chestClaim.up() == Paths::chestDisplay &&
+                Paths::chestWatch.up() == Paths::chestDisplay);
+  GameObject& display = PanelParts::Child(scene, std::string(Paths::chestDisplay.name()), popup, At(0, -60));
   chests.showingChestPanel = &display;
   chests.selectedChestImg = Box(scene, display, "Picture", At(0, 115), {120.0f, 120.0f}, "").GetComponent<Image>();
   chests.chestName = &PanelParts::PaperTitle(display, "Name", At(0, 35), 28.0f);
@@ -92,17 +94,16 @@ ChestManager& BuildChestPanel(Scene& scene, GameObject& canvas, GameObject& bott
   rewards.AddComponent<RectTransform>().sizeDelta = {300.0f, 50.0f};  // the first row's place
   rewards.AddComponent<VerticalLayout>().spacing = rowSpacing;
   chests.listParent = &rewards;
-  GameObject& claim = Box(scene, display, "Claim", At(0, -280), {200.0f, 70.0f}, "CollectButton");
+  GameObject& claim = Box(scene, display, std::string(Paths::chestClaim.name()), At(0, -280), {200.0f, 70.0f}, "CollectButton");
   PanelParts::Caption(claim, "Label", {}, 22.0f, "Claim");
   chests.btnClaimReward = &claim.AddComponent<Button>();
-  GameObject& watch = Box(scene, display, "WatchAd", At(0, -280), {200.0f, 70.0f}, "VideoButton");
+  GameObject& watch = Box(scene, display, std::string(Paths::chestWatch.name()), At(0, -280), {200.0f, 70.0f}, "VideoButton");
   // Right of the press's play mark.
   PanelParts::Fit(Label(watch, "Label", At(15, 0), 20.0f, "-" + std::to_string(chests.deductTimeInMin) + " min"), {140.0f, 70.0f});
   chests.btnWatchAd = &watch.AddComponent<Button>();
   claim.SetActive(false);
   display.SetActive(false);
 
-  BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Chests, "ChestsButton", "ChestsButton", "Chests",
-                       [&chests] { chests.Show(true); }, &chests.notify);
-  return chests;
+  PanelParts::OnTap(button, [&chests] { chests.Show(true); });
+  chests.notify = button.Find(BottomBar::markerName);
 }

@@ -2,13 +2,10 @@
 // its button on the bottom bar.
 #pragma once
 
-class ChestManager;
 class GameObject;
-class KeyValueStore;
-class Scene;
-struct Configuration;
+struct PanelContext;
 
 inline constexpr const char* chestRowTemplateName = "ChestRewardRow";
 
-ChestManager& BuildChestPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store,
-                              const Configuration& configuration);
+// The manager and the panel; the bar `button` opens it and its marker shows a chest that is ready.
+void BuildChestPanel(const PanelContext& context, GameObject& button);

@@ -1,56 +1,36 @@
 // The free-diamond button, its badge and its panel.
 #include "scenes/FreeDiamondPanel.h"
 
-#include <functional>
-#include <string>
-#include <utility>
-
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/growth/GetFreeCoin.h"
-#include "scenes/Layout.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
-#include "scenes/PlacedLabel.h"
+#include "scenes/Paths.h"
 
 namespace {
 
 using PanelParts::At;
 using PanelParts::Box;
-using PanelParts::Label;
-
-void OnTap(GameObject& object, std::function<void()> action) { object.AddComponent<Button>().AddListener(std::move(action)); }
+using PanelParts::OnTap;
 
 }  // namespace
 
-GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Configuration& configuration) {
-  // In the top bar beside the diamonds, left of the settings button and clear of the stations.
-  GameObject& opener = Box(scene, canvas, "FreeDiamondButton", Layout::freeDiamondButton.centre, Layout::freeDiamondButton.size,
-                           "FreeDiamondButton");
-  PlacedLabel::Caption(opener, "Free");
+void BuildFreeDiamondPanel(const PanelContext& context, GameObject& opener) {
+  Scene& scene = context.scene;
   GameObject& badge = Box(scene, opener, "Badge", At(24, 14), {16.0f, 16.0f}, "Badge");
 
-  GameObject& root = scene.CreateObject("FreeDiamond", &canvas);
-  GetFreeCoin& offer = root.AddComponent<GetFreeCoin>();
-  offer.config = &configuration;
+  static_assert(Paths::freeClaim.up() == Paths::freeDiamond);
+  GameObject& popup = PanelParts::PanelRoot(scene, context.canvas, Paths::freeDiamond);
+  GetFreeCoin& offer = popup.parent()->AddComponent<GetFreeCoin>();
+  offer.config = &context.configuration;
   offer.notification.push_back(&badge);
   OnTap(opener, [&offer] { offer.Open(); });
-
-  GameObject& popup = scene.CreateObject("Popup", &root);
-  popup.AddComponent<RectTransform>().FillParent();
-  Image& dim = popup.AddComponent<Image>("dim");
-  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
-  dim.blocksInput = true;
-  popup.SetActive(false);
   offer.popup = &popup;
+  PanelParts::PanelFrame(scene, popup, {440.0f, 420.0f}, "Free Diamonds", [&offer] { offer.Close(); });
 
-  Box(scene, popup, "Panel", {}, {440.0f, 420.0f}, "panel");
-  PanelParts::PaperTitle(popup, "Title", At(0, 160), 34.0f, "Free Diamonds");
-
-  GameObject& free = Box(scene, popup, "FreeCash", At(0, 40), {260.0f, 80.0f}, "UpgradeButton");
+  GameObject& free = Box(scene, popup, std::string(Paths::freeClaim.name()), At(0, 40), {260.0f, 80.0f}, "UpgradeButton");
   PanelParts::Caption(free, "Label", {}, 26.0f, "Claim");
   OnTap(free, [&offer] { offer.GetFreeCash(); });
   offer.freeCashButton = &free;
@@ -60,9 +40,4 @@ GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Confi
   offer.watchAdsRemaining = &PanelParts::Caption(video, "Remaining", {}, 24.0f);
   OnTap(video, [&offer] { offer.WatchAdsFreeCash(); });
   offer.watchAdsButton = &video;
-
-  GameObject& close = Box(scene, popup, "Close", At(185, 175), {60.0f, 60.0f}, "CloseButton");
-  OnTap(close, [&offer] { offer.Close(); });
-  close.GetComponent<Button>()->cancel = true;
-  return offer;
 }

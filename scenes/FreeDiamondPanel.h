@@ -8,8 +8,7 @@
 #pragma once
 
 class GameObject;
-class GetFreeCoin;
-class Scene;
-struct Configuration;
+struct PanelContext;
 
-GetFreeCoin& BuildFreeDiamondPanel(Scene& scene, GameObject& canvas, const Configuration& configuration);
+// The panel, and the badge on its opener.
+void BuildFreeDiamondPanel(const PanelContext& context, GameObject& opener);

@@ -6,9 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonAnimation.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Space.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
@@ -41,24 +39,26 @@
 #include "game/upgrades/RestaurantPopup.h"
 #include "scenes/BoostPanels.h"
 #include "scenes/BottomBar.h"
-#include "scenes/ChestPanel.h"
-#include "scenes/FreeDiamondPanel.h"
 #include "scenes/GrowthObjects.h"
 #include "scenes/HotkeyObjects.h"
-#include "scenes/InboxPanel.h"
 #include "scenes/InfoPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/ManagerPanels.h"
-#include "scenes/OverviewPanel.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/PanelRegistry.h"
+#include "scenes/Paths.h"
 #include "scenes/PlacedLabel.h"
-#include "scenes/RewardsPanel.h"
-#include "scenes/ShopPanel.h"
 #include "scenes/StationTemplates.h"
-#include "scenes/StatisticsPanel.h"
 #include "scenes/UpgradePanels.h"
 
 namespace {
+
+// The stations are built where the paths say.
+static_assert(Paths::restaurant.parent() == Paths::world.text && Paths::elevator.parent() == Paths::world.text);
+static_assert(Paths::kitchenContent.parent() == Paths::world.text && Paths::floor.parent() == Paths::kitchenContent.text);
+static_assert(Paths::floor.name() == std::string_view(floorTemplateName));
+static_assert(Paths::buyFloor.up().up() == Paths::barrier);
 
 // The floating amount over the counter.
 GameObject& BuildJumpCash(Scene& scene, GameObject* parent) {
@@ -86,59 +86,56 @@ struct Hud {
   OverviewPopup* overviewPopup;
   ElevatorPopup* elevatorPopup;
   RestaurantPopup* restaurantPopup;
-  OfflinePopup* offlinePopup;
-  GameObject* bottomBar;  // the meta panels' buttons
 };
 
-Hud BuildCanvas(Scene& scene, BoostManager& boosts, Inventory& inventory, const Configuration& configuration) {
-  GameObject& canvas = scene.CreateObject("Canvas");
+// The bars and every panel on the context's canvas.
+Hud BuildCanvas(const PanelContext& context, StaminaSystem& stamina) {
+  Scene& scene = context.scene;
+  GameObject& canvas = context.canvas;
   canvas.AddComponent<Space>().pixelsPerUnit = Layout::pixelsPerUnit;
-  GameObject& topBar = scene.CreateObject("TopBar", &canvas);
+  GameObject& topBar = scene.CreateObject(std::string(Paths::topBar.name()), &canvas);
   // Its backdrop hides the tower scrolling under it and takes the taps meant for the bar.
   PanelParts::Box(scene, topBar, "Backdrop", Layout::topBar.centre, Layout::topBar.size, "TopBar")
       .GetComponent<Image>()->blocksInput = true;
   Hud hud{};
   PanelParts::Box(scene, topBar, "CashIcon", Layout::cashIcon.centre, Layout::cashIcon.size, "Coin");
-  hud.mainScreenCash = &PlacedLabel::Add(topBar, "Cash", Layout::mainScreenCash, 26.0f);
+  hud.mainScreenCash = &PlacedLabel::Add(topBar, std::string(Paths::wallet.name()), Layout::mainScreenCash, 26.0f);
   hud.mainScreenCash->alignment = Text::Alignment::Left;
   PanelParts::Box(scene, topBar, "DiamondIcon", Layout::diamondIcon.centre, Layout::diamondIcon.size, "diamond");
-  hud.mainScreenDiamond = &PlacedLabel::Add(topBar, "Diamond", Layout::mainScreenDiamond, 26.0f);
+  hud.mainScreenDiamond = &PlacedLabel::Add(topBar, std::string(Paths::walletDiamonds.name()), Layout::mainScreenDiamond, 26.0f);
   hud.mainScreenDiamond->alignment = Text::Alignment::Left;
   hud.idleCashText = &PlacedLabel::Add(topBar, "IdleCash", Layout::idleCashText, 14.0f);
   hud.idleCashText->minFontSize = 12.0f;  // the second line under the income: "Offline 999.9aa/s" fits
   hud.incomeMeter = &topBar.AddComponent<IncomeMeter>();
   hud.incomeMeter->label = &PlacedLabel::Add(topBar, "IncomeNow", Layout::incomeNowText, 18.0f);
+  BottomBar::Build(scene, canvas);
+  const std::vector<GameObject*> openers = BuildPanelOpeners(scene);
+  BuildStaminaLabels(topBar, stamina);
 
-  BuildBoostStatus(scene, canvas, boosts, inventory);
-  hud.bottomBar = &BottomBar::Build(scene, canvas);
-
-  // The panels open over the stations and the top bar.
+  // The panels open over the stations and the bars.
   hud.kitchenPopup = &BuildKitchenPopup(scene, canvas);
   hud.elevatorPopup = &BuildElevatorPopup(scene, canvas);
   hud.restaurantPopup = &BuildRestaurantPopup(scene, canvas);
   hud.managerPopup = &BuildManagerPanels(scene, canvas);
-  hud.overviewPopup = &BuildOverviewPanel(scene, canvas);
-  // The main screen's overview button.
-  GameObject& overview = scene.CreateObject("OverviewButton", &topBar);
-  overview.localPosition = Layout::overviewButton.centre;
-  overview.AddComponent<RectTransform>().sizeDelta = Layout::overviewButton.size;
-  overview.AddComponent<Image>("OverviewButton");
-  overview.AddComponent<Button>().AddListener([panel = hud.overviewPopup] { panel->Show(); });
-  hud.offlinePopup = &BuildBoostPanels(scene, canvas, boosts, inventory, configuration);
 
   // The coins fly over everything else, so their parent is the canvas's last child (see the end of
   // BuildGameScene, which keeps it so after the later panels).
-  GameObject& poolObject = scene.CreateObject("CoinPool", &canvas);
+  GameObject& poolObject = scene.CreateObject(std::string(Paths::coinPool.name()), &canvas);
   poolObject.localPosition = Layout::coinPoolPosition;
-  GameObject& coins = scene.CreateObject("Coins", &canvas);
+  GameObject& coins = scene.CreateObject(std::string(Paths::coins.name()), &canvas);
   CoinItemPool& pool = poolObject.AddComponent<CoinItemPool>();
   pool.itemCount = Layout::coinsPerPayout;
   pool.randomRadius = Layout::coinScatterRadius;
   pool.spawnDeltaTime = Layout::coinSpawnDeltaTime;
   pool.coinParent = &coins;
   pool.coinTemplate = coinTemplateName;
-  hud.offlinePopup->coinItemPool = &pool;
-  hud.offlinePopup->targetCoinLabel = &hud.mainScreenCash->gameObject();
+
+  BuildMetaPanels(context, openers);
+  hud.overviewPopup = scene.FindObjectOfType<OverviewPopup>();
+  // The offline earnings open by themselves at the start, over the other panels.
+  OfflinePopup& offline = BuildOfflinePanel(scene, canvas, context.boosts, context.configuration);
+  offline.coinItemPool = &pool;
+  offline.targetCoinLabel = &hud.mainScreenCash->gameObject();
   return hud;
 }
 
@@ -162,17 +159,11 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   tutorial.gameManager = &hub;
 
   // The world is drawn first and the canvas over it; the stations need the canvas's panels.
-  GameObject& world = scene.CreateObject("World");
+  GameObject& world = scene.CreateObject(std::string(Paths::world.name()));
   Space& worldSpace = world.AddComponent<Space>();
   worldSpace.pixelsPerUnit = Layout::pixelsPerUnit;
-  const Hud hud = BuildCanvas(scene, boosts, inventory, configuration);
-  BuildFreeDiamondPanel(scene, *scene.Find("Canvas"), configuration);
-  BuildMetaObjects(scene, *scene.Find("Canvas"), stamina, heroes, configuration);
-  BuildInboxPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
-  BuildStatisticsPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store);
-  BuildChestPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
-  BuildRewardsPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, store, configuration);
-  BuildShopPanel(scene, *scene.Find("Canvas"), *hud.bottomBar, hub, inventory, configuration);
+  GameObject& canvas = scene.CreateObject(std::string(Paths::canvas.name()));
+  const Hud hud = BuildCanvas({scene, canvas, store, configuration, hub, boosts, inventory, heroes}, stamina);
 
   scene.RegisterTemplate(jumpCashTemplateName, BuildJumpCash);
   scene.RegisterTemplate(coinTemplateName, BuildCoin);
@@ -190,7 +181,7 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   chef.AddComponent<SkeletonAnimation>().skin = "Chef";
   chef.AddComponent<RandomChef>().changeTime = Layout::chefChangeTime;
 
-  GameObject& kitchenContent = scene.CreateObject("KitchenContent", &world);
+  GameObject& kitchenContent = scene.CreateObject(std::string(Paths::kitchenContent.name()), &world);
   // The cabin rides over the floors it passes: the elevator is drawn after them.
   elevator.gameObject().SetAsLastSibling();
   kitchenContent.localPosition = Layout::kitchenContentPosition;
@@ -217,8 +208,8 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   hud.overviewPopup->elevator = &elevator;
   hud.overviewPopup->restaurant = &restaurant;
   scene.CreateObject("SlowestStation").AddComponent<SlowestStation>().hub = &hub;
-  InfoPopup& info = BuildInfoPanel(scene, *scene.Find("Canvas"));
-  AddTopBarExplanations(scene, *scene.Find("Canvas/TopBar"), info, stamina, *hud.incomeMeter, hub);
-  scene.Find("Canvas/Coins")->SetAsLastSibling();
+  InfoPopup& info = BuildInfoPanel(scene, canvas);
+  AddTopBarExplanations(scene, *scene.Find(Paths::topBar), info, stamina, *hud.incomeMeter, hub);
+  scene.Find(Paths::coins)->SetAsLastSibling();
   BuildHotkeys(scene, world);
 }

@@ -5,9 +5,12 @@
 //   GameManager, TutorialGuide    the services, the hub and the tutorial
 //   World          Restaurant (with its Chef), KitchenContent (Barrier first, then the floors, newest first),
 //                  Elevator (drawn over the floors its cabin passes)
-//   Canvas         TopBar (cash, diamonds, idle rate), KitchenPopup,
-//                  ElevatorPopup, RestaurantPopup, ManagerPopup (each with its hidden Popup root),
-//                  CoinPool, Coins, FreeDiamondButton, FreeDiamond (scenes/FreeDiamondPanel.h), Shop (scenes/ShopPanel.h)
+//   Canvas         TopBar (cash, diamonds, idle rate, the top-bar panels' buttons), BottomBar, the other
+//                  panels' buttons, KitchenPopup, ElevatorPopup, RestaurantPopup, ManagerPopup (each
+//                  with its hidden Popup root), CoinPool, the meta panels in the order of
+//                  scenes/PanelRegistry.h, OfflinePopup, Info, Coins (over everything)
+//   Hotkeys        the keys, their overlay and the focus frame (scenes/HotkeyObjects.h)
+// scenes/Paths.h names the objects the hotkeys and the tests reach.
 #pragma once
 
 #include "game/shell/Loading.h"

@@ -18,7 +18,9 @@
 #include "game/meta/HeroCardManager.h"
 #include "game/shell/Rating.h"
 #include "scenes/Layout.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/PlacedLabel.h"
 
 namespace {
@@ -67,10 +69,15 @@ GameObject& BuildHeroCard(Scene& scene, GameObject* parent) {
   return root;
 }
 
-void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes) {
-  GameObject& popup = PanelParts::PanelRoot(scene, canvas, "HeroesPanel");
-  Box(scene, popup, "Panel", {}, {500.0f, 820.0f}, "panel");
-  PanelParts::PaperTitle(popup, "Title", At(0, 370), 34.0f, "Heroes");
+}  // namespace
+
+void BuildHeroesPanel(const PanelContext& context, GameObject& opener) {
+  Scene& scene = context.scene;
+  HeroCardManager& heroes = context.heroes;
+  heroes.heroCards = &context.configuration.heroes;
+  scene.RegisterTemplate(heroCardTemplateName, BuildHeroCard);
+  GameObject& popup = PanelParts::PanelRoot(scene, context.canvas, Paths::heroes);
+  PanelParts::PanelFrame(scene, popup, {500.0f, 820.0f}, "Heroes", [&popup] { popup.SetActive(false); });
   heroes.currentHeroImg = Box(scene, popup, "HeroImage", At(-150, 250), {140.0f, 140.0f}, "").GetComponent<Image>();
   heroes.txtCurrentHeroName = &PanelParts::Fit(PanelParts::PaperTitle(popup, "HeroName", At(50, 295), 28.0f), {220.0f, 36.0f});
   heroes.txtLevel = &PanelParts::Fit(PanelParts::PaperLabel(popup, "Level", At(50, 255), 22.0f), {220.0f, 30.0f});
@@ -84,69 +91,66 @@ void BuildHeroesPanel(Scene& scene, GameObject& canvas, HeroCardManager& heroes)
   heroes.listParent->AddComponent<RectTransform>().sizeDelta = {460.0f, 400.0f};
   heroes.cardListObj = heroCardTemplateName;
   PanelParts::ScrollList(scene, *heroes.listParent, 480.0f, 50.0f, -395.0f);
-  Tappable(scene, popup, "Close", At(220, 380), {60.0f, 60.0f}, "CloseButton", [&popup] { popup.SetActive(false); })
-      .GetComponent<Button>()->cancel = true;
-
-  GameObject* topBar = canvas.Find("TopBar");
-  GameObject& open = Tappable(scene, topBar ? *topBar : canvas, "HeroesButton", Layout::heroesButton.centre, Layout::heroesButton.size,
-                               "HeroesButton", [&popup] { popup.SetActive(true); });
-  PlacedLabel::Caption(open, "Heroes");
+  PanelParts::OnTap(opener, [&popup] { popup.SetActive(true); });
 }
-
-}  // namespace
 
 StaminaSettings GameStaminaSettings() { return staminaSettings; }
 
 BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, TutorialGuide& tutorial,
                                 const Configuration& configuration) {
-  GameObject& root = Child(scene, "Barrier", kitchenContent);
+  // Every part is named from its path; the paths agree on the parts they share.
+  static_assert(Paths::buyFloor.up() == Paths::buyFloorDiamonds.up() && Paths::buyFloor.up().up() == Paths::barrier);
+  constexpr ScenePath blockPath = Paths::barrierStart.up().up();
+  static_assert(blockPath.up() == Paths::barrier && Paths::barrierVideo.up().up() == blockPath && Paths::barrierOpen.up().up() == blockPath &&
+                Paths::barrierSkip.up() == Paths::barrierVideo.up());
+  GameObject& root = Child(scene, std::string(Paths::barrier.name()), kitchenContent);
   BarrierController& barrier = root.AddComponent<BarrierController>();
   barrier.config = &configuration;
   barrier.tutorial = &tutorial;
   barrier.general.buttonEnableSprite = "UpgradeButton";
   barrier.general.buttonDisableSprite = "UpgradeButtonDisabled";
 
-  GameObject& next = Child(scene, "NextKitchen", root);
+  GameObject& next = Child(scene, std::string(Paths::buyFloor.up().name()), root);
   barrier.general.barrierEnabled = &next;
-  GameObject& buyCash = Tappable(scene, next, "BuyCash", Layout::newFloorCash.centre, Layout::newFloorCash.size, "UpgradeButton",
+  GameObject& buyCash = Tappable(scene, next, std::string(Paths::buyFloor.name()), Layout::newFloorCash.centre, Layout::newFloorCash.size, "UpgradeButton",
                                   [&barrier] { barrier.UnlockKitchenWithCoin(); });
   Label(buyCash, "Caption", Layout::buttonUpperLine, 20.0f, "New kitchen");
   barrier.enable.unlockCashButton = buyCash.GetComponent<Image>();
   barrier.enable.kitchenPriceCashText = &Label(buyCash, "Price", Layout::buttonLowerLine, 24.0f);
-  GameObject& buyDiamond = Tappable(scene, next, "BuyDiamond", Layout::newFloorDiamond.centre, Layout::newFloorDiamond.size, "DiamondButton",
+  GameObject& buyDiamond = Tappable(scene, next, std::string(Paths::buyFloorDiamonds.name()), Layout::newFloorDiamond.centre, Layout::newFloorDiamond.size, "DiamondButton",
                                      [&barrier] { barrier.UnlockKitchenWithDiamond(); });
   barrier.enable.unlockButtonDiamond = &buyDiamond;
   barrier.enable.kitchenPriceDiamondText = &Label(buyDiamond, "Price", {}, 24.0f);
 
-  GameObject& block = Child(scene, "Block", root);
+  GameObject& block = Child(scene, std::string(blockPath.name()), root);
   barrier.general.barrierDisable = &block;
   // The wall itself across the floor's band (it lets taps through to its buttons), and its name.
   Box(scene, block, "Picture", Layout::barrierPicture.centre, Layout::barrierPicture.size, Layout::barrierPicture.sprite);
   PlacedLabel::Outlined(block, "Title", Layout::barrierTitle, 30.0f, "Barrier");
-  GameObject& lockedContent = Child(scene, "Locked", block);
+  GameObject& lockedContent = Child(scene, std::string(Paths::barrierStart.up().name()), block);
   barrier.locked.lockedContent = &lockedContent;
-  GameObject& start = Tappable(scene, lockedContent, "Start", Layout::barrierStart.centre, Layout::barrierStart.size, "UpgradeButton",
+  GameObject& start = Tappable(scene, lockedContent, std::string(Paths::barrierStart.name()), Layout::barrierStart.centre, Layout::barrierStart.size, "UpgradeButton",
                                 [&barrier] { barrier.StartProcess(); });
   barrier.locked.unlockButtonImage = start.GetComponent<Image>();
   // The price over the time it takes; the button's children are placed from its middle.
   barrier.locked.barrierPriceText = &PlacedLabel::Add(start, "Price", {Layout::buttonUpperLine, {170.0f, 34.0f}}, 28.0f);
   barrier.locked.processTimeText = &PlacedLabel::Add(start, "Time", {Layout::buttonLowerLine, {170.0f, 26.0f}}, 20.0f);
 
-  GameObject& processContent = Child(scene, "Process", block);
+  GameObject& processContent = Child(scene, std::string(Paths::barrierVideo.up().name()), block);
   barrier.process.processContent = &processContent;
   barrier.process.remainingText = &PlacedLabel::Outlined(processContent, "Remaining", Layout::barrierRemaining, 26.0f);
   barrier.process.processFillBar =
       Box(scene, processContent, "FillBar", Layout::barrierFillBar.centre, Layout::barrierFillBar.size, "LevelFill").GetComponent<Image>();
-  GameObject& video = Tappable(scene, processContent, "Video", Layout::barrierVideo.centre, Layout::barrierVideo.size, "VideoButton",
+  GameObject& video = Tappable(scene, processContent, std::string(Paths::barrierVideo.name()), Layout::barrierVideo.centre, Layout::barrierVideo.size, "VideoButton",
                                 [&barrier] { barrier.ReduceProcess(); });
   barrier.process.reduceTimeText = &Label(video, "ReduceTime", {}, 22.0f);
-  GameObject& skip = Tappable(scene, processContent, "Skip", Layout::barrierSkip.centre, Layout::barrierSkip.size, "DiamondButton",
+  GameObject& skip = Tappable(scene, processContent, std::string(Paths::barrierSkip.name()), Layout::barrierSkip.centre, Layout::barrierSkip.size, "DiamondButton",
                                [&barrier] { barrier.UnlockBarrierWithDiamond(); });
   barrier.process.diamondText = &Label(skip, "Diamond", {}, 22.0f);
 
-  GameObject& open = Child(scene, "Unlocked", block);
+  GameObject& open = Child(scene, std::string(Paths::barrierOpen.up().name()), block);
   barrier.unlocked = &open;
-  GameObject& openButton = Tappable(scene, open, "Open", Layout::barrierOpen.centre, Layout::barrierOpen.size, "UpgradeButton",
+  GameObject& openButton = Tappable(scene, open, std::string(Paths::barrierOpen.name()), Layout::barrierOpen.centre, Layout::barrierOpen.size, "UpgradeButton",
                                      [&barrier] { barrier.UnlockBarrierFinal(); });
   Label(openButton, "Label", {}, 24.0f, "Open");
   for (GameObject* part : {&next, &block, &lockedContent, &processContent, &open}) part->SetActive(false);
@@ -158,20 +162,14 @@ BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, Tutori
   return barrier;
 }
 
-void BuildMetaObjects(Scene& scene, GameObject& canvas, StaminaSystem& stamina, HeroCardManager& heroes,
-                      const Configuration& configuration) {
-  GameObject* topBar = canvas.Find("TopBar");
-  GameObject& bar = topBar ? *topBar : canvas;
-  stamina.txtStamina = &PlacedLabel::Add(bar, "Stamina", Layout::staminaText, 20.0f);
-  stamina.txtStaminaTime = &PlacedLabel::Add(bar, "StaminaTime", Layout::staminaTime, 14.0f);
+void BuildStaminaLabels(GameObject& topBar, StaminaSystem& stamina) {
+  stamina.txtStamina = &PlacedLabel::Add(topBar, "Stamina", Layout::staminaText, 20.0f);
+  stamina.txtStaminaTime = &PlacedLabel::Add(topBar, "StaminaTime", Layout::staminaTime, 14.0f);
   stamina.txtStaminaTime->minFontSize = 12.0f;  // "01m : 59s" inside an outline in high contrast
-  heroes.heroCards = &configuration.heroes;
-  scene.RegisterTemplate(heroCardTemplateName, BuildHeroCard);
-  BuildHeroesPanel(scene, canvas, heroes);
 }
 
 void WireGrowthToShell(Scene& scene) {
-  GameObject* barrier = scene.Find("World/KitchenContent/Barrier");
-  GameObject* rating = scene.Find("Shell/SafeArea/Rating");
+  GameObject* barrier = scene.Find(Paths::barrier);
+  GameObject* rating = scene.Find(Paths::rating);
   if (barrier && rating) barrier->GetComponent<BarrierController>()->rating = rating->GetComponent<Rating>();
 }

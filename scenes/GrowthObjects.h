@@ -17,13 +17,11 @@
 #include "game/meta/StaminaSystem.h"
 
 class BarrierController;
-class GameManager;
 class GameObject;
-class HeroCardManager;
-class KeyValueStore;
 class Scene;
 class TutorialGuide;
 struct Configuration;
+struct PanelContext;
 
 inline constexpr const char* heroCardTemplateName = "HeroCard";
 
@@ -33,9 +31,10 @@ StaminaSettings GameStaminaSettings();
 // The barrier as the first child of `kitchenContent`.
 BarrierController& BuildBarrier(Scene& scene, GameObject& kitchenContent, TutorialGuide& tutorial,
                                 const Configuration& configuration);
-// The meter's labels and the heroes button on the top bar, the heroes panel on the canvas, the card
-// template; wires the meter and the collection to them.
-void BuildMetaObjects(Scene& scene, GameObject& canvas, StaminaSystem& stamina, HeroCardManager& heroes,
-                      const Configuration& configuration);
+// The meter's labels on the top bar.
+void BuildStaminaLabels(GameObject& topBar, StaminaSystem& stamina);
+// The heroes panel on the canvas and the card template; wires the collection to them and `opener` to
+// the panel.
+void BuildHeroesPanel(const PanelContext& context, GameObject& opener);
 // Links the barrier to the shell's rating panel, once the shell is in the scene.
 void WireGrowthToShell(Scene& scene);

@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Key.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/RectTransform.h"
@@ -19,18 +18,18 @@
 #include "scenes/HotkeyTable.h"
 #include "scenes/Layout.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/StationTemplates.h"
 
 namespace {
 
 using PanelParts::At;
 using PanelParts::Child;
-using PanelParts::Label;
+using PanelParts::PaperLabel;
 
 constexpr float tallestRow = 38.0f;
 constexpr float panelWidth = 520.0f;
 constexpr float tallestPanel = 860.0f;  // clear of the settings button above: rows grow shorter to fit
-constexpr Color ink{0.36f, 0.20f, 0.09f, 1.0f};  // dark on the light panel
 constexpr float panelMargin = 150.0f;  // above the first row and below the last, for the title and close
 // The focus frame: a bright ring around the button inside a dark one, so it shows on a light panel
 // and on the dim alike; blue, unlike the panels' own yellow marks of a chosen step or card.
@@ -42,9 +41,9 @@ constexpr Color focusDark{0.04f, 0.12f, 0.23f, 1.0f};
 // inserted first among the kitchen content, so the oldest is the last child).
 std::vector<GameObject*> Stations(GameObject& world) {
   std::vector<GameObject*> stations;
-  for (const char* name : {"Restaurant", "Elevator"})
-    if (GameObject* station = world.Find(name)) stations.push_back(station);
-  if (GameObject* content = world.Find("KitchenContent"))
+  for (const ScenePath path : {Paths::restaurant, Paths::elevator})
+    if (GameObject* station = world.Find(path.name())) stations.push_back(station);
+  if (GameObject* content = world.Find(Paths::kitchenContent.name()))
     for (size_t i = content->childCount(); i-- > 0;)
       if (GameObject& floor = content->GetChild(i); floor.name == floorTemplateName && floor.activeInHierarchy())
         stations.push_back(&floor);
@@ -61,22 +60,15 @@ GameObject& BuildOverlay(Scene& scene, GameObject& root, Hotkeys& hotkeys) {
   const auto rows = static_cast<float>(hotkeys.table.size());
   const float rowHeight = std::min(tallestRow, (tallestPanel - panelMargin) / rows);
   const float height = panelMargin + rowHeight * rows;
-  GameObject& popup = PanelParts::Popup(scene, root, {panelWidth, height});
-  Label(popup, "Title", At(0, height / 2 - 45), 32.0f, "Keys").color = ink;
+  GameObject& popup = PanelParts::DimmedRoot(scene, root, Paths::keysOverlay.name());
+  PanelParts::PanelFrame(scene, popup, {panelWidth, height}, "Keys", [&popup] { popup.SetActive(false); }, 32.0f);
   float y = height / 2 - 100;
   for (const Hotkey& row : hotkeys.table) {
     GameObject& line = Child(scene, "Row", popup, At(0, y));
-    Text& keys = Label(line, "Key", At(-5, 0), 19.0f, KeysText(row.keys));
-    keys.alignment = Text::Alignment::Right;
-    keys.color = ink;
-    Text& label = Label(line, "Label", At(15, 0), 19.0f, row.label);
-    label.alignment = Text::Alignment::Left;
-    label.color = ink;
+    PaperLabel(line, "Key", At(-5, 0), 19.0f, KeysText(row.keys)).alignment = Text::Alignment::Right;
+    PaperLabel(line, "Label", At(15, 0), 19.0f, row.label).alignment = Text::Alignment::Left;
     y -= rowHeight;
   }
-  PanelParts::TextButton(scene, popup, "Close", "X", At(panelWidth / 2 - 45, height / 2 - 45), {60.0f, 60.0f},
-                         [&popup] { popup.SetActive(false); })
-      .cancel = true;
   return popup;
 }
 
@@ -104,7 +96,7 @@ void Ring(Scene& scene, GameObject& frame, float away, float width, Color color)
 
 // Over the focused button, drawn over its neighbours on purpose and letting every tap through.
 GameObject& BuildFocusFrame(Scene& scene, GameObject& root) {
-  GameObject& frame = scene.CreateObject("Focus", &root);
+  GameObject& frame = scene.CreateObject(std::string(Paths::focusFrame.name()), &root);
   frame.AddComponent<RectTransform>();
   frame.AddComponent<Overlay>();
   Ring(scene, frame, 0.0f, ringWidth, focusLight);
@@ -116,14 +108,16 @@ GameObject& BuildFocusFrame(Scene& scene, GameObject& root) {
 }  // namespace
 
 Hotkeys& BuildHotkeys(Scene& scene, GameObject& world) {
-  GameObject& root = scene.CreateObject("Hotkeys");
+  GameObject& root = scene.CreateObject(std::string(Paths::hotkeys.name()));
   root.AddComponent<Space>().pixelsPerUnit = Layout::pixelsPerUnit;
   Hotkeys& hotkeys = root.AddComponent<Hotkeys>();
   hotkeys.table = GameHotkeys();
   hotkeys.stations = [&world] { return Stations(world); };
+  hotkeys.stationArea = stationTap;
 
   // Over the stations, letting every tap through.
-  GameObject& marker = scene.CreateObject("Selection", &world);
+  static_assert(Paths::selection.parent() == Paths::world.text && Paths::focusFrame.parent() == Paths::hotkeys.text);
+  GameObject& marker = scene.CreateObject(std::string(Paths::selection.name()), &world);
   marker.AddComponent<RectTransform>();
   marker.AddComponent<Image>("SelectionFrame");
   marker.SetActive(false);

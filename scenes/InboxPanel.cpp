@@ -12,13 +12,14 @@
 #include "game/rewards/InboxManager.h"
 #include "game/rewards/InboxRewardCollector.h"
 #include "scenes/BottomBar.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 namespace {
 
 using PanelParts::At;
 using PanelParts::Box;
-using PanelParts::Label;
 using PanelParts::PaperLabel;
 using PanelParts::Tappable;
 
@@ -52,25 +53,21 @@ GameObject& BuildInboxRow(Scene& scene, GameObject* parent) {
 
 }  // namespace
 
-InboxManager& BuildInboxPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store,
-                              const Configuration& configuration) {
-  InboxManager& inbox = scene.CreateObject("InboxManager").AddComponent<InboxManager>(store, configuration.rewards);
+void BuildInboxPanel(const PanelContext& context, GameObject& button) {
+  Scene& scene = context.scene;
+  InboxManager& inbox = scene.CreateObject("InboxManager").AddComponent<InboxManager>(context.store, context.configuration.rewards);
   scene.RegisterTemplate(inboxRowTemplateName, BuildInboxRow);
   inbox.listObj = inboxRowTemplateName;
 
-  GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Inbox");
+  GameObject& popup = PanelParts::PanelRoot(scene, context.canvas, Paths::inbox);
   inbox.popup = &popup;
-  Box(scene, popup, "Panel", {}, {480.0f, 760.0f}, "panel");
-  PanelParts::PaperTitle(popup, "Title", At(0, 340), 34.0f, "Inbox");
+  PanelParts::PanelFrame(scene, popup, {480.0f, 760.0f}, "Inbox", [&inbox] { inbox.Show(false); });
   GameObject& content = PanelParts::Child(scene, "Content", popup, At(0, 250));
   content.AddComponent<RectTransform>().sizeDelta = {440.0f, 120.0f};  // the first row's place
   content.AddComponent<VerticalLayout>().spacing = rowSpacing;
   inbox.listParent = &content;
   PanelParts::ScrollList(scene, content, 460.0f, 310.0f, -365.0f);
-  Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&inbox] { inbox.Show(false); })
-      .GetComponent<Button>()->cancel = true;
 
-  BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Inbox, "InboxButton", "InboxButton", "Inbox",
-                       [&inbox] { inbox.Show(true); }, &inbox.notify);
-  return inbox;
+  PanelParts::OnTap(button, [&inbox] { inbox.Show(true); });
+  inbox.notify = button.Find(BottomBar::markerName);
 }

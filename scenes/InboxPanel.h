@@ -2,12 +2,9 @@
 #pragma once
 
 class GameObject;
-class InboxManager;
-class KeyValueStore;
-class Scene;
-struct Configuration;
+struct PanelContext;
 
 inline constexpr const char* inboxRowTemplateName = "InboxRow";
 
-InboxManager& BuildInboxPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store,
-                              const Configuration& configuration);
+// The manager and the panel; the bar `button` opens it and its marker shows an unclaimed message.
+void BuildInboxPanel(const PanelContext& context, GameObject& button);

@@ -17,6 +17,7 @@
 #include "game/shell/InfoPopup.h"
 #include "scenes/Layout.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 using PanelParts::At;
 
@@ -34,14 +35,12 @@ std::string Rate(double perSecond) { return GameUtilities::Currencies::Convert(p
 }  // namespace
 
 InfoPopup& BuildInfoPanel(Scene& scene, GameObject& canvas) {
-  GameObject& popup = PanelParts::Popup(scene, PanelParts::Child(scene, "Info", canvas), panelSize);
+  GameObject& popup = PanelParts::PanelRoot(scene, canvas, Paths::info);
   InfoPopup& info = popup.parent()->AddComponent<InfoPopup>();
   info.popup = &popup;
-  info.title = &PanelParts::Fit(PanelParts::PaperTitle(popup, "Title", At(0, 145), 30.0f), {320.0f, 44.0f});
+  info.title = &PanelParts::Fit(PanelParts::PanelFrame(scene, popup, panelSize, "", [&info] { info.Close(); }, 30.0f).title,
+                                {320.0f, 44.0f});
   info.body = &PanelParts::Within(PanelParts::PaperLabel(popup, "Body", At(0, -20), 18.0f), {380.0f, 250.0f});
-  PanelParts::Tappable(scene, popup, "Close", At(185, 155), {56.0f, 56.0f}, "CloseButton", [&info] { info.Close(); })
-      .GetComponent<Button>()
-      ->cancel = true;
   return info;
 }
 

@@ -16,14 +16,13 @@
 #include "game/managers/SellManagerPopup.h"
 #include "scenes/Layout.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 namespace {
 
 using PanelParts::At;
 using PanelParts::Box;
-using PanelParts::Label;
 using PanelParts::PaperLabel;
-using PanelParts::PaperTitle;
 using PanelParts::TextButton;
 
 GameObject& BuildItem(Scene& scene, GameObject* parent) {
@@ -48,9 +47,9 @@ GameObject& BuildItem(Scene& scene, GameObject* parent) {
 }
 
 SellManagerPopup& BuildSellDialog(Scene& scene, GameObject& canvas) {
-  GameObject& object = scene.CreateObject("SellManager", &canvas);
-  SellManagerPopup& dialog = object.AddComponent<SellManagerPopup>();
-  GameObject& popup = PanelParts::Popup(scene, object, {420.0f, 460.0f});
+  GameObject& popup = PanelParts::PanelRoot(scene, canvas, Paths::sellManager);
+  SellManagerPopup& dialog = popup.parent()->AddComponent<SellManagerPopup>();
+  PanelParts::Box(scene, popup, std::string(PanelParts::framePaper), {}, {420.0f, 460.0f}, "panel");
   dialog.popup = &popup;
   dialog.avatarImage = Box(scene, popup, "Avatar", At(-120, 140), {90.0f, 90.0f}, "").GetComponent<Image>();
   dialog.skillIamge = Box(scene, popup, "Skill", At(-40, 160), {44.0f, 44.0f}, "").GetComponent<Image>();
@@ -70,17 +69,14 @@ SellManagerPopup& BuildSellDialog(Scene& scene, GameObject& canvas) {
 
 ManagerPopup& BuildManagerPanels(Scene& scene, GameObject& canvas) {
   scene.RegisterTemplate(managerItemTemplateName, BuildItem);
-  GameObject& object = scene.CreateObject("ManagerPopup", &canvas);
-  ManagerPopup& panel = object.AddComponent<ManagerPopup>();
+  GameObject& popup = PanelParts::PanelRoot(scene, canvas, Paths::managers);
+  ManagerPopup& panel = popup.parent()->AddComponent<ManagerPopup>();
   panel.managerItem = managerItemTemplateName;
   panel.enableSprite = "HireButton";
   panel.disableSprite = "HireButtonDisabled";
   panel.itemSpacing = 110.0f / Layout::pixelsPerUnit;
-  GameObject& popup = PanelParts::Popup(scene, object, {500.0f, 780.0f});
   panel.targetPopup = &popup;
-  PaperTitle(popup, "Title", At(0, 345), 34.0f, "Managers");
-  Button& close = TextButton(scene, popup, "Close", "X", At(215, 350), {60.0f, 60.0f}, [&panel] { panel.Close(); });
-  close.cancel = true;
+  PanelParts::PanelFrame(scene, popup, {500.0f, 780.0f}, "Managers", [&panel] { panel.Close(); });
   PaperLabel(popup, "Working", At(-150, 285), 22.0f, "At work");
   panel.assignContent = &scene.CreateObject("AssignContent", &popup);
   panel.assignContent->localPosition = At(0, 220);

@@ -10,13 +10,14 @@
 #include "game/managers/OverviewItem.h"
 #include "game/managers/OverviewPopup.h"
 #include "scenes/Layout.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 namespace {
 
 using PanelParts::At;
 using PanelParts::Box;
-using PanelParts::Label;
 using PanelParts::PaperLabel;
 using PanelParts::PaperTitle;
 using PanelParts::TextButton;
@@ -52,18 +53,18 @@ GameObject& BuildRow(Scene& scene, GameObject* parent) {
 
 }  // namespace
 
-OverviewPopup& BuildOverviewPanel(Scene& scene, GameObject& canvas) {
+void BuildOverviewPanel(const PanelContext& context, GameObject& opener) {
+  Scene& scene = context.scene;
   scene.RegisterTemplate(overviewItemTemplateName, BuildRow);
-  GameObject& object = scene.CreateObject("OverviewPopup", &canvas);
-  OverviewPopup& panel = object.AddComponent<OverviewPopup>();
+  GameObject& popup = PanelParts::PanelRoot(scene, context.canvas, Paths::overview);
+  OverviewPopup& panel = popup.parent()->AddComponent<OverviewPopup>();
+  PanelParts::OnTap(opener, [&panel] { panel.Show(); });
   panel.enableSprite = "ActivateAllButton";
   panel.disableSprite = "ActivateAllButtonDisabled";
   panel.overviewItemTemplate = overviewItemTemplateName;
   panel.itemSpacing = 92.0f / Layout::pixelsPerUnit;
-  GameObject& popup = PanelParts::Popup(scene, object, {500.0f, 820.0f});
   panel.overviewPopup = &popup;
-  PaperTitle(popup, "Title", At(0, 372), 32.0f, "Overview");
-  TextButton(scene, popup, "Close", "X", At(215, 375), {60.0f, 60.0f}, [&panel] { panel.Close(); }).cancel = true;
+  PanelParts::PanelFrame(scene, popup, {500.0f, 820.0f}, "Overview", [&panel] { panel.Close(); }, 32.0f);
   PaperLabel(popup, "TotalCaption", At(-120, 320), 20.0f, "Kitchens");
   panel.totalExtractionText = &PaperLabel(popup, "TotalExtraction", At(0, 320), 24.0f);
   GameObject& activateAll = Box(scene, popup, "ActivateAll", At(150, 320), {150.0f, 44.0f}, panel.disableSprite);
@@ -74,5 +75,4 @@ OverviewPopup& BuildOverviewPanel(Scene& scene, GameObject& canvas) {
   panel.overviewContent->localPosition = At(0, 250);
   // The rows run from under the totals to the panel's foot; more floors scroll.
   PanelParts::ScrollList(scene, *panel.overviewContent, 480.0f, 292.0f, -395.0f);
-  return panel;
 }

@@ -6,13 +6,11 @@
 //   Duration, Effective, Activate), UnassignLayout (NoManager)
 #pragma once
 
-class ElevatorController;
 class GameObject;
-class OverviewPopup;
-class RestaurantController;
-class Scene;
+struct PanelContext;
 
 inline constexpr const char* overviewItemTemplateName = "OverviewItem";
 
-// Registers the row template and builds the panel under `canvas`; the caller sets the stations.
-OverviewPopup& BuildOverviewPanel(Scene& scene, GameObject& canvas);
+// Registers the row template and builds the panel under the canvas; the stations are set on its
+// OverviewPopup once they are built.
+void BuildOverviewPanel(const PanelContext& context, GameObject& opener);

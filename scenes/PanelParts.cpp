@@ -77,8 +77,15 @@ Text& Outlined(Text& label) {
 GameObject& Tappable(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite,
                      std::function<void()> onTap) {
   GameObject& object = Box(scene, parent, std::move(name), position, size, std::move(sprite));
-  object.AddComponent<Button>().AddListener(std::move(onTap));
+  OnTap(object, std::move(onTap));
   return object;
+}
+
+Button& OnTap(GameObject& object, std::function<void()> onTap) {
+  Button* button = object.GetComponent<Button>();
+  if (!button) button = &object.AddComponent<Button>();
+  button->AddListener(std::move(onTap));
+  return *button;
 }
 
 Button& TextButton(Scene& scene, GameObject& parent, std::string name, std::string_view caption, Vector3 position,
@@ -103,8 +110,8 @@ ScrollView& ScrollList(Scene& scene, GameObject& content, float width, float top
   return scroll;
 }
 
-GameObject& DimmedRoot(Scene& scene, GameObject& parent) {
-  GameObject& popup = scene.CreateObject("Popup", &parent);
+GameObject& DimmedRoot(Scene& scene, GameObject& parent, std::string_view name) {
+  GameObject& popup = scene.CreateObject(std::string(name), &parent);
   popup.AddComponent<RectTransform>().FillParent();
   Image& dim = popup.AddComponent<Image>("dim");
   dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
@@ -119,8 +126,29 @@ GameObject& Popup(Scene& scene, GameObject& parent, Vector2 size) {
   return popup;
 }
 
-GameObject& PanelRoot(Scene& scene, GameObject& canvas, std::string name) {
-  return DimmedRoot(scene, scene.CreateObject(std::move(name), &canvas));
+GameObject& PanelRoot(Scene& scene, GameObject& canvas, ScenePath root) {
+  return DimmedRoot(scene, scene.CreateObject(std::string(root.up().name()), &canvas), root.name());
+}
+
+namespace {
+constexpr float titleDrop = 38.0f;   // from the paper's top edge down to the title's centre
+constexpr float closeInset = 35.0f;  // from the paper's top and right edges to the close's centre
+constexpr Vector2 closeSize{60.0f, 60.0f};
+}  // namespace
+
+Frame PanelFrame(Scene& scene, GameObject& popup, Vector2 size, std::string_view title, std::function<void()> onClose,
+                 float titleSize) {
+  GameObject& box = Box(scene, popup, std::string(framePaper), {}, size, "panel");
+  Text& heading = PaperTitle(popup, std::string(frameTitle), At(0, size.y / 2 - titleDrop), titleSize, title);
+  Button* close = nullptr;
+  if (onClose) {
+    close = Tappable(scene, popup, std::string(frameClose), At(size.x / 2 - closeInset, size.y / 2 - closeInset), closeSize,
+                     "CloseButton",
+                     std::move(onClose))
+                .GetComponent<Button>();
+    close->cancel = true;
+  }
+  return {box, heading, close};
 }
 
 }  // namespace PanelParts

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Vector.h"
+#include "scenes/ScenePath.h"
 
 class Button;
 class GameObject;
@@ -40,17 +41,35 @@ Text& Outlined(Text& label);
 // A box that runs `onTap` when tapped.
 GameObject& Tappable(Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size, std::string sprite,
                      std::function<void()> onTap);
+// Makes a tap on `object` run `onTap` too, through its Button (added when it has none).
+Button& OnTap(GameObject& object, std::function<void()> onTap);
 // A box with a centred caption that runs `onTap`.
 Button& TextButton(Scene& scene, GameObject& parent, std::string name, std::string_view caption, Vector3 position,
                    Vector2 size, std::function<void()> onTap);
-// "Popup" under `parent`: hidden, with a full-screen dim that blocks input to what lies under it.
-GameObject& DimmedRoot(Scene& scene, GameObject& parent);
+// `name` under `parent`: hidden, with a full-screen dim that blocks input to what lies under it.
+GameObject& DimmedRoot(Scene& scene, GameObject& parent, std::string_view name = "Popup");
 // A DimmedRoot with a "Panel" box of `size`.
 GameObject& Popup(Scene& scene, GameObject& parent, Vector2 size);
 // Puts `content`, a list on a panel, in a scroll view "List" that takes its place among its siblings:
 // the view shows it from height `top` down to `bottom` (canvas units from the parent's centre, y
 // upwards, as for At) across `width`; at the top of the scroll the list stands where it stood.
 ScrollView& ScrollList(Scene& scene, GameObject& content, float width, float top, float bottom);
-// A panel's object `name` under the canvas, and its DimmedRoot.
-GameObject& PanelRoot(Scene& scene, GameObject& canvas, std::string name);
+// The DimmedRoot at `root` ("Canvas/<panel>/<root>"): its parent, the panel's object, under `canvas`.
+GameObject& PanelRoot(Scene& scene, GameObject& canvas, ScenePath root);
+
+// The names of a frame's children under its panel's root: Paths::shop / frameClose.
+inline constexpr std::string_view framePaper = "Panel";
+inline constexpr std::string_view frameTitle = "Title";
+inline constexpr std::string_view frameClose = "Close";
+// What every panel opens with, as PanelFrame makes it on the panel's dimmed root.
+struct Frame {
+  GameObject& box;  // "Panel": the paper of the frame's size, centred on the screen
+  Text& title;      // "Title": centred a fixed drop below the paper's top edge
+  Button* close;    // "Close": the cross inset from the paper's top-right corner, a cancel; null for none
+};
+// The first children of `popup`: the paper of `size`, its `title` of `titleSize` and, when `onClose`
+// is given, the close that runs it. The title and the close are placed from `size`, so every panel
+// has them at the same place relative to its corner.
+Frame PanelFrame(Scene& scene, GameObject& popup, Vector2 size, std::string_view title, std::function<void()> onClose,
+                 float titleSize = 34.0f);
 }  // namespace PanelParts

@@ -13,7 +13,10 @@
 #include "game/rewards/RewardCollector.h"
 #include "game/rewards/RewardManager.h"
 #include "scenes/BottomBar.h"
+#include "scenes/Layout.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 namespace {
 
@@ -54,26 +57,24 @@ GameObject& BuildRewardSlot(Scene& scene, GameObject* parent) {
 
 }  // namespace
 
-RewardManager& BuildRewardsPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store,
-                                 const Configuration& configuration) {
-  RewardManager& rewards = scene.CreateObject("RewardManager").AddComponent<RewardManager>(store, configuration.rewards);
+void BuildRewardsPanel(const PanelContext& context, GameObject& button) {
+  Scene& scene = context.scene;
+  RewardManager& rewards =
+      scene.CreateObject("RewardManager").AddComponent<RewardManager>(context.store, context.configuration.rewards);
   scene.RegisterTemplate(rewardSlotTemplateName, BuildRewardSlot);
   rewards.rewardCollectobj = rewardSlotTemplateName;
 
-  GameObject& popup = PanelParts::PanelRoot(scene, canvas, "Rewards");
+  GameObject& popup = PanelParts::PanelRoot(scene, context.canvas, Paths::rewards);
   rewards.popup = &popup;
-  Box(scene, popup, "Panel", {}, {520.0f, 850.0f}, "panel");
-  PanelParts::PaperTitle(popup, "Title", At(0, 392), 30.0f, "Rewards");
+  PanelParts::PanelFrame(scene, popup, {520.0f, 850.0f}, "Rewards", [&rewards] { rewards.Show(false); }, 30.0f);
   PaperLabel(popup, "DailyTitle", At(0, 352), 20.0f, "Daily");
   rewards.parentListDR = &PanelParts::Child(scene, "Daily", popup, At(0, 300));
   PaperLabel(popup, "PlayTimeTitle", At(-60, -112), 20.0f, "Play time");
   rewards.txtPanelTime = &PaperLabel(popup, "Time", At(80, -112), 20.0f);
   rewards.parentListPTR = &PanelParts::Child(scene, "PlayTime", popup, At(0, -164));
-  PanelParts::Tappable(scene, popup, "Close", At(225, 390), {60.0f, 60.0f}, "CloseButton", [&rewards] { rewards.Show(false); })
-      .GetComponent<Button>()->cancel = true;
 
-  GameObject& button = BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Rewards, "RewardsButton", "RewardsButton",
-                                            "Rewards", [&rewards] { rewards.Show(true); }, &rewards.iconDotDailyReward);
+  PanelParts::OnTap(button, [&rewards] { rewards.Show(true); });
+  rewards.iconDotDailyReward = button.Find(BottomBar::markerName);
   // The countdown on the gift, left of the markers in the button's top-right corner.
   Text& iconTime = PanelParts::Fit(PanelParts::Outlined(Label(button, "Time", At(-8, 4), 13.0f)), {46.0f, 18.0f});
   iconTime.minFontSize = 12.0f;
@@ -83,5 +84,4 @@ RewardManager& BuildRewardsPanel(Scene& scene, GameObject& canvas, GameObject& b
                                 {18.0f, 18.0f}, "Badge");
   playTimeDot.SetActive(false);
   rewards.iconDotPlayTime = &playTimeDot;
-  return rewards;
 }

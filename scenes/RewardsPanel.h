@@ -3,12 +3,9 @@
 #pragma once
 
 class GameObject;
-class KeyValueStore;
-class RewardManager;
-class Scene;
-struct Configuration;
+struct PanelContext;
 
 inline constexpr const char* rewardSlotTemplateName = "RewardSlot";
 
-RewardManager& BuildRewardsPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store,
-                                 const Configuration& configuration);
+// The panel, and on its bar `button` the two ladders' markers and the play-time countdown.
+void BuildRewardsPanel(const PanelContext& context, GameObject& button);

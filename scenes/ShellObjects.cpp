@@ -20,6 +20,7 @@
 #include "game/shell/SafeAreaDetection.h"
 #include "game/shell/SettingPopup.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/SettingRows.h"
 
 namespace {
@@ -108,8 +109,8 @@ class HideAfter : public Component {
   float seconds;
 };
 
-GameObject& Panel(Scene& scene, GameObject& parent, const char* name, const char* sprite, Vector2 size) {
-  GameObject& object = scene.CreateObject(name, &parent);
+GameObject& Panel(Scene& scene, GameObject& parent, std::string_view name, const char* sprite, Vector2 size) {
+  GameObject& object = scene.CreateObject(std::string(name), &parent);
   object.AddComponent<RectTransform>().sizeDelta = size;
   object.AddComponent<Image>(sprite);
   return object;
@@ -119,22 +120,18 @@ constexpr float labelSize = 28.0f;
 constexpr float titleSize = 36.0f;
 constexpr float dialogTextWidth = 380.0f;  // a dialog's sentence, inside its 440-wide panel
 
-Button& TextButton(Scene& scene, GameObject& parent, const char* name, std::string_view text, Vector3 position) {
+Button& TextButton(Scene& scene, GameObject& parent, std::string_view name, std::string_view text, Vector3 position) {
   GameObject& object = Panel(scene, parent, name, "button", {180.0f, 70.0f});
   object.localPosition = position;
   PanelParts::Caption(object, "Label", {}, labelSize, text);
   return object.AddComponent<Button>();
 }
 
-// A popup: full-screen dim with a panel, hidden until opened.
-GameObject& Popup(Scene& scene, GameObject& parent, const char* name, Vector2 panelSize) {
-  GameObject& popup = scene.CreateObject(name, &parent);
-  popup.SetActive(false);
-  popup.AddComponent<RectTransform>().FillParent();
-  Image& dim = popup.AddComponent<Image>("dim");
-  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
-  dim.blocksInput = true;  // nothing under an open dialog can be tapped
-  Panel(scene, popup, "Panel", "panel", panelSize);
+// The dialog at `path`: a full-screen dim with a panel, hidden until opened; nothing under an open
+// dialog can be tapped.
+GameObject& Popup(Scene& scene, GameObject& parent, ScenePath path, Vector2 panelSize) {
+  GameObject& popup = PanelParts::DimmedRoot(scene, parent, path.name());
+  Panel(scene, popup, PanelParts::framePaper, "panel", panelSize);
   return popup;
 }
 
@@ -160,7 +157,7 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
   // With the player's settings the panel is tall enough for their rows under the two switches.
   PlayerSettings* player = PlayerSettings::Find();
   const float lift = player ? 240.0f : 0.0f;  // how much higher the title and the switches stand
-  GameObject& popup = Popup(scene, parent, "Settings", {460.0f, player ? 860.0f : 420.0f});
+  GameObject& popup = Popup(scene, parent, Paths::settings, {460.0f, player ? 860.0f : 420.0f});
   PanelParts::PaperTitle(popup, "Title", {0.0f, 150.0f + lift, 0.0f}, titleSize, "Settings");
   SettingPopup& panel = popup.AddComponent<SettingPopup>();
   panel.popup = &popup;
@@ -197,7 +194,7 @@ SettingPopup& AddSettings(Scene& scene, GameObject& parent, SoundManager& sound)
 }
 
 void AddRating(Scene& scene, GameObject& parent, const ShellSettings& settings) {
-  GameObject& popup = Popup(scene, parent, "Rating", {440.0f, 360.0f});
+  GameObject& popup = Popup(scene, parent, Paths::rating, {440.0f, 360.0f});
   PanelParts::Within(PaperLabel(popup, "Text", {0.0f, 70.0f, 0.0f}, labelSize, "Enjoying the game? Tell us on its store page!"),
                      {dialogTextWidth, 140.0f});
   Rating& rating = popup.AddComponent<Rating>();
@@ -212,16 +209,16 @@ void AddRating(Scene& scene, GameObject& parent, const ShellSettings& settings) 
 void AddDialogs(Scene& scene, GameObject& shell, GameObject& safeArea) {
   Notification& notification = shell.AddComponent<Notification>();
 
-  GameObject& confirm = Popup(scene, safeArea, "Confirm", {440.0f, 300.0f});
+  GameObject& confirm = Popup(scene, safeArea, Paths::confirm, {440.0f, 300.0f});
   notification.confirmPopup = &confirm;
   notification.confirm = &PanelParts::Within(PaperLabel(confirm, "Text", {0.0f, 50.0f, 0.0f}, labelSize), {dialogTextWidth, 120.0f});
-  TextButton(scene, confirm, "Apply", "Yes", {-100.0f, -80.0f, 0.0f}).AddListener([&notification] { notification.Apply(); });
-  Button& no = TextButton(scene, confirm, "Cancel", "No", {100.0f, -80.0f, 0.0f});
+  TextButton(scene, confirm, Paths::confirmApply.name(), "Yes", {-100.0f, -80.0f, 0.0f}).AddListener([&notification] { notification.Apply(); });
+  Button& no = TextButton(scene, confirm, Paths::confirmCancel.name(), "No", {100.0f, -80.0f, 0.0f});
   no.cancel = true;
   no.AddListener([&notification] { notification.Cancel(); });
 
   // The notice is a strip that any tap closes, and that goes by itself after noticeSeconds.
-  GameObject& notice = Panel(scene, safeArea, "Notice", "notice", {460.0f, 90.0f});
+  GameObject& notice = Panel(scene, safeArea, Paths::notice.name(), "notice", {460.0f, 90.0f});
   notice.SetActive(false);
   notice.localPosition = {0.0f, 200.0f, 0.0f};
   notice.AddComponent<HideAfter>(noticeSeconds);
@@ -255,14 +252,16 @@ void AddShellObjects(Scene& scene, const ShellSettings& settings) {
   AddAdsController(scene, settings);
   SoundManager& sound = AddSoundManager(scene);
 
-  GameObject& shell = scene.CreateObject("Shell");
+  static_assert(Paths::settings.parent() == Paths::safeArea.text && Paths::settingsButton.parent() == Paths::safeArea.text);
+  static_assert(Paths::confirmApply.up() == Paths::confirm && Paths::confirmCancel.up() == Paths::confirm);
+  GameObject& shell = scene.CreateObject(std::string(Paths::safeArea.up().name()));
   shell.AddComponent<RectTransform>().FillParent();
-  GameObject& safeArea = scene.CreateObject("SafeArea", &shell);
+  GameObject& safeArea = scene.CreateObject(std::string(Paths::safeArea.name()), &shell);
   safeArea.AddComponent<RectTransform>().FillParent();
   safeArea.AddComponent<SafeAreaDetection>();
 
   // The button comes first so the open panel's dim covers it.
-  GameObject& settingsButton = Panel(scene, safeArea, "SettingsButton", "button_settings", {64.0f, 64.0f});
+  GameObject& settingsButton = Panel(scene, safeArea, Paths::settingsButton.name(), "button_settings", {64.0f, 64.0f});
   settingsButton.localPosition = {230.0f, 442.0f, 0.0f};
   Button& openSettings = settingsButton.AddComponent<Button>();
   SettingPopup& settingsPanel = AddSettings(scene, safeArea, sound);

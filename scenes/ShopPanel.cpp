@@ -9,9 +9,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/Inventory.h"
 #include "game/data/Configuration.h"
@@ -19,8 +16,9 @@
 #include "game/production/GameManager.h"
 #include "game/production/WalletLabel.h"
 #include "game/shop/ShopManager.h"
-#include "scenes/BottomBar.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 namespace {
 
@@ -58,15 +56,12 @@ float Header(GameObject& panel, const char* name, const char* title, float y) {
 
 }  // namespace
 
-ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, GameManager& hub,
-                            Inventory& inventory, const Configuration& configuration) {
+void BuildShopPanel(const PanelContext& context, GameObject& opener) {
+  Scene& scene = context.scene;
+  GameManager& hub = context.hub;
+  const Configuration& configuration = context.configuration;
   // The panel's root is "Canvas/Shop" itself: a full-screen dim that blocks what lies under it.
-  GameObject& popup = scene.CreateObject("Shop", &canvas);
-  popup.AddComponent<RectTransform>().FillParent();
-  Image& dim = popup.AddComponent<Image>("dim");
-  dim.color = {0.0f, 0.0f, 0.0f, 0.6f};
-  dim.blocksInput = true;
-  popup.SetActive(false);
+  GameObject& popup = PanelParts::DimmedRoot(scene, context.canvas, Paths::shop.name());
 
   ShopManager& shop = scene.CreateObject("ShopManager").AddComponent<ShopManager>();
   shop.coinProduct = configuration.shop.coinProduct;
@@ -74,8 +69,7 @@ ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottom
   shop.targetPopup = &popup;
   shop.gameManager = &hub;
 
-  Box(scene, popup, "Panel", {}, {480.0f, 760.0f}, "panel");
-  PaperTitle(popup, "Title", At(0, 340), 34.0f, "Shop");
+  PanelParts::PanelFrame(scene, popup, {480.0f, 760.0f}, "Shop", [&shop] { shop.ShowPopup(false); });
   Box(scene, popup, "CashIcon", At(-190, 285), {32.0f, 32.0f}, "Coin");
   Text& shopScreenCash = PaperLabel(popup, "Cash", At(-110, 285), 24.0f);
   shopScreenCash.gameObject().AddComponent<WalletLabel>(hub, shopScreenCash, WalletLabel::Shows::Cash);
@@ -83,9 +77,6 @@ ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottom
   Text& shopScreenDiamond = PaperLabel(popup, "Diamond", At(120, 285), 24.0f);
   shopScreenDiamond.gameObject().AddComponent<WalletLabel>(hub, shopScreenDiamond, WalletLabel::Shows::Diamond);
   shop.coinTargetLabel = &shopScreenCash.gameObject();
-  Tappable(scene, popup, "Close", At(205, 345), {60.0f, 60.0f}, "CloseButton", [&shop] { shop.ShowPopup(false); })
-      .GetComponent<Button>()
-      ->cancel = true;
 
   GameObject& offers = PanelParts::Child(scene, "Offers", popup);
   GameObject& cash = PanelParts::Child(scene, "CashSection", offers);
@@ -99,15 +90,13 @@ ShopManager& BuildShopPanel(Scene& scene, GameObject& canvas, GameObject& bottom
   for (size_t i = 0; i < shop.boostProduct.size(); ++i, y -= rowPitch) {
     const int index = static_cast<int>(i);
     const BoostProduct& offer = shop.boostProduct[i];
-    shop.boostLabels.push_back(Row(scene, boosts, index, y, inventory.GetItemSprite(offer.value),
+    shop.boostLabels.push_back(Row(scene, boosts, index, y, context.inventory.GetItemSprite(offer.value),
                                    "x" + std::to_string(offer.value), [&shop, index] { shop.BuyBoost(index); }));
   }
 
   PanelParts::ScrollList(scene, offers, 460.0f, 260.0f, -365.0f);
 
   // The coins of instant cash come from the canvas's one coin pool.
-  shop.coinItemPool = scene.Find("Canvas/CoinPool")->GetComponent<CoinItemPool>();
-  BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Shop, "ShopButton", "ShopButton", "Shop",
-                       [&shop] { shop.ShowPopup(true); });
-  return shop;
+  shop.coinItemPool = scene.Find(Paths::coinPool)->GetComponent<CoinItemPool>();
+  PanelParts::OnTap(opener, [&shop] { shop.ShowPopup(true); });
 }

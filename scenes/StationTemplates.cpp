@@ -29,6 +29,7 @@
 #include "game/upgrades/KitchenPopup.h"
 #include "scenes/Layout.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/PlacedLabel.h"
 
 namespace {
@@ -88,7 +89,7 @@ void MakeButton(GameObject& object, Vector2 size, std::function<void()> onTap) {
 // it opens the manager panel for the station.
 ManagerController& ManagerSlot(Scene& scene, GameObject& root, const Layout::ManagerPlace& at, StationController& station,
                                GameManager& hub) {
-  GameObject& object = Child(scene, "ManagerSlot", root, at.feet);
+  GameObject& object = Child(scene, std::string(stationManager), root, at.feet);
   MakeButton(object, Layout::figureSize, [&station] { station.ShowManagerProfile(); });
   object.GetComponent<RectTransform>()->pivot = {0.5f, 0.0f};
   // Children of the slot are placed from its rectangle's middle.
@@ -131,8 +132,8 @@ T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const L
   station.upgradePopup = panels.upgrades;
   station.managerPopup = panels.managers;
   station.boostController = &root.AddComponent<BoostController>();
-  MakeButton(Child(scene, "Tap", root, at.tapCentre), at.tapSize, [&station] { station.StartWork(); });
-  GameObject& upgrade = Child(scene, "UpgradeButton", root, at.upgradeButton.centre);
+  MakeButton(Child(scene, std::string(stationTap), root, at.tapCentre), at.tapSize, [&station] { station.StartWork(); });
+  GameObject& upgrade = Child(scene, std::string(stationUpgrade), root, at.upgradeButton.centre);
   upgrade.AddComponent<Image>("button_upgrade");
   MakeButton(upgrade, at.upgradeButton.size, [&station] { station.ShowProperties(); });
   station.levelText = &Label("LevelText", root, at.levelText, Layout::levelFontSize);
@@ -144,7 +145,7 @@ T& BuildStation(Scene& scene, std::string_view name, GameObject* parent, const L
   slowest.SetActive(false);
   station.slowestMark = &slowest;
   // A tap on the station selects it for the keys.
-  for (const char* part : {"Tap", "UpgradeButton", "ManagerSlot"})
+  for (const std::string_view part : {stationTap, stationUpgrade, stationManager})
     root.Find(part)->GetComponent<Button>()->AddListener([&root] {
       if (Hotkeys* keys = Hotkeys::Find()) keys->Select(root);
     });
@@ -210,7 +211,7 @@ void RegisterStationTemplates(Scene& scene, GameManager& hub, KitchenPopup& kitc
 }
 
 RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels) {
-  auto& restaurant = BuildStation<RestaurantController>(scene, "Restaurant", parent, Layout::restaurantFrame, hub, panels);
+  auto& restaurant = BuildStation<RestaurantController>(scene, Paths::restaurant.name(), parent, Layout::restaurantFrame, hub, panels);
   GameObject& root = restaurant.gameObject();
   restaurant.gatheringPoint = &Child(scene, "GatheringPoint", root, Layout::restaurantGatheringPoint);
   Picture(scene, root, "counter", Layout::restaurantGatheringPoint, Layout::counterSize, {0.5f, 0.0f});
@@ -227,7 +228,7 @@ RestaurantController& BuildRestaurant(Scene& scene, GameObject* parent, GameMana
 
 ElevatorController& BuildElevator(Scene& scene, GameObject* parent, GameManager& hub, StationPanels panels,
                                   RestaurantController& restaurant) {
-  auto& elevator = BuildStation<ElevatorController>(scene, "Elevator", parent, Layout::elevatorFrame, hub, panels);
+  auto& elevator = BuildStation<ElevatorController>(scene, Paths::elevator.name(), parent, Layout::elevatorFrame, hub, panels);
   GameObject& root = elevator.gameObject();
   elevator.cashText = &Label("CashText", root, Layout::elevatorStock, Layout::stockFontSize);
   elevator.cabinPoint = &Child(scene, "CabinPoint", root, Layout::cabinPoint);

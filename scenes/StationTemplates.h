@@ -15,6 +15,8 @@
 //   KitchenWorker, Waiter   Figure (the skeletal animation); the waiter also CashText
 #pragma once
 
+#include <string_view>
+
 class ElevatorController;
 class GameManager;
 class GameObject;
@@ -28,6 +30,11 @@ class StationPanel;
 inline constexpr const char* floorTemplateName = "KitchenFloor";
 inline constexpr const char* workerTemplateName = "KitchenWorker";
 inline constexpr const char* waiterTemplateName = "Waiter";
+
+// The frame's buttons every station has, as the keys and the tests reach them: Paths::elevator / stationTap.
+inline constexpr std::string_view stationTap = "Tap";
+inline constexpr std::string_view stationUpgrade = "UpgradeButton";
+inline constexpr std::string_view stationManager = "ManagerSlot";
 
 // Registers the floor, worker and waiter templates. A floor comes with its frame (labels, buttons,
 // markers, boost holder and manager slot, wired to the hub and the kitchen panel), its points and

@@ -5,13 +5,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Graph.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/growth/StatisticsPopup.h"
-#include "scenes/BottomBar.h"
+#include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/Theme.h"
 
 using PanelParts::At;
@@ -59,14 +59,12 @@ Graph& BuildGraph(Scene& scene, GameObject& parent, std::string name, std::strin
   return graph;
 }
 
-StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store) {
-  GameObject& popup = PanelParts::Popup(scene, PanelParts::Child(scene, "Statistics", canvas), panelSize);
-  StatisticsPopup& panel = popup.parent()->AddComponent<StatisticsPopup>(store);
+void BuildStatisticsPanel(const PanelContext& context, GameObject& button) {
+  Scene& scene = context.scene;
+  GameObject& popup = PanelParts::PanelRoot(scene, context.canvas, Paths::statistics);
+  StatisticsPopup& panel = popup.parent()->AddComponent<StatisticsPopup>(context.store);
   panel.popup = &popup;
-  PanelParts::PaperTitle(popup, "Title", At(0, 290), 34.0f, "Statistics");
-  PanelParts::Tappable(scene, popup, "Close", At(205, 295), {60.0f, 60.0f}, "CloseButton", [&panel] { panel.Show(false); })
-      .GetComponent<Button>()
-      ->cancel = true;
+  PanelParts::PanelFrame(scene, popup, panelSize, "Statistics", [&panel] { panel.Show(false); });
   panel.totalEarnedText = &Row(scene, popup, "TotalEarned", "Total earned", rowTop);
   panel.timePlayedText = &Row(scene, popup, "TimePlayed", "Time played", rowTop - rowSpacing);
   panel.floorsText = &Row(scene, popup, "Floors", "Floors", rowTop - 2 * rowSpacing);
@@ -75,7 +73,5 @@ StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, GameObje
                                   Theme::onLight.body);
   panel.incomeGraph->lineColor = incomeLine;
 
-  BottomBar::AddButton(scene, bottomBar, Layout::BarSlot::Statistics, "StatisticsButton", "StatisticsButton", "Stats",
-                       [&panel] { panel.Show(true); });
-  return panel;
+  PanelParts::OnTap(button, [&panel] { panel.Show(true); });
 }

@@ -15,13 +15,12 @@
 
 class GameObject;
 class Graph;
-class KeyValueStore;
 class Scene;
-class StatisticsPopup;
+struct PanelContext;
 
 // A graph of `size` canvas units at `position` on `parent` (in a root with a Space), titled `title`
 // above it, its four axis labels outside its corners; its texts and axes in `ink`.
 Graph& BuildGraph(Scene& scene, GameObject& parent, std::string name, std::string_view title, Vector3 position, Vector2 size,
                   Color ink);
 
-StatisticsPopup& BuildStatisticsPanel(Scene& scene, GameObject& canvas, GameObject& bottomBar, KeyValueStore& store);
+void BuildStatisticsPanel(const PanelContext& context, GameObject& button);

@@ -26,17 +26,18 @@
 #include "game/data/ConfigurationLoader.h"
 #include "game/data/HeroTableLoader.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShellObjects.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* settingsButton = "Shell/SafeArea/SettingsButton";
-constexpr const char* closeButton = "Shell/SafeArea/Settings/Close";
+constexpr ScenePath settingsButton = Paths::settingsButton;
+const std::string closeButton = Paths::settings / "Close";
 constexpr double frameSeconds = 1.0 / 60.0;
 
-std::string Row(const char* name) { return std::string("Shell/SafeArea/Settings/") + name; }
+std::string Row(const char* name) { return Paths::settings / name; }
 
 // The game on a clock of its own: 2026-03-14 09:30 when it starts, moving one frame per frame.
 class Run {

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "game/data/DataManager.h"
 #include "game/rewards/InboxManager.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/TestHost.h"
 
@@ -48,7 +49,7 @@ TEST(BotLaddersTest, TheBotClaimsEveryClaimableSlotOfBothLaddersAndClosesThePane
   EXPECT_EQ(test.store().GetInt("DailyReward1"), 1);
   EXPECT_EQ(test.store().GetInt("DailyReward2"), 1);
   EXPECT_EQ(test.store().GetInt("Cycle0"), 1);
-  EXPECT_FALSE(test.scene().Find("Canvas/Rewards/Popup")->activeSelf()) << "closed when nothing is left";
+  EXPECT_FALSE(test.scene().Find(Paths::rewards)->activeSelf()) << "closed when nothing is left";
   EXPECT_TRUE(InboxManager::Instance->ibRewards().empty()) << "what the claims posted is collected";
 }
 

@@ -1,5 +1,7 @@
 // Parsing of the game's command line.
 #include "app/CommandLine.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +39,12 @@ TEST(CommandLineTest, ReadsEveryAction) {
   EXPECT_EQ(shot->seconds, 12.5);
   EXPECT_FALSE(Parse({"--screenshot", "shot.png"}, error)->seconds);
   EXPECT_TRUE(Parse({"--screenshot", "shot.png"}, error)->presses.empty());
-  const auto pressed = Parse({"--press", "Canvas/BottomBar/ShopButton", "--screenshot", "shot.png", "--press", "Canvas/Shop/Close",
-                              "--press", "Canvas/BottomBar/ShopButton"},
+  const auto pressed = Parse({"--press", Paths::shopButton, "--screenshot", "shot.png", "--press", Paths::shop / PanelParts::frameClose,
+                              "--press", Paths::shopButton},
                              error);
   ASSERT_TRUE(pressed) << error;
-  EXPECT_EQ(pressed->presses, (std::vector<std::string>{"Canvas/BottomBar/ShopButton", "Canvas/Shop/Close",
-                                                        "Canvas/BottomBar/ShopButton"}))
+  EXPECT_EQ(pressed->presses, (std::vector<std::string>{Paths::shopButton, Paths::shop / PanelParts::frameClose,
+                                                        Paths::shopButton}))
       << "in the order given, the same button as often as given";
 
   EXPECT_EQ(Parse({"export-save"}, error)->action, CommandLine::Action::ExportSave);
@@ -68,8 +70,8 @@ TEST(CommandLineTest, RefusesBadArguments) {
       {{"--screenshot", "a.png", "--seconds", "-2"}, "--seconds needs a number of seconds from 0 to 3600, not \"-2\""},
       {{"--screenshot", "a.png", "--seconds", "nan"}, "--seconds needs a number of seconds from 0 to 3600, not \"nan\""},
       {{"--seconds", "3"}, "--seconds is for a --screenshot"},
-      {{"--press", "Canvas/BottomBar/ShopButton"}, "--press is for a --screenshot"},
-      {{"--headless", "--press", "Canvas/BottomBar/ShopButton"}, "--press is for a --screenshot"},
+      {{"--press", Paths::shopButton}, "--press is for a --screenshot"},
+      {{"--headless", "--press", Paths::shopButton}, "--press is for a --screenshot"},
       {{"--screenshot", "a.png", "--press"}, "--press needs a value"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot and --headless are two different runs; choose one"},
       {{"--bot"}, "--bot is for a --headless run"},

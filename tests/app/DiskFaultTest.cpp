@@ -17,6 +17,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
 #include "scenes/SaveNoticeObjects.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
@@ -28,8 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using SavedGame::Shipped;
 
-constexpr const char* noticePath = "Shell/SafeArea/Notice";
-constexpr const char* noticeText = "Shell/SafeArea/Notice/Text";
+constexpr ScenePath noticePath = Paths::notice;
+const std::string noticeText = Paths::notice / "Text";
 constexpr const char* sizeOption = "size=256k";
 
 class DiskFaultTest : public testing::Test {

@@ -10,6 +10,7 @@
 
 #include "engine/ui/Space.h"
 #include "frontend/SceneDrawer.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/TestHost.h"
 
@@ -56,7 +57,7 @@ TEST_P(GameDrawingTest, SkippingWhatIsOffTheCanvasChangesNoPixel) {
   SavedGame::Load(test);
   test.StepSeconds(5);
   if (GetParam().overview) {
-    ASSERT_TRUE(test.Tap("Canvas/TopBar/OverviewButton"));
+    ASSERT_TRUE(test.Tap(Paths::overviewButton));
   }
   GameObject* world = test.scene().Find("World");
   ASSERT_NE(world, nullptr);

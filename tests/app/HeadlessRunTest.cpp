@@ -18,6 +18,7 @@
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
 #include "game/data/RewardTables.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/TestHost.h"
@@ -126,7 +127,7 @@ TEST(HeadlessRunTest, TheBotScrollsToFloorsBelowTheCanvasAndSetsEveryFloorCookin
   test.Step();
   const auto Stock = [&](size_t floor) { return DataManager::Instance().database->Current().kitchen.at(floor)->cash; };
   // Each new floor goes first among the floors, so the bottom one, floor 7, is KitchenFloor[0].
-  EXPECT_FALSE(test.Tap("World/KitchenContent/KitchenFloor[0]/Tap")) << "off the canvas at the start";
+  EXPECT_FALSE(test.Tap(Paths::kitchenContent / "KitchenFloor[0]/Tap")) << "off the canvas at the start";
 
   Bot bot;
   double seconds = 0;

@@ -22,6 +22,8 @@
 #include "engine/http/HttpClient.h"
 #include "game/data/DataManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/TestHost.h"
@@ -177,22 +179,22 @@ TEST(TimeServerTest, TheGameTakesItsDayFromTheServer) {
   }, gameSceneName);
   test.Step();
   const auto open = [&] {
-    EXPECT_TRUE(test.Tap("Canvas/FreeDiamondButton"));
+    EXPECT_TRUE(test.Tap(Paths::freeDiamondButton));
     for (int i = 0; i < 3000 && test.host.http().inFlight() > 0; ++i) {
       std::this_thread::sleep_for(1ms);
       test.Step();
     }
     test.Step();
   };
-  const auto freeShown = [&] { return test.scene().Find("Canvas/FreeDiamond/Popup/FreeCash")->activeInHierarchy(); };
+  const auto freeShown = [&] { return test.scene().Find(Paths::freeClaim)->activeInHierarchy(); };
 
   serveLocal(MakeLocalTime(2026, 3, 14, 12, 0, 0));
   open();
   ASSERT_TRUE(freeShown());
-  ASSERT_TRUE(test.Tap("Canvas/FreeDiamond/Popup/FreeCash"));
+  ASSERT_TRUE(test.Tap(Paths::freeClaim));
   EXPECT_FALSE(freeShown());
   test.StepSeconds(3.0);
-  ASSERT_TRUE(test.Tap("Canvas/FreeDiamond/Popup/Close"));
+  ASSERT_TRUE(test.Tap(Paths::freeDiamond / PanelParts::frameClose));
   serveLocal(MakeLocalTime(2026, 3, 15, 12, 0, 0));
   open();
   EXPECT_TRUE(freeShown());

@@ -24,6 +24,8 @@
 #include "engine/ui/HitTest.h"
 #include "frontend/Letterbox.h"
 #include "scenes/Layout.h"
+#include "scenes/Paths.h"
+#include "scenes/StationTemplates.h"
 #include "tests/e2e/Desktop.h"
 #include "tests/scenes/SavedGame.h"
 
@@ -32,9 +34,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr const char* floorTap = "World/KitchenContent/KitchenFloor/Tap";
-constexpr const char* elevatorTap = "World/Elevator/Tap";
-constexpr const char* restaurantTap = "World/Restaurant/Tap";
+const std::string floorTap = Paths::floor / stationTap;
+const std::string elevatorTap = Paths::elevator / stationTap;
+const std::string restaurantTap = Paths::restaurant / stationTap;
 constexpr double importedCash = 100;
 
 class WindowTest : public testing::Test {
@@ -81,7 +83,7 @@ class WindowTest : public testing::Test {
 
   // Where a player clicks a station's button: the point of its drawn rectangle nearest the centre that
   // the hit-test gives to it, found in the real game scene laid out from the same saved state.
-  Vector2 CanvasPointOf(const char* path) {
+  Vector2 CanvasPointOf(std::string_view path) {
     TestHost test;
     EXPECT_TRUE(SavedGame::Store(test, saved));
     SavedGame::Load(test);

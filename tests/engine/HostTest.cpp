@@ -245,6 +245,38 @@ TEST(TestHostTest, TapClicksOnlyAButtonThatAPlayerCouldTap) {
   EXPECT_EQ(test.Label("Canvas/Panel/Buy"), "<no Text at Canvas/Panel/Buy>");
 }
 
+// A reference to a panel reaches its descendants by their paths from it, and finds them afresh at each
+// call: one made before the panel's children exist, or kept while one is replaced, still reaches them.
+TEST(TestHostTest, AReferenceInsideAPanelTapsAndReadsItsDescendants) {
+  TestHost test;
+  int clicks = 0;
+  test.Load([&](Scene& scene) {
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>().sizeDelta = {540.0f, 960.0f};
+    scene.CreateObject("Panel", &canvas);
+  });
+  const TestHost::Within panel = test.In("Canvas/Panel");
+  const TestHost::Within row = panel.In("Row");
+  EXPECT_EQ(row.path(), "Canvas/Panel/Row");
+  EXPECT_EQ(panel / "", "Canvas/Panel");
+  EXPECT_TRUE(panel.Shown());
+  EXPECT_FALSE(row.Shown()) << "not made yet";
+  EXPECT_FALSE(row.Tap("Close"));
+  Scene& scene = test.scene();
+  GameObject& made = scene.CreateObject("Row", scene.Find("Canvas/Panel"));
+  GameObject& close = scene.CreateObject("Close", &made);
+  close.localPosition = {100.0f, -100.0f, 0.0f};
+  close.AddComponent<RectTransform>().sizeDelta = {60.0f, 60.0f};
+  close.AddComponent<Button>().AddListener([&] { ++clicks; });
+  scene.CreateObject("Title", &made).AddComponent<Text>("Chests");
+  EXPECT_TRUE(row.Shown());
+  EXPECT_TRUE(row.Tap("Close"));
+  EXPECT_TRUE(panel.Tap("Row/Close"));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(row.Label("Title"), "Chests");
+  EXPECT_EQ(panel.Label("Row/Missing"), "<no Text at Canvas/Panel/Row/Missing>");
+}
+
 // A tall list in a scrolling root: the last row is below the canvas until the view scrolls to it.
 TEST(TestHostTest, ScrollToBringsAnObjectBelowTheCanvasIntoViewAsFarAsTheRangeAllows) {
   TestHost test;

@@ -10,7 +10,9 @@
 #include "game/data/AllowedSkills.h"
 #include "game/shell/Rating.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/Paths.h"
 #include "scenes/Scenes.h"
+#include "scenes/StationTemplates.h"
 #include "tests/scenes/SavedGame.h"
 
 namespace {
@@ -52,7 +54,7 @@ std::function<bool(GameRun&)> Taps(std::vector<std::string> paths) {
   return [paths](GameRun& run) { return run.Tap(paths); };
 }
 
-const std::string settings = "Shell/SafeArea/SettingsButton";
+const std::string settings = Paths::settingsButton;
 
 }  // namespace
 
@@ -79,7 +81,7 @@ bool GameRun::Tap(const std::vector<std::string>& paths) {
 }
 
 bool GameRun::TurnOn(const std::string& setting) {
-  return Tap({settings, "Shell/SafeArea/Settings/" + setting, "Shell/SafeArea/Settings/Close"});
+  return Tap({settings, Paths::settings / "" + setting, Paths::settings / "Close"});
 }
 
 const std::vector<GameState>& GameStates() {
@@ -87,33 +89,33 @@ const std::vector<GameState>& GameStates() {
     std::vector<GameState> rows = {
         {"NewGame", Start::NewGame, nullptr, Taps({})},
         {"MidGame", Start::MidGame, nullptr, Taps({})},
-        {"KitchenUpgrade", Start::MidGame, nullptr, Taps({"World/KitchenContent/KitchenFloor/UpgradeButton"})},
-        {"ElevatorUpgrade", Start::MidGame, nullptr, Taps({"World/Elevator/UpgradeButton"})},
-        {"RestaurantUpgrade", Start::MidGame, nullptr, Taps({"World/Restaurant/UpgradeButton"})},
-        {"KitchenManager", Start::MidGame, nullptr, Taps({"World/KitchenContent/KitchenFloor/ManagerSlot"})},
-        {"RestaurantManager", Start::MidGame, nullptr, Taps({"World/Restaurant/ManagerSlot"})},
-        {"Overview", Start::MidGame, nullptr, Taps({"Canvas/TopBar/OverviewButton"})},
-        {"Boosts", Start::MidGame, nullptr, Taps({"Canvas/BoostStatus"})},
-        {"Items", Start::MidGame, nullptr, Taps({"Canvas/InventoryButton"})},
-        {"Heroes", Start::MidGame, nullptr, Taps({"Canvas/TopBar/HeroesButton"})},
-        {"FreeDiamonds", Start::MidGame, nullptr, Taps({"Canvas/FreeDiamondButton"})},
-        {"Shop", Start::MidGame, nullptr, Taps({"Canvas/BottomBar/ShopButton"})},
+        {"KitchenUpgrade", Start::MidGame, nullptr, Taps({Paths::floor / stationUpgrade})},
+        {"ElevatorUpgrade", Start::MidGame, nullptr, Taps({Paths::elevator / stationUpgrade})},
+        {"RestaurantUpgrade", Start::MidGame, nullptr, Taps({Paths::restaurant / stationUpgrade})},
+        {"KitchenManager", Start::MidGame, nullptr, Taps({Paths::floor / stationManager})},
+        {"RestaurantManager", Start::MidGame, nullptr, Taps({Paths::restaurant / stationManager})},
+        {"Overview", Start::MidGame, nullptr, Taps({Paths::overviewButton})},
+        {"Boosts", Start::MidGame, nullptr, Taps({Paths::boostButton})},
+        {"Items", Start::MidGame, nullptr, Taps({Paths::itemsButton})},
+        {"Heroes", Start::MidGame, nullptr, Taps({Paths::heroesButton})},
+        {"FreeDiamonds", Start::MidGame, nullptr, Taps({Paths::freeDiamondButton})},
+        {"Shop", Start::MidGame, nullptr, Taps({Paths::shopButton})},
         {"DiamondConfirmation", Start::MidGame, nullptr,
-         Taps({"Canvas/BottomBar/ShopButton", "Canvas/Shop/List/Offers/CashSection/Offer0/Buy"})},
-        {"Rewards", Start::MidGame, nullptr, Taps({"Canvas/BottomBar/RewardsButton"})},
-        {"Chests", Start::MidGame, nullptr, Taps({"Canvas/BottomBar/ChestsButton"})},
+         Taps({Paths::shopButton, Paths::shop / "List/Offers/CashSection/Offer0/Buy"})},
+        {"Rewards", Start::MidGame, nullptr, Taps({Paths::rewardsButton})},
+        {"Chests", Start::MidGame, nullptr, Taps({Paths::chestsButton})},
         {"ChestOnDisplay", Start::MidGame, nullptr,
-         Taps({"Canvas/BottomBar/ChestsButton", "Canvas/Chests/Popup/Cards/Legendary"})},
-        {"Inbox", Start::MidGame, nullptr, Taps({"Canvas/BottomBar/InboxButton"})},
-        {"Statistics", Start::MidGame, nullptr, Taps({"Canvas/BottomBar/StatisticsButton"})},
+         Taps({Paths::chestsButton, Paths::chests / "Cards/Legendary"})},
+        {"Inbox", Start::MidGame, nullptr, Taps({Paths::inboxButton})},
+        {"Statistics", Start::MidGame, nullptr, Taps({Paths::statisticsButton})},
         {"Settings", Start::MidGame, nullptr, Taps({settings})},
-        {"StaminaInfo", Start::MidGame, nullptr, Taps({"Canvas/TopBar/StaminaTap"})},
-        {"IncomeInfo", Start::MidGame, nullptr, Taps({"Canvas/TopBar/IncomeTap"})},
+        {"StaminaInfo", Start::MidGame, nullptr, Taps({Paths::topBar / "StaminaTap"})},
+        {"IncomeInfo", Start::MidGame, nullptr, Taps({Paths::topBar / "IncomeTap"})},
         {"WhileYouWereAway", Start::MidGameAway, nullptr, Taps({})},
         {"RatingPrompt", Start::MidGame, nullptr,
          [](GameRun& run) {
            // The game asks for a rating on its own schedule; the prompt is opened as that schedule does.
-           GameObject* shell = run.scene().Find("Shell/SafeArea/Rating");
+           GameObject* shell = run.scene().Find(Paths::rating);
            Rating* rating = shell ? shell->GetComponent<Rating>() : nullptr;
            if (rating) rating->Show(true);
            run.test.Step(settleFrames);

@@ -6,15 +6,16 @@
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/Paths.h"
 #include "scenes/Theme.h"
 #include "tests/layout/GameStates.h"
 #include "tests/layout/LayoutCheck.h"
 
 namespace {
 
-constexpr const char* cashLabel = "Canvas/TopBar/Cash";
-constexpr const char* settingsTitle = "Shell/SafeArea/Settings/Title";
-constexpr const char* settingsPanel = "Shell/SafeArea/Settings/Panel";
+constexpr ScenePath cashLabel = Paths::wallet;
+const std::string settingsTitle = Paths::settings / "Title";
+const std::string settingsPanel = Paths::settings / "Panel";
 
 std::string Listed(const std::vector<LayoutFinding>& findings) {
   std::string all;
@@ -31,7 +32,7 @@ void Legible(Text& text) {
 
 class LayoutCheckTest : public testing::Test {
  protected:
-  Text& TextAt(GameRun& run, const char* path) {
+  Text& TextAt(GameRun& run, std::string_view path) {
     GameObject* object = run.scene().Find(path);
     EXPECT_NE(object, nullptr) << path;
     Text* text = object ? object->GetComponent<Text>() : nullptr;
@@ -66,7 +67,7 @@ TEST_F(LayoutCheckTest, ALabelPlantedOverAnotherIsTheOneNewOverlap) {
 
 TEST_F(LayoutCheckTest, AWhiteLabelOnTheCreamPanelIsTheOneNewContrastFinding) {
   GameRun run(Start::MidGame);
-  ASSERT_TRUE(run.Tap({"Shell/SafeArea/SettingsButton"}));
+  ASSERT_TRUE(run.Tap({Paths::settingsButton}));
   Text& title = TextAt(run, settingsTitle);
   title.color = Theme::onLight.title;
   title.outlineColor = {};
@@ -82,7 +83,7 @@ TEST_F(LayoutCheckTest, AWhiteLabelOnTheCreamPanelIsTheOneNewContrastFinding) {
 
 TEST_F(LayoutCheckTest, ALabelMovedAcrossItsPanelsEdgeIsTheOneNewSpill) {
   GameRun run(Start::MidGame);
-  ASSERT_TRUE(run.Tap({"Shell/SafeArea/SettingsButton"}));
+  ASSERT_TRUE(run.Tap({Paths::settingsButton}));
   Text& title = TextAt(run, settingsTitle);
   Legible(title);
   const std::vector<LayoutFinding> before = CheckLayout(run.scene(), GameArt());
@@ -99,7 +100,7 @@ TEST_F(LayoutCheckTest, ALabelMovedAcrossItsPanelsEdgeIsTheOneNewSpill) {
 
 TEST_F(LayoutCheckTest, ANameTooLongForItsRectangleIsTheOneNewCut) {
   GameRun run(Start::MidGame);
-  ASSERT_TRUE(run.Tap({"Shell/SafeArea/SettingsButton"}));
+  ASSERT_TRUE(run.Tap({Paths::settingsButton}));
   Text& title = TextAt(run, settingsTitle);
   const std::vector<LayoutFinding> before = CheckLayout(run.scene(), GameArt());
 

@@ -8,6 +8,7 @@
 
 #include "engine/ui/Image.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/GrowthSceneTest.h"
 #include "tests/support/StoreFaults.h"
@@ -25,12 +26,12 @@ TEST_F(BarrierTest, AFloorBoughtWithCashSpendsStaminaAndIsSavedAtOnce) {
   saved.tutorialCompleted = {};
   StartWithShell();
   ASSERT_TRUE(Active(buyCash));
-  EXPECT_TRUE(Active("World/KitchenContent/Barrier/tutorial_1"));
-  EXPECT_EQ(test.Label("World/KitchenContent/Barrier/NextKitchen/BuyCash/Price"), "50");
+  EXPECT_TRUE(Active(Paths::barrier / "tutorial_1"));
+  EXPECT_EQ(test.Label(Paths::buyFloor / "Price"), "50");
   const auto Look = [this] { return test.scene().Find(buyCash)->GetComponent<Image>()->sprite; };
   EXPECT_EQ(Look(), "UpgradeButton");
   ASSERT_TRUE(test.Tap(buyCash));
-  EXPECT_EQ(test.Label("World/KitchenContent/Barrier/NextKitchen/BuyCash/Price"), "250");
+  EXPECT_EQ(test.Label(Paths::buyFloor / "Price"), "250");
   EXPECT_EQ(Look(), "UpgradeButtonDisabled") << "50 left for a floor of 250";
   Hub().SetCash(200);
   EXPECT_EQ(Look(), "UpgradeButton") << "the look follows the wallet";
@@ -38,7 +39,7 @@ TEST_F(BarrierTest, AFloorBoughtWithCashSpendsStaminaAndIsSavedAtOnce) {
   EXPECT_EQ(Live().cash, 250);
   EXPECT_EQ(Stamina().totalStamina, 5);
   EXPECT_EQ(test.Label(staminaLabel), "5/30");
-  EXPECT_FALSE(Active("World/KitchenContent/Barrier/tutorial_1"));
+  EXPECT_FALSE(Active(Paths::barrier / "tutorial_1"));
   EXPECT_TRUE(Hub().IsDoneTutorial(1));
   // The save and the stamina entry agree without waiting for a pause.
   EXPECT_EQ(Stored()->Current().kitchen.size(), 1u);
@@ -67,7 +68,7 @@ TEST_F(BarrierTest, AFloorBoughtWithDiamondsAfterTheConfirmation) {
   saved.Current().idleCash = 100;  // 250 cash over 100/s for a minute rounds to 0: the floor of 10
   StartWithShell();
   ASSERT_TRUE(Active(buyDiamond));
-  EXPECT_EQ(test.Label("World/KitchenContent/Barrier/NextKitchen/BuyDiamond/Price"), "10");
+  EXPECT_EQ(test.Label(Paths::buyFloorDiamonds / "Price"), "10");
   ASSERT_TRUE(test.Tap(buyDiamond));
   EXPECT_EQ(test.Label(confirmText), "Do you want to unlock kitchen for <color=#1A5276FF>10diamond and 5</color> ?");
   EXPECT_EQ(Hub().kitchenController.size(), 1u) << "nothing happens before the confirmation";
@@ -90,7 +91,7 @@ struct Refusal {
   const char* name;
   int32_t diamonds;
   int32_t stamina;
-  const char* button;
+  std::string_view button;
   const char* notice;
 };
 
@@ -108,7 +109,7 @@ TEST_P(FloorRefusalTest, SaysWhyAndChangesNothing) {
   EXPECT_TRUE(Active(notice));
   EXPECT_EQ(test.Label(noticeText), c.notice);
   EXPECT_TRUE(NotificationPlayed());
-  EXPECT_FALSE(Active("Shell/SafeArea/Confirm"));
+  EXPECT_FALSE(Active(Paths::confirm));
   EXPECT_EQ(Hub().kitchenController.size(), 1u);
   EXPECT_EQ(Live().diamond, c.diamonds);
   EXPECT_EQ(Live().cash, 1000);
@@ -143,15 +144,15 @@ TEST_F(BarrierTest, TheFirstBarrierShowsItsPriceAndTimeAndStartsForCash) {
   EXPECT_FALSE(Active(buyCash));
   ASSERT_TRUE(Active(startBarrier));
   // 50 x 5^5 x 2 for the floor, halved for the barrier.
-  EXPECT_EQ(test.Label("World/KitchenContent/Barrier/Block/Locked/Start/Price"), "156K");
-  EXPECT_EQ(test.Label("World/KitchenContent/Barrier/Block/Locked/Start/Time"), "10m");
+  EXPECT_EQ(test.Label(Paths::barrierStart / "Price"), "156K");
+  EXPECT_EQ(test.Label(Paths::barrierStart / "Time"), "10m");
   ASSERT_TRUE(test.ScrollTo(startBarrier));
   ASSERT_TRUE(test.Tap(startBarrier));
   EXPECT_EQ(Barrier().state, BarrierState::Process);
   EXPECT_EQ(Live().cash, 200000 - 156250);
   EXPECT_EQ(test.Label(remaining), "10m");
   EXPECT_EQ(test.Label(skipPrice), "20");
-  EXPECT_EQ(test.Label("World/KitchenContent/Barrier/Block/Process/Video/ReduceTime"), "-2m");
+  EXPECT_EQ(test.Label(Paths::barrierVideo / "ReduceTime"), "-2m");
   EXPECT_EQ(Stored()->Current().barrier.state, BarrierState::Process);
 }
 
@@ -159,8 +160,8 @@ TEST_F(BarrierTest, AtTheLastFloorNothingIsOffered) {
   Floors(Shipped().kitchen.maxFloor);
   saved.Current().barrier.nextBarrierFloor = Shipped().kitchen.maxFloor + Shipped().kitchen.barrierStep;
   StartWithShell();
-  EXPECT_FALSE(Active("World/KitchenContent/Barrier/NextKitchen"));
-  EXPECT_FALSE(Active("World/KitchenContent/Barrier/Block"));
+  EXPECT_FALSE(Active(Paths::barrier / "NextKitchen"));
+  EXPECT_FALSE(Active(Paths::barrier / "Block"));
 }
 
 TEST_F(BarrierTest, AFloorCountPastTheBarrierStillMeetsIt) {
@@ -352,7 +353,7 @@ TEST_P(OpeningTest, BringsBackTheNextFloorAndAsksForARatingAfterTheFirstOnly) {
   EXPECT_TRUE(Active(buyCash));
   EXPECT_FALSE(Active(unlockedBlock));
   if (c.rating) {
-    ASSERT_TRUE(test.Tap("Shell/SafeArea/Rating/Close"));
+    ASSERT_TRUE(test.Tap(Paths::rating / "Close"));
   }
   ASSERT_TRUE(test.ScrollTo(buyCash));
   ASSERT_TRUE(test.Tap(buyCash));

@@ -7,6 +7,8 @@
 
 #include "game/boosts/Inventory.h"
 #include "game/data/GameUtilities.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/IdleSceneTest.h"
 
 namespace {
@@ -33,12 +35,12 @@ TEST_F(BoostsTest, MultiplierIsTheOnlineFactorTimesTheItemsSumTimesTheAdFactor) 
     EXPECT_EQ(Boosts().totalEffective, c.expected);
     EXPECT_EQ(Shown(statusMultiplier), c.expected > 1);
     EXPECT_EQ(test.Label(statusMultiplier), "x" + std::to_string(c.expected));
-    EXPECT_EQ(test.Label("Canvas/Inventory/Popup/Effective"), "x" + std::to_string(c.expected));
+    EXPECT_EQ(test.Label(Paths::items / "Effective"), "x" + std::to_string(c.expected));
     // The ad boost's 600 s end before the items' 900 s.
     const char* countdown = c.adRemaining > 0 ? "9m59s" : !c.items.empty() ? "14m59s" : nullptr;
     EXPECT_EQ(test.Label(statusRemaining), countdown ? countdown : "BOOST");
-    EXPECT_EQ(test.Label("Canvas/Inventory/Popup/Remaining"), countdown ? countdown : "Unlimited");
-    EXPECT_EQ(On("Canvas/BoostPopup/Popup/Effect"), c.adRemaining > 0);
+    EXPECT_EQ(test.Label(Paths::items / "Remaining"), countdown ? countdown : "Unlimited");
+    EXPECT_EQ(On(Paths::boost / "Effect"), c.adRemaining > 0);
   }
 }
 
@@ -71,8 +73,8 @@ TEST_F(BoostsTest, ItemsOfOneValueMergeIntoOneLongerBoostAndTheLastOfARowRemoves
   ASSERT_TRUE(test.Tap(row + "[0]/Use"));
   EXPECT_EQ(test.Label(row + "[0]/Count"), "Left: 1");
   EXPECT_EQ(Boosts().totalEffective, 5) << "values 2 and 3 add up";
-  EXPECT_EQ(test.Label("Canvas/Inventory/Popup/Effective"), "x5");
-  ASSERT_TRUE(test.Tap("Canvas/Inventory/Popup/Close"));
+  EXPECT_EQ(test.Label(Paths::items / "Effective"), "x5");
+  ASSERT_TRUE(test.Tap(Paths::items / PanelParts::frameClose));
   EXPECT_FALSE(Shown(inventoryPopup));
 
   test.Quit();
@@ -145,7 +147,7 @@ TEST_F(BoostsTest, NoVideoShowsTheNoticeAndChangesNothing) {
   test.StepSeconds(1.5);
   ASSERT_TRUE(test.Tap(statusButton));
   ASSERT_TRUE(test.Tap(std::string(boostPopup) + "/WatchAd"));
-  EXPECT_EQ(test.Label("Shell/SafeArea/Notice/Text"), "No available video at the moment.");
+  EXPECT_EQ(test.Label(Paths::notice / "Text"), "No available video at the moment.");
   test.StepSeconds(6.0);
   EXPECT_EQ(LiveBoost().boostRemaining, 0);
   EXPECT_EQ(Boosts().totalEffective, 1);
@@ -163,7 +165,7 @@ TEST_F(BoostsTest, AnAdBoostThatRanOutWhileInTheBackgroundLeavesNoCountdown) {
   EXPECT_EQ(Boosts().totalRemaining, 0);
   EXPECT_EQ(test.Label(statusRemaining), "BOOST");
   EXPECT_EQ(Boosts().totalEffective, 1);
-  EXPECT_FALSE(On("Canvas/BoostPopup/Popup/Effect"));
+  EXPECT_FALSE(On(Paths::boost / "Effect"));
 }
 
 TEST_F(BoostsTest, TwoHoursAwayEndTheOneHourAdBoostAndLeaveTheThreeHourItemAnHour) {

@@ -14,13 +14,14 @@
 #include "game/production/ObjectPool.h"
 #include "game/production/RandomChef.h"
 #include "scenes/Layout.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
 class CashEffectsTest : public GameSceneTest {
  protected:
-  CoinItemPool& Coins() { return *test.scene().Find("Canvas/CoinPool")->GetComponent<CoinItemPool>(); }
+  CoinItemPool& Coins() { return *test.scene().Find(Paths::coinPool)->GetComponent<CoinItemPool>(); }
   GameObject& WalletLabel() { return *test.scene().Find(walletLabel); }
   double StoredCash() {
     const auto stored = Stored();
@@ -106,7 +107,7 @@ TEST_F(CoinPayoutTest, PaysExactlyTheRoundedPayout) {
     pool.Pool(WalletLabel(), c.payout);
     for (int frame = 0; frame < 600; ++frame) {
       test.Step();
-      GameObject& coins = *test.scene().Find("Canvas/Coins");
+      GameObject& coins = *test.scene().Find(Paths::coins);
       for (size_t i = shares.size(); i < coins.childCount(); ++i) shares.push_back(coins.GetChild(i).GetComponent<CoinItem>()->cash);
     }
     EXPECT_EQ(Live().cash, 1000 + c.paid) << c.payout;
@@ -181,14 +182,14 @@ TEST_F(CoinPayoutTest, APoolOffScreenPaysAtOnce) {
   Coins().gameObject().SetActive(false);
   Coins().Pool(WalletLabel(), 12.6);
   EXPECT_EQ(Live().cash, 113);
-  EXPECT_EQ(test.scene().Find("Canvas/Coins")->childCount(), 0u);
+  EXPECT_EQ(test.scene().Find(Paths::coins)->childCount(), 0u);
   test.Pause();
   EXPECT_EQ(StoredCash(), 113) << "paid once, not again by the settling";
 }
 
 TEST_F(RandomChefTest, NeverStartsWithTheFirstNameNorRepeatsOne) {
   Start();
-  const SkeletonAnimation& figure = *test.scene().Find("World/Restaurant/Chef")->GetComponent<SkeletonAnimation>();
+  const SkeletonAnimation& figure = *test.scene().Find(Paths::restaurant / "Chef")->GetComponent<SkeletonAnimation>();
   // One sample in the middle of every period of the chef's change time.
   const int period = 60 * Layout::chefChangeTime;
   std::vector<std::string> played;

@@ -10,6 +10,7 @@
 #include "game/boosts/BoostManager.h"
 #include "game/data/GameUtilities.h"
 #include "scenes/Layout.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
@@ -33,27 +34,27 @@ TEST_F(ChainTest, TapsMoveOneLoadFromTheStoveToTheWallet) {
   EXPECT_EQ(cooked, hub.kitchenController[0]->kitchenProperties.transporterCapacity);
   ASSERT_LE(cooked, hub.elevator->elevatorProperties.load) << "one trip lifts it";
   ASSERT_LE(cooked, hub.restaurant->restaurantProperties.loadPerWaiter) << "one waiter carries it";
-  EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/CashText"), cookedText);
+  EXPECT_EQ(test.Label(Paths::floor / "CashText"), cookedText);
   EXPECT_EQ(Live().cash, start);
 
   ASSERT_TRUE(test.Tap(elevatorTap));
   ASSERT_TRUE(StepUntil([&] { return ElevatorStock() > 0; }));
   EXPECT_EQ(ElevatorStock(), cooked);
   EXPECT_EQ(floor.cash, 0);
-  EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/CashText"), "0");
-  EXPECT_EQ(test.Label("World/Elevator/CashText"), cookedText);
+  EXPECT_EQ(test.Label(Paths::floor / "CashText"), "0");
+  EXPECT_EQ(test.Label(Paths::elevator / "CashText"), cookedText);
 
   ASSERT_TRUE(test.Tap(restaurantTap));
   ASSERT_TRUE(StepUntil([&] { return Live().cash > start; }));
   const double paid = std::floor(cooked) * BoostManager::instance->totalEffective;
   EXPECT_EQ(Live().cash, start + paid);
   EXPECT_EQ(ElevatorStock(), 0);
-  EXPECT_EQ(test.Label("World/Elevator/CashText"), "0");
+  EXPECT_EQ(test.Label(Paths::elevator / "CashText"), "0");
   EXPECT_EQ(test.Label(walletLabel), GameUtilities::Currencies::Convert(start + paid));
-  GameObject* jump = test.scene().Find("World/Restaurant/JumpCashPosition/JumpCash");
+  GameObject* jump = test.scene().Find(Paths::restaurant / "JumpCashPosition/JumpCash");
   ASSERT_NE(jump, nullptr);
   EXPECT_TRUE(jump->activeSelf());
-  EXPECT_EQ(test.Label("World/Restaurant/JumpCashPosition/JumpCash"), GameUtilities::Currencies::Convert(paid));
+  EXPECT_EQ(test.Label(Paths::restaurant / "JumpCashPosition/JumpCash"), GameUtilities::Currencies::Convert(paid));
   test.StepSeconds(Layout::jumpCashClipLength + 0.1);
   EXPECT_FALSE(jump->activeSelf());
 

@@ -17,6 +17,8 @@
 #include "game/rewards/InboxManager.h"
 #include "game/shell/AdsController.h"
 #include "scenes/GameScene.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/StoreFaults.h"
@@ -29,18 +31,18 @@ namespace {
 using namespace std::chrono_literals;
 using SavedGame::Shipped;
 
-constexpr const char* barButton = "Canvas/BottomBar/ChestsButton";
-constexpr const char* marker = "Canvas/BottomBar/ChestsButton/Marker";
-constexpr const char* display = "Canvas/Chests/Popup/Display";
-constexpr const char* claim = "Canvas/Chests/Popup/Display/Claim";
-constexpr const char* watch = "Canvas/Chests/Popup/Display/WatchAd";
-constexpr const char* closeButton = "Canvas/Chests/Popup/Close";
+constexpr ScenePath barButton = Paths::chestsButton;
+const std::string marker = Paths::chestsButton / "Marker";
+const std::string display = Paths::chestDisplay;
+const std::string claim = Paths::chestClaim;
+const std::string watch = Paths::chestWatch;
+const std::string closeButton = Paths::chests / PanelParts::frameClose;
 
 constexpr std::array<ChestType, chestKinds> allChests{ChestType::Bronze, ChestType::Silver, ChestType::Gold,
                                                      ChestType::Diamond, ChestType::Legendary};
 constexpr std::array<int32_t, chestKinds> minutes{30, 120, 360, 720, 1440};
 
-std::string Card(ChestType chest) { return "Canvas/Chests/Popup/Cards/" + ChestManager::NameOf(chest); }
+std::string Card(ChestType chest) { return Paths::chests / "Cards/" + ChestManager::NameOf(chest); }
 std::string CardTime(ChestType chest) { return Card(chest) + "/Time"; }
 std::string Stamp(LocalTime time) { return DateTimeText::FormatGeneral(time); }
 
@@ -76,7 +78,7 @@ class ChestsTest : public testing::Test {
   std::string StoredUnlock(ChestType chest) { return test.store().GetString(ChestManager::KeyOf(chest), "<absent>"); }
   // Opens the panel and puts `chest` on display; the frame after shows the claim button if it is ready.
   void Display(ChestType chest) {
-    if (!Shown("Canvas/Chests/Popup")) {
+    if (!Shown(Paths::chests)) {
       ASSERT_TRUE(test.Tap(barButton));
       test.Step();  // the cards bind their buttons when they first show
     }
@@ -95,7 +97,7 @@ class ChestsTest : public testing::Test {
     test.StepSeconds(1.5);
     ASSERT_TRUE(AdsController::Instance && AdsController::Instance->GetRewardAvailable());
   }
-  bool Shown(const std::string& path) {
+  bool Shown(std::string_view path) {
     GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
   }
@@ -124,7 +126,7 @@ TEST_F(ChestsTest, FirstStartWritesFiveKeysWithNowPlusEachChestsMinutesAndEachCa
     EXPECT_FALSE(Chests().IsReady(chest));
   }
   EXPECT_FALSE(Shown(marker));
-  EXPECT_FALSE(Shown("Canvas/Chests/Popup"));
+  EXPECT_FALSE(Shown(Paths::chests));
 }
 
 struct TimeLeftCase {
@@ -188,9 +190,9 @@ TEST_F(ChestsTest, ALateTowersChestShowsAndPaysMinutesOfItsIdleIncome) {
   test.Step();
   ASSERT_TRUE(test.Tap(closeButton));
   test.Step();
-  ASSERT_TRUE(test.Tap("Canvas/BottomBar/InboxButton"));
+  ASSERT_TRUE(test.Tap(Paths::inboxButton));
   test.Step();
-  const std::string row = "Canvas/Inbox/Popup/List/Content/InboxRow[" + std::to_string(Inbox().size() - 1) + "]";
+  const std::string row = Paths::inbox / "List/Content/InboxRow[" + std::to_string(Inbox().size() - 1) + "]";
   EXPECT_EQ(test.Label(row + "/Rewards/Slot[0]/Amount"), GameUtilities::Currencies::Convert(paid()));
   const double cash = DataManager::Instance().database->cash;
   const int32_t diamonds = DataManager::Instance().database->diamond;
@@ -533,10 +535,10 @@ TEST_F(ChestsTest, AVideoAChangeOfTheDisplayAndAClaimShowInTheNextFrame) {
 TEST_F(ChestsTest, TheBarButtonOpensAndTheCloseButtonClosesThePanel) {
   Start();
   ASSERT_TRUE(test.Tap(barButton));
-  EXPECT_TRUE(Shown("Canvas/Chests/Popup"));
+  EXPECT_TRUE(Shown(Paths::chests));
   EXPECT_FALSE(Shown(display));
   ASSERT_TRUE(test.Tap(closeButton));
-  EXPECT_FALSE(Shown("Canvas/Chests/Popup"));
+  EXPECT_FALSE(Shown(Paths::chests));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/data/GameUtilities.h"
 #include "game/production/BoostController.h"
 #include "game/production/ManagerController.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
@@ -68,14 +69,14 @@ TEST_F(ElevatorTest, ATapRunsOneTripThatLoadsWhatFitsAndUnloadsItAtTheTop) {
     EXPECT_FALSE(Elevator().progress->activeSelf());
     EXPECT_EQ(FloorStock(), stock - taken);
     EXPECT_EQ(Elevator().totalCashTransport, taken);
-    EXPECT_EQ(test.Label("World/Elevator/Cabin/CabinText"), GameUtilities::Currencies::Convert(taken));
+    EXPECT_EQ(test.Label(Paths::elevator / "Cabin/CabinText"), GameUtilities::Currencies::Convert(taken));
 
     test.Step(down + transfer - 1);
     EXPECT_EQ(ElevatorStock(), 0);
     test.Step();
     EXPECT_EQ(ElevatorStock(), taken);
-    EXPECT_EQ(test.Label("World/Elevator/CashText"), GameUtilities::Currencies::Convert(taken));
-    EXPECT_EQ(test.Label("World/Elevator/Cabin/CabinText"), "0");
+    EXPECT_EQ(test.Label(Paths::elevator / "CashText"), GameUtilities::Currencies::Convert(taken));
+    EXPECT_EQ(test.Label(Paths::elevator / "Cabin/CabinText"), "0");
     EXPECT_EQ(Elevator().productFill->sizeDelta.y, 0.0f);
     EXPECT_FALSE(Elevator().transporting);
     EXPECT_EQ(Cabin(), Top());

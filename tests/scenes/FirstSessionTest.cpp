@@ -14,13 +14,15 @@
 #include "engine/ui/Image.h"
 #include "game/production/ManagerController.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
+#include "scenes/StationTemplates.h"
 #include "tests/scenes/GrowthSceneTest.h"
 
 namespace {
 
-constexpr const char* floorUpgrade = "World/KitchenContent/KitchenFloor/UpgradeButton";
-constexpr const char* floorSlot = "World/KitchenContent/KitchenFloor/ManagerSlot";
-constexpr const char* managerPanel = "Canvas/ManagerPopup/Popup";
+const std::string floorUpgrade = Paths::floor / stationUpgrade;
+const std::string floorSlot = Paths::floor / stationManager;
+constexpr ScenePath managerPanel = Paths::managers;
 
 // One thing a new player can do: a purchase (tapped whether or not the game takes it) or a spell of
 // tapping the stations.
@@ -44,10 +46,10 @@ std::string Name(const std::vector<Move>& moves) {
 // left by the game before.
 class FirstSessionTest : public testing::Test {
  protected:
-  static constexpr const char* buyCash = GrowthSceneTest::buyCash;
-  static constexpr const char* floorTap = "World/KitchenContent/KitchenFloor/Tap";
-  static constexpr const char* elevatorTap = "World/Elevator/Tap";
-  static constexpr const char* restaurantTap = "World/Restaurant/Tap";
+  static constexpr ScenePath buyCash = GrowthSceneTest::buyCash;
+  inline static const std::string floorTap = Paths::floor / stationTap;
+  inline static const std::string elevatorTap = Paths::elevator / stationTap;
+  inline static const std::string restaurantTap = Paths::restaurant / stationTap;
 
   // A new game with every tutorial hint open, the shell's dialogs and its first frame run.
   void StartNewGame() {
@@ -66,15 +68,15 @@ class FirstSessionTest : public testing::Test {
   static GameManager& Hub() { return GameManager::Instance(); }
   static Database& Live() { return *DataManager::Instance().database; }
   // Taps `path` when it shows; what a player who looks before tapping does.
-  void TapIfShown(const std::string& path) {
+  void TapIfShown(std::string_view path) {
     if (game->Shown(path)) (void)game->Tap(path);
   }
   // Opens a panel with `opener`, presses `press` in it and closes it again.
-  void PressIn(const std::string& opener, const std::string& panel, const char* press) {
+  void PressIn(std::string_view opener, std::string_view panel, const char* press) {
     if (!game->Shown(opener)) return;
     (void)game->Tap(opener);
-    TapIfShown(panel + "/" + press);
-    TapIfShown(panel + "/Close");
+    TapIfShown(ScenePath{panel} / press);
+    TapIfShown(ScenePath{panel} / "Close");
   }
   // Taps every station once a second for `seconds`.
   void Work(int seconds) {
@@ -91,17 +93,17 @@ class FirstSessionTest : public testing::Test {
       case Move::BuyFloor:
         return TapIfShown(buyCash);
       case Move::UpgradeFloor:
-        return PressIn(floorUpgrade, "Canvas/KitchenPopup/Popup", "Upgrade");
+        return PressIn(floorUpgrade, Paths::kitchenPanel, "Upgrade");
       case Move::UpgradeElevator:
-        return PressIn("World/Elevator/UpgradeButton", "Canvas/ElevatorPopup/Popup", "Upgrade");
+        return PressIn(Paths::elevator / stationUpgrade, Paths::elevatorPanel, "Upgrade");
       case Move::UpgradeRestaurant:
-        return PressIn("World/Restaurant/UpgradeButton", "Canvas/RestaurantPopup/Popup", "Upgrade");
+        return PressIn(Paths::restaurant / stationUpgrade, Paths::restaurantPanel, "Upgrade");
       case Move::HireFloor:
         return PressIn(floorSlot, managerPanel, "Hire");
       case Move::HireElevator:
-        return PressIn("World/Elevator/ManagerSlot", managerPanel, "Hire");
+        return PressIn(Paths::elevator / stationManager, managerPanel, "Hire");
       case Move::HireRestaurant:
-        return PressIn("World/Restaurant/ManagerSlot", managerPanel, "Hire");
+        return PressIn(Paths::restaurant / stationManager, managerPanel, "Hire");
       case Move::Work:
         return Work(20);
     }
@@ -166,15 +168,15 @@ TEST_F(FirstSessionTest, EveryOrderOfTheFirstPurchasesStillReachesTheFloorAndAMa
 
 TEST_F(FirstSessionTest, BeforeTheFirstFloorOnlyTheFloorIsOffered) {
   StartNewGame();
-  EXPECT_FALSE(game->Shown("World/Restaurant/LevelUp1")) << "no upgrade arrow where a press is refused";
-  EXPECT_FALSE(game->Shown("World/Elevator/LevelUp1"));
-  ASSERT_TRUE(game->Tap("World/Restaurant/UpgradeButton"));
-  EXPECT_EQ(game->scene().Find("Canvas/RestaurantPopup/Popup/Upgrade")->GetComponent<Image>()->sprite, "UpgradeButtonDisabled");
-  EXPECT_TRUE(game->Tap("Canvas/RestaurantPopup/Popup/Upgrade"));
+  EXPECT_FALSE(game->Shown(Paths::restaurant / "LevelUp1")) << "no upgrade arrow where a press is refused";
+  EXPECT_FALSE(game->Shown(Paths::elevator / "LevelUp1"));
+  ASSERT_TRUE(game->Tap(Paths::restaurant / stationUpgrade));
+  EXPECT_EQ(game->scene().Find(Paths::restaurantPanel / "Upgrade")->GetComponent<Image>()->sprite, "UpgradeButtonDisabled");
+  EXPECT_TRUE(game->Tap(Paths::restaurantPanel / "Upgrade"));
   EXPECT_EQ(Hub().restaurant->level(), 1);
   EXPECT_EQ(Live().cash, Shipped().general.startCash);
-  ASSERT_TRUE(game->Tap("Canvas/RestaurantPopup/Popup/Close"));
-  EXPECT_TRUE(game->Shown("World/KitchenContent/Barrier/tutorial_1")) << "the hand points at the floor, which the wallet affords";
+  ASSERT_TRUE(game->Tap(Paths::restaurantPanel / "Close"));
+  EXPECT_TRUE(game->Shown(Paths::barrier / "tutorial_1")) << "the hand points at the floor, which the wallet affords";
   ASSERT_TRUE(game->Tap(buyCash));
   ASSERT_EQ(Hub().kitchenController.size(), 1u);
   EXPECT_EQ(Live().cash, Shipped().general.startCash - Shipped().kitchen.baseUnlockPrice);

@@ -18,6 +18,8 @@
 #include "game/shell/AdsController.h"
 #include "game/shell/SoundManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/LoopbackServer.h"
@@ -32,14 +34,14 @@ using SavedGame::Shipped;
 // How the stand-in time endpoint answers.
 enum class Endpoint { Time, Late, Body, Status500, Slow, Huge, Absent };
 
-constexpr const char* openButton = "Canvas/FreeDiamondButton";
-constexpr const char* badge = "Canvas/FreeDiamondButton/Badge";
-constexpr const char* freeButton = "Canvas/FreeDiamond/Popup/FreeCash";
-constexpr const char* videoButton = "Canvas/FreeDiamond/Popup/WatchAds";
-constexpr const char* videoLabel = "Canvas/FreeDiamond/Popup/WatchAds/WatchAdsLabel";
-constexpr const char* countdown = "Canvas/FreeDiamond/Popup/WatchAds/Remaining";
-constexpr const char* closeButton = "Canvas/FreeDiamond/Popup/Close";
-constexpr const char* notice = "Shell/SafeArea/Notice/Text";
+constexpr ScenePath openButton = Paths::freeDiamondButton;
+const std::string badge = Paths::freeDiamondButton / "Badge";
+const std::string freeButton = Paths::freeClaim;
+const std::string videoButton = Paths::freeDiamond / "WatchAds";
+const std::string videoLabel = Paths::freeDiamond / "WatchAds/WatchAdsLabel";
+const std::string countdown = Paths::freeDiamond / "WatchAds/Remaining";
+const std::string closeButton = Paths::freeDiamond / PanelParts::frameClose;
+const std::string notice = Paths::notice / "Text";
 
 class FreeDiamondTest : public testing::Test {
  protected:
@@ -124,11 +126,11 @@ class FreeDiamondTest : public testing::Test {
     const auto& voices = SoundManager::Instance().soundSource->voices();
     return voices.empty() ? "<none>" : voices.back().clip->name;
   }
-  bool Shown(const char* path) {
+  bool Shown(std::string_view path) {
     GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
   }
-  GetFreeCoin& Offer() { return *test.scene().Find("Canvas/FreeDiamond")->GetComponent<GetFreeCoin>(); }
+  GetFreeCoin& Offer() { return *test.scene().Find(Paths::freeDiamond.up())->GetComponent<GetFreeCoin>(); }
   FreeCoinData& Data() { return DataManager::Instance().database->freeCashData; }
   int32_t Diamonds() { return DataManager::Instance().database->diamond; }
   bool LoggedNoNetworkTime() {

@@ -16,7 +16,9 @@
 #include "game/production/KitchenController.h"
 #include "game/production/RestaurantController.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
+#include "scenes/StationTemplates.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/TestHost.h"
 
@@ -24,10 +26,10 @@ using SavedGame::Shipped;
 
 class GameSceneTest : public testing::Test {
  protected:
-  static constexpr const char* floorTap = "World/KitchenContent/KitchenFloor/Tap";
-  static constexpr const char* elevatorTap = "World/Elevator/Tap";
-  static constexpr const char* restaurantTap = "World/Restaurant/Tap";
-  static constexpr const char* walletLabel = "Canvas/TopBar/Cash";
+  inline static const std::string floorTap = Paths::floor / stationTap;
+  inline static const std::string elevatorTap = Paths::elevator / stationTap;
+  inline static const std::string restaurantTap = Paths::restaurant / stationTap;
+  static constexpr ScenePath walletLabel = Paths::wallet;
 
   GameSceneTest() { NewSave(); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/rewards/ChestManager.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GrowthSceneTest.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/CaseNames.h"
@@ -49,7 +50,7 @@ struct Journey {
 void PrintTo(const Journey& journey, std::ostream* out) { *out << journey.name; }
 
 constexpr seconds legendaryLeft = 22h + 59min;
-constexpr const char* legendaryTime = "Canvas/Chests/Popup/Cards/Legendary/Time";
+const std::string legendaryTime = Paths::chests / "Cards/Legendary/Time";
 
 class GameTimeTest : public GrowthSceneTest, public testing::WithParamInterface<Journey> {
  protected:

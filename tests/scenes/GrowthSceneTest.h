@@ -14,28 +14,29 @@
 #include "game/meta/HeroCardManager.h"
 #include "game/meta/StaminaSystem.h"
 #include "scenes/GrowthObjects.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/GameSceneTest.h"
 
 class GrowthSceneTest : public GameSceneTest {
  public:
-  static constexpr const char* barrierPath = "World/KitchenContent/Barrier";
-  static constexpr const char* buyCash = "World/KitchenContent/Barrier/NextKitchen/BuyCash";
-  static constexpr const char* buyDiamond = "World/KitchenContent/Barrier/NextKitchen/BuyDiamond";
-  static constexpr const char* startBarrier = "World/KitchenContent/Barrier/Block/Locked/Start";
-  static constexpr const char* video = "World/KitchenContent/Barrier/Block/Process/Video";
-  static constexpr const char* skip = "World/KitchenContent/Barrier/Block/Process/Skip";
-  static constexpr const char* skipPrice = "World/KitchenContent/Barrier/Block/Process/Skip/Diamond";
-  static constexpr const char* remaining = "World/KitchenContent/Barrier/Block/Process/Remaining";
-  static constexpr const char* unlockedBlock = "World/KitchenContent/Barrier/Block/Unlocked";
-  static constexpr const char* openBarrier = "World/KitchenContent/Barrier/Block/Unlocked/Open";
-  static constexpr const char* confirmText = "Shell/SafeArea/Confirm/Text";
-  static constexpr const char* confirmApply = "Shell/SafeArea/Confirm/Apply";
-  static constexpr const char* noticeText = "Shell/SafeArea/Notice/Text";
-  static constexpr const char* notice = "Shell/SafeArea/Notice";
-  static constexpr const char* ratingPanel = "Shell/SafeArea/Rating";
-  static constexpr const char* staminaLabel = "Canvas/TopBar/Stamina";
-  static constexpr const char* staminaTime = "Canvas/TopBar/StaminaTime";
+  static constexpr ScenePath barrierPath = Paths::barrier;
+  static constexpr ScenePath buyCash = Paths::buyFloor;
+  inline static const std::string buyDiamond = Paths::buyFloorDiamonds;
+  inline static const std::string startBarrier = Paths::barrierStart;
+  inline static const std::string video = Paths::barrierVideo;
+  inline static const std::string skip = Paths::barrierSkip;
+  inline static const std::string skipPrice = Paths::barrierSkip / "Diamond";
+  inline static const std::string remaining = Paths::barrier / "Block/Process/Remaining";
+  inline static const std::string unlockedBlock = Paths::barrier / "Block/Unlocked";
+  inline static const std::string openBarrier = Paths::barrierOpen;
+  inline static const std::string confirmText = Paths::confirm / "Text";
+  inline static const std::string confirmApply = Paths::confirmApply;
+  inline static const std::string noticeText = Paths::notice / "Text";
+  static constexpr ScenePath notice = Paths::notice;
+  static constexpr ScenePath ratingPanel = Paths::rating;
+  inline static const std::string staminaLabel = Paths::topBar / "Stamina";
+  inline static const std::string staminaTime = Paths::topBar / "StaminaTime";
 
  protected:
 
@@ -74,7 +75,7 @@ class GrowthSceneTest : public GameSceneTest {
   BarrierController& Controller() { return *test.scene().Find(barrierPath)->GetComponent<BarrierController>(); }
   StaminaSystem& Stamina() { return *StaminaSystem::Instance; }
   HeroCardManager& Heroes() { return *HeroCardManager::Instance; }
-  bool Active(const char* path) {
+  bool Active(std::string_view path) {
     GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GrowthSceneTest.h"
 #include "tests/support/CaseNames.h"
 
@@ -14,7 +15,7 @@ namespace {
 // The shipped table: 0 Marta, 1 Otto, 2 Suki, 3 Bram, 4 Lin.
 constexpr int32_t marta = 0, otto = 1, bram = 3, lin = 4;
 constexpr const char* heroNames[] = {"Marta", "Otto", "Suki", "Bram", "Lin"};
-constexpr const char* popup = "Canvas/HeroesPanel/Popup";
+constexpr ScenePath popup = Paths::heroes;
 
 class HeroCardsTest : public GrowthSceneTest {
  protected:
@@ -33,7 +34,7 @@ class HeroCardsTest : public GrowthSceneTest {
     return part ? path + "/" + part : path;
   }
   void OpenPanel() {
-    ASSERT_TRUE(test.Tap("Canvas/TopBar/HeroesButton"));
+    ASSERT_TRUE(test.Tap(Paths::heroesButton));
     test.Step();  // the cards start and bind their buttons
   }
   std::string Display(const char* part) { return test.Label(std::string(popup) + "/" + part); }

@@ -18,13 +18,16 @@
 #include "game/upgrades/RestaurantPopup.h"
 #include "scenes/GameScene.h"
 #include "scenes/HotkeyTable.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
+#include "scenes/StationTemplates.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-constexpr const char* overviewPanel = "Canvas/OverviewPopup/Popup";
-constexpr const char* overlay = "Hotkeys/Popup";
+constexpr ScenePath overviewPanel = Paths::overview;
+constexpr ScenePath overlay = Paths::keysOverlay;
 const Key escape = Key::Named(Key::Name::Escape);
 const Key down = Key::Named(Key::Name::Down);
 const Key up = Key::Named(Key::Name::Up);
@@ -51,16 +54,16 @@ class HotkeysTest : public GameSceneTest {
   void Press(char32_t c) { test.Press(Key::Typed(c)); }
   // Which station the panel at `path` holds, for each kind of panel.
   const StationController* UpgradePanelStation() {
-    if (test.Shown("Canvas/KitchenPopup/Popup"))
-      return test.scene().Find("Canvas/KitchenPopup")->GetComponent<KitchenPopup>()->kitchenController();
-    if (test.Shown("Canvas/ElevatorPopup/Popup")) return test.scene().Find("Canvas/ElevatorPopup")->GetComponent<ElevatorPopup>()->station;
-    if (test.Shown("Canvas/RestaurantPopup/Popup"))
-      return test.scene().Find("Canvas/RestaurantPopup")->GetComponent<RestaurantPopup>()->station;
+    if (test.Shown(Paths::kitchenPanel))
+      return test.scene().Find(Paths::kitchenPanel.up())->GetComponent<KitchenPopup>()->kitchenController();
+    if (test.Shown(Paths::elevatorPanel)) return test.scene().Find(Paths::elevatorPanel.up())->GetComponent<ElevatorPopup>()->station;
+    if (test.Shown(Paths::restaurantPanel))
+      return test.scene().Find(Paths::restaurantPanel.up())->GetComponent<RestaurantPopup>()->station;
     return nullptr;
   }
   const StationController* ManagerPanelStation() {
-    if (!test.Shown("Canvas/ManagerPopup/Popup")) return nullptr;
-    return test.scene().Find("Canvas/ManagerPopup")->GetComponent<ManagerPopup>()->station;
+    if (!test.Shown(Paths::managers)) return nullptr;
+    return test.scene().Find(Paths::managers.up())->GetComponent<ManagerPopup>()->station;
   }
 
 };
@@ -122,9 +125,9 @@ TEST_F(HotkeysTest, ATappedStationIsTheSelectedOne) {
   test.Press(up);  // the selection moves on from the tapped station
   Press(U'm');
   EXPECT_EQ(ManagerPanelStation(), &Floor(0));
-  ASSERT_TRUE(test.Tap("Canvas/ManagerPopup/Popup/Close"));
-  ASSERT_TRUE(test.Tap("World/Elevator/UpgradeButton"));
-  ASSERT_TRUE(test.Tap("Canvas/ElevatorPopup/Popup/Close"));
+  ASSERT_TRUE(test.Tap(Paths::managers / PanelParts::frameClose));
+  ASSERT_TRUE(test.Tap(Paths::elevator / stationUpgrade));
+  ASSERT_TRUE(test.Tap(Paths::elevatorPanel / "Close"));
   Press(U'm');
   EXPECT_EQ(ManagerPanelStation(), &Elevator());
 }
@@ -141,7 +144,7 @@ TEST_F(HotkeysTest, TheWorkKeyTapsTheSelectedStation) {
 TEST_F(HotkeysTest, MovingTheSelectionScrollsItsStationIntoViewAndFramesIt) {
   for (int i = 0; i < 8; ++i) AddFloor();
   Start();
-  const GameObject& frame = *test.scene().Find("World/Selection");
+  const GameObject& frame = *test.scene().Find(Paths::selection);
   EXPECT_FALSE(frame.activeSelf()) << "no frame until the keyboard is used";
   test.Press(down);
   test.Step();
@@ -161,14 +164,14 @@ TEST_F(HotkeysTest, MovingTheSelectionScrollsItsStationIntoViewAndFramesIt) {
 // The frame marks where the station keys act; once a panel opens over the stations it goes, and the
 // settings played after it (a choice that redraws the stations' labels) do not bring it back.
 TEST_F(HotkeysTest, TheSelectionFrameGoesWhenAPanelOpensOverItsStation) {
-  constexpr const char* frame = "World/Selection";
-  constexpr const char* settings = "Shell/SafeArea/Settings";
+  constexpr ScenePath frame = Paths::selection;
+  constexpr ScenePath settings = Paths::settings;
   const struct {
     const char* name;
     std::function<void()> openStationPanel;
   } ways[] = {
       {"by its key", [&] { Press(U'u'); }},
-      {"by a tap", [&] { ASSERT_TRUE(test.Tap("World/Elevator/UpgradeButton")); }},
+      {"by a tap", [&] { ASSERT_TRUE(test.Tap(Paths::elevator / stationUpgrade)); }},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.name);
@@ -178,10 +181,10 @@ TEST_F(HotkeysTest, TheSelectionFrameGoesWhenAPanelOpensOverItsStation) {
     ASSERT_TRUE(test.Shown(frame)) << "a move frames the elevator";
     way.openStationPanel();
     test.Step();
-    ASSERT_TRUE(test.Shown("Canvas/ElevatorPopup/Popup"));
+    ASSERT_TRUE(test.Shown(Paths::elevatorPanel));
     EXPECT_FALSE(test.Shown(frame));
-    ASSERT_TRUE(test.Tap("Canvas/ElevatorPopup/Popup/Close"));
-    ASSERT_TRUE(test.Tap("Shell/SafeArea/SettingsButton"));
+    ASSERT_TRUE(test.Tap(Paths::elevatorPanel / "Close"));
+    ASSERT_TRUE(test.Tap(Paths::settingsButton));
     ASSERT_TRUE(test.Tap(std::string(settings) + "/LargeText"));
     ASSERT_TRUE(test.Tap(std::string(settings) + "/HighContrast"));
     ASSERT_TRUE(test.Tap(std::string(settings) + "/Close"));
@@ -201,10 +204,10 @@ TEST_F(HotkeysTest, AKeyWhoseButtonIsCoveredDoesNothing) {
   // Each of these buttons lies under the overview's dim: neither a tap nor its key reaches it.
   const struct {
     char32_t key;
-    const char* button;
-  } covered[] = {{U'u', "World/Restaurant/UpgradeButton"}, {U'm', "World/Restaurant/ManagerSlot"},
-                 {U'i', "Canvas/InventoryButton"},
-                 {U'h', "Canvas/TopBar/HeroesButton"}};
+    std::string button;
+  } covered[] = {{U'u', Paths::restaurant / stationUpgrade}, {U'm', Paths::restaurant / stationManager},
+                 {U'i', Paths::itemsButton},
+                 {U'h', Paths::heroesButton}};
   for (const auto& c : covered) {
     SCOPED_TRACE(c.button);
     ASSERT_NE(test.scene().Find(c.button), nullptr);
@@ -222,10 +225,10 @@ TEST_F(HotkeysTest, AKeyWhoseButtonIsCoveredDoesNothing) {
 TEST_F(HotkeysTest, ARowWhoseButtonIsMissingDoesNothing) {
   Start();
   Hotkeys& hotkeys = Hotkeys::Instance();
-  hotkeys.table.push_back({{Key::Typed(U'1')}, "Missing", Hotkeys::TapAt("Canvas/TopBar/NoSuchButton")});
+  hotkeys.table.push_back({{Key::Typed(U'1')}, "Missing", Hotkeys::TapAt(Paths::topBar / "NoSuchButton")});
   hotkeys.table.push_back({{Key::Typed(U'2')}, "None showing", Hotkeys::TapFirstOf({"Canvas/Nothing", "Shell/Nothing"})});
   hotkeys.table.push_back({{Key::Typed(U'3')}, "Not on a station", Hotkeys::TapOnSelected("NoSuchPart")});
-  hotkeys.table.push_back({{Key::Typed(U'4')}, "Not a button", Hotkeys::TapAt("Canvas/TopBar/Cash")});
+  hotkeys.table.push_back({{Key::Typed(U'4')}, "Not a button", Hotkeys::TapAt(Paths::wallet)});
   const std::string wallet = test.Label(walletLabel);
   for (const char32_t key : {U'1', U'2', U'3', U'4', U'q'}) {
     SCOPED_TRACE(static_cast<int>(key));
@@ -238,7 +241,7 @@ TEST_F(HotkeysTest, ARowWhoseButtonIsMissingDoesNothing) {
 
 TEST_F(HotkeysTest, TheCollectKeyTapsTheCollectButtonShowing) {
   Start();
-  GameObject& offline = *test.scene().Find("Canvas/OfflinePopup/Popup");
+  GameObject& offline = *test.scene().Find(Paths::offline);
   Press(U'c');
   EXPECT_EQ(OpenPanels(), std::vector<std::string>{}) << "no collect button shows";
   offline.SetActive(true);
@@ -289,7 +292,7 @@ TEST_F(HotkeysTest, EscapeDoesNothingWhenThePanelOnTopHasNoCancel) {
   Start();
   Press(U'o');
   // The offline earnings open over the overview; they close only by collecting.
-  GameObject& offline = *test.scene().Find("Canvas/OfflinePopup/Popup");
+  GameObject& offline = *test.scene().Find(Paths::offline);
   offline.SetActive(true);
   const std::vector<std::string> open = OpenPanels();
   ASSERT_EQ(open.size(), 2u);
@@ -300,7 +303,7 @@ TEST_F(HotkeysTest, EscapeDoesNothingWhenThePanelOnTopHasNoCancel) {
 // With the shell, as the app builds the scene: its settings button and the panel over the rest.
 TEST_F(HotkeysTest, TheSettingsKeyOpensTheShellsSettingsOverTheGame) {
   StartWithShell();
-  constexpr const char* settings = "Shell/SafeArea/Settings";
+  constexpr ScenePath settings = Paths::settings;
   Press(U'p');
   EXPECT_TRUE(test.Shown(settings));
   Press(U'o');
@@ -326,7 +329,7 @@ TEST_F(HotkeysTest, EscapeClosesEveryPanelOfTheScene) {
   for (GameObject* panel : panels) {
     const std::string path = panel->Path();
     SCOPED_TRACE(path);
-    if (path == "Canvas/OfflinePopup/Popup") continue;
+    if (path == Paths::offline.text) continue;
     ASSERT_FALSE(panel->activeSelf());
     panel->SetActive(true);
     test.Step();
@@ -368,7 +371,7 @@ TEST_F(HotkeysTest, KeysBeforeTheScenesFirstFrameDoNothing) {
       test.Press(key);
       test.Step();
       EXPECT_EQ(OpenPanels(), std::vector<std::string>{});
-      EXPECT_FALSE(test.Shown("World/Selection"));
+      EXPECT_FALSE(test.Shown(Paths::selection));
     }
   }
 }

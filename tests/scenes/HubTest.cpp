@@ -20,6 +20,7 @@
 #include "game/production/TransporterController.h"
 #include "game/production/WaiterController.h"
 #include "scenes/Layout.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(HubStartTest, BuildsOneFloorPerSavedFloorNewestFirstAndShowsTheSavedNumbe
 
   GameManager& hub = Hub();
   ASSERT_EQ(hub.kitchenController.size(), 3u);
-  GameObject& content = *test.scene().Find("World/KitchenContent");
+  GameObject& content = *test.scene().Find(Paths::kitchenContent);
   ASSERT_EQ(content.childCount(), 4u);
   EXPECT_EQ(content.GetChild(0).name, "Barrier");
   for (size_t i = 0; i < 3; ++i) {
@@ -52,13 +53,13 @@ TEST_F(HubStartTest, BuildsOneFloorPerSavedFloorNewestFirstAndShowsTheSavedNumbe
   EXPECT_EQ(hub.elevator->elevatorData, &Live().Current().elevator);
   EXPECT_EQ(hub.restaurant->restaurantData, &Live().Current().restaurant);
 
-  EXPECT_EQ(test.Label("Canvas/TopBar/Cash"), "12.3K");
-  EXPECT_EQ(test.Label("Canvas/Shop/Cash"), "12.3K");
+  EXPECT_EQ(test.Label(Paths::wallet), "12.3K");
+  EXPECT_EQ(test.Label(Paths::shop / "Cash"), "12.3K");
   const std::string diamonds = Number::ToText(Shipped().general.startDiamond);
-  EXPECT_EQ(test.Label("Canvas/TopBar/Diamond"), diamonds);
-  EXPECT_EQ(test.Label("Canvas/Shop/Diamond"), diamonds);
+  EXPECT_EQ(test.Label(Paths::walletDiamonds), diamonds);
+  EXPECT_EQ(test.Label(Paths::shop / "Diamond"), diamonds);
   // The saved rate stands at start even though the managers would give another.
-  EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), "Offline 1.5K/s");
+  EXPECT_EQ(test.Label(Paths::topBar / "IdleCash"), "Offline 1.5K/s");
   EXPECT_EQ(Live().Current().idleCash, 1500);
 }
 
@@ -108,7 +109,7 @@ TEST_F(HubWalletTest, SetCashAddsTheWholePartAndTellsEverySubscriberInOrder) {
     EXPECT_EQ(Live().cash, expected) << c.amount;
     const std::vector<std::pair<int, double>> inOrder = {{1, expected}, {2, expected}};
     EXPECT_EQ(heard, inOrder) << c.amount;
-    EXPECT_EQ(test.Label("Canvas/TopBar/Cash"), GameUtilities::Currencies::Convert(expected));
+    EXPECT_EQ(test.Label(Paths::wallet), GameUtilities::Currencies::Convert(expected));
   }
 }
 
@@ -118,8 +119,8 @@ TEST_F(HubWalletTest, SetDiamondAddsAndShowsThePlainNumber) {
   Hub().SetDiamond(1234);
   Hub().SetDiamond(-4);
   EXPECT_EQ(Live().diamond, 30 + 1230);
-  EXPECT_EQ(test.Label("Canvas/TopBar/Diamond"), "1260");
-  EXPECT_EQ(test.Label("Canvas/Shop/Diamond"), "1260");
+  EXPECT_EQ(test.Label(Paths::walletDiamonds), "1260");
+  EXPECT_EQ(test.Label(Paths::shop / "Diamond"), "1260");
 }
 
 TEST_F(HubWalletTest, SetDiamondTellsEverySubscriberTheNewCountInOrder) {
@@ -205,7 +206,7 @@ TEST_F(HubIdleRateTest, FollowsTheSlowestManagedStage) {
     const double rate = Number::RoundHalfEven(bottleneck / 100.0 * Shipped().general.idleCashRate);
     EXPECT_EQ(Live().Current().idleCash, rate) << c.name;
     EXPECT_EQ(heard, rate) << c.name;
-    EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), "Offline " + GameUtilities::Currencies::Convert(rate) + "/s") << c.name;
+    EXPECT_EQ(test.Label(Paths::topBar / "IdleCash"), "Offline " + GameUtilities::Currencies::Convert(rate) + "/s") << c.name;
     if (c.bound != decltype(c.bound)::Zero) {
       EXPECT_GT(rate, 0) << c.name;
     }
@@ -233,11 +234,11 @@ TEST_F(HubUnlockTest, AddsALevelOneFloorAtTheEndAndStartsAManagedElevatorOnlyFor
       EXPECT_EQ(kitchen[i]->cash, 0);
       EXPECT_EQ(Hub().kitchenController[i]->kitchenData, kitchen[i].get());
     }
-    EXPECT_EQ(test.scene().Find("World/KitchenContent")->GetChild(1).GetComponent<KitchenController>(),
+    EXPECT_EQ(test.scene().Find(Paths::kitchenContent)->GetChild(1).GetComponent<KitchenController>(),
               Hub().kitchenController[1]);
     // A new floor is no reason to recompute the idle rate.
     EXPECT_EQ(Live().Current().idleCash, 42);
-    EXPECT_EQ(test.Label("Canvas/TopBar/IdleCash"), "Offline 42/s");
+    EXPECT_EQ(test.Label(Paths::topBar / "IdleCash"), "Offline 42/s");
   }
 }
 
@@ -258,7 +259,7 @@ TEST_F(HubTutorialTest, TheFirstHintShowsWhileItsStepIsOpen) {
   for (const bool done : {false, true}) {
     saved.tutorialCompleted = done ? std::vector<int32_t>{1} : std::vector<int32_t>{};
     Start();
-    EXPECT_EQ(test.scene().Find("World/KitchenContent/Barrier/tutorial_1")->activeSelf(), !done);
+    EXPECT_EQ(test.scene().Find(Paths::barrier / "tutorial_1")->activeSelf(), !done);
   }
 }
 

@@ -19,21 +19,22 @@
 #include "game/production/GameManager.h"
 #include "game/shell/AdsController.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/TestHost.h"
 
 class IdleSceneTest : public testing::Test {
  protected:
-  static constexpr const char* statusButton = "Canvas/BoostStatus";
-  static constexpr const char* statusMultiplier = "Canvas/BoostStatus/Multiplier/Value";
-  static constexpr const char* statusRemaining = "Canvas/BoostStatus/Remaining";
-  static constexpr const char* boostPopup = "Canvas/BoostPopup/Popup";
-  static constexpr const char* inventoryButton = "Canvas/InventoryButton";
-  static constexpr const char* inventoryPopup = "Canvas/Inventory/Popup";
-  static constexpr const char* inventoryRows = "Canvas/Inventory/Popup/List/Content";
-  static constexpr const char* offlinePopup = "Canvas/OfflinePopup/Popup";
-  static constexpr const char* walletLabel = "Canvas/TopBar/Cash";
+  static constexpr ScenePath statusButton = Paths::boostButton;
+  inline static const std::string statusMultiplier = Paths::boostButton / "Multiplier/Value";
+  inline static const std::string statusRemaining = Paths::boostButton / "Remaining";
+  static constexpr ScenePath boostPopup = Paths::boost;
+  static constexpr ScenePath inventoryButton = Paths::itemsButton;
+  static constexpr ScenePath inventoryPopup = Paths::items;
+  inline static const std::string inventoryRows = Paths::items / "List/Content";
+  static constexpr ScenePath offlinePopup = Paths::offline;
+  static constexpr ScenePath walletLabel = Paths::wallet;
 
   IdleSceneTest() { saved.tutorialCompleted = {1, 2, 3, 4, 5, 6}; }
 
@@ -114,7 +115,7 @@ class IdleSceneTest : public testing::Test {
     const GameObject* object = test.scene().Find(path);
     return object && object->activeSelf();
   }
-  bool Shown(const std::string& path) {
+  bool Shown(std::string_view path) {
     const GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
   }

@@ -16,13 +16,15 @@
 #include "game/data/RewardTablesLoader.h"
 #include "game/rewards/InboxManager.h"
 #include "game/rewards/InboxRewardCollector.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GrowthSceneTest.h"
 
 namespace {
 
-constexpr const char* inboxButton = "Canvas/BottomBar/InboxButton";
-constexpr const char* marker = "Canvas/BottomBar/InboxButton/Marker";
-constexpr const char* rows = "Canvas/Inbox/Popup/List/Content";
+constexpr ScenePath inboxButton = Paths::inboxButton;
+const std::string marker = Paths::inboxButton / "Marker";
+const std::string rows = Paths::inbox / "List/Content";
 
 RewardData Item(RewardType type, int32_t amount) { return {amount, type, "diamond", std::nullopt}; }
 RewardData Cash(int32_t least, double minutes) { return {least, RewardType::Coin, "Coin", minutes}; }
@@ -118,10 +120,10 @@ TEST_F(InboxTest, EntriesBeyondThePanelScrollIntoViewAndOnlyTheShownOnesCanBeTap
   StartWithEmptyInbox();
   for (int i = 0; i < 8; ++i) Post("entry " + std::to_string(i), {Item(RewardType::Daimond, 1 << i)});
   Open();
-  const ScrollView& list = *test.scene().Find("Canvas/Inbox/Popup/List")->GetComponent<ScrollView>();
+  const ScrollView& list = *test.scene().Find(Paths::inbox / "List")->GetComponent<ScrollView>();
   const CanvasRect viewport = list.Viewport();
-  const CanvasRect panel = DrawnRect(*test.scene().Find("Canvas/Inbox/Popup/Panel"));
-  EXPECT_GE(viewport.y, DrawnRect(*test.scene().Find("Canvas/Inbox/Popup/Close")).y + 60.0f) << "under the close button";
+  const CanvasRect panel = DrawnRect(*test.scene().Find(Paths::inbox / "Panel"));
+  EXPECT_GE(viewport.y, DrawnRect(*test.scene().Find(Paths::inbox / PanelParts::frameClose)).y + 60.0f) << "under the close button";
   EXPECT_LE(viewport.y + viewport.height, panel.y + panel.height);
   // The sixth row lies below the viewport, still on the canvas: a tap at its point reaches no button.
   const Vector2 hidden = DrawnRect(*test.scene().Find(Row(5, "Collect"))).Centre();

@@ -8,6 +8,8 @@
 #include "game/production/BoostController.h"
 #include "game/production/ManagerController.h"
 #include "game/production/TransporterController.h"
+#include "scenes/Paths.h"
+#include "scenes/StationTemplates.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
@@ -44,11 +46,11 @@ TEST_F(KitchenFloorTest, TapSendsTheWorkerWhoDropsOneLoadAtTheShaftAfterOneCycle
   EXPECT_EQ(Worker().animatorTransform->localScale.x, -1.0f);
   test.Step(Walk() - 1);
   EXPECT_EQ(FloorStock(), 0);
-  EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/CashText"), "0");
+  EXPECT_EQ(test.Label(Paths::floor / "CashText"), "0");
 
   test.Step();
   EXPECT_EQ(FloorStock(), Load());
-  EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/CashText"), GameUtilities::Currencies::Convert(Load()));
+  EXPECT_EQ(test.Label(Paths::floor / "CashText"), GameUtilities::Currencies::Convert(Load()));
   EXPECT_TRUE(Worker().isIdle);
   EXPECT_EQ(Worker().animator->GetCurrent(0)->animation, "Idle_01");
   EXPECT_EQ(Worker().animator->timeScale, 1.0f);
@@ -144,7 +146,7 @@ TEST_F(KitchenFloorTest, AnUpgradePastABonusLevelAddsAWorkerToTheRightWhoStartsU
     Live().Current().kitchen[0]->level = bonusLevel;
     Floor().Upgrade();
     ASSERT_EQ(Floor().transporterController.size(), 2u);
-    EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/LevelText"), "Level " + std::to_string(bonusLevel));
+    EXPECT_EQ(test.Label(Paths::floor / "LevelText"), "Level " + std::to_string(bonusLevel));
     const Vector3 first = Worker(0).restingPosition;
     const Vector3 second = Worker(1).restingPosition;
     EXPECT_NEAR(second.x - first.x, 0.2f, 1e-5f);
@@ -192,7 +194,7 @@ TEST_F(KitchenFloorTest, TheManagerButtonFinishesTheManagerStepOnceTheRestaurant
     saved.tutorialCompleted = restaurantStepDone ? std::vector<int32_t>{1, 2, 3, 4} : std::vector<int32_t>{1, 2, 3};
     Start();
     EXPECT_EQ(Floor().tutorial_5->activeSelf(), restaurantStepDone);
-    ASSERT_TRUE(test.Tap("World/KitchenContent/KitchenFloor/ManagerSlot"));
+    ASSERT_TRUE(test.Tap(Paths::floor / stationManager));
     EXPECT_FALSE(Floor().tutorial_5->activeSelf());
     EXPECT_EQ(ManagerPopup::Instance().station, &Floor());
     EXPECT_TRUE(ManagerPopup::Instance().targetPopup->activeSelf());
@@ -241,8 +243,8 @@ namespace {
 TEST_F(KitchenFloorTest, AFloorBelowTheCanvasIsTappedAfterScrollingToIt) {
   for (int i = 0; i < 8; ++i) AddFloor();
   Start();
-  constexpr const char* bottomTap = "World/KitchenContent/KitchenFloor[0]/Tap";
-  constexpr const char* topTap = "World/KitchenContent/KitchenFloor[7]/Tap";
+  const std::string bottomTap = Paths::kitchenContent / "KitchenFloor[0]/Tap";
+  const std::string topTap = Paths::kitchenContent / "KitchenFloor[7]/Tap";
   TransporterController& bottomWorker = *Floor(7).transporterController.at(0);
   EXPECT_FALSE(test.Tap(bottomTap)) << "off the canvas before scrolling";
   EXPECT_TRUE(bottomWorker.isIdle);

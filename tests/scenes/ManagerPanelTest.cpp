@@ -15,16 +15,18 @@
 #include "game/production/ManagerController.h"
 #include "game/production/TransporterController.h"
 #include "game/shell/Notification.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
+#include "scenes/StationTemplates.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-constexpr const char* floorSlot = "World/KitchenContent/KitchenFloor/ManagerSlot";
-constexpr const char* restaurantSlot = "World/Restaurant/ManagerSlot";
-constexpr const char* panel = "Canvas/ManagerPopup/Popup";
-constexpr const char* working = "Canvas/ManagerPopup/Popup/AssignContent/ManagerItem";
-constexpr const char* newestIdle = "Canvas/ManagerPopup/Popup/List/UnassignContent/ManagerItem[0]";
+const std::string floorSlot = Paths::floor / stationManager;
+const std::string restaurantSlot = Paths::restaurant / stationManager;
+constexpr ScenePath panel = Paths::managers;
+const std::string working = Paths::managers / "AssignContent/ManagerItem";
+const std::string newestIdle = Paths::managers / "List/UnassignContent/ManagerItem[0]";
 
 class ManagerPanelTest : public GameSceneTest {
  protected:
@@ -37,7 +39,6 @@ class ManagerPanelTest : public GameSceneTest {
     }, gameSceneName);
     test.StepSeconds(1.5);
   }
-  static std::string In(const char* at, const char* path) { return std::string(at) + "/" + path; }
   // The price of the next kitchen hire after `hired` ones, known before the scene starts.
   static double KitchenPrice(int32_t hired) {
     GameProcess rules;
@@ -64,8 +65,8 @@ TEST_F(ManagerPanelTest, ACashHireIntoAnEmptySlotStartsTheStationAndRaisesTheNex
   saved.cash = KitchenPrice(0) + KitchenPrice(1);
   StartWithShell();
   ASSERT_TRUE(test.Tap(floorSlot));
-  EXPECT_EQ(test.Label(In(panel, "Hire/ManagerPriceText")), GameUtilities::Currencies::Convert(Shipped().kitchen.baseManagerPrice));
-  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
+  EXPECT_EQ(test.In(panel).Label("Hire/ManagerPriceText"), GameUtilities::Currencies::Convert(Shipped().kitchen.baseManagerPrice));
+  ASSERT_TRUE(test.In(panel).Tap("Hire"));
   ASSERT_EQ(Profiles().size(), 1u);
   EXPECT_TRUE(Profiles()[0]->assign);
   EXPECT_EQ(Profiles()[0]->price, KitchenPrice(0));
@@ -75,12 +76,12 @@ TEST_F(ManagerPanelTest, ACashHireIntoAnEmptySlotStartsTheStationAndRaisesTheNex
   EXPECT_EQ(Stored()->Current().profile.size(), 1u) << "the hire is saved at once";
   EXPECT_EQ(Stored()->cash, KitchenPrice(1));
   EXPECT_TRUE(test.Shown(working));
-  EXPECT_EQ(test.Label(In(panel, "Hire/ManagerPriceText")), GameUtilities::Currencies::Convert(KitchenPrice(1)));
+  EXPECT_EQ(test.In(panel).Label("Hire/ManagerPriceText"), GameUtilities::Currencies::Convert(KitchenPrice(1)));
   EXPECT_EQ(KitchenPrice(1), Shipped().kitchen.baseManagerPrice * Shipped().kitchen.hireManagerFactor);
 
   // The slot is taken now: the next hire waits at the top of the idle list.
   test.Step();
-  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
+  ASSERT_TRUE(test.In(panel).Tap("Hire"));
   ASSERT_EQ(Profiles().size(), 2u);
   EXPECT_FALSE(Profiles()[1]->assign);
   EXPECT_EQ(Floor().managerController->managerProfile, Profiles()[0].get());
@@ -99,7 +100,7 @@ TEST_F(ManagerPanelTest, TheHiresSaveHoldsTheIdleRateItStarts) {
   StartWithShell();
   ASSERT_EQ(Live().Current().idleCash, 0);
   ASSERT_TRUE(test.Tap(restaurantSlot));
-  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
+  ASSERT_TRUE(test.In(panel).Tap("Hire"));
   ASSERT_GT(Live().Current().idleCash, 0);
   EXPECT_EQ(Stored()->Current().idleCash, Live().Current().idleCash);
 }
@@ -109,8 +110,8 @@ TEST_F(ManagerPanelTest, TwoHireTapsInOneFrameHireOnce) {
   saved.cash = 1e9;
   StartWithShell();
   ASSERT_TRUE(test.Tap(floorSlot));
-  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
-  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
+  ASSERT_TRUE(test.In(panel).Tap("Hire"));
+  ASSERT_TRUE(test.In(panel).Tap("Hire"));
   EXPECT_EQ(Profiles().size(), 1u);
   EXPECT_EQ(Live().cash, 1e9 - KitchenPrice(0));
 }
@@ -121,10 +122,10 @@ TEST_F(ManagerPanelTest, AVideoHireIsFreeNeverAJuniorAndCountsAsAHire) {
   StartWithShell();
   ASSERT_EQ(Shipped().experienceRate.front().experience, Experience::Junior);
   ASSERT_TRUE(test.Tap(floorSlot));
-  ASSERT_TRUE(test.Shown(In(panel, "HireSpecial"))) << "shown once the hiring step is done";
+  ASSERT_TRUE(test.In(panel).Shown("HireSpecial")) << "shown once the hiring step is done";
   for (int hire = 0; hire < 5; ++hire) {
     SCOPED_TRACE(hire);
-    ASSERT_TRUE(test.Tap(In(panel, "HireSpecial")));
+    ASSERT_TRUE(test.In(panel).Tap("HireSpecial"));
     WatchVideo();
     ASSERT_EQ(Profiles().size(), static_cast<size_t>(hire + 1));
     EXPECT_NE(Profiles().back()->experience, Experience::Junior);
@@ -139,7 +140,7 @@ TEST_F(ManagerPanelTest, AVideoRewardAfterThePanelClosedHiresNobody) {
   AddFloor();
   StartWithShell();
   ASSERT_TRUE(test.Tap(floorSlot));
-  ASSERT_TRUE(test.Tap(In(panel, "HireSpecial")));
+  ASSERT_TRUE(test.In(panel).Tap("HireSpecial"));
   ManagerPopup::Instance().Close();  // the panel closes under the video
   WatchVideo();
   EXPECT_TRUE(Profiles().empty());
@@ -155,7 +156,7 @@ TEST_F(ManagerPanelTest, AssigningAnIdleManagerSwapsItWithTheWorkingOne) {
   ManagerProfile* first = Profiles()[0].get();
   ManagerProfile* second = Profiles()[1].get();
   ASSERT_TRUE(test.Tap(floorSlot));
-  ASSERT_TRUE(test.Tap(In(newestIdle, "UnassignLayout/Assign")));
+  ASSERT_TRUE(test.In(newestIdle).Tap("UnassignLayout/Assign"));
   EXPECT_EQ(Floor().managerController->managerProfile, second);
   EXPECT_TRUE(second->assign);
   EXPECT_FALSE(first->assign);
@@ -170,12 +171,12 @@ TEST_F(ManagerPanelTest, AWaitingListLongerThanThePanelScrollsBetweenItsHeaderAn
   for (int i = 1; i < 9; ++i) saved.Current().profile[static_cast<size_t>(i)]->assign = false;
   StartWithShell();
   ASSERT_TRUE(test.Tap(floorSlot));
-  const ScrollView& list = *test.scene().Find(In(panel, "List"))->GetComponent<ScrollView>();
+  const ScrollView& list = *test.scene().Find(test.In(panel) / "List")->GetComponent<ScrollView>();
   const CanvasRect viewport = list.Viewport();
-  EXPECT_GT(viewport.y, DrawnRect(*test.scene().Find(In(panel, "Idle"))).y) << "under the header";
-  EXPECT_LE(viewport.y + viewport.height, DrawnRect(*test.scene().Find(In(panel, "Hire"))).y) << "above the hire buttons";
+  EXPECT_GT(viewport.y, DrawnRect(*test.scene().Find(test.In(panel) / "Idle")).y) << "under the header";
+  EXPECT_LE(viewport.y + viewport.height, DrawnRect(*test.scene().Find(test.In(panel) / "Hire")).y) << "above the hire buttons";
   // The rows are added newest first, so the first waiting manager is the last row.
-  const std::string oldest = "Canvas/ManagerPopup/Popup/List/UnassignContent/ManagerItem[7]/UnassignLayout/Assign";
+  const std::string oldest = Paths::managers / "List/UnassignContent/ManagerItem[7]/UnassignLayout/Assign";
   EXPECT_TRUE(AimTap(test.scene(), oldest).offCanvas) << "scrolled out below the hire buttons";
   ASSERT_TRUE(test.ScrollTo(oldest));
   EXPECT_FLOAT_EQ(list.offset(), list.MaxOffset()) << "the last row shows at the end of the list";
@@ -194,20 +195,20 @@ TEST_F(ManagerPanelTest, UnassigningDuringTheActivePeriodStartsTheFullRest) {
   StartWithShell();
   ManagerProfile& manager = *Profiles()[0];
   const int32_t rest = GameProcess::Instance().GetManagerSkillCooldown(manager.experience, manager.skill);
-  ASSERT_TRUE(test.Tap(In(restaurantSlot, "Activate")));
+  ASSERT_TRUE(test.In(restaurantSlot).Tap("Activate"));
   test.StepSeconds(5);
   ASSERT_TRUE(test.Tap(restaurantSlot));
-  ASSERT_TRUE(test.Tap(In(working, "AssignedLayout/Unassign")));
+  ASSERT_TRUE(test.In(working).Tap("AssignedLayout/Unassign"));
   EXPECT_FALSE(Restaurant().managerController->hasManager);
   EXPECT_EQ(Restaurant().boostController->walkingSpeedBoost, 1.0f);
-  EXPECT_FALSE(test.Shown(In(restaurantSlot, "Activate")));
+  EXPECT_FALSE(test.In(restaurantSlot).Shown("Activate"));
   EXPECT_EQ(manager.state, ManagerState::Cooldown);
   EXPECT_EQ(manager.remainingTime, rest);
 
   test.StepSeconds(100);
-  ASSERT_TRUE(test.Tap(In(newestIdle, "UnassignLayout/Assign")));
+  ASSERT_TRUE(test.In(newestIdle).Tap("UnassignLayout/Assign"));
   EXPECT_EQ(manager.remainingTime, rest - 100);
-  EXPECT_EQ(test.Label(In(restaurantSlot, "TimeText")), GameUtilities::DateTime::Convert(rest - 100));
+  EXPECT_EQ(test.In(restaurantSlot).Label("TimeText"), GameUtilities::DateTime::Convert(rest - 100));
 }
 
 TEST_F(ManagerPanelTest, ASaleYieldsHalfThePriceAtOnceOrAllOfItAfterAVideo) {
@@ -224,16 +225,16 @@ TEST_F(ManagerPanelTest, ASaleYieldsHalfThePriceAtOnceOrAllOfItAfterAVideo) {
     AddIdleRestaurantManager(c.price);
     StartWithShell();
     ASSERT_TRUE(test.Tap(restaurantSlot));
-    ASSERT_TRUE(test.Tap(In(newestIdle, "UnassignLayout/Sell")));
-    EXPECT_EQ(test.Label("Canvas/SellManager/Popup/Price"), GameUtilities::Currencies::Convert(c.price));
-    ASSERT_TRUE(test.Tap(c.video ? "Canvas/SellManager/Popup/SellFull" : "Canvas/SellManager/Popup/SellHalf"));
+    ASSERT_TRUE(test.In(newestIdle).Tap("UnassignLayout/Sell"));
+    EXPECT_EQ(test.Label(Paths::sellManager / "Price"), GameUtilities::Currencies::Convert(c.price));
+    ASSERT_TRUE(test.Tap(c.video ? Paths::sellManager / "SellFull" : Paths::sellManager / "SellHalf"));
     if (c.video) WatchVideo();
     EXPECT_EQ(Live().cash, c.paid);
     EXPECT_TRUE(Profiles().empty());
     EXPECT_TRUE(Stored()->Current().profile.empty()) << "the sale is saved at once";
-    EXPECT_FALSE(test.Shown("Canvas/SellManager/Popup"));
+    EXPECT_FALSE(test.Shown(Paths::sellManager));
     EXPECT_FALSE(test.Shown(newestIdle));
-    EXPECT_EQ(test.Label("Shell/SafeArea/Notice/Text"),
+    EXPECT_EQ(test.Label(Paths::notice / "Text"),
               "Manager sold for <color=#FBFF00FF>" + GameUtilities::Currencies::Convert(c.paid) + "</color> coin");
   }
 }
@@ -244,9 +245,9 @@ TEST_F(ManagerPanelTest, SellingAWorkingManagerEmptiesItsSlotFirst) {
   StartWithShell();
   ManagerProfile& manager = *Profiles()[0];
   ASSERT_TRUE(test.Tap(restaurantSlot));
-  EXPECT_FALSE(test.Shown(In(working, "UnassignLayout/Sell"))) << "a working manager offers no sale";
+  EXPECT_FALSE(test.In(working).Shown("UnassignLayout/Sell")) << "a working manager offers no sale";
   ManagerPopup::Instance().SellConfirm(manager, *test.scene().Find(working));
-  ASSERT_TRUE(test.Tap("Canvas/SellManager/Popup/SellHalf"));
+  ASSERT_TRUE(test.Tap(Paths::sellManager / "SellHalf"));
   EXPECT_TRUE(Profiles().empty());
   EXPECT_FALSE(Restaurant().managerController->hasManager);
   EXPECT_EQ(Restaurant().managerController->managerProfile, nullptr);
@@ -259,13 +260,13 @@ TEST_F(ManagerPanelTest, TheHiringStepEndsWithTheFirstCashHirePressEvenWithoutTh
   saved.cash = 0;
   StartWithShell();
   ASSERT_TRUE(test.Tap(floorSlot));
-  EXPECT_TRUE(test.Shown(In(panel, "Tutorial6")));
-  EXPECT_FALSE(test.Shown(In(panel, "HireSpecial")));
-  ASSERT_TRUE(test.Tap(In(panel, "Hire")));
+  EXPECT_TRUE(test.In(panel).Shown("Tutorial6"));
+  EXPECT_FALSE(test.In(panel).Shown("HireSpecial"));
+  ASSERT_TRUE(test.In(panel).Tap("Hire"));
   EXPECT_TRUE(Profiles().empty());
   EXPECT_TRUE(Hub().IsDoneTutorial(6));
-  EXPECT_FALSE(test.Shown(In(panel, "Tutorial6")));
-  EXPECT_TRUE(test.Shown(In(panel, "HireSpecial")));
+  EXPECT_FALSE(test.In(panel).Shown("Tutorial6"));
+  EXPECT_TRUE(test.In(panel).Shown("HireSpecial"));
 }
 
 }  // namespace

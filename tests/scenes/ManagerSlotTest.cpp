@@ -13,13 +13,15 @@
 #include "game/economy/GameProcess.h"
 #include "game/production/BoostController.h"
 #include "game/production/ManagerController.h"
+#include "scenes/Paths.h"
+#include "scenes/StationTemplates.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-constexpr const char* slot = "World/Restaurant/ManagerSlot";
-constexpr const char* activate = "World/Restaurant/ManagerSlot/Activate";
-constexpr const char* countdown = "World/Restaurant/ManagerSlot/TimeText";
+const std::string slot = Paths::restaurant / stationManager;
+const std::string activate = Paths::restaurant / "ManagerSlot/Activate";
+const std::string countdown = Paths::restaurant / "ManagerSlot/TimeText";
 
 class ManagerSlotTest : public GameSceneTest {
  protected:
@@ -51,7 +53,7 @@ TEST_F(ManagerSlotTest, ActivationRunsTheEffectForItsDurationThenRestsUntilReady
   HireRestaurantManager(ManagerSkill::WalkingSpeed);
   Start();
   ASSERT_EQ(test.scene().Find(slot)->GetComponent<ManagerController>(), &Slot());
-  EXPECT_EQ(test.scene().Find("World/Restaurant/ManagerSlot/Manager/Figure")->GetComponent<SkeletonAnimation>()->skin,
+  EXPECT_EQ(test.scene().Find(Paths::restaurant / "ManagerSlot/Manager/Figure")->GetComponent<SkeletonAnimation>()->skin,
             "Manager01");
   ASSERT_TRUE(ButtonShown());
   EXPECT_EQ(test.Label(countdown), "");
@@ -62,14 +64,14 @@ TEST_F(ManagerSlotTest, ActivationRunsTheEffectForItsDurationThenRestsUntilReady
   EXPECT_EQ(Profile().state, ManagerState::Boosting);
   EXPECT_EQ(WalkingBoost(), static_cast<float>(GameProcess::Instance().GetManagerSkillEffective(Experience::Junior, ManagerSkill::WalkingSpeed)));
   EXPECT_EQ(test.Label(countdown), GameUtilities::DateTime::Convert(Duration()));
-  EXPECT_TRUE(test.scene().Find("World/Restaurant/ManagerSlot/BoostEffect")->activeSelf());
+  EXPECT_TRUE(test.scene().Find(Paths::restaurant / "ManagerSlot/BoostEffect")->activeSelf());
 
   test.StepSeconds(10);
   EXPECT_EQ(test.Label(countdown), GameUtilities::DateTime::Convert(Duration() - 10));
   test.StepSeconds(Duration() - 10);
   EXPECT_EQ(Profile().state, ManagerState::Cooldown);
   EXPECT_EQ(WalkingBoost(), 1.0f) << "the effect ends with the active period";
-  EXPECT_FALSE(test.scene().Find("World/Restaurant/ManagerSlot/BoostEffect")->activeSelf());
+  EXPECT_FALSE(test.scene().Find(Paths::restaurant / "ManagerSlot/BoostEffect")->activeSelf());
   EXPECT_EQ(test.Label(countdown), GameUtilities::DateTime::Convert(Rest()));
 
   test.StepSeconds(Rest());
@@ -126,8 +128,8 @@ TEST_F(ManagerSlotTest, APriceReductionRepricesTheOpenPanelAtItsStartAndEnd) {
   const double reduced = GameProcess::Instance().GetUpgradePrice(1, 1, off, Location::Restaurant, 0);
   ASSERT_LT(reduced, full);
   ASSERT_TRUE(test.Tap(activate));
-  ASSERT_TRUE(test.Tap("World/Restaurant/UpgradeButton"));
-  const char* price = "Canvas/RestaurantPopup/Popup/Upgrade/UpgradePrice";
+  ASSERT_TRUE(test.Tap(Paths::restaurant / stationUpgrade));
+  const std::string price = Paths::restaurantPanel / "Upgrade/UpgradePrice";
   EXPECT_EQ(test.Label(price), GameUtilities::Currencies::Convert(reduced));
   test.StepSeconds(GameProcess::Instance().GetManagerSkillDuration(Experience::Junior, ManagerSkill::UpgradeCost) + 1);
   EXPECT_EQ(test.Label(price), GameUtilities::Currencies::Convert(full)) << "the open panel heard the end";

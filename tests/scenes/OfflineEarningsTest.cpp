@@ -6,14 +6,15 @@
 #include <numeric>
 
 #include "game/growth/OfflinePopup.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/IdleSceneTest.h"
 
 namespace {
 
 class OfflineEarningsTest : public IdleSceneTest {
  protected:
-  static constexpr const char* collect = "Canvas/OfflinePopup/Popup/Collect";
-  static constexpr const char* twice = "Canvas/OfflinePopup/Popup/Double";
+  inline static const std::string collect = Paths::offlineCollect;
+  inline static const std::string twice = Paths::offlineDouble;
 
   OfflineEarningsTest() {
     configuration.general.minOfflineTime = 300;
@@ -23,7 +24,7 @@ class OfflineEarningsTest : public IdleSceneTest {
   std::string Line(const char* name) { return test.Label(std::string(offlinePopup) + "/" + name); }
   double Waiting() { return Live().Current().offlineCashGain; }
   // The wallet's gains from a tap on `button` until the coins have landed.
-  std::vector<double> CollectBy(const char* button) {
+  std::vector<double> CollectBy(std::string_view button) {
     return Gains([&] {
       EXPECT_TRUE(test.Tap(button));
       test.StepSeconds(3.0);
@@ -179,7 +180,7 @@ TEST_F(OfflineEarningsTest, WithoutAVideoTheNoticeShowsAndThePlainCollectStillWo
   Start();
   test.StepSeconds(1.5);
   ASSERT_TRUE(test.Tap(twice));
-  EXPECT_EQ(test.Label("Shell/SafeArea/Notice/Text"), "No available video at the moment.");
+  EXPECT_EQ(test.Label(Paths::notice / "Text"), "No available video at the moment.");
   EXPECT_TRUE(Shown(offlinePopup));
   const std::vector<double> paid = CollectBy(collect);
   EXPECT_DOUBLE_EQ(std::accumulate(paid.begin(), paid.end(), 0.0), 10000);

@@ -15,12 +15,14 @@
 #include "engine/ui/TapTarget.h"
 #include "game/data/GameUtilities.h"
 #include "game/production/ManagerController.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-constexpr const char* list = "Canvas/OverviewPopup/Popup/List";
-constexpr const char* content = "Canvas/OverviewPopup/Popup/List/Content";
+const std::string list = Paths::overview / "List";
+const std::string content = Paths::overview / "List/Content";
 
 class OverviewPanelTest : public GameSceneTest {
  protected:
@@ -35,10 +37,10 @@ class OverviewPanelTest : public GameSceneTest {
     AssignManager(Location::Kitchen, 8);
     AssignManager(Location::Restaurant);
     Start();
-    ASSERT_TRUE(test.Tap("Canvas/TopBar/OverviewButton"));
+    ASSERT_TRUE(test.Tap(Paths::overviewButton));
   }
   std::string ActivateAllLook() {
-    return test.scene().Find("Canvas/OverviewPopup/Popup/ActivateAll")->GetComponent<Image>()->sprite;
+    return test.scene().Find(Paths::overview / "ActivateAll")->GetComponent<Image>()->sprite;
   }
 };
 
@@ -48,7 +50,7 @@ TEST_F(OverviewPanelTest, OneRowPerStationTheElevatorFirstAndTheKitchensTotal) {
   AddFloor(7);
   AssignManager(Location::Kitchen, 1);
   Start();
-  ASSERT_TRUE(test.Tap("Canvas/TopBar/OverviewButton"));
+  ASSERT_TRUE(test.Tap(Paths::overviewButton));
   const char* titles[] = {"Elevator Lv. 1", "Restaurant Lv. 1", "Kitchen Lv. 3", "Kitchen Lv. 1", "Kitchen Lv. 7"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(test.Label(Row(i, "Title")), titles[i]) << i;
   EXPECT_EQ(test.scene().Find(content)->childCount(), 5u);
@@ -61,10 +63,10 @@ TEST_F(OverviewPanelTest, OneRowPerStationTheElevatorFirstAndTheKitchensTotal) {
             GameUtilities::Currencies::Convert(Floor(1).kitchenProperties.totalExtraction) + "/s");
   const double total = Floor(0).kitchenProperties.totalExtraction + Floor(1).kitchenProperties.totalExtraction +
                        Floor(2).kitchenProperties.totalExtraction;
-  EXPECT_EQ(test.Label("Canvas/OverviewPopup/Popup/TotalExtraction"), GameUtilities::Currencies::Convert(total) + "/s");
+  EXPECT_EQ(test.Label(Paths::overview / "TotalExtraction"), GameUtilities::Currencies::Convert(total) + "/s");
   EXPECT_EQ(ActivateAllLook(), "ActivateAllButton");
 
-  ASSERT_TRUE(test.Tap("Canvas/OverviewPopup/Popup/Close"));
+  ASSERT_TRUE(test.Tap(Paths::overview / PanelParts::frameClose));
   test.Step();
   EXPECT_EQ(test.scene().Find(content)->childCount(), 0u) << "the rows are gone with the panel";
 }
@@ -79,9 +81,9 @@ TEST_F(OverviewPanelTest, ActivateAllStartsOnlyTheReadyManagers) {
   ManagerProfile& kitchen = *Live().Current().profile[0];
   ManagerProfile& elevator = *Live().Current().profile[1];
   const int32_t elevatorLeft = elevator.remainingTime;
-  ASSERT_TRUE(test.Tap("Canvas/TopBar/OverviewButton"));
+  ASSERT_TRUE(test.Tap(Paths::overviewButton));
   EXPECT_EQ(ActivateAllLook(), "ActivateAllButton") << "one manager is ready";
-  ASSERT_TRUE(test.Tap("Canvas/OverviewPopup/Popup/ActivateAll"));
+  ASSERT_TRUE(test.Tap(Paths::overview / "ActivateAll"));
   EXPECT_EQ(kitchen.state, ManagerState::Boosting);
   EXPECT_EQ(elevator.state, ManagerState::Boosting);
   EXPECT_EQ(elevator.remainingTime, elevatorLeft) << "a boosting manager is not started again";
@@ -91,18 +93,18 @@ TEST_F(OverviewPanelTest, ActivateAllStartsOnlyTheReadyManagers) {
 TEST_F(OverviewPanelTest, WithoutManagersEveryRowIsIdleAndNothingCanBeActivated) {
   AddFloor();
   Start();
-  ASSERT_TRUE(test.Tap("Canvas/TopBar/OverviewButton"));
+  ASSERT_TRUE(test.Tap(Paths::overviewButton));
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(test.Shown(Row(i, "UnassignLayout"))) << i;
   EXPECT_EQ(ActivateAllLook(), "ActivateAllButtonDisabled");
-  ASSERT_TRUE(test.Tap("Canvas/OverviewPopup/Popup/ActivateAll"));
+  ASSERT_TRUE(test.Tap(Paths::overview / "ActivateAll"));
 }
 
 TEST_F(OverviewPanelTest, NineFloorsScrollUnderThePanelsHeaderAndTheLastRowCanBeTapped) {
   StartNineFloors();
   const std::string lastBoost = Row(10, "AssignLayout/Activate");
   const CanvasRect viewport = List().Viewport();
-  const CanvasRect panel = DrawnRect(*test.scene().Find("Canvas/OverviewPopup/Popup/Panel"));
-  EXPECT_GE(viewport.y, DrawnRect(*test.scene().Find("Canvas/OverviewPopup/Popup/ActivateAll")).y + 50.0f)
+  const CanvasRect panel = DrawnRect(*test.scene().Find(Paths::overview / "Panel"));
+  EXPECT_GE(viewport.y, DrawnRect(*test.scene().Find(Paths::overview / "ActivateAll")).y + 50.0f)
       << "the rows start under the totals";
   EXPECT_LE(viewport.y + viewport.height, panel.y + panel.height) << "and end on the panel";
   EXPECT_GT(List().MaxOffset(), 0.0f) << "eleven rows are more than the panel shows";
@@ -139,7 +141,7 @@ TEST_F(OverviewPanelTest, TheWheelAndThePageKeysScrollTheListAndNeverTheTowerBeh
   }
   test.Scroll(-5000.0f, overList);
   EXPECT_FLOAT_EQ(List().offset(), 0.0f) << "back at the top";
-  ASSERT_TRUE(test.Tap("Canvas/OverviewPopup/Popup/Close"));
+  ASSERT_TRUE(test.Tap(Paths::overview / PanelParts::frameClose));
   test.Scroll(120.0f, overList);
   EXPECT_GT(TowerScroll(), tower) << "with the panel closed the wheel moves the tower";
 }

@@ -15,14 +15,16 @@
 #include "engine/ui/Space.h"
 #include "game/shell/Hotkeys.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
+#include "scenes/StationTemplates.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-constexpr const char* focusFrame = "Hotkeys/Focus";
-constexpr const char* upgradePanel = "Canvas/RestaurantPopup/Popup";
-constexpr const char* inboxRows = "Canvas/Inbox/Popup/List/Content";
+constexpr ScenePath focusFrame = Paths::focusFrame;
+constexpr ScenePath upgradePanel = Paths::restaurantPanel;
+const std::string inboxRows = Paths::inbox / "List/Content";
 const Key tab = Key::Named(Key::Name::Tab);
 const Key backTab = Key::Named(Key::Name::BackTab);
 const Key enter = Key::Named(Key::Name::Enter);
@@ -82,17 +84,17 @@ TEST_F(PanelKeysTest, AWholeSessionWithTheKeysAlone) {
   test.Press(down);
   test.Press(down);
   Press(U'u');
-  ASSERT_TRUE(test.Shown("Canvas/KitchenPopup/Popup"));
-  ASSERT_TRUE(TabTo("Canvas/KitchenPopup/Popup/Upgrade"));
+  ASSERT_TRUE(test.Shown(Paths::kitchenPanel));
+  ASSERT_TRUE(TabTo(Paths::kitchenPanel / "Upgrade"));
   test.Press(enter);
   EXPECT_EQ(live.Current().kitchen.at(0)->level, 2);
   test.Press(escape);
-  EXPECT_FALSE(test.Shown("Canvas/KitchenPopup/Popup"));
+  EXPECT_FALSE(test.Shown(Paths::kitchenPanel));
 
   // A manager for it.
   const size_t managers = live.Current().profile.size();
   Press(U'm');
-  ASSERT_TRUE(TabTo("Canvas/ManagerPopup/Popup/Hire"));
+  ASSERT_TRUE(TabTo(Paths::managers / "Hire"));
   test.Press(space);
   EXPECT_EQ(live.Current().profile.size(), managers + 1);
   test.Press(escape);
@@ -102,7 +104,7 @@ TEST_F(PanelKeysTest, AWholeSessionWithTheKeysAlone) {
   const size_t waiting = InboxRows();
   test.Press(escape);
   Press(U'r');
-  ASSERT_TRUE(TabTo("Canvas/Rewards/Popup/Daily/RewardSlot/Claim"));
+  ASSERT_TRUE(TabTo(Paths::rewards / "Daily/RewardSlot/Claim"));
   test.Press(enter);
   test.Press(escape);
   Press(U'n');
@@ -112,12 +114,12 @@ TEST_F(PanelKeysTest, AWholeSessionWithTheKeysAlone) {
   // A shop offer, bought for diamonds through the confirmation, which takes the focus on its Yes.
   const int32_t diamonds = live.diamond;
   Press(U's');
-  ASSERT_TRUE(TabTo("Canvas/Shop/List/Offers/CashSection/Offer0/Buy"));
+  ASSERT_TRUE(TabTo(Paths::shop / "List/Offers/CashSection/Offer0/Buy"));
   test.Press(enter);
-  ASSERT_TRUE(test.Shown("Shell/SafeArea/Confirm"));
-  EXPECT_EQ(Focused(), "Shell/SafeArea/Confirm/Apply");
+  ASSERT_TRUE(test.Shown(Paths::confirm));
+  EXPECT_EQ(Focused(), Paths::confirmApply);
   test.Press(enter);
-  EXPECT_FALSE(test.Shown("Shell/SafeArea/Confirm"));
+  EXPECT_FALSE(test.Shown(Paths::confirm));
   EXPECT_LT(live.diamond, diamonds);
   test.Press(escape);
   EXPECT_EQ(TopmostPanel(test.scene()), nullptr);
@@ -222,7 +224,7 @@ TEST_F(PanelKeysTest, EnterOnADisabledButtonDoesNothing) {
 
 TEST_F(PanelKeysTest, TheFrameShowsOnceAKeyIsUsedAndIsDrawnOverThePanel) {
   StartWithShell();
-  ASSERT_TRUE(test.Tap("World/Restaurant/UpgradeButton"));
+  ASSERT_TRUE(test.Tap(Paths::restaurant / stationUpgrade));
   test.Step();
   EXPECT_FALSE(test.Shown(focusFrame)) << "a panel opened by the mouse shows no focus";
   test.Press(tab);
@@ -234,7 +236,7 @@ TEST_F(PanelKeysTest, TheFrameShowsOnceAKeyIsUsedAndIsDrawnOverThePanel) {
   Press(U'p');
   test.Step();
   ASSERT_TRUE(test.Shown(focusFrame));
-  EXPECT_EQ(Focused().rfind("Shell/SafeArea/Settings/", 0), 0u) << Focused();
+  EXPECT_EQ(Focused().rfind(Paths::settings / "", 0), 0u) << Focused();
   const auto rootIndex = [&](const char* name) { return test.scene().Find(name)->GetSiblingIndex(); };
   EXPECT_GT(rootIndex("Hotkeys"), rootIndex("Shell"));
   EXPECT_FALSE(test.Tap(restaurantTap)) << "the frame lets nothing through that the panel stops";

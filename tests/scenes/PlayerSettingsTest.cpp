@@ -15,14 +15,15 @@
 #include "engine/ui/Space.h"
 #include "game/production/CoinItemPool.h"
 #include "game/shell/PlayerSettings.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GrowthSceneTest.h"
 
 namespace {
 
 using Choice = PlayerSettings::Choice;
 
-constexpr const char* settingsButton = "Shell/SafeArea/SettingsButton";
-constexpr const char* panel = "Shell/SafeArea/Settings";
+constexpr ScenePath settingsButton = Paths::settingsButton;
+constexpr ScenePath panel = Paths::settings;
 
 class PlayerSettingsTest : public GrowthSceneTest {
  protected:
@@ -54,7 +55,7 @@ TEST_F(PlayerSettingsTest, EveryRowShowsItsValueAndTheNotationCyclesWithTheWalle
   saved.cash = 123456789;
   AddFloor(1, 45678);
   StartWithShell();
-  constexpr const char* floorStock = "World/KitchenContent/KitchenFloor/CashText";
+  const std::string floorStock = Paths::floor / "CashText";
   EXPECT_EQ(test.Label(walletLabel), "123M");
   EXPECT_EQ(test.Label(floorStock), "45.7K");
   OpenSettings();
@@ -134,7 +135,7 @@ TEST_F(PlayerSettingsTest, WithConfirmationsOffDiamondsAreSpentAtTheFirstTap) {
   StartWithShell();
   ASSERT_TRUE(Active(buyDiamond));
   ASSERT_TRUE(test.Tap(buyDiamond));
-  EXPECT_FALSE(Active("Shell/SafeArea/Confirm"));
+  EXPECT_FALSE(Active(Paths::confirm));
   EXPECT_EQ(Hub().kitchenController.size(), 2u);
   EXPECT_EQ(Live().diamond, 20);
   EXPECT_EQ(Stored()->Current().kitchen.size(), 2u);
@@ -146,7 +147,7 @@ TEST_F(PlayerSettingsTest, WithConfirmationsOffDiamondsAreSpentAtTheFirstTap) {
   StartWithShell();
   ASSERT_TRUE(test.ScrollTo(skip));
   ASSERT_TRUE(test.Tap(skip));
-  EXPECT_FALSE(Active("Shell/SafeArea/Confirm"));
+  EXPECT_FALSE(Active(Paths::confirm));
   EXPECT_EQ(Live().diamond, 20);
   EXPECT_EQ(Barrier().state, BarrierState::Unlocked);
 
@@ -160,7 +161,7 @@ TEST_F(PlayerSettingsTest, WithConfirmationsOffDiamondsAreSpentAtTheFirstTap) {
   EXPECT_EQ(test.Label(RowLabel("ConfirmDiamonds")), "Confirm diamonds: On");
   ASSERT_TRUE(test.Tap(std::string(panel) + "/Close"));
   ASSERT_TRUE(test.Tap(buyDiamond));
-  EXPECT_TRUE(Active("Shell/SafeArea/Confirm"));
+  EXPECT_TRUE(Active(Paths::confirm));
   EXPECT_EQ(Hub().kitchenController.size(), 1u);
 }
 
@@ -180,11 +181,11 @@ TEST_F(PlayerSettingsTest, ReducedMotionPaysExactlyWhatTheCashEffectsPay) {
     EXPECT_TRUE(test.store().SetString("Settings.ReducedMotion", reduced ? "On" : "Off"));
     StartWithShell();
     Run run;
-    GameObject& labels = *test.scene().Find("World/Restaurant/JumpCashPosition");
-    GameObject& coins = *test.scene().Find("Canvas/Coins");
+    GameObject& labels = *test.scene().Find(Paths::restaurant / "JumpCashPosition");
+    GameObject& coins = *test.scene().Find(Paths::coins);
     for (int frame = 0; frame < 60 * 90; ++frame) {
       if (frame == 600)
-        test.scene().Find("Canvas/CoinPool")->GetComponent<CoinItemPool>()->Pool(*test.scene().Find(walletLabel), 98765.4);
+        test.scene().Find(Paths::coinPool)->GetComponent<CoinItemPool>()->Pool(*test.scene().Find(walletLabel), 98765.4);
       test.Step();
       run.labelsSeen = std::max(run.labelsSeen, ActiveChildren(labels));
       run.coinsSeen = std::max(run.coinsSeen, ActiveChildren(coins));

@@ -10,6 +10,7 @@
 #include "game/data/GameUtilities.h"
 #include "game/production/ManagerController.h"
 #include "game/production/WaiterController.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(RestaurantTest, ATapSendsTheWaiterWhoseHandOverReachesTheWalletTimesTheMu
     test.Step();
     EXPECT_EQ(Live().cash, wallet + c.multiplier * carried);
     EXPECT_EQ(test.Label(walletLabel), GameUtilities::Currencies::Convert(Live().cash));
-    EXPECT_EQ(test.Label("World/Restaurant/JumpCashPosition/JumpCash"),
+    EXPECT_EQ(test.Label(Paths::restaurant / "JumpCashPosition/JumpCash"),
               GameUtilities::Currencies::Convert(c.multiplier * carried));
     EXPECT_FALSE(Waiter().cashText->enabled());
     EXPECT_EQ(Waiter().cashText->GetText(), "");
@@ -141,7 +142,7 @@ TEST_F(RestaurantTest, AnUpgradePastABonusLevelAddsAWaiterToTheLeftWhoStartsUnde
     Live().Current().restaurant.level = bonusLevel;
     Restaurant().Upgrade();
     ASSERT_EQ(Restaurant().waiterController.size(), 2u);
-    EXPECT_EQ(test.Label("World/Restaurant/LevelText"), "Level " + std::to_string(bonusLevel));
+    EXPECT_EQ(test.Label(Paths::restaurant / "LevelText"), "Level " + std::to_string(bonusLevel));
     EXPECT_NEAR(Waiter(0).restingPosition.x - Waiter(1).restingPosition.x, 0.3f, 1e-5f);
     EXPECT_EQ(Waiter(1).isIdle, !managed);
   }

@@ -21,6 +21,8 @@
 #include "game/rewards/RewardCollector.h"
 #include "game/rewards/RewardManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/GrowthSceneTest.h"
 #include "tests/support/CaseNames.h"
@@ -29,12 +31,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* rewardsButton = "Canvas/BottomBar/RewardsButton";
-constexpr const char* dailyMarker = "Canvas/BottomBar/RewardsButton/Marker";
-constexpr const char* playTimeMarker = "Canvas/BottomBar/RewardsButton/PlayTimeMarker";
-constexpr const char* iconTime = "Canvas/BottomBar/RewardsButton/Time";
-constexpr const char* panelTime = "Canvas/Rewards/Popup/Time";
-constexpr const char* popup = "Canvas/Rewards/Popup";
+constexpr ScenePath rewardsButton = Paths::rewardsButton;
+const std::string dailyMarker = Paths::rewardsButton / "Marker";
+const std::string playTimeMarker = Paths::rewardsButton / "PlayTimeMarker";
+const std::string iconTime = Paths::rewardsButton / "Time";
+const std::string panelTime = Paths::rewards / "Time";
+constexpr ScenePath popup = Paths::rewards;
 constexpr const char* claimedTitle = " REWARD IS CLAIM YOU CAN COLLECT REWARD NOW";
 
 std::string Key(const char* base, int n) { return base + std::to_string(n); }
@@ -74,7 +76,7 @@ class RewardLaddersTest : public GrowthSceneTest {
   static std::string Daily(int n) { return Slot("Daily", n); }
   static std::string PlayTime(int n) { return Slot("PlayTime", n); }
   // Shown when the panel is open.
-  bool Shown(const std::string& path) {
+  bool Shown(std::string_view path) {
     const GameObject* object = test.scene().Find(path);
     return object && object->activeSelf();
   }
@@ -356,15 +358,15 @@ TEST_F(RewardLaddersTest, ALateTowersLadderCashShowsAndPaysMinutesOfItsIdleIncom
     Claim(Daily(day));
     ASSERT_TRUE(test.Tap(std::string(popup) + "/Close"));
     test.Step();
-    ASSERT_TRUE(test.Tap("Canvas/BottomBar/InboxButton"));
+    ASSERT_TRUE(test.Tap(Paths::inboxButton));
     test.Step();
-    const std::string row = "Canvas/Inbox/Popup/List/Content/InboxRow[0]";
+    const std::string row = Paths::inbox / "List/Content/InboxRow[0]";
     EXPECT_EQ(test.Label(row + "/Rewards/Slot[0]/Amount"), GameUtilities::Currencies::Convert(paid));
     const double cash = Live().cash;
     ASSERT_TRUE(test.Tap(row + "/Collect"));
     test.Step();
     EXPECT_EQ(Live().cash, cash + paid);
-    ASSERT_TRUE(test.Tap("Canvas/Inbox/Popup/Close"));
+    ASSERT_TRUE(test.Tap(Paths::inbox / PanelParts::frameClose));
     test.Step();
   }
 }

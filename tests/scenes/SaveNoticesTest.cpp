@@ -7,6 +7,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
 #include "scenes/SaveNoticeObjects.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
@@ -18,8 +19,8 @@ namespace {
 
 using SavedGame::Shipped;
 
-constexpr const char* noticePath = "Shell/SafeArea/Notice";
-constexpr const char* noticeText = "Shell/SafeArea/Notice/Text";
+constexpr ScenePath noticePath = Paths::notice;
+const std::string noticeText = Paths::notice / "Text";
 
 class SaveNoticesTest : public testing::Test {
  protected:

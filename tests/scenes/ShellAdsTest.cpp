@@ -10,6 +10,7 @@
 #include "game/shell/Notification.h"
 #include "game/shell/SoundManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/TestHost.h"
@@ -99,7 +100,7 @@ TEST_F(ShellAdsTest, WhenLoadsFailThePlayerSeesOnlyTheNoVideoNotice) {
   int rewards = 0;
   WatchForReward([&] { ++rewards; });
   EXPECT_FALSE(CardUp());
-  EXPECT_EQ(test.Label("Shell/SafeArea/Notice/Text"), "No available video at the moment.");
+  EXPECT_EQ(test.Label(Paths::notice / "Text"), "No available video at the moment.");
   const auto& voices = SoundManager::Instance().soundSource->voices();
   ASSERT_FALSE(voices.empty());
   EXPECT_EQ(voices.back().clip->name, "Notification") << "the last effect played";

@@ -17,6 +17,7 @@
 #include "game/shell/SafeAreaDetection.h"
 #include "game/shell/SoundManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/RecordingWebOpener.h"
@@ -44,7 +45,7 @@ class ShellDialogsTest : public testing::Test {
     Build();
     test.Step();
   }
-  bool Active(const char* path) {
+  bool Active(std::string_view path) {
     GameObject* object = test.scene().Find(path);
     return object && object->activeInHierarchy();
   }
@@ -60,18 +61,18 @@ class ShellDialogsTest : public testing::Test {
   TestHost test;
 };
 
-constexpr const char* confirmPath = "Shell/SafeArea/Confirm";
-constexpr const char* noticePath = "Shell/SafeArea/Notice";
+constexpr ScenePath confirmPath = Paths::confirm;
+constexpr ScenePath noticePath = Paths::notice;
 
 TEST_F(ShellDialogsTest, CancelledConfirmationNeverRunsAndALaterApplyOnlyCloses) {
   Start();
   int ran = 0;
   Notification::instance->Confirm([&] { ++ran; }, "Spend 50 diamonds?");
   EXPECT_TRUE(Active(confirmPath));
-  EXPECT_EQ(test.Label("Shell/SafeArea/Confirm/Text"), "Spend 50 diamonds?");
+  EXPECT_EQ(test.Label(Paths::confirm / "Text"), "Spend 50 diamonds?");
   EXPECT_EQ(PlayedNames(), std::vector<std::string>{"Popup"});
 
-  ASSERT_TRUE(test.Tap("Shell/SafeArea/Confirm/Cancel"));
+  ASSERT_TRUE(test.Tap(Paths::confirmCancel));
   EXPECT_FALSE(Active(confirmPath));
   Notification::instance->Apply();
   EXPECT_EQ(ran, 0);
@@ -84,9 +85,9 @@ TEST_F(ShellDialogsTest, SecondConfirmationReplacesTheFirstAndApplyRunsItOnceBef
   bool openWhileRunning = false;
   Notification::instance->Confirm([&] { ++first; }, "A?");
   Notification::instance->Confirm([&] { ++second, openWhileRunning = Active(confirmPath); }, "B?");
-  EXPECT_EQ(test.Label("Shell/SafeArea/Confirm/Text"), "B?");
+  EXPECT_EQ(test.Label(Paths::confirm / "Text"), "B?");
 
-  ASSERT_TRUE(test.Tap("Shell/SafeArea/Confirm/Apply"));
+  ASSERT_TRUE(test.Tap(Paths::confirmApply));
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
   EXPECT_TRUE(openWhileRunning);
@@ -100,7 +101,7 @@ TEST_F(ShellDialogsTest, NoticeShowsTheLatestTextAndClosesOnItsOwnOrOnATap) {
   Notification::instance->Warning("Not Enough Diamond");
   test.StepSeconds(2.0);
   Notification::instance->Warning("Not Enough Stamina");  // restarts the notice
-  EXPECT_EQ(test.Label("Shell/SafeArea/Notice/Text"), "Not Enough Stamina");
+  EXPECT_EQ(test.Label(Paths::notice / "Text"), "Not Enough Stamina");
   EXPECT_TRUE(PlayedNames().empty()) << "callers play the notification sound";
 
   test.StepSeconds(noticeSeconds - 0.1);
@@ -117,28 +118,28 @@ TEST_F(ShellDialogsTest, SavedMutedMusicIsShownAndAppliedAtStart) {
   Build();
   DataManager::Instance().database->soundSetting.music = true;  // as loaded from the save
   test.Step();
-  EXPECT_EQ(test.Label("Shell/SafeArea/Settings/Music/Label"), "Music: Off");
-  EXPECT_EQ(test.Label("Shell/SafeArea/Settings/Sound/Label"), "Sound: On");
+  EXPECT_EQ(test.Label(Paths::settings / "Music/Label"), "Music: Off");
+  EXPECT_EQ(test.Label(Paths::settings / "Sound/Label"), "Sound: On");
   EXPECT_TRUE(Source("SoundManager/Music").mute);
   EXPECT_FALSE(Source("SoundManager/Sound").mute);
   EXPECT_TRUE(Source("SoundManager/Music").isPlaying()) << "a muted source plays silently";
-  const Image& icon = *test.scene().Find("Shell/SafeArea/Settings/Music/Icon")->GetComponent<Image>();
+  const Image& icon = *test.scene().Find(Paths::settings / "Music/Icon")->GetComponent<Image>();
   EXPECT_EQ(icon.sprite, "music_off");
 }
 
 TEST_F(ShellDialogsTest, SwitchesFlipTheSavedRecordWhichIsWrittenWithTheNextSave) {
   Start();
-  ASSERT_TRUE(test.Tap("Shell/SafeArea/SettingsButton"));
-  EXPECT_TRUE(Active("Shell/SafeArea/Settings"));
+  ASSERT_TRUE(test.Tap(Paths::settingsButton));
+  EXPECT_TRUE(Active(Paths::settings));
   EXPECT_EQ(PlayedNames(), std::vector<std::string>{"Popup"});
 
   const std::string before = SaveStore(test.store(), Shipped().general.dataName).Export().value_or("");
-  ASSERT_TRUE(test.Tap("Shell/SafeArea/Settings/Sound"));
+  ASSERT_TRUE(test.Tap(Paths::settings / "Sound"));
   const SoundSetting& live = DataManager::Instance().database->soundSetting;
   EXPECT_TRUE(live.sound);
   EXPECT_TRUE(Source("SoundManager/Sound").mute);
-  EXPECT_EQ(test.Label("Shell/SafeArea/Settings/Sound/Label"), "Sound: Off");
-  const Text& label = *test.scene().Find("Shell/SafeArea/Settings/Sound/Label")->GetComponent<Text>();
+  EXPECT_EQ(test.Label(Paths::settings / "Sound/Label"), "Sound: Off");
+  const Text& label = *test.scene().Find(Paths::settings / "Sound/Label")->GetComponent<Text>();
   EXPECT_EQ(label.outlineColor, (Color{0.55f, 0.12f, 0.10f, 1.0f}));
   EXPECT_EQ(SaveStore(test.store(), Shipped().general.dataName).Export().value_or(""), before);
 
@@ -147,22 +148,22 @@ TEST_F(ShellDialogsTest, SwitchesFlipTheSavedRecordWhichIsWrittenWithTheNextSave
   EXPECT_NE(saved.find(R"("soundSetting":{"sound":true,"music":false})"), std::string::npos) << saved;
   test.Resume();
 
-  ASSERT_TRUE(test.Tap("Shell/SafeArea/Settings/Sound"));
+  ASSERT_TRUE(test.Tap(Paths::settings / "Sound"));
   EXPECT_FALSE(live.sound);
-  EXPECT_EQ(test.Label("Shell/SafeArea/Settings/Sound/Label"), "Sound: On");
-  ASSERT_TRUE(test.Tap("Shell/SafeArea/Settings/Close"));
-  EXPECT_FALSE(Active("Shell/SafeArea/Settings"));
+  EXPECT_EQ(test.Label(Paths::settings / "Sound/Label"), "Sound: On");
+  ASSERT_TRUE(test.Tap(Paths::settings / "Close"));
+  EXPECT_FALSE(Active(Paths::settings));
 }
 
 TEST_F(ShellDialogsTest, RatingOpensTheStorePageOnlyWhenRated) {
   Start();
-  Rating& rating = *test.scene().Find("Shell/SafeArea/Rating")->GetComponent<Rating>();
+  Rating& rating = *test.scene().Find(Paths::rating)->GetComponent<Rating>();
   rating.Show(true);
-  ASSERT_TRUE(test.Tap("Shell/SafeArea/Rating/Close"));
+  ASSERT_TRUE(test.Tap(Paths::rating / "Close"));
   EXPECT_TRUE(opener.opened.empty());
   rating.Show(true);
-  ASSERT_TRUE(test.Tap("Shell/SafeArea/Rating/Rate"));
-  EXPECT_FALSE(Active("Shell/SafeArea/Rating"));
+  ASSERT_TRUE(test.Tap(Paths::rating / "Rate"));
+  EXPECT_FALSE(Active(Paths::rating));
   EXPECT_EQ(opener.opened, std::vector<std::string>{settings.marketURL});
 }
 
@@ -170,7 +171,7 @@ TEST_F(ShellDialogsTest, SafeAreaIsAppliedAtCreationAndAgainOnlyWhenItChanges) {
   Screen::SetSize(1080, 1920);
   Screen::SetSafeArea({0.0f, 96.0f, 1080.0f, 1728.0f});
   Build();
-  RectTransform& panel = *test.scene().Find("Shell/SafeArea")->GetComponent<RectTransform>();
+  RectTransform& panel = *test.scene().Find(Paths::safeArea)->GetComponent<RectTransform>();
   EXPECT_EQ(panel.anchorMin, (Vector2{0.0f, 0.05f}));
   EXPECT_EQ(panel.anchorMax, (Vector2{1.0f, 0.95f}));
 
@@ -182,7 +183,7 @@ TEST_F(ShellDialogsTest, SafeAreaIsAppliedAtCreationAndAgainOnlyWhenItChanges) {
   test.Step();
   EXPECT_EQ(panel.anchorMin, (Vector2{0.05f, 0.0f}));
   EXPECT_EQ(panel.anchorMax, (Vector2{0.95f, 1.0f}));
-  EXPECT_EQ(test.scene().Find("Shell/SafeArea")->GetComponent<SafeAreaDetection>()->LastSafeArea,
+  EXPECT_EQ(test.scene().Find(Paths::safeArea)->GetComponent<SafeAreaDetection>()->LastSafeArea,
             (ScreenRect{54.0f, 0.0f, 972.0f, 1920.0f}));
 }
 

@@ -13,18 +13,20 @@
 #include "game/data/GameUtilities.h"
 #include "game/shell/Notification.h"
 #include "game/shop/ShopManager.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GrowthSceneTest.h"
 
 namespace {
 
-constexpr const char* shopButton = "Canvas/BottomBar/ShopButton";
-constexpr const char* shopPanel = "Canvas/Shop";
-constexpr const char* shopClose = "Canvas/Shop/Close";
-constexpr const char* confirmCancel = "Shell/SafeArea/Confirm/Cancel";
-constexpr const char* inventoryRow = "Canvas/Inventory/Popup/List/Content/InventoryItem";
+constexpr ScenePath shopButton = Paths::shopButton;
+constexpr ScenePath shopPanel = Paths::shop;
+const std::string shopClose = Paths::shop / PanelParts::frameClose;
+const std::string confirmCancel = Paths::confirmCancel;
+const std::string inventoryRow = Paths::items / "List/Content/InventoryItem";
 
 std::string Offer(const char* section, int index, const std::string& part) {
-  return std::string("Canvas/Shop/List/Offers/") + section + "/Offer" + std::to_string(index) + "/" + part;
+  return std::string(Paths::shop / "List/Offers/") + section + "/Offer" + std::to_string(index) + "/" + part;
 }
 std::string Coin(int index, const std::string& part = "Buy") { return Offer("CashSection", index, part); }
 std::string Boost(int index, const std::string& part = "Buy") { return Offer("BoostsSection", index, part); }
@@ -67,8 +69,8 @@ TEST_F(ShopTest, TheBarButtonOpensThePanelWithEveryOffer) {
   StartWith(0);
   EXPECT_TRUE(Active(shopPanel));
   EXPECT_TRUE(Played("Popup"));
-  EXPECT_EQ(test.Label("Canvas/Shop/List/Offers/CashSection/Title"), "Cash");
-  EXPECT_EQ(test.Label("Canvas/Shop/List/Offers/BoostsSection/Title"), "Boosts");
+  EXPECT_EQ(test.Label(Paths::shop / "List/Offers/CashSection/Title"), "Cash");
+  EXPECT_EQ(test.Label(Paths::shop / "List/Offers/BoostsSection/Title"), "Boosts");
   for (size_t i = 0; i < Table().coinProduct.size(); ++i) {
     const int n = static_cast<int>(i);
     EXPECT_EQ(test.Label(Coin(n, "Buy/Price")), std::to_string(Table().coinProduct[i].price));
@@ -79,7 +81,7 @@ TEST_F(ShopTest, TheBarButtonOpensThePanelWithEveryOffer) {
     EXPECT_EQ(test.Label(Boost(n, "Buy/Price")), std::to_string(Table().boostProduct[i].price));
     EXPECT_EQ(test.Label(Boost(n, "Value")), "+" + GameUtilities::DateTime::Convert(Table().boostProduct[i].time));
   }
-  EXPECT_EQ(test.Label("Canvas/Shop/Diamond"), "0");
+  EXPECT_EQ(test.Label(Paths::shop / "Diamond"), "0");
   ASSERT_TRUE(test.Tap(shopClose));
   EXPECT_FALSE(Active(shopPanel));
 }
@@ -144,7 +146,7 @@ TEST_F(ShopTest, InstantCashWithoutIdleIncomeIsTheBaseAmountPaidOnceAndSavedBefo
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->cash, cash + bought);
   EXPECT_EQ(stored->diamond, 1000 - offer.price);
-  ASSERT_TRUE(test.scene().Find("Canvas/Coins")->childCount() > 0) << "the coins show the payout";
+  ASSERT_TRUE(test.scene().Find(Paths::coins)->childCount() > 0) << "the coins show the payout";
   // The coins arrive and a pause settles whatever is still flying: nothing is paid a second time.
   test.StepSeconds(5);
   test.Pause();
@@ -207,7 +209,7 @@ TEST_F(ShopTest, WithConfirmationsTurnedOffATapBuysAtOnceAndStillChecksTheWallet
   StartWith(offer.price);
   ASSERT_TRUE(test.Tap(Boost(0)));
   test.Step();
-  EXPECT_FALSE(Active("Shell/SafeArea/Confirm")) << "no dialog";
+  EXPECT_FALSE(Active(Paths::confirm)) << "no dialog";
   EXPECT_EQ(Live().diamond, 0);
   EXPECT_EQ(HeldItems(), 1u);
   ASSERT_TRUE(test.Tap(Boost(0)));

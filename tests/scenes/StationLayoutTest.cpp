@@ -18,6 +18,7 @@
 #include "game/production/TransporterController.h"
 #include "game/production/WaiterController.h"
 #include "scenes/Layout.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
@@ -98,20 +99,20 @@ class StationLayoutTest : public GameSceneTest {
 
 TEST_F(StationLayoutTest, TheWidestLabelsOfEveryStationReadInOneLine) {
   StartWidest();
-  for (const auto& [station, highest] : {std::pair<std::string, int32_t>{"World/KitchenContent/KitchenFloor", Shipped().kitchen.maxLevel},
-                                         {"World/Elevator", Shipped().elevator.maxLevel},
-                                         {"World/Restaurant", Shipped().restaurant.maxLevel}}) {
+  for (const auto& [station, highest] : {std::pair<std::string, int32_t>{Paths::floor, Shipped().kitchen.maxLevel},
+                                         {Paths::elevator, Shipped().elevator.maxLevel},
+                                         {Paths::restaurant, Shipped().restaurant.maxLevel}}) {
     SCOPED_TRACE(station);
     EXPECT_EQ(test.Label(station + "/LevelText"), "Level " + std::to_string(highest));
     const Text& level = *Object(station + "/LevelText").GetComponent<Text>();
     EXPECT_TRUE(level.singleLine) << "shrinks to its rectangle instead of wrapping";
     EXPECT_FALSE(DrawnRect(level.gameObject()).Empty());
   }
-  EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/CashText"), "999aa");
-  EXPECT_EQ(test.Label("World/Elevator/CashText"), "999aa");
-  for (const std::string path : {"World/KitchenContent/KitchenFloor/CashText", "World/Elevator/CashText",
-                                 "World/Elevator/Cabin/CabinText", "Canvas/TopBar/Cash", "Canvas/TopBar/IdleCash",
-                                 "Canvas/TopBar/Stamina"}) {
+  EXPECT_EQ(test.Label(Paths::floor / "CashText"), "999aa");
+  EXPECT_EQ(test.Label(Paths::elevator / "CashText"), "999aa");
+  for (const std::string& path : {Paths::floor / "CashText", Paths::elevator / "CashText",
+                                 Paths::elevator / "Cabin/CabinText", std::string(Paths::wallet), Paths::topBar / "IdleCash",
+                                 Paths::topBar / "Stamina"}) {
     SCOPED_TRACE(path);
     EXPECT_TRUE(Object(path).GetComponent<Text>()->singleLine);
     EXPECT_FALSE(DrawnRect(Object(path)).Empty());
@@ -120,17 +121,17 @@ TEST_F(StationLayoutTest, TheWidestLabelsOfEveryStationReadInOneLine) {
 
 TEST_F(StationLayoutTest, NoLabelOrButtonOfAKitchenFloorCoversAnotherOrTheParkedCabin) {
   StartWidest();
-  const std::string floor = "World/KitchenContent/KitchenFloor";  // the first floor
+  const std::string floor = Paths::floor;  // the first floor
   std::vector<Part> parts;
   Add(parts, floor, frameParts);
   Add(parts, floor, {"FloorText", "CashText"});
   const std::vector<Part> labels = parts;
   // The cabin parked at this floor stands where it stands at the top, as far down as the floor is.
-  Part cabin = At("World/Elevator/Cabin/cabin");
-  const float drop = LineY(floor) - LineY("World/Restaurant");
+  Part cabin = At(Paths::elevator / "Cabin/cabin");
+  const float drop = LineY(floor) - LineY(Paths::restaurant);
   cabin.rect.y += drop;
   parts.push_back(cabin);
-  Part cabinText = At("World/Elevator/Cabin/CabinText");
+  Part cabinText = At(Paths::elevator / "Cabin/CabinText");
   cabinText.rect.y += drop;
   EXPECT_EQ(Collisions(parts), std::vector<std::string>{}) << "FloorText stands in the shaft, over the cabin";
   // Inside the floor's band: from the line of the floor above down to its own.
@@ -144,44 +145,44 @@ TEST_F(StationLayoutTest, NoLabelOrButtonOfTheElevatorAndTheRestaurantCoversAnot
   StartWidest();
   ASSERT_GE(Restaurant().waiterController.size(), 2u);
   std::vector<Part> parts;
-  Add(parts, "World/Elevator", frameParts);
-  Add(parts, "World/Restaurant", frameParts);
-  parts.push_back(At("World/Elevator/CashText"));
+  Add(parts, Paths::elevator, frameParts);
+  Add(parts, Paths::restaurant, frameParts);
+  parts.push_back(At(Paths::elevator / "CashText"));
   const std::vector<Part> band = parts;
-  parts.push_back(At("World/Elevator/Cabin/cabin"));
+  parts.push_back(At(Paths::elevator / "Cabin/cabin"));
   parts.push_back(WaiterLane());
   EXPECT_EQ(Collisions(parts), std::vector<std::string>{});
   // Between the top bar and the restaurant's floor line.
-  const CanvasRect bar = At("Canvas/TopBar/Backdrop").rect;
-  EXPECT_EQ(Outside(band, bar.y + bar.height, LineY("World/Restaurant")), std::vector<std::string>{});
+  const CanvasRect bar = At(Paths::topBar / "Backdrop").rect;
+  EXPECT_EQ(Outside(band, bar.y + bar.height, LineY(Paths::restaurant)), std::vector<std::string>{});
 }
 
 TEST_F(StationLayoutTest, TheTopBarsPartsEachHaveTheirOwnPlaceOnItsBackdrop) {
   StartWidest();
-  const CanvasRect bar = At("Canvas/TopBar/Backdrop").rect;
+  const CanvasRect bar = At(Paths::topBar / "Backdrop").rect;
   EXPECT_EQ(bar.y, 0.0f);
   EXPECT_EQ(bar.width, Space::canvasWidth);
   std::vector<Part> parts;
-  Add(parts, "Canvas/TopBar", {"CashIcon", "Cash", "DiamondIcon", "Diamond", "IdleCash", "Stamina", "StaminaTime",
+  Add(parts, Paths::topBar, {"CashIcon", "Cash", "DiamondIcon", "Diamond", "IdleCash", "Stamina", "StaminaTime",
                                "OverviewButton", "HeroesButton", "HeroesButton/Caption"});
   Add(parts, "Canvas", {"InventoryButton", "InventoryButton/Caption", "FreeDiamondButton", "FreeDiamondButton/Caption",
                         "BoostStatus"});
-  GameObject& status = Object("Canvas/BoostStatus");
+  GameObject& status = Object(Paths::boostButton);
   for (size_t i = 0; i < status.childCount(); ++i)
     if (GameObject& slot = status.GetChild(i); slot.name == "Slot")
-      parts.push_back({"Canvas/BoostStatus/Slot " + std::to_string(i), DrawnRect(*slot.Find("Frame"))});
+      parts.push_back({Paths::boostButton / "Slot " + std::to_string(i), DrawnRect(*slot.Find("Frame"))});
   EXPECT_EQ(Collisions(parts), std::vector<std::string>{});
   EXPECT_EQ(Outside(parts, bar.y, bar.y + bar.height), std::vector<std::string>{});
   // The tower scrolled under the bar is hidden and cannot be tapped through it.
-  EXPECT_TRUE(Object("Canvas/TopBar/Backdrop").GetComponent<Image>()->blocksInput);
+  EXPECT_TRUE(Object(Paths::topBar / "Backdrop").GetComponent<Image>()->blocksInput);
 }
 
 TEST_F(StationLayoutTest, EveryBottomBarCaptionSitsUnderItsPicture) {
   StartWidest();
-  const CanvasRect bar = At("Canvas/BottomBar").rect;
+  const CanvasRect bar = At(Paths::bottomBar).rect;
   std::vector<Part> parts;
   for (const char* button : {"ShopButton", "RewardsButton", "ChestsButton", "InboxButton", "StatisticsButton"}) {
-    const std::string path = std::string("Canvas/BottomBar/") + button;
+    const std::string path = std::string(Paths::bottomBar / "") + button;
     const Part picture = At(path);
     const Part caption = At(path + "/Caption");
     EXPECT_GE(caption.rect.y, picture.rect.y + picture.rect.height) << button;

@@ -10,6 +10,9 @@
 #include "game/upgrades/ElevatorPopup.h"
 #include "game/upgrades/KitchenPopup.h"
 #include "game/upgrades/RestaurantPopup.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
+#include "scenes/StationTemplates.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
@@ -17,30 +20,30 @@ namespace {
 class StationPanelsTest : public GameSceneTest {
  protected:
   template <class Panel>
-  Panel& PanelOn(const char* path) {
+  Panel& PanelOn(std::string_view path) {
     return *test.scene().Find(path)->GetComponent<Panel>();
   }
 };
 
 TEST_F(StationPanelsTest, EachStationsButtonsOpenItsOwnPanels) {
   struct Case {
-    const char* button;
-    const char* panel;            // the panel's object; its Popup child is the root it shows
+    std::string button;
+    std::string_view panel;       // the panel's object; its Popup child is the root it shows
     std::function<bool()> shows;  // the panel holds the station the button sits on
   };
   const Case cases[] = {
-      {"World/KitchenContent/KitchenFloor/UpgradeButton", "Canvas/KitchenPopup",
-       [this] { return PanelOn<KitchenPopup>("Canvas/KitchenPopup").kitchenController() == &Floor(1); }},
-      {"World/Elevator/UpgradeButton", "Canvas/ElevatorPopup",
-       [this] { return PanelOn<ElevatorPopup>("Canvas/ElevatorPopup").station == &Elevator(); }},
-      {"World/Restaurant/UpgradeButton", "Canvas/RestaurantPopup",
-       [this] { return PanelOn<RestaurantPopup>("Canvas/RestaurantPopup").station == &Restaurant(); }},
-      {"World/KitchenContent/KitchenFloor/ManagerSlot", "Canvas/ManagerPopup",
-       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Floor(1); }},
-      {"World/Elevator/ManagerSlot", "Canvas/ManagerPopup",
-       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Elevator(); }},
-      {"World/Restaurant/ManagerSlot", "Canvas/ManagerPopup",
-       [this] { return PanelOn<ManagerPopup>("Canvas/ManagerPopup").station == &Restaurant(); }},
+      {Paths::floor / stationUpgrade, Paths::kitchenPanel.up(),
+       [this] { return PanelOn<KitchenPopup>(Paths::kitchenPanel.up()).kitchenController() == &Floor(1); }},
+      {Paths::elevator / stationUpgrade, Paths::elevatorPanel.up(),
+       [this] { return PanelOn<ElevatorPopup>(Paths::elevatorPanel.up()).station == &Elevator(); }},
+      {Paths::restaurant / stationUpgrade, Paths::restaurantPanel.up(),
+       [this] { return PanelOn<RestaurantPopup>(Paths::restaurantPanel.up()).station == &Restaurant(); }},
+      {Paths::floor / stationManager, Paths::managers.up(),
+       [this] { return PanelOn<ManagerPopup>(Paths::managers.up()).station == &Floor(1); }},
+      {Paths::elevator / stationManager, Paths::managers.up(),
+       [this] { return PanelOn<ManagerPopup>(Paths::managers.up()).station == &Elevator(); }},
+      {Paths::restaurant / stationManager, Paths::managers.up(),
+       [this] { return PanelOn<ManagerPopup>(Paths::managers.up()).station == &Restaurant(); }},
   };
   AddFloor();
   AddFloor();  // the path finds the newest floor, the container's second child
@@ -59,11 +62,11 @@ TEST_F(StationPanelsTest, EachStationsButtonsOpenItsOwnPanels) {
 TEST_F(StationPanelsTest, TheManagerPanelHoldsOnlyTheLastStationAsked) {
   AddFloor();
   Start();
-  ASSERT_TRUE(test.Tap("World/KitchenContent/KitchenFloor/ManagerSlot"));
-  EXPECT_FALSE(test.Tap("World/Elevator/ManagerSlot")) << "the open panel covers the stations";
-  ASSERT_TRUE(test.Tap("Canvas/ManagerPopup/Popup/Close"));
-  ASSERT_TRUE(test.Tap("World/Elevator/ManagerSlot"));
-  const ManagerPopup& panel = PanelOn<ManagerPopup>("Canvas/ManagerPopup");
+  ASSERT_TRUE(test.Tap(Paths::floor / stationManager));
+  EXPECT_FALSE(test.Tap(Paths::elevator / stationManager)) << "the open panel covers the stations";
+  ASSERT_TRUE(test.Tap(Paths::managers / PanelParts::frameClose));
+  ASSERT_TRUE(test.Tap(Paths::elevator / stationManager));
+  const ManagerPopup& panel = PanelOn<ManagerPopup>(Paths::managers.up());
   EXPECT_EQ(panel.station, &Elevator());
 }
 

@@ -13,18 +13,20 @@
 #include "game/data/PlayStatistics.h"
 #include "game/production/GameManager.h"
 #include "game/growth/StatisticsPopup.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "tests/scenes/SavedGame.h"
 
 namespace {
 
-constexpr const char* openButton = "Canvas/BottomBar/StatisticsButton";
-constexpr const char* panel = "Canvas/Statistics/Popup";
-constexpr const char* closeButton = "Canvas/Statistics/Popup/Close";
-constexpr const char* totalEarned = "Canvas/Statistics/Popup/TotalEarned/Value";
-constexpr const char* timePlayed = "Canvas/Statistics/Popup/TimePlayed/Value";
-constexpr const char* floors = "Canvas/Statistics/Popup/Floors/Value";
-constexpr const char* bestIdleRate = "Canvas/Statistics/Popup/BestIdleRate/Value";
-constexpr const char* graphPath = "Canvas/Statistics/Popup/IncomeGraph";
+constexpr ScenePath openButton = Paths::statisticsButton;
+constexpr ScenePath panel = Paths::statistics;
+const std::string closeButton = Paths::statistics / PanelParts::frameClose;
+const std::string totalEarned = Paths::statistics / "TotalEarned/Value";
+const std::string timePlayed = Paths::statistics / "TimePlayed/Value";
+const std::string floors = Paths::statistics / "Floors/Value";
+const std::string bestIdleRate = Paths::statistics / "BestIdleRate/Value";
+const std::string graphPath = Paths::statistics / "IncomeGraph";
 constexpr double savedIdleRate = 7.0;
 
 class StatisticsTest : public testing::Test {
@@ -61,7 +63,7 @@ class StatisticsTest : public testing::Test {
   double Wallet() { return DataManager::Instance().database->cash; }
   const Graph& IncomeGraph() { return *test.scene().Find(graphPath)->GetComponent<Graph>(); }
   const PlayStatistics& Counted() {
-    return test.scene().Find("Canvas/Statistics")->GetComponent<StatisticsPopup>()->statistics();
+    return test.scene().Find(Paths::statistics.up())->GetComponent<StatisticsPopup>()->statistics();
   }
 
   TestHost test;

@@ -9,17 +9,19 @@
 #include "game/data/GameUtilities.h"
 #include "game/production/IncomeMeter.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
+#include "scenes/StationTemplates.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-constexpr const char* incomeLabel = "Canvas/TopBar/IncomeNow";
-constexpr const char* offlineLabel = "Canvas/TopBar/IdleCash";
-constexpr const char* info = "Canvas/Info/Popup";
+const std::string incomeLabel = Paths::topBar / "IncomeNow";
+const std::string offlineLabel = Paths::topBar / "IdleCash";
+constexpr ScenePath info = Paths::info;
 
 class TopBarNumbersTest : public GameSceneTest {
  protected:
-  IncomeMeter& Meter() { return *test.scene().Find("Canvas/TopBar")->GetComponent<IncomeMeter>(); }
+  IncomeMeter& Meter() { return *test.scene().Find(Paths::topBar)->GetComponent<IncomeMeter>(); }
   static std::string PerSecond(double rate) { return GameUtilities::Currencies::Convert(rate) + "/s"; }
   // One round of the chain by taps: the floor cooks, the elevator carries, the waiters sell.
   void DeliverByTaps() {
@@ -72,22 +74,22 @@ TEST_F(TopBarNumbersTest, ARunningDoubleBoostDoublesTheIncomeShown) {
 
 TEST_F(TopBarNumbersTest, ATapOnTheStaminaMeterExplainsItAndCountsDownToTheNextPoint) {
   Start();
-  EXPECT_TRUE(test.Shown("Canvas/TopBar/StaminaIcon"));
+  EXPECT_TRUE(test.Shown(Paths::topBar / "StaminaIcon"));
   EXPECT_FALSE(test.Shown(info));
-  ASSERT_TRUE(test.Tap("Canvas/TopBar/StaminaTap"));
+  ASSERT_TRUE(test.Tap(Paths::topBar / "StaminaTap"));
   ASSERT_TRUE(test.Shown(info));
   EXPECT_EQ(test.Label(std::string(info) + "/Title"), "Stamina");
   const std::string body = test.Label(std::string(info) + "/Body");
   EXPECT_NE(body.find("Every new kitchen floor takes 5 stamina. You have 10 of 30."), std::string::npos) << body;
-  const std::string time = test.Label("Canvas/TopBar/StaminaTime");
+  const std::string time = test.Label(Paths::topBar / "StaminaTime");
   EXPECT_NE(body.find("the next in " + time + "."), std::string::npos) << body << " / " << time;
   test.StepSeconds(10);
   const std::string later = test.Label(std::string(info) + "/Body");
   EXPECT_NE(later, body) << "the countdown runs in the open dialog";
-  EXPECT_NE(later.find("the next in " + test.Label("Canvas/TopBar/StaminaTime") + "."), std::string::npos) << later;
+  EXPECT_NE(later.find("the next in " + test.Label(Paths::topBar / "StaminaTime") + "."), std::string::npos) << later;
   ASSERT_TRUE(test.Tap(std::string(info) + "/Close"));
   EXPECT_FALSE(test.Shown(info));
-  ASSERT_TRUE(test.Tap("Canvas/TopBar/IncomeTap"));
+  ASSERT_TRUE(test.Tap(Paths::topBar / "IncomeTap"));
   EXPECT_EQ(test.Label(std::string(info) + "/Title"), "Income");
   EXPECT_NE(test.Label(std::string(info) + "/Body").find("It stays 0 until the elevator and the restaurant have managers"),
             std::string::npos);
@@ -97,14 +99,14 @@ TEST_F(TopBarNumbersTest, TheSlowestStationWearsTheMarkAndItMovesWithUpgrades) {
   struct Case {
     const char* name;
     int32_t floorLevel, elevatorLevel, restaurantLevel;
-    const char* marked;
+    std::string marked;
   };
   const Case cases[] = {
-      {"the floor", 1, 40, 40, "World/KitchenContent/KitchenFloor/Slowest"},
-      {"the elevator", 40, 1, 40, "World/Elevator/Slowest"},
-      {"the restaurant", 40, 40, 1, "World/Restaurant/Slowest"},
+      {"the floor", 1, 40, 40, Paths::floor / "Slowest"},
+      {"the elevator", 40, 1, 40, Paths::elevator / "Slowest"},
+      {"the restaurant", 40, 40, 1, Paths::restaurant / "Slowest"},
   };
-  const char* marks[] = {"World/KitchenContent/KitchenFloor/Slowest", "World/Elevator/Slowest", "World/Restaurant/Slowest"};
+  const std::string marks[] = {Paths::floor / "Slowest", Paths::elevator / "Slowest", Paths::restaurant / "Slowest"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NewSave();
@@ -112,27 +114,27 @@ TEST_F(TopBarNumbersTest, TheSlowestStationWearsTheMarkAndItMovesWithUpgrades) {
     saved.Current().elevator.level = c.elevatorLevel;
     saved.Current().restaurant.level = c.restaurantLevel;
     Start();
-    for (const char* mark : marks) EXPECT_EQ(test.Shown(mark), mark == std::string(c.marked)) << mark;
+    for (const std::string& mark : marks) EXPECT_EQ(test.Shown(mark), mark == std::string(c.marked)) << mark;
   }
   // Raising the slowest (the restaurant, from the last case) far enough hands the mark on.
   Hub().SetCash(1e12);
-  ASSERT_TRUE(test.Tap("World/Restaurant/UpgradeButton"));
-  ASSERT_TRUE(test.Tap("Canvas/RestaurantPopup/Popup/StepMax"));
-  ASSERT_TRUE(test.Tap("Canvas/RestaurantPopup/Popup/Upgrade"));
-  EXPECT_FALSE(test.Shown("World/Restaurant/Slowest"));
-  EXPECT_TRUE(test.Shown("World/KitchenContent/KitchenFloor/Slowest") || test.Shown("World/Elevator/Slowest"));
+  ASSERT_TRUE(test.Tap(Paths::restaurant / stationUpgrade));
+  ASSERT_TRUE(test.Tap(Paths::restaurantPanel / "StepMax"));
+  ASSERT_TRUE(test.Tap(Paths::restaurantPanel / "Upgrade"));
+  EXPECT_FALSE(test.Shown(Paths::restaurant / "Slowest"));
+  EXPECT_TRUE(test.Shown(Paths::floor / "Slowest") || test.Shown(Paths::elevator / "Slowest"));
 }
 
 TEST_F(TopBarNumbersTest, NothingIsMarkedBeforeTheFirstFloor) {
   Start();
-  EXPECT_FALSE(test.Shown("World/Elevator/Slowest"));
-  EXPECT_FALSE(test.Shown("World/Restaurant/Slowest"));
+  EXPECT_FALSE(test.Shown(Paths::elevator / "Slowest"));
+  EXPECT_FALSE(test.Shown(Paths::restaurant / "Slowest"));
 }
 
 // The elevator's numbers are those of its last upgrade; a floor bought since makes its trips longer,
 // and the next press shows that fall with a minus. Whatever the press shows is what it gives.
 TEST_F(TopBarNumbersTest, AnElevatorPressGivesTheChangeItShows) {
-  constexpr const char* panel = "Canvas/ElevatorPopup/Popup";
+  constexpr ScenePath panel = Paths::elevatorPanel;
   AddFloor();
   saved.Current().elevator.level = 20;
   saved.cash = 1e9;
@@ -140,7 +142,7 @@ TEST_F(TopBarNumbersTest, AnElevatorPressGivesTheChangeItShows) {
   bool sawFall = false;
   for (int press = 0; press < 4; ++press) {
     SCOPED_TRACE(press);
-    ASSERT_TRUE(test.Tap("World/Elevator/UpgradeButton"));
+    ASSERT_TRUE(test.Tap(Paths::elevator / stationUpgrade));
     const auto Number = [](const std::string& text) { return std::stod(text.substr(text.find_first_of("-0123456789"))); };
     const double now = Number(test.Label(std::string(panel) + "/Total/Current"));
     const std::string change = test.Label(std::string(panel) + "/Total/Next");

@@ -15,22 +15,24 @@
 #include "game/production/StationController.h"
 #include "game/upgrades/UpgradePopup.h"
 #include "scenes/GameScene.h"
+#include "scenes/Paths.h"
+#include "scenes/StationTemplates.h"
 #include "scenes/UpgradePanels.h"
 #include "tests/scenes/GameSceneTest.h"
 
 namespace {
 
-constexpr const char* kitchenButton = "World/KitchenContent/KitchenFloor/UpgradeButton";
-constexpr const char* kitchenPanel = "Canvas/KitchenPopup/Popup";
+const std::string kitchenButton = Paths::floor / stationUpgrade;
+constexpr ScenePath kitchenPanel = Paths::kitchenPanel;
 
 class UpgradePanelTest : public GameSceneTest {
  protected:
-  static std::string Path(const char* panel, const char* object) { return std::string(panel) + "/" + object; }
-  std::string Text(const char* panel, const char* object) { return test.Label(Path(panel, object)); }
-  std::string ButtonLook(const char* panel) {
+  static std::string Path(std::string_view panel, std::string_view object) { return ScenePath{panel} / object; }
+  std::string Text(std::string_view panel, std::string_view object) { return test.Label(Path(panel, object)); }
+  std::string ButtonLook(std::string_view panel) {
     return test.scene().Find(Path(panel, "Upgrade"))->GetComponent<Image>()->sprite;
   }
-  bool Visible(const char* panel) { return test.scene().Find(panel)->activeInHierarchy(); }
+  bool Visible(std::string_view panel) { return test.scene().Find(panel)->activeInHierarchy(); }
   double Price(int32_t level, int32_t levels, Location location = Location::Kitchen) {
     return GameProcess::Instance().GetUpgradePrice(level, levels, 0, location, 0);
   }
@@ -53,8 +55,8 @@ TEST_F(UpgradePanelTest, EveryStationKindHasItsUpgradePanel) {
 
 TEST_F(UpgradePanelTest, EachStationsPanelShowsItsLevelNumbersAndFirstPress) {
   struct Case {
-    const char* button;
-    const char* panel;
+    std::string button;
+    std::string_view panel;
     Location location;
     std::function<StationController&()> station;
     const char* title;
@@ -62,9 +64,9 @@ TEST_F(UpgradePanelTest, EachStationsPanelShowsItsLevelNumbersAndFirstPress) {
   };
   const Case cases[] = {
       {kitchenButton, kitchenPanel, Location::Kitchen, [this]() -> StationController& { return Floor(); }, "Kitchen Lv.1", "/s"},
-      {"World/Elevator/UpgradeButton", "Canvas/ElevatorPopup/Popup", Location::Elevator,
+      {Paths::elevator / stationUpgrade, Paths::elevatorPanel, Location::Elevator,
        [this]() -> StationController& { return Elevator(); }, "Elevator Lv.1", "/s"},
-      {"World/Restaurant/UpgradeButton", "Canvas/RestaurantPopup/Popup", Location::Restaurant,
+      {Paths::restaurant / stationUpgrade, Paths::restaurantPanel, Location::Restaurant,
        [this]() -> StationController& { return Restaurant(); }, "Restaurant Lv.1", "/s"},
   };
   AddFloor();
@@ -109,11 +111,11 @@ TEST_F(UpgradePanelTest, AStepThatLowersANumberShowsItWithOneMinus) {
   const float loss = static_cast<float>(now.back().value) - static_cast<float>(after.back().value);
   ASSERT_GT(loss, 0.0f) << "the elevator moves slower at level 2";
 
-  ASSERT_TRUE(test.Tap("World/Elevator/UpgradeButton"));
-  const std::string shown = Text("Canvas/ElevatorPopup/Popup", "Speed/Next");
+  ASSERT_TRUE(test.Tap(Paths::elevator / stationUpgrade));
+  const std::string shown = Text(Paths::elevatorPanel, "Speed/Next");
   EXPECT_EQ(shown, "-" + Number::ToText(Number::RoundTo(loss, 2)));
   EXPECT_EQ(shown.find('+'), std::string::npos);
-  EXPECT_EQ(Text("Canvas/ElevatorPopup/Popup", "Load/Next").front(), '+') << "a gain keeps its plus";
+  EXPECT_EQ(Text(Paths::elevatorPanel, "Load/Next").front(), '+') << "a gain keeps its plus";
 }
 
 // A press at a chosen step from a level and a wallet: what the panel offered, what the press did,
@@ -169,7 +171,7 @@ TEST_F(UpgradePanelTest, APressBuysWhatTheStepOffersOrNothing) {
       EXPECT_EQ(Stored()->Current().kitchen[0]->level, c.level + c.bought) << "the purchase is saved at once";
     }
     EXPECT_EQ(Live().diamond, diamonds + c.diamonds);
-    EXPECT_EQ(test.Label("World/KitchenContent/KitchenFloor/LevelText"), "Level " + Number::ToText(c.level + c.bought));
+    EXPECT_EQ(test.Label(Paths::floor / "LevelText"), "Level " + Number::ToText(c.level + c.bought));
     EXPECT_EQ(Text(kitchenPanel, "Upgrade/LevelNumber"), c.offeredAfter);
     EXPECT_EQ(Text(kitchenPanel, "CurrentLevel"), "Level " + Number::ToText(c.level + c.bought));
   }

@@ -6,7 +6,7 @@
 //   test.Load(BuildShop);
 //   test.Step();
 //   EXPECT_TRUE(test.Tap("Canvas/Shop/Buy"));
-//   EXPECT_EQ(test.Label("Canvas/Shop/Price"), "1.5K");
+//   EXPECT_EQ(test.In("Canvas/Shop").Label("Price"), "1.5K");
 #pragma once
 
 #include <chrono>
@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/BootClock.h"
 #include "engine/Clock.h"
@@ -97,6 +98,26 @@ class TestHost {
   std::string Label(std::string_view path);
   // Whether the object at `path` is there and active in the hierarchy (a panel open, a badge showing).
   bool Shown(std::string_view path);
+
+  // The object at a path, through which its descendants are reached by their paths from it, as a
+  // player reads one panel: test.In(Paths::shop).Tap("Close"). The object need not exist yet: each
+  // call looks its path up afresh.
+  class Within {
+   public:
+    Within(TestHost& host, std::string path) : host(host), base(std::move(path)) {}
+    const std::string& path() const { return base; }
+    // The descendant at `relative` ("Close", "List/Content/InboxRow"), itself when empty.
+    std::string operator/(std::string_view relative) const { return relative.empty() ? base : base + "/" + std::string(relative); }
+    Within In(std::string_view relative) const { return {host, *this / relative}; }
+    [[nodiscard]] bool Tap(std::string_view relative) const { return host.Tap(*this / relative); }
+    std::string Label(std::string_view relative) const { return host.Label(*this / relative); }
+    bool Shown(std::string_view relative = {}) const { return host.Shown(*this / relative); }
+
+   private:
+    TestHost& host;
+    std::string base;
+  };
+  Within In(std::string_view path) { return {*this, std::string(path)}; }
 
  private:
   explicit TestHost(std::unique_ptr<KeyValueStore> store);
