@@ -120,12 +120,6 @@ GameObject& DimmedRoot(Scene& scene, GameObject& parent, std::string_view name) 
   return popup;
 }
 
-GameObject& Popup(Scene& scene, GameObject& parent, Vector2 size) {
-  GameObject& popup = DimmedRoot(scene, parent);
-  Box(scene, popup, "Panel", {}, size, "panel");
-  return popup;
-}
-
 GameObject& PanelRoot(Scene& scene, GameObject& canvas, ScenePath root) {
   return DimmedRoot(scene, scene.CreateObject(std::string(root.up().name()), &canvas), root.name());
 }

@@ -48,8 +48,6 @@ Button& TextButton(Scene& scene, GameObject& parent, std::string name, std::stri
                    Vector2 size, std::function<void()> onTap);
 // `name` under `parent`: hidden, with a full-screen dim that blocks input to what lies under it.
 GameObject& DimmedRoot(Scene& scene, GameObject& parent, std::string_view name = "Popup");
-// A DimmedRoot with a "Panel" box of `size`.
-GameObject& Popup(Scene& scene, GameObject& parent, Vector2 size);
 // Puts `content`, a list on a panel, in a scroll view "List" that takes its place among its siblings:
 // the view shows it from height `top` down to `bottom` (canvas units from the parent's centre, y
 // upwards, as for At) across `width`; at the top of the scroll the list stands where it stood.

@@ -44,9 +44,9 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, Location kind, std::i
   panel.enableSprite = "UpgradeButton";
   panel.disableSprite = "UpgradeButtonDisabled";
 
-  GameObject& popup = PanelParts::Popup(scene, object, {480.0f, 640.0f});
+  GameObject& popup = PanelParts::DimmedRoot(scene, object);
   panel.popup = &popup;
-  panel.title = &PanelParts::PaperTitle(popup, "Title", At(0, 280), 34.0f);
+  panel.title = &PanelParts::PanelFrame(scene, popup, {480.0f, 640.0f}, "", [&panel] { panel.Close(); }).title;
   panel.currentLevel = &Fit(PaperLabel(popup, "CurrentLevel", At(-110, 225), 22.0f), {180.0f, 32.0f});
   panel.nextLevel = &Fit(PaperLabel(popup, "NextLevel", At(110, 225), 18.0f), {200.0f, 32.0f});
   GameObject& bar = Box(scene, popup, "LevelBar", At(0, 190), {400.0f, 24.0f}, "LevelBar");
@@ -85,9 +85,6 @@ Panel& BuildUpgradePanel(Scene& scene, GameObject& canvas, Location kind, std::i
   TapArea(upgrade, [&panel] { panel.Upgrade(); });
   panel.bonusDiamond = &PaperLabel(popup, "BonusDiamond", At(160, -240), 26.0f);
   panel.bonusDiamond->color = Theme::onLight.gain;
-
-  GameObject& close = Box(scene, popup, "Close", At(205, 285), {60.0f, 60.0f}, "CloseButton");
-  TapArea(close, [&panel] { panel.Close(); }).cancel = true;
   return panel;
 }
 
