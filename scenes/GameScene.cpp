@@ -23,7 +23,6 @@
 #include "game/production/CoinItemPool.h"
 #include "game/production/ElevatorController.h"
 #include "game/production/GameManager.h"
-#include "game/production/WalletLabel.h"
 #include "game/production/IncomeMeter.h"
 #include "game/production/JumpCash.h"
 #include "game/production/ObjectPool.h"
@@ -189,8 +188,8 @@ void BuildGameScene(Scene& scene, const Configuration& configuration, KeyValueSt
   BarrierController& barrier = BuildBarrier(scene, kitchenContent, tutorial, configuration);
 
   hub.idleCashText = hud.idleCashText;
-  hud.mainScreenCash->gameObject().AddComponent<WalletLabel>(hub, *hud.mainScreenCash, WalletLabel::Shows::Cash);
-  hud.mainScreenDiamond->gameObject().AddComponent<WalletLabel>(hub, *hud.mainScreenDiamond, WalletLabel::Shows::Diamond);
+  hub.mainScreenCash = hud.mainScreenCash;
+  hub.mainScreenDiamond = hud.mainScreenDiamond;
   hub.floorTemplate = floorTemplateName;
   hub.kitchenContent = &kitchenContent;
   hub.barrier = &barrier;

@@ -14,7 +14,6 @@
 #include "game/data/Configuration.h"
 #include "game/production/CoinItemPool.h"
 #include "game/production/GameManager.h"
-#include "game/production/WalletLabel.h"
 #include "game/shop/ShopManager.h"
 #include "scenes/PanelContext.h"
 #include "scenes/PanelParts.h"
@@ -71,12 +70,10 @@ void BuildShopPanel(const PanelContext& context, GameObject& opener) {
 
   PanelParts::PanelFrame(scene, popup, {480.0f, 760.0f}, "Shop", [&shop] { shop.ShowPopup(false); });
   Box(scene, popup, "CashIcon", At(-190, 285), {32.0f, 32.0f}, "Coin");
-  Text& shopScreenCash = PaperLabel(popup, "Cash", At(-110, 285), 24.0f);
-  shopScreenCash.gameObject().AddComponent<WalletLabel>(hub, shopScreenCash, WalletLabel::Shows::Cash);
+  hub.shopScreenCash = &PaperLabel(popup, "Cash", At(-110, 285), 24.0f);
   Box(scene, popup, "DiamondIcon", At(50, 285), {32.0f, 32.0f}, "diamond");
-  Text& shopScreenDiamond = PaperLabel(popup, "Diamond", At(120, 285), 24.0f);
-  shopScreenDiamond.gameObject().AddComponent<WalletLabel>(hub, shopScreenDiamond, WalletLabel::Shows::Diamond);
-  shop.coinTargetLabel = &shopScreenCash.gameObject();
+  hub.shopScreenDiamond = &PaperLabel(popup, "Diamond", At(120, 285), 24.0f);
+  shop.coinTargetLabel = &hub.shopScreenCash->gameObject();
 
   GameObject& offers = PanelParts::Child(scene, "Offers", popup);
   GameObject& cash = PanelParts::Child(scene, "CashSection", offers);

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Space.h"
+#include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
 #include "game/core/Logs.h"
 #include "game/data/Configuration.h"
@@ -23,6 +24,7 @@
 #include "game/production/ManagerController.h"
 #include "game/production/RestaurantController.h"
 #include "game/production/StackEnd.h"
+#include "game/production/WalletLabel.h"
 
 namespace {
 constexpr int targetFrameRate = 60;
@@ -59,8 +61,16 @@ void GameManager::Start() {
   InitManager();
   barrier->Initialize();
   boostManager->Initialize();
+  FollowWallet();
   onCashChange.Raise(database->cash);
   onDiamondChange.Raise(database->diamond);
+}
+
+void GameManager::FollowWallet() {
+  for (Text* label : {mainScreenCash, shopScreenCash})
+    if (label) label->gameObject().AddComponent<WalletLabel>(*this, *label, WalletLabel::Shows::Cash);
+  for (Text* label : {mainScreenDiamond, shopScreenDiamond})
+    if (label) label->gameObject().AddComponent<WalletLabel>(*this, *label, WalletLabel::Shows::Diamond);
 }
 
 Restaurant& GameManager::CurrentRestaurant() const { return database->Current(); }

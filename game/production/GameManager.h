@@ -29,6 +29,12 @@ class GameManager : public Singleton<GameManager> {
  public:
   // Set by the scene.
   Text* idleCashText = nullptr;
+  // The labels showing the wallet. The hub never writes them: at start each gets a WalletLabel that
+  // follows the wallet's events, so the panel holding a label owns what it shows.
+  Text* mainScreenCash = nullptr;
+  Text* shopScreenCash = nullptr;
+  Text* mainScreenDiamond = nullptr;
+  Text* shopScreenDiamond = nullptr;
   std::string floorTemplate;  // name of the template a kitchen floor is copied from
   GameObject* kitchenContent = nullptr;
   StackEnd* barrier = nullptr;  // the barrier
@@ -95,4 +101,6 @@ class GameManager : public Singleton<GameManager> {
   KitchenController& CreateFloor();
   // "Offline " + the idle rate: what offline pay gives per second.
   void ShowIdleCash();
+  // Gives each wallet label the scene set its WalletLabel.
+  void FollowWallet();
 };
