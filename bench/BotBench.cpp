@@ -1,5 +1,5 @@
 // The cost of a frame of bot play: the bot looks at the scene, its taps go through the hit-test,
-// the frame runs. At 1, 10 and 30 managed floors, so that a tower that grows shows whether the
+// the frame runs. At 1, 10, 30 and 100 managed floors, so that a tower that grows shows whether the
 // simulated seconds per machine second fall with it.
 #include <benchmark/benchmark.h>
 
@@ -33,6 +33,6 @@ void BotPlay(benchmark::State& state) {
   state.counters["simulated_per_second"] =
       benchmark::Counter(test.delta * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BotPlay)->Arg(1)->Arg(10)->Arg(30);
+BENCHMARK(BotPlay)->Arg(1)->Arg(10)->Arg(30)->Arg(100);
 
 }  // namespace
