@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Space.h"
 #include "engine/ui/TapTarget.h"
 #include "game/boosts/InventoryItem.h"
 #include "game/data/Configuration.h"
@@ -219,9 +220,17 @@ bool Bot::FollowPlan(Scene& scene, double seconds, std::vector<Vector2>& taps) {
 }
 
 void Bot::ActivateSkills(Scene& scene, std::vector<Vector2>& taps) {
+  if (!taps.empty()) return;
+  // Most of a tall tower is off the canvas: where a button is drawn tells that much more cheaply than
+  // aiming at it, and the stations share the placements of the stack above them.
+  const CanvasRect canvas{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
+  DrawnRects rects;
   for (const Station& station : Stations(scene)) {
+    if (!Active(station.activate) || !canvas.Contains(rects.Of(*station.activate).Centre())) continue;
     const TapTarget target = Aim(scene, station.activate);
-    if (target.ready() && taps.empty()) taps.push_back(target.point);
+    if (!target.ready()) continue;
+    taps.push_back(target.point);
+    return;
   }
 }
 
