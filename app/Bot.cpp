@@ -441,8 +441,10 @@ void Bot::ClearBarrier(Scene& scene, std::vector<Vector2>& taps) {
 void Bot::SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   HeroCardManager* heroes = HeroCardManager::Instance;
   if (!heroes || !heroes->heroCards || heroes->cards.empty()) return;
-  // The heroes' states are read from the store: looked at once a decision round while the panel is shut.
-  if (seconds < nextDecision && !Active(heroesPopupPath.In(scene))) return;
+  // The heroes' states are read from the store: looked at every heroInterval while the panel is shut.
+  const bool open = Active(heroesPopupPath.In(scene));
+  if (!open && seconds < nextHeroCheck) return;
+  if (!open) nextHeroCheck = seconds + heroInterval;
   // The owned hero whose cash bonus at level 0 is largest.
   int32_t best = HeroCardManager::noHero;
   float bestPercent = -1.0f;
@@ -452,7 +454,7 @@ void Bot::SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& tap
     if (percent > bestPercent) best = id, bestPercent = percent;
   }
   const bool done = best == HeroCardManager::noHero || heroes->StateOf(best) == HeroCardManager::selected;
-  if (!Active(heroesPopupPath.In(scene))) {
+  if (!open) {
     if (!done) TapWhenReady(scene, heroesButtonPath.In(scene), taps);
     return;
   }

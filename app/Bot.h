@@ -54,6 +54,7 @@ class Bot {
 
   static constexpr double lookInterval = 0.1;  // simulated seconds between two looks at the scene
   static constexpr double tapInterval = 1.0;  // simulated seconds between two rounds of station taps
+  static constexpr double heroInterval = 10.0;  // simulated seconds between two looks for a better hero
   static constexpr double floorSavingHorizon = 450.0;  // seconds of the idle rate worth saving for a floor
 
   // The canvas points to tap in the next frame, decided from the scene as the last frame left it at
@@ -118,8 +119,9 @@ class Bot {
   // floorSavingHorizon seconds of the idle rate: a floor further off would stop every purchase for
   // long, and the levels bought meanwhile bring it nearer.
   bool SavingForAFloor(Scene& scene) const;
-  // The owned hero with the largest cash bonus, through the heroes panel; looked for once a decision
-  // round while the panel is shut (the heroes' states are read from the store).
+  // The owned hero with the largest cash bonus, through the heroes panel; looked for every
+  // heroInterval while the panel is shut (the heroes' states are read from the store, and a new hero
+  // comes seldom).
   void SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps);
   // A plan that claims the first ready chest through the chest panel; none while no chest is ready.
   bool PlanChestClaim(Scene& scene);
@@ -135,6 +137,7 @@ class Bot {
   double nextLook = 0.0;
   double nextRound = 0.0;
   double nextDecision = 0.0;
+  double nextHeroCheck = 0.0;
   Plan plan;
   size_t planStep = 0;
   std::vector<Station> stations;
