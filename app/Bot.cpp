@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Space.h"
 #include "engine/ui/TapTarget.h"
 #include "game/boosts/InventoryItem.h"
 #include "game/data/Configuration.h"
@@ -40,51 +41,51 @@
 #include "scenes/StationTemplates.h"
 
 namespace {
-constexpr const char* kitchenContentPath = "World/KitchenContent";
-constexpr const char* restaurantTapPath = "World/Restaurant/Tap";
-constexpr const char* elevatorTapPath = "World/Elevator/Tap";
-constexpr const char* barrierPath = "World/KitchenContent/Barrier";
-constexpr const char* buyFloorPath = "World/KitchenContent/Barrier/NextKitchen/BuyCash";
-constexpr const char* startBarrierPath = "World/KitchenContent/Barrier/Block/Locked/Start";
-constexpr const char* videoPath = "World/KitchenContent/Barrier/Block/Process/Video";
-constexpr const char* openBarrierPath = "World/KitchenContent/Barrier/Block/Unlocked/Open";
-constexpr const char* ratingClosePath = "Shell/SafeArea/Rating/Close";
-constexpr const char* heroesButtonPath = "Canvas/TopBar/HeroesButton";
-constexpr const char* heroesPopupPath = "Canvas/HeroesPanel/Popup";
-constexpr const char* heroesClosePath = "Canvas/HeroesPanel/Popup/Close";
+ScenePath restaurantPath{"World/Restaurant"};
+ScenePath elevatorPath{"World/Elevator"};
+ScenePath kitchenContentPath{"World/KitchenContent"};
+ScenePath barrierPath{"World/KitchenContent/Barrier"};
+ScenePath buyFloorPath{"World/KitchenContent/Barrier/NextKitchen/BuyCash"};
+ScenePath startBarrierPath{"World/KitchenContent/Barrier/Block/Locked/Start"};
+ScenePath videoPath{"World/KitchenContent/Barrier/Block/Process/Video"};
+ScenePath openBarrierPath{"World/KitchenContent/Barrier/Block/Unlocked/Open"};
+ScenePath ratingClosePath{"Shell/SafeArea/Rating/Close"};
+ScenePath heroesButtonPath{"Canvas/TopBar/HeroesButton"};
+constexpr const char* heroesPopup = "Canvas/HeroesPanel/Popup";
+ScenePath heroesPopupPath{heroesPopup};
+ScenePath heroesClosePath{"Canvas/HeroesPanel/Popup/Close"};
 constexpr double videoRetry = 10.0;  // seconds before asking for another video
-constexpr const char* offlinePanelPath = "Canvas/OfflinePopup";
-constexpr const char* offlinePopupPath = "Canvas/OfflinePopup/Popup";
-constexpr const char* offlineCollectPath = "Canvas/OfflinePopup/Popup/Collect";
-constexpr const char* offlineDoublePath = "Canvas/OfflinePopup/Popup/Double";
-constexpr const char* inventoryButtonPath = "Canvas/InventoryButton";
-constexpr const char* inventoryPopupPath = "Canvas/Inventory/Popup";
-constexpr const char* inventoryClosePath = "Canvas/Inventory/Popup/Close";
-constexpr const char* firstRowPath = "Canvas/Inventory/Popup/List/Content/InventoryItem";
-constexpr const char* inboxButtonPath = "Canvas/BottomBar/InboxButton";
-constexpr const char* inboxPopupPath = "Canvas/Inbox/Popup";
-constexpr const char* inboxClosePath = "Canvas/Inbox/Popup/Close";
-constexpr const char* inboxFirstRowPath = "Canvas/Inbox/Popup/List/Content/InboxRow";
+ScenePath offlinePanelPath{"Canvas/OfflinePopup"};
+ScenePath offlinePopupPath{"Canvas/OfflinePopup/Popup"};
+ScenePath offlineCollectPath{"Canvas/OfflinePopup/Popup/Collect"};
+ScenePath offlineDoublePath{"Canvas/OfflinePopup/Popup/Double"};
+ScenePath inventoryButtonPath{"Canvas/InventoryButton"};
+ScenePath inventoryPopupPath{"Canvas/Inventory/Popup"};
+ScenePath inventoryClosePath{"Canvas/Inventory/Popup/Close"};
+ScenePath firstRowPath{"Canvas/Inventory/Popup/List/Content/InventoryItem"};
+ScenePath firstRowUsePath{"Canvas/Inventory/Popup/List/Content/InventoryItem/Use"};
+ScenePath inboxButtonPath{"Canvas/BottomBar/InboxButton"};
+ScenePath inboxPopupPath{"Canvas/Inbox/Popup"};
+ScenePath inboxClosePath{"Canvas/Inbox/Popup/Close"};
+ScenePath inboxFirstRowPath{"Canvas/Inbox/Popup/List/Content/InboxRow"};
+ScenePath inboxCollectPath{"Canvas/Inbox/Popup/List/Content/InboxRow/Collect"};
+ScenePath rewardsPopupPath{"Canvas/Rewards/Popup"};
+ScenePath rewardsClosePath{"Canvas/Rewards/Popup/Close"};
+ScenePath rewardsButtonPath{"Canvas/BottomBar/RewardsButton"};
+ScenePath shopPath{"Canvas/Shop"};
+ScenePath shopClosePath{"Canvas/Shop/Close"};
+ScenePath chestMarkerPath{"Canvas/BottomBar/ChestsButton/Marker"};
 
-// Aiming and scrolling as TapTarget does, through the cache of resolved paths. The bot reads only
-// whether a target is ready or off the canvas: a missing object is neither.
-TapTarget Aim(const Scene& scene, std::string_view path) {
-  const GameObject* object = FindCached(scene, path);
-  return object ? AimTap(scene, *object) : TapTarget{};
+// Aiming as TapTarget does. The bot reads only whether a target is ready or off the canvas: a missing
+// or inactive object is neither, and where it would be drawn need not be worked out.
+TapTarget Aim(const Scene& scene, const GameObject* object) {
+  return object && object->activeInHierarchy() ? AimTap(scene, *object) : TapTarget{};
 }
 
-void Reveal(const Scene& scene, std::string_view path) {
-  if (const GameObject* object = FindCached(scene, path)) ScrollIntoView(*object);
-}
-
-bool Active(const Scene& scene, const char* path) {
-  const GameObject* object = FindCached(scene, path);
-  return object && object->activeInHierarchy();
-}
-
+bool Active(const GameObject* object) { return object && object->activeInHierarchy(); }
 
 BarrierController* Barrier(const Scene& scene) {
-  GameObject* object = FindCached(scene, barrierPath);
+  GameObject* object = barrierPath.In(scene);
   return object ? object->GetComponent<BarrierController>() : nullptr;
 }
 
@@ -94,29 +95,6 @@ std::string MinutesAndSeconds(double seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%02lld:%02lld", whole / 60, whole % 60);
   return text;
-}
-
-// The stations' objects, top of the stack first: "World/Restaurant", "World/Elevator", the floors.
-std::vector<std::string> Stations(const Scene& scene) {
-  std::vector<std::string> paths{"World/Restaurant", "World/Elevator"};
-  const std::string floor = std::string(kitchenContentPath) + "/" + floorTemplateName;
-  for (size_t i = 0;; ++i) {
-    const std::string path = floor + "[" + std::to_string(i) + "]";
-    if (!FindCached(scene, path)) break;
-    paths.push_back(path);
-  }
-  return paths;
-}
-
-// The stations' tap buttons, top of the stack first.
-std::vector<std::string> StationTaps(const Scene& scene) {
-  std::vector<std::string> paths;
-  for (const std::string& station : Stations(scene)) paths.push_back(station + "/Tap");
-  return paths;
-}
-
-StationController& StationOn(const Scene& scene, const std::string& path) {
-  return *FindCached(scene, path)->GetComponent<StationController>();
 }
 
 std::string NameOf(const StationController& station) {
@@ -130,27 +108,49 @@ std::string NameOf(const StationController& station) {
 
 double Wallet() { return DataManager::Instance().database->cash; }
 
-// The station, of those `priceOf` offers something for, whose price is lowest and within the
-// wallet; an empty path when the wallet covers none.
-std::pair<std::string, double> Cheapest(const Scene& scene,
-                                        const std::function<std::optional<double>(const StationController&)>& priceOf) {
-  std::pair<std::string, double> best{"", std::numeric_limits<double>::infinity()};
-  for (const std::string& path : Stations(scene)) {
-    const std::optional<double> price = priceOf(StationOn(scene, path));
-    if (price && *price <= Wallet() && *price < best.second) best = {path, *price};
+}  // namespace
+
+const std::vector<Bot::Station>& Bot::Stations(const Scene& scene) {
+  if (stationsVersion == scene.structureVersion()) return stations;
+  stationsVersion = scene.structureVersion();
+  stations.clear();
+  const auto add = [this](GameObject* object) {
+    StationController* controller = object ? object->GetComponent<StationController>() : nullptr;
+    if (controller) stations.push_back({object, controller, object->Find("Tap"), object->Find("ManagerSlot/Activate")});
+  };
+  add(restaurantPath.In(scene));
+  add(elevatorPath.In(scene));
+  if (const GameObject* content = kitchenContentPath.In(scene))
+    for (size_t i = 0; i < content->childCount(); ++i)
+      if (GameObject& child = content->GetChild(i); child.name == floorTemplateName) add(&child);
+  return stations;
+}
+
+std::pair<const Bot::Station*, double> Bot::Cheapest(
+    const Scene& scene, const std::function<std::optional<double>(const StationController&)>& priceOf) {
+  std::pair<const Station*, double> best{nullptr, std::numeric_limits<double>::infinity()};
+  for (const Station& station : Stations(scene)) {
+    const std::optional<double> price = priceOf(*station.controller);
+    if (price && *price <= Wallet() && *price < best.second) best = {&station, *price};
   }
   return best;
 }
 
-}  // namespace
-
 std::vector<Vector2> Bot::Play(Scene& scene, double seconds) {
+  if (seconds < nextLook) return {};
+  std::vector<Vector2> taps = Decide(scene, seconds);
+  // A tap changes what shows: the next step of a panel is looked for at the next frame.
+  nextLook = taps.empty() ? seconds + lookInterval : seconds;
+  return taps;
+}
+
+std::vector<Vector2> Bot::Decide(Scene& scene, double seconds) {
   std::vector<Vector2> taps;
   Observe(scene, seconds);
   if (FollowPlan(scene, seconds, taps)) return taps;
   if (!GameManager::Find() || !GameManager::Instance().database) return taps;  // still loading
-  if (Active(scene, ratingClosePath)) {
-    TapWhenReady(scene, ratingClosePath, taps);
+  if (Active(ratingClosePath.In(scene))) {
+    TapWhenReady(scene, ratingClosePath.In(scene), taps);
     return taps;
   }
   CollectOfflineEarnings(scene, seconds, taps);
@@ -160,7 +160,7 @@ std::vector<Vector2> Bot::Play(Scene& scene, double seconds) {
   if (taps.empty()) BuyInShop(scene, seconds, taps);
   if (!taps.empty()) return taps;
   SelectBestHero(scene, seconds, taps);
-  if (Active(scene, heroesPopupPath) || !taps.empty()) return taps;
+  if (Active(heroesPopupPath.In(scene)) || !taps.empty()) return taps;
   if (PlanChestClaim(scene) && FollowPlan(scene, seconds, taps)) return taps;
   BuyFloors(scene, taps);
   ClearBarrier(scene, taps);
@@ -180,8 +180,8 @@ std::vector<Vector2> Bot::Play(Scene& scene, double seconds) {
 
 void Bot::WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   if (videoAt >= 0 && seconds - videoAt < videoRetry) return;
-  if (Active(scene, videoPath) && AdsController::Instance && AdsController::Instance->GetRewardAvailable() &&
-      TapWhenReady(scene, videoPath, taps)) {
+  if (Active(videoPath.In(scene)) && AdsController::Instance && AdsController::Instance->GetRewardAvailable() &&
+      TapWhenReady(scene, videoPath.In(scene), taps)) {
     videoAt = seconds;
     bought.push_back({seconds, "barrier " + std::to_string(barriersCleared + 1) + " video", 0.0});
   }
@@ -190,7 +190,7 @@ void Bot::WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& 
 bool Bot::SavingForAFloor(Scene& scene) const {
   const BarrierController* barrier = Barrier(scene);
   const double shortfall = barrier ? barrier->FloorCashPrice() - Wallet() : 0.0;
-  return barrier && Active(scene, buyFloorPath) && StaminaSystem::Instance && StaminaSystem::Instance->CanSpend() &&
+  return barrier && Active(buyFloorPath.In(scene)) && StaminaSystem::Instance && StaminaSystem::Instance->CanSpend() &&
          shortfall > 0 && shortfall <= floorSavingHorizon * GameManager::Instance().CurrentRestaurant().idleCash;
 }
 
@@ -202,11 +202,11 @@ bool Bot::FollowPlan(Scene& scene, double seconds, std::vector<Vector2>& taps) {
     planStep = 0;
     return false;
   }
-  const std::string& path = plan.taps[planStep];
-  TapTarget target = Aim(scene, path);
+  const GameObject* button = FindCached(scene, plan.taps[planStep]);
+  TapTarget target = Aim(scene, button);
   if (target.offCanvas) {
-    Reveal(scene, path);
-    target = Aim(scene, path);
+    ScrollIntoView(*button);
+    target = Aim(scene, button);
   }
   if (!target.ready()) {
     // The button is not there as planned: give the plan up, and close a panel it left open.
@@ -220,9 +220,17 @@ bool Bot::FollowPlan(Scene& scene, double seconds, std::vector<Vector2>& taps) {
 }
 
 void Bot::ActivateSkills(Scene& scene, std::vector<Vector2>& taps) {
-  for (const std::string& station : Stations(scene)) {
-    const TapTarget target = Aim(scene, station + "/ManagerSlot/Activate");
-    if (target.ready() && taps.empty()) taps.push_back(target.point);
+  if (!taps.empty()) return;
+  // Most of a tall tower is off the canvas: where a button is drawn tells that much more cheaply than
+  // aiming at it, and the stations share the placements of the stack above them.
+  const CanvasRect canvas{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
+  DrawnRects rects;
+  for (const Station& station : Stations(scene)) {
+    if (!Active(station.activate) || !canvas.Contains(rects.Of(*station.activate).Centre())) continue;
+    const TapTarget target = Aim(scene, station.activate);
+    if (!target.ready()) continue;
+    taps.push_back(target.point);
+    return;
   }
 }
 
@@ -232,10 +240,10 @@ bool Bot::PlanHire(Scene& scene) {
     if (station.managerController->hasManager) return std::nullopt;
     return rules.GetManagerPrice(GameManager::Instance().CurrentRestaurant().RecruitmentOf(station.location()), station.location());
   });
-  if (cheapest.empty()) return false;
-  StationController* station = &StationOn(scene, cheapest);
+  if (!cheapest) return false;
+  StationController* station = cheapest->controller;
   constexpr const char* panel = "Canvas/ManagerPopup/Popup";
-  plan.taps = {cheapest + "/ManagerSlot", std::string(panel) + "/Hire", std::string(panel) + "/Close"};
+  plan.taps = {cheapest->object->Path() + "/ManagerSlot", std::string(panel) + "/Hire", std::string(panel) + "/Close"};
   plan.done = [this, station, best](double at) {
     if (station->managerController->hasManager) bought.push_back({at, "manager for the " + NameOf(*station), best});
   };
@@ -249,13 +257,13 @@ bool Bot::PlanUpgrade(Scene& scene) {
     return rules.GetUpgradePrice(station.level(), 1, station.boostController->upgradeCostReduced, station.location(),
                                  station.floor());
   });
-  if (cheapest.empty()) return false;
-  StationController* station = &StationOn(scene, cheapest);
+  if (!cheapest) return false;
+  StationController* station = cheapest->controller;
   const int32_t level = station->level();
   const char* panel = station->location() == Location::Kitchen    ? "Canvas/KitchenPopup/Popup"
                       : station->location() == Location::Elevator ? "Canvas/ElevatorPopup/Popup"
                                                                   : "Canvas/RestaurantPopup/Popup";
-  plan.taps = {cheapest + "/UpgradeButton", std::string(panel) + "/Step1", std::string(panel) + "/Upgrade",
+  plan.taps = {cheapest->object->Path() + "/UpgradeButton", std::string(panel) + "/Step1", std::string(panel) + "/Upgrade",
                std::string(panel) + "/Close"};
   plan.done = [this, station, level, best](double at) {
     if (station->level() > level)
@@ -264,67 +272,65 @@ bool Bot::PlanUpgrade(Scene& scene) {
   return true;
 }
 
-bool Bot::TapIfReady(Scene& scene, const char* path, std::vector<Vector2>& taps) {
-  const TapTarget target = Aim(scene, path);
+bool Bot::TapIfReady(const Scene& scene, const GameObject* button, std::vector<Vector2>& taps) {
+  const TapTarget target = Aim(scene, button);
   if (target.ready()) taps.push_back(target.point);
   return target.ready();
 }
 
 void Bot::CollectOfflineEarnings(Scene& scene, double seconds, std::vector<Vector2>& taps) {
-  const GameObject* panel = FindCached(scene, offlinePanelPath);
+  const GameObject* panel = offlinePanelPath.In(scene);
   const OfflinePopup* offline = panel ? panel->GetComponent<OfflinePopup>() : nullptr;
-  if (!offline || !Active(scene, offlinePopupPath)) {
+  if (!offline || !Active(offlinePopupPath.In(scene))) {
     videoAsked = false;
     return;
   }
   const bool video = !videoAsked && AdsController::Instance && AdsController::Instance->GetRewardAvailable();
   // While the video plays its card covers the panel, and neither button takes a tap.
-  if (!TapIfReady(scene, video ? offlineDoublePath : offlineCollectPath, taps)) return;
+  if (!TapIfReady(scene, (video ? offlineDoublePath : offlineCollectPath).In(scene), taps)) return;
   videoAsked = video;
   bought.push_back({seconds, video ? "offline earnings doubled" : "offline earnings", offline->offlineCashGain() * (video ? 2 : 1)});
 }
 
 void Bot::UseBoostItems(Scene& scene, double seconds, std::vector<Vector2>& taps) {
-  const bool open = Active(scene, inventoryPopupPath);
-  const GameObject* row = FindCached(scene, firstRowPath);
+  const bool open = Active(inventoryPopupPath.In(scene));
+  const GameObject* row = firstRowPath.In(scene);
   if (!row) {
-    if (open) TapIfReady(scene, inventoryClosePath, taps);
+    if (open) TapIfReady(scene, inventoryClosePath.In(scene), taps);
     return;
   }
   if (!open) {
-    TapIfReady(scene, inventoryButtonPath, taps);
+    TapIfReady(scene, inventoryButtonPath.In(scene), taps);
     return;
   }
   const InventoryItem* shown = row->GetComponent<InventoryItem>();
   if (!shown || !shown->item) return;
   const Item item = *shown->item;  // the tap may use the last one
-  const std::string use = std::string(firstRowPath) + "/Use";
-  if (!TapIfReady(scene, use.c_str(), taps)) return;
+  if (!TapIfReady(scene, firstRowUsePath.In(scene), taps)) return;
   bought.push_back({seconds, "boost item x" + std::to_string(item.effective) + " " + GameUtilities::DateTime::Convert(item.duration), 0.0});
 }
 
 void Bot::CollectInbox(Scene& scene, double seconds, std::vector<Vector2>& taps) {
-  const bool open = Active(scene, inboxPopupPath);
-  const GameObject* row = FindCached(scene, inboxFirstRowPath);
+  const bool open = Active(inboxPopupPath.In(scene));
+  const GameObject* row = inboxFirstRowPath.In(scene);
   // A collected row stays in place until its frame ends: it counts only while its entry waits.
   const InboxRewardCollector* shown = row ? row->GetComponent<InboxRewardCollector>() : nullptr;
   if (!shown || shown->serial == 0) {
-    if (open && !row) TapIfReady(scene, inboxClosePath, taps);
+    if (open && !row) TapIfReady(scene, inboxClosePath.In(scene), taps);
     return;
   }
   if (!open) {
-    TapIfReady(scene, inboxButtonPath, taps);
+    TapIfReady(scene, inboxButtonPath.In(scene), taps);
     return;
   }
   const std::string title = shown->txtTitle ? shown->txtTitle->GetText() : "";
-  const std::string collect = std::string(inboxFirstRowPath) + "/Collect";
-  if (TapIfReady(scene, collect.c_str(), taps)) bought.push_back({seconds, "inbox: " + title, 0.0});
+  if (TapIfReady(scene, inboxCollectPath.In(scene), taps)) bought.push_back({seconds, "inbox: " + title, 0.0});
 }
 
 void Bot::ClaimLadderRewards(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   const RewardManager* ladders = RewardManager::instance;
   if (!ladders) return;
-  const bool open = Active(scene, "Canvas/Rewards/Popup");
+  const bool open = Active(rewardsPopupPath.In(scene));
   // The first slot with its claim button showing, daily ladder first.
   const auto claimable = [&](const std::vector<RewardCollector*>& slots, const char* list) -> std::optional<std::string> {
     for (size_t i = 0; i < slots.size(); ++i)
@@ -335,17 +341,17 @@ void Bot::ClaimLadderRewards(Scene& scene, double seconds, std::vector<Vector2>&
   std::optional<std::string> slot = claimable(ladders->dailyRewardCollector, "Daily");
   if (!slot) slot = claimable(ladders->playTimeRewardCollector, "PlayTime");
   if (!slot) {
-    if (open) TapIfReady(scene, "Canvas/Rewards/Popup/Close", taps);
+    if (open) TapIfReady(scene, rewardsClosePath.In(scene), taps);
     return;
   }
   if (!open) {
-    TapIfReady(scene, "Canvas/BottomBar/RewardsButton", taps);
+    TapIfReady(scene, rewardsButtonPath.In(scene), taps);
     return;
   }
   const GameObject* title = FindCached(scene, *slot + "/Title");
   const Text* label = title ? title->GetComponent<Text>() : nullptr;
   const std::string claim = *slot + "/Claim";
-  if (TapIfReady(scene, claim.c_str(), taps)) bought.push_back({seconds, "reward " + (label ? label->GetText() : ""), 0.0});
+  if (TapIfReady(scene, FindCached(scene, claim), taps)) bought.push_back({seconds, "reward " + (label ? label->GetText() : ""), 0.0});
 }
 
 // The shop rule: while no boost item is held or running, and the wallet holds the cheapest boost
@@ -354,8 +360,8 @@ void Bot::ClaimLadderRewards(Scene& scene, double seconds, std::vector<Vector2>&
 void Bot::BuyInShop(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   constexpr int32_t shopReserve = 50;
   // A purchase given up half-way (a refusal, a dialog that did not open) leaves the panel open.
-  if (Active(scene, "Canvas/Shop")) {
-    TapIfReady(scene, "Canvas/Shop/Close", taps);
+  if (Active(shopPath.In(scene))) {
+    TapIfReady(scene, shopClosePath.In(scene), taps);
     return;
   }
   const GameManager& hub = GameManager::Instance();
@@ -381,11 +387,11 @@ void Bot::BuyInShop(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   FollowPlan(scene, seconds, taps);
 }
 
-bool Bot::TapWhenReady(Scene& scene, const std::string& path, std::vector<Vector2>& taps) {
-  TapTarget target = Aim(scene, path);
+bool Bot::TapWhenReady(const Scene& scene, const GameObject* button, std::vector<Vector2>& taps) {
+  TapTarget target = Aim(scene, button);
   if (target.offCanvas && taps.empty()) {
-    Reveal(scene, path);
-    target = Aim(scene, path);
+    ScrollIntoView(*button);
+    target = Aim(scene, button);
   }
   if (!target.ready()) return false;
   taps.push_back(target.point);
@@ -418,25 +424,27 @@ void Bot::Observe(Scene& scene, double seconds) {
 void Bot::BuyFloors(Scene& scene, std::vector<Vector2>& taps) {
   BarrierController* barrier = Barrier(scene);
   GameManager* hub = GameManager::Find();
-  if (!barrier || !hub || !Active(scene, buyFloorPath) || !StaminaSystem::Instance) return;
+  if (!barrier || !hub || !Active(buyFloorPath.In(scene)) || !StaminaSystem::Instance) return;
   if (!StaminaSystem::Instance->CanSpend() || barrier->FloorCashPrice() > hub->database->cash) return;
-  TapWhenReady(scene, buyFloorPath, taps);
+  TapWhenReady(scene, buyFloorPath.In(scene), taps);
 }
 
 void Bot::ClearBarrier(Scene& scene, std::vector<Vector2>& taps) {
   BarrierController* barrier = Barrier(scene);
   GameManager* hub = GameManager::Find();
   if (!barrier || !hub) return;
-  if (Active(scene, startBarrierPath) && barrier->BarrierCashPrice() <= hub->database->cash)
-    TapWhenReady(scene, startBarrierPath, taps);
-  if (Active(scene, openBarrierPath)) TapWhenReady(scene, openBarrierPath, taps);
+  if (Active(startBarrierPath.In(scene)) && barrier->BarrierCashPrice() <= hub->database->cash)
+    TapWhenReady(scene, startBarrierPath.In(scene), taps);
+  if (Active(openBarrierPath.In(scene))) TapWhenReady(scene, openBarrierPath.In(scene), taps);
 }
 
 void Bot::SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   HeroCardManager* heroes = HeroCardManager::Instance;
   if (!heroes || !heroes->heroCards || heroes->cards.empty()) return;
-  // The heroes' states are read from the store: looked at once a decision round while the panel is shut.
-  if (seconds < nextDecision && !Active(scene, heroesPopupPath)) return;
+  // The heroes' states are read from the store: looked at every heroInterval while the panel is shut.
+  const bool open = Active(heroesPopupPath.In(scene));
+  if (!open && seconds < nextHeroCheck) return;
+  if (!open) nextHeroCheck = seconds + heroInterval;
   // The owned hero whose cash bonus at level 0 is largest.
   int32_t best = HeroCardManager::noHero;
   float bestPercent = -1.0f;
@@ -446,24 +454,25 @@ void Bot::SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& tap
     if (percent > bestPercent) best = id, bestPercent = percent;
   }
   const bool done = best == HeroCardManager::noHero || heroes->StateOf(best) == HeroCardManager::selected;
-  if (!Active(scene, heroesPopupPath)) {
-    if (!done) TapWhenReady(scene, heroesButtonPath, taps);
+  if (!open) {
+    if (!done) TapWhenReady(scene, heroesButtonPath.In(scene), taps);
     return;
   }
   if (done) {
-    if (TapWhenReady(scene, heroesClosePath, taps) && best != HeroCardManager::noHero)
+    if (TapWhenReady(scene, heroesClosePath.In(scene), taps) && best != HeroCardManager::noHero)
       bought.push_back({seconds, "hero " + heroes->GetHeroNameById(best), 0.0});
     return;
   }
-  TapWhenReady(scene, std::string(heroesPopupPath) + "/List/Cards/" + heroCardTemplateName + "[" + std::to_string(best) +
-                          "]/Select", taps);
+  const std::string select =
+      std::string(heroesPopup) + "/List/Cards/" + heroCardTemplateName + "[" + std::to_string(best) + "]/Select";
+  TapWhenReady(scene, FindCached(scene, select), taps);
 }
 
 // The first ready chest, Bronze to Legendary, while the bar's marker shows one: open the chest panel,
 // put the chest on display, claim it (into the inbox), close the panel.
 bool Bot::PlanChestClaim(Scene& scene) {
   ChestManager* chests = ChestManager::Instance;
-  if (!chests || !Active(scene, "Canvas/BottomBar/ChestsButton/Marker")) return false;
+  if (!chests || !Active(chestMarkerPath.In(scene))) return false;
   for (int32_t kind = 0; kind < chestKinds; ++kind) {
     const auto chest = static_cast<ChestType>(kind);
     if (!chests->IsReady(chest)) continue;
@@ -480,23 +489,27 @@ bool Bot::PlanChestClaim(Scene& scene) {
 }
 
 void Bot::TapStations(Scene& scene, double seconds, std::vector<Vector2>& taps) {
+  const std::vector<Station>& all = Stations(scene);
   if (stationsDue.empty() && seconds >= nextRound) {
-    stationsDue = StationTaps(scene);
+    for (size_t i = 0; i < all.size(); ++i)
+      if (!all[i].controller->managerController->hasManager) stationsDue.push_back(i);
     nextRound = seconds + tapInterval;
   }
-  std::vector<std::string> waiting;
-  for (const std::string& path : stationsDue) {
-    TapTarget target = Aim(scene, path);
+  std::vector<size_t> waiting;
+  for (const size_t due : stationsDue) {
+    if (due >= all.size()) continue;  // a new scene, with fewer stations
+    const GameObject* button = all[due].tap;
+    TapTarget target = Aim(scene, button);
     // Points already queued were aimed at the present scroll: scroll only before the first.
     const bool scroll = target.offCanvas && taps.empty();
     if (scroll) {
-      Reveal(scene, path);
-      target = Aim(scene, path);
+      ScrollIntoView(*button);
+      target = Aim(scene, button);
     }
     if (target.ready())
       taps.push_back(target.point);
     else if (target.offCanvas && !scroll)
-      waiting.push_back(path);
+      waiting.push_back(due);
   }
   stationsDue = std::move(waiting);
 }

@@ -1,4 +1,4 @@
-// The headless player: looks at the scene after each frame and decides what to tap next, through the
+// The headless player: looks at the scene after a frame and decides what to tap next, through the
 // same buttons a player taps (at their drawn centres, through the hit-test, scrolling the view first
 // when a button is off the canvas). One method per kind of decision; each returns the taps it wants.
 //
@@ -18,21 +18,29 @@
 //      covers it;
 //   3. else buy one level (the x1 step) of the station whose next level is cheapest, when the wallet
 //      covers it;
-//   4. tap every station's "Tap" button, top to bottom (the restaurant, the elevator, then each
-//      kitchen floor); a station already at work ignores it.
+//   4. tap the "Tap" button of every station without a manager, top to bottom (the restaurant, the
+//      elevator, then each kitchen floor); a station already at work ignores it, and a manager keeps
+//      its own station at work.
 // Every purchase is listed with its price from what the game did: a level or a manager checked after
 // its last tap, each floor as the stack grew, each barrier as its state changed.
 // Between the hero and the floors, a ready chest (the first, Bronze to Legendary) is claimed through
 // the chest panel: open, choose the chest, claim, close.
+// It looks at the scene at the frame after one in which it tapped (the next step of a panel shows
+// then), else once every lookInterval, as a quick player would: nothing it waits for (a wallet that
+// fills, a timer, a ready skill) is missed by more than that.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Vector.h"
 
+class GameObject;
 class Scene;
 class StationController;
 
@@ -44,11 +52,14 @@ class Bot {
     double price = 0.0;
   };
 
+  static constexpr double lookInterval = 0.1;  // simulated seconds between two looks at the scene
   static constexpr double tapInterval = 1.0;  // simulated seconds between two rounds of station taps
+  static constexpr double heroInterval = 10.0;  // simulated seconds between two looks for a better hero
   static constexpr double floorSavingHorizon = 450.0;  // seconds of the idle rate worth saving for a floor
 
   // The canvas points to tap in the next frame, decided from the scene as the last frame left it at
-  // `seconds` of simulated time. Every point is aimed at one scroll position of the view.
+  // `seconds` of simulated time; none until the next look is due. Every point is aimed at one scroll
+  // position of the view.
   std::vector<Vector2> Play(Scene& scene, double seconds);
 
   const std::vector<Purchase>& purchases() const { return bought; }
@@ -63,6 +74,22 @@ class Bot {
     std::function<void(double seconds)> done;
   };
 
+  // A station's object and what the bot reads and taps on it.
+  struct Station {
+    GameObject* object = nullptr;
+    StationController* controller = nullptr;
+    GameObject* tap = nullptr;       // its "Tap" button
+    GameObject* activate = nullptr;  // its manager's skill button
+  };
+  // The stations, top of the stack first, found again only when the scene's structure changed.
+  const std::vector<Station>& Stations(const Scene& scene);
+  // The station, of those `priceOf` offers something for, whose price is lowest and within the
+  // wallet; nullptr when the wallet covers none.
+  std::pair<const Station*, double> Cheapest(const Scene& scene,
+                                             const std::function<std::optional<double>(const StationController&)>& priceOf);
+
+  // Play's decision at a look.
+  std::vector<Vector2> Decide(Scene& scene, double seconds);
   // Taps the next button of the running plan; true while one runs.
   bool FollowPlan(Scene& scene, double seconds, std::vector<Vector2>& taps);
   void ActivateSkills(Scene& scene, std::vector<Vector2>& taps);
@@ -81,8 +108,8 @@ class Bot {
   void ClaimLadderRewards(Scene& scene, double seconds, std::vector<Vector2>& taps);
   // The cheapest boost item from the shop, when none is held or running and the diamonds allow it.
   void BuyInShop(Scene& scene, double seconds, std::vector<Vector2>& taps);
-  // Queues a tap on `path` when it can take one now.
-  static bool TapIfReady(Scene& scene, const char* path, std::vector<Vector2>& taps);
+  // Queues a tap on `button` (nullptr: none there) when it can take one now.
+  static bool TapIfReady(const Scene& scene, const GameObject* button, std::vector<Vector2>& taps);
   // The next floor with cash, when the button shows it affordable and the stamina suffices.
   void BuyFloors(Scene& scene, std::vector<Vector2>& taps);
   // Start and open the barrier; a video shortens it whenever one is offered (at most every 10 s).
@@ -92,28 +119,33 @@ class Bot {
   // floorSavingHorizon seconds of the idle rate: a floor further off would stop every purchase for
   // long, and the levels bought meanwhile bring it nearer.
   bool SavingForAFloor(Scene& scene) const;
-  // The owned hero with the largest cash bonus, through the heroes panel; looked for once a decision
-  // round while the panel is shut (the heroes' states are read from the store).
+  // The owned hero with the largest cash bonus, through the heroes panel; looked for every
+  // heroInterval while the panel is shut (the heroes' states are read from the store, and a new hero
+  // comes seldom).
   void SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& taps);
   // A plan that claims the first ready chest through the chest panel; none while no chest is ready.
   bool PlanChestClaim(Scene& scene);
-  // What the game did since the last frame: new floors and barrier changes, as purchases.
+  // What the game did since the last look: new floors and barrier changes, as purchases.
   void Observe(Scene& scene, double seconds);
-  // Queues a tap on `path` when it can take one; scrolls to it first when no tap is queued yet.
-  bool TapWhenReady(Scene& scene, const std::string& path, std::vector<Vector2>& taps);
-  // Taps the stations due in this round that a tap reaches. One off the canvas gets the view
-  // scrolled to it when no tap is queued yet this frame, else waits for the next frame; one that
-  // cannot take a tap now (an open panel covers it) sits the round out.
+  // Queues a tap on `button` when it can take one; scrolls to it first when no tap is queued yet.
+  static bool TapWhenReady(const Scene& scene, const GameObject* button, std::vector<Vector2>& taps);
+  // Taps the stations due in this round (those without a manager when it began) that a tap reaches.
+  // One off the canvas gets the view scrolled to it when no tap is queued yet at this look, else
+  // waits for the next look; one that cannot take a tap now (an open panel covers it) sits the round out.
   void TapStations(Scene& scene, double seconds, std::vector<Vector2>& taps);
 
+  double nextLook = 0.0;
   double nextRound = 0.0;
   double nextDecision = 0.0;
+  double nextHeroCheck = 0.0;
   Plan plan;
   size_t planStep = 0;
-  std::vector<std::string> stationsDue;  // paths still to tap in the current round
+  std::vector<Station> stations;
+  uint64_t stationsVersion = 0;  // the structure `stations` was found in
+  std::vector<size_t> stationsDue;  // of `stations`, those still to tap in the current round
   std::vector<Purchase> bought;
   bool videoAsked = false;  // the offline amount's video was asked for; collect plain if it fails
-  // What the last frame showed.
+  // What the last look showed.
   size_t floorsSeen = 0;
   int barrierStateSeen = -1;
   double floorPriceSeen = 0.0;

@@ -83,6 +83,8 @@ class HeadlessFrontEnd final : public FrontEnd {
     if (progression) progression->Observe(scene, seconds(), bot ? bot->purchases().size() : 0);
   }
 
+  bool ShowsWalkers() const override { return false; }
+
   int64_t framesRun() const { return run; }
   double seconds() const { return static_cast<double>(run) / framesPerSecond(); }
 

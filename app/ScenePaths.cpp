@@ -33,3 +33,11 @@ GameObject* FindCached(const Scene& scene, std::string_view path) {
   resolved.objects.emplace(std::string(path), object);
   return object;
 }
+
+GameObject* ScenePath::In(const Scene& scene) {
+  if (version != scene.structureVersion()) {
+    object = scene.Find(text);
+    version = scene.structureVersion();
+  }
+  return object;
+}

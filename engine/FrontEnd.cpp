@@ -45,7 +45,7 @@ void Run(Host& host, FrontEnd& frontEnd, const std::function<void()>& afterFrame
     if (!RunFrame(host, frontEnd.NextFrame())) break;
     if (afterFrame) afterFrame();
     if (Scene* scene = host.scene()) {
-      scene->routines().PlaceWalkers();
+      if (frontEnd.ShowsWalkers()) scene->routines().PlaceWalkers();
       frontEnd.Present(*scene);
     }
   }

@@ -32,6 +32,9 @@ class FrontEnd {
   virtual FrameInput NextFrame() = 0;
   // Shows the scene as the frame left it and plays what its audio sources sound.
   virtual void Present(Scene& scene) = 0;
+  // Whether what Present does reads where the walkers stand (a drawing does; the headless runner's
+  // bot taps buttons, which no walk moves): the frame loop places them only for a front end that does.
+  virtual bool ShowsWalkers() const { return true; }
 };
 
 // Scrolls by `canvasUnits` (positive: down) as a player's wheel, drag or Page key does: the list that
@@ -43,5 +46,6 @@ void Scroll(Scene& scene, float canvasUnits, std::optional<Vector2> at);
 // quit input runs the quit path).
 bool RunFrame(Host& host, const FrameInput& input);
 // Runs frames from `frontEnd` until the host quits: NextFrame, RunFrame, `afterFrame` (the app's own
-// work between frames, when given), then places the walkers (RoutineRunner::PlaceWalkers) and Presents.
+// work between frames, when given), then places the walkers (RoutineRunner::PlaceWalkers) when the front end shows them,
+// and Presents.
 void Run(Host& host, FrontEnd& frontEnd, const std::function<void()>& afterFrame = {});

@@ -20,6 +20,7 @@ void Collect(GameObject& object, int32_t clip, std::vector<HitCandidate>& out) {
   HitCandidate candidate{&object};
   for (size_t i = 0; i < object.componentCount(); ++i) {
     Component& component = object.GetComponentAt(i);
+    if (!component.CatchesPoints()) continue;  // one virtual call spares the three casts below
     if (!candidate.button) candidate.button = dynamic_cast<Button*>(&component);
     if (!candidate.image) candidate.image = dynamic_cast<Image*>(&component);
     if (!candidate.view) candidate.view = dynamic_cast<ScrollView*>(&component);

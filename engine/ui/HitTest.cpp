@@ -11,12 +11,13 @@
 
 Hit HitTest(const Scene& scene, Vector2 point) {
   const std::vector<HitCandidate>& candidates = HitCandidates(scene);
+  DrawnRects rects;  // neighbours in the list share most of their ancestors
   for (size_t i = candidates.size(); i-- > 0;) {
     const HitCandidate& candidate = candidates[i];
     if (!candidate.object->activeInHierarchy()) continue;
     const bool button = candidate.button && candidate.button->enabled();
     const bool blocks = candidate.image && candidate.image->enabled() && candidate.image->blocksInput;
-    if ((!button && !blocks) || !DrawnRect(*candidate.object).Contains(point) || Clipped(candidates, candidate, point))
+    if ((!button && !blocks) || !rects.Of(*candidate.object).Contains(point) || Clipped(candidates, candidate, point))
       continue;
     Hit hit;
     if (button)
@@ -39,6 +40,7 @@ bool Covers(const CanvasRect& rect, const CanvasRect& area) {
 
 ScrollHit ScrollHitTest(const Scene& scene, std::optional<Vector2> point) {
   const std::vector<HitCandidate>& candidates = HitCandidates(scene);
+  DrawnRects rects;
   for (size_t i = candidates.size(); i-- > 0;) {
     const HitCandidate& candidate = candidates[i];
     if (!candidate.object->activeInHierarchy()) continue;
@@ -46,7 +48,7 @@ ScrollHit ScrollHitTest(const Scene& scene, std::optional<Vector2> point) {
     const bool blocks = candidate.image && candidate.image->enabled() && candidate.image->blocksInput;
     if (!view && !blocks) continue;
     if (point && Clipped(candidates, candidate, *point)) continue;
-    const CanvasRect drawn = DrawnRect(*candidate.object);
+    const CanvasRect drawn = rects.Of(*candidate.object);
     if (view && (!point || drawn.Contains(*point))) return {candidate.view, false};
     if (blocks && Covers(drawn, canvas)) return {nullptr, true};
   }

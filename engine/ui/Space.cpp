@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/DisplayPreferences.h"
 #include "engine/GameObject.h"
@@ -113,3 +114,18 @@ Placement PlacementOf(const GameObject& object) {
 }  // namespace
 
 CanvasRect DrawnRect(const GameObject& object) { return PlacementOf(object).rect(); }
+
+CanvasRect DrawnRects::Of(const GameObject& object) {
+  chain.clear();
+  for (const GameObject* up = &object; up; up = up->parent()) chain.push_back(up);
+  const size_t depth = chain.size();
+  size_t shared = 0;
+  while (shared < placed.size() && shared < depth && placed[shared].first == chain[depth - 1 - shared]) ++shared;
+  placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(shared), placed.end());
+  for (size_t level = shared; level < depth; ++level) {
+    const GameObject& next = *chain[depth - 1 - level];
+    const Placement::Parts parts = Placement::PartsOf(next);
+    placed.emplace_back(&next, level == 0 ? Placement::Root(next, parts) : placed.back().second.Child(next, parts));
+  }
+  return placed.back().second.rect();
+}

@@ -8,6 +8,9 @@
 // A root without a Space is laid out in canvas units and does not scroll.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Vector.h"
 #include "engine/WorldTransform.h"
@@ -102,4 +105,16 @@ class Placement {
   CanvasRect frame;
   Vector3 offset;
   CanvasRect drawn;
+};
+
+// The rectangles of several objects asked for in turn while nothing moves (one walk of the
+// hit-test): the placements of the ancestors an object shares with the one asked for before are
+// kept rather than worked out again from its root. Each rectangle is DrawnRect's.
+class DrawnRects {
+ public:
+  CanvasRect Of(const GameObject& object);
+
+ private:
+  std::vector<const GameObject*> chain;  // the object asked for and its ancestors, itself first
+  std::vector<std::pair<const GameObject*, Placement>> placed;  // the last one's, root first
 };

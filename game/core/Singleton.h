@@ -1,14 +1,13 @@
 // One instance per scene of a component class, found on first use and created when missing.
 // The class derives from Singleton<itself> (or Singleton<itself, Base> to share a component base with
 // classes that are not one per scene); its destruction forgets the remembered instance, so the next
-// scene finds its own.
+// scene finds its own. Like every component, it is used from the frame loop's one thread only.
 #pragma once
 
 #include <cxxabi.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -23,7 +22,6 @@ class Singleton : public Base {
   using Base::Base;
 
   static T& Instance() {
-    std::lock_guard guard(lock);
     if (!Find()) {
       // A component that needs references from the scene cannot be made up here: the scene
       // builder must have added it.
@@ -41,13 +39,11 @@ class Singleton : public Base {
   // The scene's instance when it has one, without creating it: for the few callers that also run in
   // scenes without T (the shell's sound in the loading scene).
   static T* Find() {
-    std::lock_guard guard(lock);
     if (!instance) instance = Scene::Active().template FindObjectOfType<T>();
     return instance;
   }
 
   ~Singleton() override {
-    std::lock_guard guard(lock);
     if (instance == this) instance = nullptr;
   }
 
@@ -61,5 +57,4 @@ class Singleton : public Base {
   }
 
   static inline T* instance = nullptr;
-  static inline std::recursive_mutex lock;
 };

@@ -168,10 +168,15 @@ void Hotkeys::Update() {
 
 void Hotkeys::FrameSelection() {
   if (!marker) return;
+  // Until a station key is used there is no frame to keep: the stations are not even listed.
+  if (!framing) {
+    marker->SetActive(false);
+    return;
+  }
   const GameObject* station = selected();
   const GameObject* area = station ? station->Find(stationArea) : nullptr;
   // Covered where it stands (not merely scrolled away): a panel is open over it.
-  if (framing && area && area->activeInHierarchy()) {
+  if (area && area->activeInHierarchy()) {
     const TapTarget target = AimTap(scene(), *area);
     framing = target.ready() || target.offCanvas;
   }

@@ -1,4 +1,4 @@
-// Tests of the bot's cache of resolved paths: it answers as Scene::Find does after every change.
+// Tests of the bot's caches of resolved paths: they answer as Scene::Find does after every change.
 #include <gtest/gtest.h>
 
 #include "app/ScenePaths.h"
@@ -36,6 +36,29 @@ TEST(ScenePathsTest, TwoScenesAskedInTurnEachAnswerForThemselves) {
     EXPECT_EQ(FindCached(a, "Root"), &inA);
     EXPECT_EQ(FindCached(b, "Root"), &inB);
   }
+}
+
+// A fixed path keeps its answer only while the structure it was found in stands: a floor added
+// before it, a move and a scene asked about in turn each give the present answer.
+TEST(ScenePathsTest, AFixedPathFollowsTheTreeAndTheSceneAskedAbout) {
+  Scene scene;
+  GameObject& content = scene.CreateObject("Content");
+  ScenePath second("Content/Floor[1]");
+  EXPECT_EQ(second.In(scene), nullptr);
+  GameObject& first = scene.CreateObject("Floor", &content);
+  GameObject& added = scene.CreateObject("Floor", &content);
+  EXPECT_EQ(second.In(scene), &added);
+  added.SetAsFirstSibling();
+  EXPECT_EQ(second.In(scene), &first);
+  first.SetParent(nullptr);
+  EXPECT_EQ(second.In(scene), nullptr);
+
+  Scene other;
+  GameObject& otherContent = other.CreateObject("Content");
+  other.CreateObject("Floor", &otherContent);
+  GameObject& otherSecond = other.CreateObject("Floor", &otherContent);
+  EXPECT_EQ(second.In(other), &otherSecond);
+  EXPECT_EQ(second.In(scene), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -167,6 +168,47 @@ TEST(SpaceTest, EdgesLaidOutToMeetStillMeetAfterScrolling) {
     const CanvasRect buttonRect = DrawnRect(button);
     EXPECT_EQ(buttonRect.y + buttonRect.height, DrawnRect(band).Centre().y) << "scroll " << scroll;
     EXPECT_FALSE(buttonRect.Contains(DrawnRect(band).Centre())) << "scroll " << scroll;
+  }
+}
+
+// Every object of a tree with frames, plain groups, scales, a rotation and a scrolled space, asked
+// for top-down, bottom-up and jumping between roots: the shared ancestors' placements give each the
+// rectangle DrawnRect gives it alone.
+TEST(SpaceTest, RectanglesAskedForInTurnAreEachDrawnRect) {
+  Scene scene;
+  GameObject& world = World(scene, 3.5f);
+  std::vector<GameObject*> objects{&world};
+  for (int floor = 0; floor < 3; ++floor) {
+    GameObject& group = scene.CreateObject("Floor", &world);
+    group.localPosition = {0.5f * floor, -2.0f * floor, 0.0f};
+    group.localScale = {1.0f + 0.5f * floor, 1.0f, 1.0f};
+    GameObject& band = scene.CreateObject("Band", &group);
+    Rect(band, {540.0f, 200.0f});
+    GameObject& plain = scene.CreateObject("Plain", &band);
+    plain.localPosition = {0.25f, 0.5f, 0.0f};
+    plain.localRotation = 30.0f * floor;
+    GameObject& button = scene.CreateObject("Button", &plain);
+    Rect(button, {60.0f, 40.0f}).pivot = {0.0f, 1.0f};
+    GameObject& stretched = scene.CreateObject("Stretched", &band);
+    RectTransform& inset = Rect(stretched, {0.0f, 0.0f});
+    inset.FillParent();
+    inset.sizeDelta = {-20.0f, -10.0f};
+    objects.insert(objects.end(), {&group, &band, &plain, &button, &stretched});
+  }
+  GameObject& canvas = scene.CreateObject("Canvas");
+  GameObject& bar = scene.CreateObject("Bar", &canvas);
+  bar.localPosition = {270.0f, -40.0f, 0.0f};
+  Rect(bar, {540.0f, 80.0f});
+  objects.insert(objects.end(), {&canvas, &bar});
+
+  std::vector<GameObject*> jumping;
+  for (size_t i = 0; i < objects.size(); ++i) jumping.push_back(objects[i % 2 ? objects.size() - 1 - i / 2 : i / 2]);
+  const std::vector<GameObject*> upwards(objects.rbegin(), objects.rend());
+  for (const std::vector<GameObject*>& order : {objects, upwards, jumping}) {
+    DrawnRects rects;
+    for (const GameObject* object : order)
+      EXPECT_EQ(rects.Of(*object), DrawnRect(*object)) << object->Path() << ": " << Describe(rects.Of(*object))
+                                                       << " against " << Describe(DrawnRect(*object));
   }
 }
 
