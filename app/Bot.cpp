@@ -37,44 +37,49 @@
 #include "game/rewards/RewardManager.h"
 #include "game/shell/AdsController.h"
 #include "game/shell/Notification.h"
+#include "game/data/StationKinds.h"
+#include "scenes/BottomBar.h"
 #include "scenes/GrowthObjects.h"
+#include "scenes/PanelParts.h"
+#include "scenes/Paths.h"
 #include "scenes/StationTemplates.h"
+#include "scenes/UpgradePanels.h"
 
 namespace {
-ScenePath restaurantPath{"World/Restaurant"};
-ScenePath elevatorPath{"World/Elevator"};
-ScenePath kitchenContentPath{"World/KitchenContent"};
-ScenePath barrierPath{"World/KitchenContent/Barrier"};
-ScenePath buyFloorPath{"World/KitchenContent/Barrier/NextKitchen/BuyCash"};
-ScenePath startBarrierPath{"World/KitchenContent/Barrier/Block/Locked/Start"};
-ScenePath videoPath{"World/KitchenContent/Barrier/Block/Process/Video"};
-ScenePath openBarrierPath{"World/KitchenContent/Barrier/Block/Unlocked/Open"};
-ScenePath ratingClosePath{"Shell/SafeArea/Rating/Close"};
-ScenePath heroesButtonPath{"Canvas/TopBar/HeroesButton"};
-constexpr const char* heroesPopup = "Canvas/HeroesPanel/Popup";
-ScenePath heroesPopupPath{heroesPopup};
-ScenePath heroesClosePath{"Canvas/HeroesPanel/Popup/Close"};
+using PanelParts::frameClose;
+CachedPath restaurantPath{std::string(Paths::restaurant)};
+CachedPath elevatorPath{std::string(Paths::elevator)};
+CachedPath kitchenContentPath{std::string(Paths::kitchenContent)};
+CachedPath barrierPath{std::string(Paths::barrier)};
+CachedPath buyFloorPath{std::string(Paths::buyFloor)};
+CachedPath startBarrierPath{std::string(Paths::barrierStart)};
+CachedPath videoPath{std::string(Paths::barrierVideo)};
+CachedPath openBarrierPath{std::string(Paths::barrierOpen)};
+CachedPath ratingClosePath{Paths::rating / "Close"};
+CachedPath heroesButtonPath{std::string(Paths::heroesButton)};
+CachedPath heroesPopupPath{std::string(Paths::heroes)};
+CachedPath heroesClosePath{Paths::heroes / frameClose};
 constexpr double videoRetry = 10.0;  // seconds before asking for another video
-ScenePath offlinePanelPath{"Canvas/OfflinePopup"};
-ScenePath offlinePopupPath{"Canvas/OfflinePopup/Popup"};
-ScenePath offlineCollectPath{"Canvas/OfflinePopup/Popup/Collect"};
-ScenePath offlineDoublePath{"Canvas/OfflinePopup/Popup/Double"};
-ScenePath inventoryButtonPath{"Canvas/InventoryButton"};
-ScenePath inventoryPopupPath{"Canvas/Inventory/Popup"};
-ScenePath inventoryClosePath{"Canvas/Inventory/Popup/Close"};
-ScenePath firstRowPath{"Canvas/Inventory/Popup/List/Content/InventoryItem"};
-ScenePath firstRowUsePath{"Canvas/Inventory/Popup/List/Content/InventoryItem/Use"};
-ScenePath inboxButtonPath{"Canvas/BottomBar/InboxButton"};
-ScenePath inboxPopupPath{"Canvas/Inbox/Popup"};
-ScenePath inboxClosePath{"Canvas/Inbox/Popup/Close"};
-ScenePath inboxFirstRowPath{"Canvas/Inbox/Popup/List/Content/InboxRow"};
-ScenePath inboxCollectPath{"Canvas/Inbox/Popup/List/Content/InboxRow/Collect"};
-ScenePath rewardsPopupPath{"Canvas/Rewards/Popup"};
-ScenePath rewardsClosePath{"Canvas/Rewards/Popup/Close"};
-ScenePath rewardsButtonPath{"Canvas/BottomBar/RewardsButton"};
-ScenePath shopPath{"Canvas/Shop"};
-ScenePath shopClosePath{"Canvas/Shop/Close"};
-ScenePath chestMarkerPath{"Canvas/BottomBar/ChestsButton/Marker"};
+CachedPath offlinePanelPath{std::string(Paths::offline.up())};
+CachedPath offlinePopupPath{std::string(Paths::offline)};
+CachedPath offlineCollectPath{std::string(Paths::offlineCollect)};
+CachedPath offlineDoublePath{std::string(Paths::offlineDouble)};
+CachedPath inventoryButtonPath{std::string(Paths::itemsButton)};
+CachedPath inventoryPopupPath{std::string(Paths::items)};
+CachedPath inventoryClosePath{Paths::items / frameClose};
+CachedPath firstRowPath{Paths::items / "List/Content/InventoryItem"};
+CachedPath firstRowUsePath{Paths::items / "List/Content/InventoryItem/Use"};
+CachedPath inboxButtonPath{std::string(Paths::inboxButton)};
+CachedPath inboxPopupPath{std::string(Paths::inbox)};
+CachedPath inboxClosePath{Paths::inbox / frameClose};
+CachedPath inboxFirstRowPath{Paths::inbox / "List/Content/InboxRow"};
+CachedPath inboxCollectPath{Paths::inbox / "List/Content/InboxRow/Collect"};
+CachedPath rewardsPopupPath{std::string(Paths::rewards)};
+CachedPath rewardsClosePath{Paths::rewards / frameClose};
+CachedPath rewardsButtonPath{std::string(Paths::rewardsButton)};
+CachedPath shopPath{std::string(Paths::shop)};
+CachedPath shopClosePath{Paths::shop / frameClose};
+CachedPath chestMarkerPath{Paths::chestsButton / BottomBar::markerName};
 
 // Aiming as TapTarget does. The bot reads only whether a target is ready or off the canvas: a missing
 // or inactive object is neither, and where it would be drawn need not be worked out.
@@ -98,12 +103,8 @@ std::string MinutesAndSeconds(double seconds) {
 }
 
 std::string NameOf(const StationController& station) {
-  switch (station.location()) {
-    case Location::Restaurant: return "restaurant";
-    case Location::Elevator: return "elevator";
-    case Location::Kitchen: break;
-  }
-  return "floor " + std::to_string(station.floor() + 1);
+  const StationKind& kind = StationKindOf(station.location());
+  return kind.PricedByFloor() ? "floor " + std::to_string(station.floor() + 1) : std::string(kind.key);
 }
 
 double Wallet() { return DataManager::Instance().database->cash; }
@@ -116,7 +117,7 @@ const std::vector<Bot::Station>& Bot::Stations(const Scene& scene) {
   stations.clear();
   const auto add = [this](GameObject* object) {
     StationController* controller = object ? object->GetComponent<StationController>() : nullptr;
-    if (controller) stations.push_back({object, controller, object->Find("Tap"), object->Find("ManagerSlot/Activate")});
+    if (controller) stations.push_back({object, controller, object->Find(stationTap), object->Find(std::string(stationManager) + "/Activate")});
   };
   add(restaurantPath.In(scene));
   add(elevatorPath.In(scene));
@@ -242,8 +243,7 @@ bool Bot::PlanHire(Scene& scene) {
   });
   if (!cheapest) return false;
   StationController* station = cheapest->controller;
-  constexpr const char* panel = "Canvas/ManagerPopup/Popup";
-  plan.taps = {cheapest->object->Path() + "/ManagerSlot", std::string(panel) + "/Hire", std::string(panel) + "/Close"};
+  plan.taps = {cheapest->object->Path() + "/" + std::string(stationManager), Paths::managers / "Hire", Paths::managers / frameClose};
   plan.done = [this, station, best](double at) {
     if (station->managerController->hasManager) bought.push_back({at, "manager for the " + NameOf(*station), best});
   };
@@ -260,11 +260,9 @@ bool Bot::PlanUpgrade(Scene& scene) {
   if (!cheapest) return false;
   StationController* station = cheapest->controller;
   const int32_t level = station->level();
-  const char* panel = station->location() == Location::Kitchen    ? "Canvas/KitchenPopup/Popup"
-                      : station->location() == Location::Elevator ? "Canvas/ElevatorPopup/Popup"
-                                                                  : "Canvas/RestaurantPopup/Popup";
-  plan.taps = {cheapest->object->Path() + "/UpgradeButton", std::string(panel) + "/Step1", std::string(panel) + "/Upgrade",
-               std::string(panel) + "/Close"};
+  const std::string panel = UpgradePanelPath(station->location());
+  plan.taps = {cheapest->object->Path() + "/" + std::string(stationUpgrade), panel + "/Step1", panel + "/Upgrade",
+               panel + "/" + std::string(frameClose)};
   plan.done = [this, station, level, best](double at) {
     if (station->level() > level)
       bought.push_back({at, NameOf(*station) + " to level " + std::to_string(station->level()), best});
@@ -335,7 +333,7 @@ void Bot::ClaimLadderRewards(Scene& scene, double seconds, std::vector<Vector2>&
   const auto claimable = [&](const std::vector<RewardCollector*>& slots, const char* list) -> std::optional<std::string> {
     for (size_t i = 0; i < slots.size(); ++i)
       if (slots[i]->btnCollect && slots[i]->btnCollect->gameObject().activeSelf())
-        return std::string("Canvas/Rewards/Popup/") + list + "/RewardSlot[" + std::to_string(i) + "]";
+        return Paths::rewards / list + "/RewardSlot[" + std::to_string(i) + "]";
     return std::nullopt;
   };
   std::optional<std::string> slot = claimable(ladders->dailyRewardCollector, "Daily");
@@ -375,8 +373,8 @@ void Bot::BuyInShop(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   const BoostProduct offer = offers[cheapest];
   const int32_t diamonds = hub.database->diamond;
   if (diamonds < offer.price + shopReserve) return;
-  plan.taps = {"Canvas/BottomBar/ShopButton", "Canvas/Shop/List/Offers/BoostsSection/Offer" + std::to_string(cheapest) + "/Buy",
-               "Shell/SafeArea/Confirm/Apply", "Canvas/Shop/Close"};
+  plan.taps = {std::string(Paths::shopButton), Paths::shop / "List/Offers/BoostsSection/Offer" + std::to_string(cheapest) + "/Buy",
+               std::string(Paths::confirmApply), Paths::shop / frameClose};
   plan.done = [this, offer, diamonds](double at) {
     if (DataManager::Instance().database->diamond >= diamonds) return;
     bought.push_back({at, "shop boost item x" + std::to_string(offer.value) + " " +
@@ -464,7 +462,7 @@ void Bot::SelectBestHero(Scene& scene, double seconds, std::vector<Vector2>& tap
     return;
   }
   const std::string select =
-      std::string(heroesPopup) + "/List/Cards/" + heroCardTemplateName + "[" + std::to_string(best) + "]/Select";
+      Paths::heroes / "List/Cards/" + heroCardTemplateName + "[" + std::to_string(best) + "]/Select";
   TapWhenReady(scene, FindCached(scene, select), taps);
 }
 
@@ -476,9 +474,8 @@ bool Bot::PlanChestClaim(Scene& scene) {
   for (int32_t kind = 0; kind < chestKinds; ++kind) {
     const auto chest = static_cast<ChestType>(kind);
     if (!chests->IsReady(chest)) continue;
-    const std::string panel = "Canvas/Chests/Popup";
-    plan.taps = {"Canvas/BottomBar/ChestsButton", panel + "/Cards/" + ChestManager::NameOf(chest), panel + "/Display/Claim",
-                 panel + "/Close"};
+    plan.taps = {std::string(Paths::chestsButton), Paths::chests / "Cards/" + ChestManager::NameOf(chest),
+                 std::string(Paths::chestClaim), Paths::chests / frameClose};
     plan.done = [this, chest, before = chests->UnlockMoment(chest)](double at) {
       if (ChestManager::Instance && ChestManager::Instance->UnlockMoment(chest) != before)
         bought.push_back({at, ChestManager::NameOf(chest) + " chest claimed", 0.0});

@@ -34,7 +34,7 @@ GameObject* FindCached(const Scene& scene, std::string_view path) {
   return object;
 }
 
-GameObject* ScenePath::In(const Scene& scene) {
+GameObject* CachedPath::In(const Scene& scene) {
   if (version != scene.structureVersion()) {
     object = scene.Find(text);
     version = scene.structureVersion();

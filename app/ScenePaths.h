@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 class GameObject;
 class Scene;
@@ -15,16 +17,16 @@ GameObject* FindCached(const Scene& scene, std::string_view path);
 
 // A fixed path that remembers its own answer, so that asking again costs a comparison of versions
 // rather than a hash of the text.
-class ScenePath {
+class CachedPath {
  public:
-  constexpr explicit ScenePath(const char* path) : text(path) {}
+  explicit CachedPath(std::string path) : text(std::move(path)) {}
 
   // What scene.Find(path()) gives now.
   GameObject* In(const Scene& scene);
-  const char* path() const { return text; }
+  const std::string& path() const { return text; }
 
  private:
-  const char* text;
+  std::string text;
   uint64_t version = 0;  // of the structure the answer is for; never a scene's (they start at 1)
   GameObject* object = nullptr;
 };

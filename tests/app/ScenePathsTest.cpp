@@ -43,7 +43,7 @@ TEST(ScenePathsTest, TwoScenesAskedInTurnEachAnswerForThemselves) {
 TEST(ScenePathsTest, AFixedPathFollowsTheTreeAndTheSceneAskedAbout) {
   Scene scene;
   GameObject& content = scene.CreateObject("Content");
-  ScenePath second("Content/Floor[1]");
+  CachedPath second("Content/Floor[1]");
   EXPECT_EQ(second.In(scene), nullptr);
   GameObject& first = scene.CreateObject("Floor", &content);
   GameObject& added = scene.CreateObject("Floor", &content);
