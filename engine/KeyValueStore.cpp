@@ -61,11 +61,39 @@ bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullpt
 // Applies the durability settings and creates the table; the first statement is also where SQLite
 // finds out that an existing file is not a database.
 bool Prepare(sqlite3* db) {
-  // A rollback journal with a full sync on every commit: a committed write survives a crash or power
-  // loss, the file alone holds it (a copied file is a whole save), and a write needs room for about
-  // one copy of the pages it changes, not for a growing log.
-  return Execute(db, "PRAGMA journal_mode = DELETE") && Execute(db, "PRAGMA synchronous = FULL") &&
+  // A rollback journal, kept beside the file and cut to nothing when a write commits, with a sync of
+  // the journal and one of the file per write. The journal is synced before a page of the file
+  // changes, and its records carry checksums, so a power cut mid-write rolls back to the last write;
+  // the file is synced before the journal is cut, so once the journal is empty the file alone holds
+  // every write (a copied file is a whole save). The cut itself is not synced, as a deleted journal's
+  // name never was: a power cut just after a write may bring the journal back, which rolls the file
+  // back to the write before, never to half of one. A write needs room for about one copy of the
+  // pages it changes, never for a growing log.
+  return Execute(db, "PRAGMA journal_mode = TRUNCATE") && Execute(db, "PRAGMA synchronous = NORMAL") &&
          Execute(db, createTable);
+}
+
+// SQLite's own file layer, except that it opens a rollback journal that is already there without
+// asking to create it. Asked to create a journal, SQLite syncs the folder at its first sync so that
+// the new name survives a power cut, once for every write; the journal kept beside the file was
+// named, and its folder synced, when it was first created. Gives the name to open stores with: this
+// layer's, or none (SQLite's default) when it could not be registered.
+const char* KeptJournalFiles() {
+  static sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
+  static sqlite3_vfs files = [] {
+    sqlite3_vfs copy = *system;
+    copy.zName = "tallorder-kept-journal";
+    copy.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+      const int existing = flags & ~SQLITE_OPEN_CREATE;
+      if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && existing != flags &&
+          system->xOpen(system, name, file, existing, outFlags) == SQLITE_OK)
+        return SQLITE_OK;
+      return system->xOpen(system, name, file, flags, outFlags);
+    };
+    return copy;
+  }();
+  static const bool registered = sqlite3_vfs_register(&files, 0) == SQLITE_OK;
+  return registered ? files.zName : nullptr;
 }
 
 constexpr int busyTimeoutMilliseconds = 2000;
@@ -103,7 +131,7 @@ sqlite3* OpenChecked(const std::filesystem::path& file, int flags, std::string& 
     return nullptr;
   }
   sqlite3* db = nullptr;
-  int status = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  int status = sqlite3_open_v2(file.c_str(), &db, flags, KeptJournalFiles());
   // Another process (the game, an import) may hold the write lock for a moment.
   if (status == SQLITE_OK) sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
   std::string why;
