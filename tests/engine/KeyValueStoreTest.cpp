@@ -281,6 +281,42 @@ TEST_F(KeyValueStoreFileTest, AfterEachWriteTheFileAloneHoldsIt) {
   }
 }
 
+// A writer killed inside its transaction, after a small cache made it write pages into the file, leaves
+// its journal beside it: the next open plays it back, and the store writes on over the kept journal.
+TEST_F(KeyValueStoreFileTest, AWriteCutShortIsRolledBackAtTheNextOpen) {
+  const auto file = folder / "save.db";
+  {
+    auto store = OpenOrFail(file);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->SetString("save", std::string(20000, 'a')));
+    ASSERT_TRUE(store->SetInt("count", 1));
+  }
+  EXPECT_EXIT(
+      {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        const bool spilled = sqlite3_exec(db,
+                                          "PRAGMA cache_size = 2; BEGIN;"
+                                          " UPDATE entries SET textValue = printf('%.*c', 200000, 'b') WHERE key = 'save';"
+                                          " UPDATE entries SET intValue = 2 WHERE key = 'count'",
+                                          nullptr, nullptr, nullptr) == SQLITE_OK;
+        std::_Exit(spilled && !NothingBesideTheFile(file) ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  auto store = OpenOrFail(file);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetString("save"), std::string(20000, 'a'));
+  EXPECT_EQ(store->GetInt("count"), 1);
+  EXPECT_TRUE(NothingBesideTheFile(file));
+  ASSERT_TRUE(store->SetInt("count", 3));
+  store.reset();
+  std::string error;
+  const auto reopened = KeyValueStore::OpenReadOnly(file, error);
+  ASSERT_NE(reopened, nullptr) << error;
+  EXPECT_EQ(reopened->GetInt("count"), 3);
+  EXPECT_EQ(reopened->GetString("save"), std::string(20000, 'a'));
+}
+
 TEST_F(KeyValueStoreFileTest, AStoreLeftInWriteAheadModeIsFoldedIntoTheFile) {
   const auto file = folder / "save.db";
   fs::create_directories(folder);
