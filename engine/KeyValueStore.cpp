@@ -1,7 +1,9 @@
 // The key-value store on SQLite: one table of typed entries, every write its own durable transaction.
 #include "engine/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cassert>
 #include <limits>
@@ -75,8 +77,8 @@ bool Prepare(sqlite3* db) {
 
 // SQLite's own file layer, except that it opens a rollback journal that is already there without
 // asking to create it. Asked to create a journal, SQLite syncs the folder at its first sync so that
-// the new name survives a power cut, once for every write; the journal kept beside the file was
-// named, and its folder synced, when it was first created. Gives the name to open stores with: this
+// the new name survives a power cut, once for every write; the name of a kept journal was synced when
+// it was created, or by SyncFolder as the store opened. Gives the name to open stores with: this
 // layer's, or none (SQLite's default) when it could not be registered.
 const char* KeptJournalFiles() {
   static sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
@@ -94,6 +96,17 @@ const char* KeptJournalFiles() {
   }();
   static const bool registered = sqlite3_vfs_register(&files, 0) == SQLITE_OK;
   return registered ? files.zName : nullptr;
+}
+
+// Makes the names in the folder of `file` survive a power cut, the kept journal's among them, whoever
+// made it (a folder copied with its journal, say). A folder that cannot be synced is left as it is:
+// SQLite syncs it again should it have to create the journal.
+void SyncFolder(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
 }
 
 constexpr int busyTimeoutMilliseconds = 2000;
@@ -167,6 +180,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     if (fault) *fault = found;
     return nullptr;
   }
+  SyncFolder(file);
   return std::unique_ptr<KeyValueStore>(new KeyValueStore(db));
 }
 
