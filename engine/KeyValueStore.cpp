@@ -67,9 +67,9 @@ bool Prepare(sqlite3* db) {
   // the journal and one of the file per write. The journal is synced before a page of the file
   // changes, and its records carry checksums, so a power cut mid-write rolls back to the last write;
   // the file is synced before the journal is cut, so once the journal is empty the file alone holds
-  // every write (a copied file is a whole save). The cut itself is not synced, as a deleted journal's
-  // name never was: a power cut just after a write may bring the journal back, which rolls the file
-  // back to the write before, never to half of one. A write needs room for about one copy of the
+  // every write (a copied file is a whole save). The cut itself is not synced (nor is a deleted
+  // journal's removal, SQLite's default): a power cut just after a write may bring the journal back,
+  // which rolls the file back to the write before, never to half of one. A write needs room for about one copy of the
   // pages it changes, never for a growing log.
   return Execute(db, "PRAGMA journal_mode = TRUNCATE") && Execute(db, "PRAGMA synchronous = NORMAL") &&
          Execute(db, createTable);
@@ -81,16 +81,16 @@ bool Prepare(sqlite3* db) {
 // it was created, or by SyncFolder as the store opened. Gives the name to open stores with: this
 // layer's, or none (SQLite's default) when it could not be registered.
 const char* KeptJournalFiles() {
-  static sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
+  static sqlite3_vfs* const standard = sqlite3_vfs_find(nullptr);
   static sqlite3_vfs files = [] {
-    sqlite3_vfs copy = *system;
+    sqlite3_vfs copy = *standard;
     copy.zName = "tallorder-kept-journal";
     copy.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
       const int existing = flags & ~SQLITE_OPEN_CREATE;
       if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && existing != flags &&
-          system->xOpen(system, name, file, existing, outFlags) == SQLITE_OK)
+          standard->xOpen(standard, name, file, existing, outFlags) == SQLITE_OK)
         return SQLITE_OK;
-      return system->xOpen(system, name, file, flags, outFlags);
+      return standard->xOpen(standard, name, file, flags, outFlags);
     };
     return copy;
   }();
