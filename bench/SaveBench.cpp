@@ -76,7 +76,9 @@ BENCHMARK_F(SaveFile, SerialiseAndCommit)(benchmark::State& state) {
 
 // The yardstick for the save: the same bytes written to a plain file and synced, with one digit
 // changed each time so that every write is new data. Argument 0 writes over the file in place, 1
-// writes it anew (truncated first, as a program that rewrites its save file does).
+// writes it anew (truncated first, as a program that rewrites its save file does). On a busy machine,
+// compare the save with these in one run with --benchmark_enable_random_interleaving=true and
+// --benchmark_repetitions, which take turns between them.
 BENCHMARK_DEFINE_F(SaveFile, PlainWriteAndSync)(benchmark::State& state) {
   const bool anew = state.range(0) == 1;
   std::string text = DatabaseJson::Write(*database);

@@ -1,7 +1,9 @@
 // The key-value store on SQLite: one table of typed entries, every write its own durable transaction.
 #include "engine/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cassert>
 #include <limits>
@@ -61,11 +63,50 @@ bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullpt
 // Applies the durability settings and creates the table; the first statement is also where SQLite
 // finds out that an existing file is not a database.
 bool Prepare(sqlite3* db) {
-  // A rollback journal with a full sync on every commit: a committed write survives a crash or power
-  // loss, the file alone holds it (a copied file is a whole save), and a write needs room for about
-  // one copy of the pages it changes, not for a growing log.
-  return Execute(db, "PRAGMA journal_mode = DELETE") && Execute(db, "PRAGMA synchronous = FULL") &&
+  // A rollback journal, kept beside the file and cut to nothing when a write commits, with a sync of
+  // the journal and one of the file per write. The journal is synced before a page of the file
+  // changes, and its records carry checksums, so a power cut mid-write rolls back to the last write;
+  // the file is synced before the journal is cut, so once the journal is empty the file alone holds
+  // every write (a copied file is a whole save). The cut itself is not synced (nor is a deleted
+  // journal's removal, SQLite's default): a power cut just after a write may bring the journal back,
+  // which rolls the file back to the write before, never to half of one. A write needs room for about one copy of the
+  // pages it changes, never for a growing log.
+  return Execute(db, "PRAGMA journal_mode = TRUNCATE") && Execute(db, "PRAGMA synchronous = NORMAL") &&
          Execute(db, createTable);
+}
+
+// SQLite's own file layer, except that it opens a rollback journal that is already there without
+// asking to create it. Asked to create a journal, SQLite syncs the folder at its first sync so that
+// the new name survives a power cut, once for every write; the name of a kept journal was synced when
+// it was created, or by SyncFolder as the store opened. Gives the name to open stores with: this
+// layer's, or none (SQLite's default) when it could not be registered.
+const char* KeptJournalFiles() {
+  static sqlite3_vfs* const standard = sqlite3_vfs_find(nullptr);
+  static sqlite3_vfs files = [] {
+    sqlite3_vfs copy = *standard;
+    copy.zName = "tallorder-kept-journal";
+    copy.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+      const int existing = flags & ~SQLITE_OPEN_CREATE;
+      if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && existing != flags &&
+          standard->xOpen(standard, name, file, existing, outFlags) == SQLITE_OK)
+        return SQLITE_OK;
+      return standard->xOpen(standard, name, file, flags, outFlags);
+    };
+    return copy;
+  }();
+  static const bool registered = sqlite3_vfs_register(&files, 0) == SQLITE_OK;
+  return registered ? files.zName : nullptr;
+}
+
+// Makes the names in the folder of `file` survive a power cut, the kept journal's among them, whoever
+// made it (a folder copied with its journal, say). A folder that cannot be synced is left as it is:
+// SQLite syncs it again should it have to create the journal.
+void SyncFolder(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
 }
 
 constexpr int busyTimeoutMilliseconds = 2000;
@@ -103,7 +144,7 @@ sqlite3* OpenChecked(const std::filesystem::path& file, int flags, std::string& 
     return nullptr;
   }
   sqlite3* db = nullptr;
-  int status = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  int status = sqlite3_open_v2(file.c_str(), &db, flags, KeptJournalFiles());
   // Another process (the game, an import) may hold the write lock for a moment.
   if (status == SQLITE_OK) sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
   std::string why;
@@ -139,6 +180,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     if (fault) *fault = found;
     return nullptr;
   }
+  SyncFolder(file);
   return std::unique_ptr<KeyValueStore>(new KeyValueStore(db));
 }
 

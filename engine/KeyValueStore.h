@@ -1,6 +1,7 @@
 // The persistent key-value store: integer and text values by key, on an SQLite database file.
 // Every write is its own transaction, so a crash never leaves half a value, and once a write has
-// returned the database file alone holds it (a rollback journal, no log kept beside the file).
+// returned the database file alone holds it (a rollback journal, emptied as each write commits, at two
+// syncs a write: the journal's and the file's).
 #pragma once
 
 #include <cstdint>

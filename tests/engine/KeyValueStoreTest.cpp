@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/FileText.h"
 #include "tests/support/StoreFaults.h"
 #include "tests/support/TempFolder.h"
 
@@ -248,19 +249,72 @@ void Overwrite(const fs::path& file, std::streamoff offset, const std::string& b
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// True when nothing beside `file` would change what it holds: no write-ahead log, and no rollback
+// journal that SQLite would play back (one that is kept may stay, cleared, between writes).
+bool NothingBesideTheFile(const fs::path& file) {
+  const fs::path journal = file.string() + "-journal";
+  const std::string journalMagic = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+  return !fs::exists(file.string() + "-wal") &&
+         (!fs::exists(journal) || !ReadFile(journal).starts_with(journalMagic));
+}
+
 TEST_F(KeyValueStoreFileTest, AfterEachWriteTheFileAloneHoldsIt) {
   const auto file = folder / "save.db";
-  const auto copy = folder / "copy.db";
   auto store = OpenOrFail(file);
   ASSERT_NE(store, nullptr);
-  for (int i = 0; i < 50; ++i) ASSERT_TRUE(store->SetString("save", "state " + std::to_string(i)));
-  // No log or journal is left beside the file for the newest writes to hide in.
-  for (const char* suffix : {"-wal", "-journal", "-shm"}) EXPECT_FALSE(fs::exists(file.string() + suffix)) << suffix;
-  fs::copy_file(file, copy);
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_TRUE(store->SetString("save", "state " + std::to_string(i)));
+    ASSERT_TRUE(NothingBesideTheFile(file)) << "after write " << i;
+  }
+  // The file copied alone holds the last write, and so does the file copied with what is beside it.
+  const auto alone = folder / "alone", together = folder / "together";
+  fs::create_directories(alone);
+  fs::create_directories(together);
+  fs::copy_file(file, alone / "save.db");
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), together / entry.path().filename());
+  for (const auto& copy : {alone / "save.db", together / "save.db"}) {
+    std::string error;
+    auto copied = KeyValueStore::OpenReadOnly(copy, error);
+    ASSERT_NE(copied, nullptr) << copy << ": " << error;
+    EXPECT_EQ(copied->GetString("save"), "state 49") << copy;
+  }
+}
+
+// A writer killed inside its transaction, after a small cache made it write pages into the file, leaves
+// its journal beside it: the next open plays it back, and the store writes on over the kept journal.
+TEST_F(KeyValueStoreFileTest, AWriteCutShortIsRolledBackAtTheNextOpen) {
+  const auto file = folder / "save.db";
+  {
+    auto store = OpenOrFail(file);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->SetString("save", std::string(20000, 'a')));
+    ASSERT_TRUE(store->SetInt("count", 1));
+  }
+  EXPECT_EXIT(
+      {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        const bool spilled = sqlite3_exec(db,
+                                          "PRAGMA cache_size = 2; BEGIN;"
+                                          " UPDATE entries SET textValue = printf('%.*c', 200000, 'b') WHERE key = 'save';"
+                                          " UPDATE entries SET intValue = 2 WHERE key = 'count'",
+                                          nullptr, nullptr, nullptr) == SQLITE_OK;
+        std::_Exit(spilled && !NothingBesideTheFile(file) ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  auto store = OpenOrFail(file);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetString("save"), std::string(20000, 'a'));
+  EXPECT_EQ(store->GetInt("count"), 1);
+  EXPECT_TRUE(NothingBesideTheFile(file));
+  ASSERT_TRUE(store->SetInt("count", 3));
+  store.reset();
   std::string error;
-  auto copied = KeyValueStore::OpenReadOnly(copy, error);
-  ASSERT_NE(copied, nullptr) << error;
-  EXPECT_EQ(copied->GetString("save"), "state 49");
+  const auto reopened = KeyValueStore::OpenReadOnly(file, error);
+  ASSERT_NE(reopened, nullptr) << error;
+  EXPECT_EQ(reopened->GetInt("count"), 3);
+  EXPECT_EQ(reopened->GetString("save"), std::string(20000, 'a'));
 }
 
 TEST_F(KeyValueStoreFileTest, AStoreLeftInWriteAheadModeIsFoldedIntoTheFile) {
@@ -279,7 +333,7 @@ TEST_F(KeyValueStoreFileTest, AStoreLeftInWriteAheadModeIsFoldedIntoTheFile) {
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->GetString("save"), "from the log");
   ASSERT_TRUE(store->SetString("save", "newer"));
-  EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+  EXPECT_TRUE(NothingBesideTheFile(file));
 }
 
 TEST_F(KeyValueStoreFileTest, DamagedFilesAreToldApartFromPlacesThatCannotOpen) {
@@ -423,7 +477,7 @@ TEST_F(KeyValueStoreFileTest, KeptStatementsHoldNothingBetweenCalls) {
     EXPECT_TRUE(store->SetString("after", "written"));
     EXPECT_EQ(store->GetString("after"), "written");
     store.reset();
-    EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+    EXPECT_TRUE(NothingBesideTheFile(file));
 
     for (const auto& written : {file, copy}) {
       std::string error;
