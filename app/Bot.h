@@ -44,7 +44,12 @@ class Bot {
     double price = 0.0;
   };
 
+  // `barriersOpened`: by earlier runs of the same save, so that the barriers are numbered as the
+  // game counts them.
+  explicit Bot(int barriersOpened = 0) : barriersCleared(barriersOpened) {}
+
   static constexpr double tapInterval = 1.0;  // simulated seconds between two rounds of station taps
+  static constexpr int videosPerBarrier = 3;
   static constexpr double floorSavingHorizon = 450.0;  // seconds of the idle rate worth saving for a floor
 
   // The canvas points to tap in the next frame, decided from the scene as the last frame left it at
@@ -85,7 +90,8 @@ class Bot {
   static bool TapIfReady(Scene& scene, const char* path, std::vector<Vector2>& taps);
   // The next floor with cash, when the button shows it affordable and the stamina suffices.
   void BuyFloors(Scene& scene, std::vector<Vector2>& taps);
-  // Start and open the barrier; a video shortens it whenever one is offered (at most every 10 s).
+  // Start and open the barrier; a video shortens it whenever one is offered (at most every 10 s, and
+  // videosPerBarrier times a barrier in one run, as a player's patience goes).
   void ClearBarrier(Scene& scene, std::vector<Vector2>& taps);
   void WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& taps);
   // The next floor is for sale, the stamina allows it, and the wallet lacks no more than
@@ -118,6 +124,8 @@ class Bot {
   int barrierStateSeen = -1;
   double floorPriceSeen = 0.0;
   double barrierPriceSeen = 0.0;
-  int barriersCleared = 0;
+  int barriersCleared;
   double videoAt = -1.0;  // when the last video was asked for
+  int videosAsked = 0;    // for the barrier after barriersCleared
+  int videosCountedFor = -1;
 };

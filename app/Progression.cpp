@@ -37,7 +37,7 @@ void Progression::Observe(const Scene& scene, double seconds, size_t purchases) 
   const Database& database = *saves->database;
   const Restaurant& current = database.Current();
   Sample sample;
-  sample.minutes = seconds / 60.0;
+  sample.minutes = sessionMinutes + seconds / 60.0;
   sample.cash = database.cash;
   sample.idleRate = current.idleCash;
   sample.floors = current.kitchen.size();
@@ -45,8 +45,14 @@ void Progression::Observe(const Scene& scene, double seconds, size_t purchases) 
   sample.elevatorLevel = current.elevator.level;
   for (const auto& floor : current.kitchen) sample.kitchenLevels += floor->level;
   sample.managers = static_cast<size_t>(std::count_if(current.profile.begin(), current.profile.end(), [](const auto& p) { return p->assign; }));
-  sample.purchases = purchases;
+  sample.purchases = purchasesBefore + purchases;
   taken.push_back(sample);
+}
+
+void Progression::BeginSession(double minutes, size_t purchases) {
+  sessionMinutes = minutes;
+  purchasesBefore = purchases;
+  nextMinute = 1;
 }
 
 bool Progression::WriteCsv(const std::filesystem::path& file, std::string& error) const {
@@ -68,7 +74,8 @@ bool Progression::WritePlot(const std::filesystem::path& file, const SceneDrawer
   GameObject& plot = scene.CreateObject("Plot", &canvas);
   plot.AddComponent<RectTransform>().FillParent();
   const double minutes = taken.empty() ? 0.0 : taken.back().minutes;
-  PanelParts::Label(plot, "Title", PanelParts::At(0, 445), 28.0f, "Progression over " + MinutesText(minutes) + " of play");
+  PanelParts::Label(plot, "Title", PanelParts::At(0, 445), 28.0f,
+                    title.empty() ? "Progression over " + MinutesText(minutes) + " of play" : title);
 
   const struct {
     const char* name;
