@@ -64,8 +64,8 @@ OverviewPopup& BuildOverviewPanel(Scene& scene, GameObject& canvas) {
   panel.overviewPopup = &popup;
   PaperTitle(popup, "Title", At(0, 372), 32.0f, "Overview");
   TextButton(scene, popup, "Close", "X", At(215, 375), {60.0f, 60.0f}, [&panel] { panel.Close(); }).cancel = true;
-  PaperLabel(popup, "TotalCaption", At(-120, 320), 20.0f, "Kitchens");
-  panel.totalExtractionText = &PaperLabel(popup, "TotalExtraction", At(0, 320), 24.0f);
+  PaperLabel(popup, "TotalCaption", At(-150, 320), 20.0f, "Kitchens");
+  panel.totalExtractionText = &PaperLabel(popup, "TotalExtraction", At(-10, 320), 24.0f);
   GameObject& activateAll = Box(scene, popup, "ActivateAll", At(150, 320), {150.0f, 44.0f}, panel.disableSprite);
   PanelParts::Caption(activateAll, "Label", {}, 20.0f, "Boost all");
   activateAll.AddComponent<Button>().AddListener([&panel] { panel.ActiveAllManager(); });
