@@ -116,15 +116,30 @@ namespace {
 constexpr double day = 24.0 * 3600.0;
 constexpr int weekDays = 7;
 constexpr double sessionMinutes = 15.0;
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TALLORDER_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TALLORDER_SANITIZED)
+// Under the sanitizers the frames run about fifteen times slower, and the week would take minutes:
+// there its first two days are played, which take every path of the model (the offline earnings
+// collected on return, barrier timers run out while closed). The tuning's week is the same in every
+// build, and the optimised one plays it whole.
+constexpr int playedDays = 2;
+#else
+constexpr int playedDays = weekDays;
+#endif
 
 class PacingWeekTest : public testing::Test {
  protected:
-  // One week of sessions for the whole suite, from an empty store, as the game ships.
+  // One week of sessions (or its first days, see playedDays) for the whole suite, from an empty
+  // store, as the game ships.
   static void SetUpTestSuite() {
     const auto store = KeyValueStore::OpenInMemory();
     std::ostringstream out;
     HeadlessOptions options{sessionMinutes, true, 1, {}};
-    week = new Sessions::Outcome(Sessions::Run(options, weekDays * Sessions::perDay, Shipped(), *store, ShellSettings{},
+    week = new Sessions::Outcome(Sessions::Run(options, playedDays * Sessions::perDay, Shipped(), *store, ShellSettings{},
                                                "memory.db", out));
     report = new std::string(out.str());
   }
@@ -149,12 +164,13 @@ std::string* PacingWeekTest::report = nullptr;
 
 TEST_F(PacingWeekTest, FloorTenComesOnTheFirstDayAndFloorTwentyWithinTheWeek) {
   ASSERT_EQ(week->exitCode, 0) << *report;
-  ASSERT_EQ(week->sessions.size(), static_cast<size_t>(weekDays * Sessions::perDay)) << *report;
+  ASSERT_EQ(week->sessions.size(), static_cast<size_t>(playedDays * Sessions::perDay)) << *report;
   const struct {
     const char* floor;
     double by;  // seconds from the first start
   } milestones[] = {{"floor 10", day}, {"floor 20", weekDays * day}};
   for (const auto& milestone : milestones) {
+    if (milestone.by > playedDays * day) continue;  // past a sanitized build's horizon
     SCOPED_TRACE(milestone.floor);
     const std::optional<double> at = When(milestone.floor);
     ASSERT_TRUE(at.has_value()) << *report;
