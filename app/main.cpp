@@ -305,8 +305,8 @@ int main(int argc, char** argv) {
   Progression progression;
   if (line->report) headless.progression = &progression;
   if (line->sessions)
-    progression.SetTitle(std::to_string(*line->sessions) + " sessions of " + Number::ToText(*line->minutes) + " min, " +
-                         std::to_string(Sessions::perDay) + " a day");
+    progression.SetTitle(std::to_string((*line->sessions + Sessions::perDay - 1) / Sessions::perDay) + " days, " +
+                         std::to_string(Sessions::perDay) + " x " + Number::ToText(*line->minutes) + " min a day");
   const int code = line->sessions
                        ? Sessions::Run(headless, *line->sessions, configuration, *store, shell, folder.StoreFile(), std::cout).exitCode
                        : RunHeadless(headless, configuration, *store, shell, folder.StoreFile(), std::cout);
