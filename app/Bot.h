@@ -9,10 +9,10 @@
 // boost item is bought in the shop while none is held or running and the diamonds cover it beyond
 // a reserve of 50; the owned hero with the largest cash bonus is selected through the heroes
 // panel. Then, as soon as the wallet and the stamina allow, it buys the next floor with cash; at a
-// barrier it pays to start the timer, watches a video whenever one is offered, waits for the rest and
-// opens the barrier. Then the rule, checked once every simulated second (a step that needs a panel
-// taps one button a frame: open, choose, press, close), while it is not saving for a floor that the
-// stamina already allows:
+// barrier it pays to start the timer, watches a video whenever one is offered (at most
+// videosPerBarrier a barrier in one run), waits for the rest and opens the barrier. Then the rule,
+// checked once every simulated second (a step that needs a panel taps one button a frame: open,
+// choose, press, close), while it is not saving for a floor that the stamina already allows:
 //   1. tap every ready manager's skill button;
 //   2. hire a manager, with cash, for the station without one whose hire is cheapest, when the wallet
 //      covers it;
