@@ -87,17 +87,22 @@ bool Progression::WritePlot(const std::filesystem::path& file, const SceneDrawer
                 {"Floors", "Floors", nullptr, ""}};
   float y = 270.0f;
   for (const auto& curve : curves) {
-    Graph& graph = BuildGraph(scene, plot, curve.name, curve.title, PanelParts::At(0, y), plotGraphSize, plotInk);
+    // Amounts under 1 sit on the axis of a logarithmic scale.
+    const bool logarithmic = logScale && curve.value;
+    const auto place = [logarithmic](double value) { return logarithmic ? std::log10(std::max(value, 1.0)) : value; };
+    Graph& graph = BuildGraph(scene, plot, curve.name, std::string(curve.title) + (logarithmic ? " (log scale)" : ""),
+                              PanelParts::At(0, y), plotGraphSize, plotInk);
     std::vector<Graph::Point> points;
     double highest = 0.0;
     for (const Sample& s : taken) {
       const double value = curve.value ? s.*curve.value : static_cast<double>(s.floors);
-      points.push_back({s.minutes, value});
+      points.push_back({s.minutes, place(value)});
       highest = std::max(highest, value);
     }
     graph.SetPoints(std::move(points));
     const std::string top = curve.value ? GameUtilities::Currencies::Convert(highest) : Number::ToText(highest);
-    graph.SetAxisTexts(top + curve.unit, "0", taken.empty() ? "" : MinutesText(taken.front().minutes), MinutesText(minutes));
+    graph.SetAxisTexts(top + curve.unit, logarithmic ? "1" : "0", taken.empty() ? "" : MinutesText(taken.front().minutes),
+                       MinutesText(minutes));
     y -= 290.0f;
   }
   const ScreenshotResult shot = SaveScreenshot(scene, art, file);

@@ -37,6 +37,9 @@ class Progression {
   void BeginSession(double minutes, size_t purchases);
   // The plot's title; "Progression over <time> of play" unless set.
   void SetTitle(std::string text) { title = std::move(text); }
+  // Cash and idle rate drawn on a scale of powers of ten, for a run whose numbers grow by many orders
+  // of magnitude (on a linear scale all but its last days would lie flat on the axis).
+  void SetLogScale(bool on) { logScale = on; }
   const std::vector<Sample>& samples() const { return taken; }
 
   // False with `error` set when the file cannot be written.
@@ -49,4 +52,5 @@ class Progression {
   double sessionMinutes = 0.0;
   size_t purchasesBefore = 0;
   std::string title;
+  bool logScale = false;
 };

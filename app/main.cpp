@@ -304,6 +304,7 @@ int main(int argc, char** argv) {
   headless.backupsFolder = folder.BackupsFolder();
   Progression progression;
   if (line->report) headless.progression = &progression;
+  progression.SetLogScale(line->sessions.has_value());
   if (line->sessions)
     progression.SetTitle(std::to_string((*line->sessions + Sessions::perDay - 1) / Sessions::perDay) + " days, " +
                          std::to_string(Sessions::perDay) + " x " + Number::ToText(*line->minutes) + " min a day");
