@@ -181,9 +181,12 @@ std::vector<Vector2> Bot::Decide(Scene& scene, double seconds) {
 
 void Bot::WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& taps) {
   if (videoAt >= 0 && seconds - videoAt < videoRetry) return;
+  if (videosCountedFor != barriersCleared) videosCountedFor = barriersCleared, videosAsked = 0;
+  if (videosAsked >= videosPerBarrier) return;
   if (Active(videoPath.In(scene)) && AdsController::Instance && AdsController::Instance->GetRewardAvailable() &&
       TapWhenReady(scene, videoPath.In(scene), taps)) {
     videoAt = seconds;
+    ++videosAsked;
     bought.push_back({seconds, "barrier " + std::to_string(barriersCleared + 1) + " video", 0.0});
   }
 }

@@ -9,10 +9,10 @@
 // boost item is bought in the shop while none is held or running and the diamonds cover it beyond
 // a reserve of 50; the owned hero with the largest cash bonus is selected through the heroes
 // panel. Then, as soon as the wallet and the stamina allow, it buys the next floor with cash; at a
-// barrier it pays to start the timer, watches a video whenever one is offered, waits for the rest and
-// opens the barrier. Then the rule, checked once every simulated second (a step that needs a panel
-// taps one button a frame: open, choose, press, close), while it is not saving for a floor that the
-// stamina already allows:
+// barrier it pays to start the timer, watches a video whenever one is offered (at most
+// videosPerBarrier a barrier in one run), waits for the rest and opens the barrier. Then the rule,
+// checked once every simulated second (a step that needs a panel taps one button a frame: open,
+// choose, press, close), while it is not saving for a floor that the stamina already allows:
 //   1. tap every ready manager's skill button;
 //   2. hire a manager, with cash, for the station without one whose hire is cheapest, when the wallet
 //      covers it;
@@ -52,9 +52,14 @@ class Bot {
     double price = 0.0;
   };
 
+  // `barriersOpened`: by earlier runs of the same save, so that the barriers are numbered as the
+  // game counts them.
+  explicit Bot(int barriersOpened = 0) : barriersCleared(barriersOpened) {}
+
   static constexpr double lookInterval = 0.1;  // simulated seconds between two looks at the scene
   static constexpr double tapInterval = 1.0;  // simulated seconds between two rounds of station taps
   static constexpr double heroInterval = 10.0;  // simulated seconds between two looks for a better hero
+  static constexpr int videosPerBarrier = 3;
   static constexpr double floorSavingHorizon = 450.0;  // seconds of the idle rate worth saving for a floor
 
   // The canvas points to tap in the next frame, decided from the scene as the last frame left it at
@@ -112,7 +117,8 @@ class Bot {
   static bool TapIfReady(const Scene& scene, const GameObject* button, std::vector<Vector2>& taps);
   // The next floor with cash, when the button shows it affordable and the stamina suffices.
   void BuyFloors(Scene& scene, std::vector<Vector2>& taps);
-  // Start and open the barrier; a video shortens it whenever one is offered (at most every 10 s).
+  // Start and open the barrier; a video shortens it whenever one is offered (at most every 10 s, and
+  // videosPerBarrier times a barrier in one run, as a player's patience goes).
   void ClearBarrier(Scene& scene, std::vector<Vector2>& taps);
   void WatchBarrierVideo(Scene& scene, double seconds, std::vector<Vector2>& taps);
   // The next floor is for sale, the stamina allows it, and the wallet lacks no more than
@@ -150,6 +156,8 @@ class Bot {
   int barrierStateSeen = -1;
   double floorPriceSeen = 0.0;
   double barrierPriceSeen = 0.0;
-  int barriersCleared = 0;
+  int barriersCleared;
   double videoAt = -1.0;  // when the last video was asked for
+  int videosAsked = 0;    // for the barrier after barriersCleared
+  int videosCountedFor = -1;
 };

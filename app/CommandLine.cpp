@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "app/Sessions.h"
 #include "game/data/StationKinds.h"
 
 const char* CommandLine::Usage() {
@@ -30,6 +31,9 @@ const char* CommandLine::Usage() {
          "  --press PATH       press the button at object PATH (as a click at its centre would) before\n"
          "                     the screenshot; repeat it to press several, in order, a frame apart; one\n"
          "                     that cannot be pressed ends the run with the reason and writes no picture\n"
+         "  --sessions N       in a headless run, start the game N times (1 to 1095), three times a day,\n"
+         "                     playing --minutes each time: the game is closed for the rest of the eight\n"
+         "                     hours, its clock moved on, and the offline earnings wait on return\n"
          "  --bot              in a headless run, a bot taps every idle station each second\n"
          "  --seed N           in a headless run, seed the random source (0 to 2^64-1), so that it repeats\n"
          "                     exactly\n"
@@ -62,6 +66,12 @@ bool ParsePort(const std::string& text, int& port) {
   return !text.empty() && ec == std::errc() && ptr == end && port >= 0 && port <= 65535;
 }
 
+bool ParseSessions(const std::string& text, int& sessions) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, sessions);
+  return !text.empty() && ec == std::errc() && ptr == end && sessions >= 1 && sessions <= Sessions::most;
+}
+
 bool ParseSeed(const std::string& text, uint64_t& seed) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
@@ -92,6 +102,7 @@ struct Scope {
 };
 constexpr Scope scopes[] = {
     {"--minutes", Headless, "is for a --headless run"},
+    {"--sessions", Headless, "is for a --headless run"},
     {"--bot", Headless, "is for a --headless run"},
     {"--seed", Headless, "is for a --headless run"},
     {"--report", Headless, "is for a --headless run"},
@@ -166,6 +177,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       line.minutes = minutes;
+    } else if (argument == "--sessions") {
+      const std::string* text = value();
+      if (!text) return std::nullopt;
+      int sessions = 0;
+      if (!ParseSessions(*text, sessions)) {
+        error = "--sessions needs a whole number of sessions from 1 to " + std::to_string(Sessions::most) + ", not \"" + *text + "\"";
+        return std::nullopt;
+      }
+      line.sessions = sessions;
     } else if (argument == "--screenshot") {
       const std::string* text = value();
       if (!text) return std::nullopt;
@@ -260,6 +280,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   }
   if (run == Headless && !line.minutes) {
     error = "--headless needs --minutes N, the simulated minutes to run";
+    return std::nullopt;
+  }
+  if (line.sessions && line.minutes && *line.minutes * 60.0 >= Sessions::every) {
+    error = "--sessions starts the game every " + std::to_string(static_cast<int>(Sessions::every / 60)) +
+            " minutes; --minutes must be shorter";
     return std::nullopt;
   }
   if (line.plot && !line.report) {

@@ -14,7 +14,8 @@ struct CommandLine {
   bool headless = false;
   bool verbose = false;                     // information lines show on the terminal too, not only in the log file
   bool adsFailLoads = false;                // every advertising load fails, to play the "no video" paths
-  std::optional<double> minutes;            // simulated minutes of a headless run
+  std::optional<double> minutes;            // simulated minutes of a headless run (of each session)
+  std::optional<int> sessions;              // a headless run's starts of the game, three a day
   bool bot = false;                         // a headless run plays through a bot's taps
   std::optional<uint64_t> seed;             // seeds the shared random source
   std::optional<std::filesystem::path> dataDir;     // where the store lives

@@ -37,14 +37,10 @@ std::unique_ptr<Database> StoredState(KeyValueStore& store, const Configuration&
   return text ? DatabaseJson::Read(*text).database : nullptr;
 }
 
-// The later of the real time and the stamp of the last save, so that no run starts before the
-// last one ended (which would count as time going backwards).
-LocalTime StartTime(KeyValueStore& store, const Configuration& configuration) {
-  const LocalTime now = SystemClock().Now();
+// The barriers the saved state has opened already, so the bot numbers the next one as the game does.
+int BarriersOpened(KeyValueStore& store, const Configuration& configuration) {
   const auto saved = StoredState(store, configuration);
-  if (!saved) return now;
-  const auto stamp = DateTimeText::ParseGeneral(saved->Current().dateTime);
-  return stamp ? std::max(now, *stamp) : now;
+  return saved ? saved->Current().barrier.nextBarrierFloor / configuration.kitchen.barrierStep - 1 : 0;
 }
 
 class HeadlessFrontEnd final : public FrontEnd {
@@ -116,20 +112,25 @@ void ReportState(const Database& database, std::ostream& report) {
 }
 }  // namespace
 
-int RunHeadless(const HeadlessOptions& options, const Configuration& configuration, KeyValueStore& store,
-                const ShellSettings& shell, const std::filesystem::path& storeFile, std::ostream& report) {
-  // A closed terminal (SIGHUP) ends the run like any other request to stop: through the quit-time save.
-  for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, RequestStop);
-  if (options.seed) Random::Seed(*options.seed);
+LocalTime StartTime(KeyValueStore& store, const Configuration& configuration) {
+  const LocalTime now = SystemClock().Now();
+  const auto saved = StoredState(store, configuration);
+  if (!saved) return now;
+  const auto stamp = DateTimeText::ParseGeneral(saved->Current().dateTime);
+  return stamp ? std::max(now, *stamp) : now;
+}
 
+HeadlessSession PlaySession(const HeadlessOptions& options, LocalTime start, const Configuration& configuration,
+                            KeyValueStore& store, const ShellSettings& shell) {
   // Declared before the host, so the clocks outlive the scene that reads them. A simulated run is a
   // machine of its own, booted when it starts: its game time goes on from the wall clock, or from
   // what earlier runs already counted when that is later.
-  FakeClock clock(StartTime(store, configuration));
+  FakeClock clock(start);
   FakeBootClock bootClock("simulated from " + DateTimeText::FormatSortable(clock.Now()));
   Clock::SetCurrent(&clock);
   BootClock::SetCurrent(&bootClock);
-  Bot bot;
+  Bot bot(BarriersOpened(store, configuration));
+  HeadlessSession session;
   {
     Host host;
     RegisterScenes(host, configuration, store, shell);
@@ -139,12 +140,24 @@ int RunHeadless(const HeadlessOptions& options, const Configuration& configurati
     std::optional<Backups::Schedule> backups;
     if (options.backupsFolder) frontEnd.KeepBackups(backups.emplace(*options.backupsFolder, clock.Now()), store);
     Run(host, frontEnd);
-    report << "simulated " << Number::ToText(frontEnd.seconds()) << " s in " << frontEnd.framesRun() << " frames"
-           << (stopRequested ? " (stopped early)" : "") << "\n";
+    session.seconds = frontEnd.seconds();
+    session.frames = frontEnd.framesRun();
   }
   Clock::SetCurrent(nullptr);
   BootClock::SetCurrent(nullptr);
+  session.end = clock.Now();
+  session.stopped = stopRequested != 0;
+  session.purchases = bot.purchases();
+  return session;
+}
 
+void StopOnSignals() {
+  // A closed terminal (SIGHUP) ends the run like any other request to stop: through the quit-time save.
+  for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, RequestStop);
+}
+
+int ReportSave(const Configuration& configuration, KeyValueStore& store, const std::filesystem::path& storeFile,
+               LocalTime end, const std::vector<Bot::Purchase>* purchases, std::ostream& report) {
   // Report what reached the store, which is what the next start will see.
   report << "save: " << storeFile.string() << " (key \"" << configuration.general.dataName << "\")\n";
   const auto text = SaveStore(store, configuration.general.dataName).Export();
@@ -158,12 +171,22 @@ int RunHeadless(const HeadlessOptions& options, const Configuration& configurati
     return 1;
   }
   ReportState(*read.database, report);
-  if (options.bot) Bot::ReportPurchases(bot.purchases(), report);
+  if (purchases) Bot::ReportPurchases(*purchases, report);
   // The quit saves with the clock's last moment; an older stamp means that save failed.
   const auto stamp = DateTimeText::ParseGeneral(read.database->Current().dateTime);
-  if (stamp && *stamp < std::chrono::floor<std::chrono::seconds>(clock.Now())) {
+  if (stamp && *stamp < std::chrono::floor<std::chrono::seconds>(end)) {
     report << "the last save failed: the store holds the save of " << read.database->Current().dateTime << "\n";
     return 1;
   }
   return 0;
+}
+
+int RunHeadless(const HeadlessOptions& options, const Configuration& configuration, KeyValueStore& store,
+                const ShellSettings& shell, const std::filesystem::path& storeFile, std::ostream& report) {
+  StopOnSignals();
+  if (options.seed) Random::Seed(*options.seed);
+  const HeadlessSession session = PlaySession(options, StartTime(store, configuration), configuration, store, shell);
+  report << "simulated " << Number::ToText(session.seconds) << " s in " << session.frames << " frames"
+         << (session.stopped ? " (stopped early)" : "") << "\n";
+  return ReportSave(configuration, store, storeFile, session.end, options.bot ? &session.purchases : nullptr, report);
 }

@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <vector>
+
+#include "app/Bot.h"
+#include "engine/Clock.h"
 
 class KeyValueStore;
 class Progression;
@@ -24,6 +28,28 @@ struct HeadlessOptions {
   std::optional<std::filesystem::path> backupsFolder;  // where the dated copies of play go, if any
   Progression* progression = nullptr;  // sampled once a simulated minute, when given
 };
+
+// One start of the game from `start` on the simulated wall clock, played for `options.minutes` and
+// quit through the normal quit path (so the game saves).
+struct HeadlessSession {
+  double seconds = 0.0;  // simulated
+  int64_t frames = 0;
+  bool stopped = false;  // by a signal, before its minutes were up
+  LocalTime end{};       // the wall clock at the quit
+  std::vector<Bot::Purchase> purchases;  // the bot's, timed from this start
+};
+HeadlessSession PlaySession(const HeadlessOptions& options, LocalTime start, const Configuration& configuration,
+                            KeyValueStore& store, const ShellSettings& shell);
+
+// The later of the real time and the stamp of the last save, so that no run starts before the
+// last one ended (which would count as time going backwards).
+LocalTime StartTime(KeyValueStore& store, const Configuration& configuration);
+// SIGINT, SIGTERM and SIGHUP end a session early through the same quit path.
+void StopOnSignals();
+// The report's lines on what reached the store (and the bot's `purchases`, when given); 1 when the
+// save cannot be read back or the last save failed (its stamp is older than `end`).
+int ReportSave(const Configuration& configuration, KeyValueStore& store, const std::filesystem::path& storeFile,
+               LocalTime end, const std::vector<Bot::Purchase>* purchases, std::ostream& report);
 
 // Starts with the loading scene, as the game does, so the minutes include the loading bar. Returns
 // the process exit code. SIGINT and SIGTERM end the run early through the same quit path.

@@ -37,7 +37,7 @@ void Progression::Observe(const Scene& scene, double seconds, size_t purchases) 
   const Database& database = *saves->database;
   const Restaurant& current = database.Current();
   Sample sample;
-  sample.minutes = seconds / 60.0;
+  sample.minutes = sessionMinutes + seconds / 60.0;
   sample.cash = database.cash;
   sample.idleRate = current.idleCash;
   sample.floors = current.kitchen.size();
@@ -45,8 +45,14 @@ void Progression::Observe(const Scene& scene, double seconds, size_t purchases) 
   sample.elevatorLevel = current.elevator.level;
   for (const auto& floor : current.kitchen) sample.kitchenLevels += floor->level;
   sample.managers = static_cast<size_t>(std::count_if(current.profile.begin(), current.profile.end(), [](const auto& p) { return p->assign; }));
-  sample.purchases = purchases;
+  sample.purchases = purchasesBefore + purchases;
   taken.push_back(sample);
+}
+
+void Progression::BeginSession(double minutes, size_t purchases) {
+  sessionMinutes = minutes;
+  purchasesBefore = purchases;
+  nextMinute = 1;
 }
 
 bool Progression::WriteCsv(const std::filesystem::path& file, std::string& error) const {
@@ -68,7 +74,8 @@ bool Progression::WritePlot(const std::filesystem::path& file, const SceneDrawer
   GameObject& plot = scene.CreateObject("Plot", &canvas);
   plot.AddComponent<RectTransform>().FillParent();
   const double minutes = taken.empty() ? 0.0 : taken.back().minutes;
-  PanelParts::Label(plot, "Title", PanelParts::At(0, 445), 28.0f, "Progression over " + MinutesText(minutes) + " of play");
+  PanelParts::Label(plot, "Title", PanelParts::At(0, 445), 28.0f,
+                    title.empty() ? "Progression over " + MinutesText(minutes) + " of play" : title);
 
   const struct {
     const char* name;
@@ -80,17 +87,22 @@ bool Progression::WritePlot(const std::filesystem::path& file, const SceneDrawer
                 {"Floors", "Floors", nullptr, ""}};
   float y = 270.0f;
   for (const auto& curve : curves) {
-    Graph& graph = BuildGraph(scene, plot, curve.name, curve.title, PanelParts::At(0, y), plotGraphSize, plotInk);
+    // Amounts under 1 sit on the axis of a logarithmic scale.
+    const bool logarithmic = logScale && curve.value;
+    const auto place = [logarithmic](double value) { return logarithmic ? std::log10(std::max(value, 1.0)) : value; };
+    Graph& graph = BuildGraph(scene, plot, curve.name, std::string(curve.title) + (logarithmic ? " (log scale)" : ""),
+                              PanelParts::At(0, y), plotGraphSize, plotInk);
     std::vector<Graph::Point> points;
     double highest = 0.0;
     for (const Sample& s : taken) {
       const double value = curve.value ? s.*curve.value : static_cast<double>(s.floors);
-      points.push_back({s.minutes, value});
+      points.push_back({s.minutes, place(value)});
       highest = std::max(highest, value);
     }
     graph.SetPoints(std::move(points));
     const std::string top = curve.value ? GameUtilities::Currencies::Convert(highest) : Number::ToText(highest);
-    graph.SetAxisTexts(top + curve.unit, "0", taken.empty() ? "" : MinutesText(taken.front().minutes), MinutesText(minutes));
+    graph.SetAxisTexts(top + curve.unit, logarithmic ? "1" : "0", taken.empty() ? "" : MinutesText(taken.front().minutes),
+                       MinutesText(minutes));
     y -= 290.0f;
   }
   const ScreenshotResult shot = SaveScreenshot(scene, art, file);

@@ -16,11 +16,13 @@
 #include "app/Progression.h"
 #include "app/RunLog.h"
 #include "app/SaveFolder.h"
+#include "app/Sessions.h"
 #include "app/TimeServer.h"
 #include "app/WindowRun.h"
 #include "engine/FolderLock.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/Number.h"
 #include "frontend/WindowFrontEnd.h"
 #include "game/economy/ContentLoader.h"
 #include "game/data/DatabaseJson.h"
@@ -302,7 +304,13 @@ int main(int argc, char** argv) {
   headless.backupsFolder = folder.BackupsFolder();
   Progression progression;
   if (line->report) headless.progression = &progression;
-  const int code = RunHeadless(headless, configuration, *store, shell, folder.StoreFile(), std::cout);
+  progression.SetLogScale(line->sessions.has_value());
+  if (line->sessions)
+    progression.SetTitle(std::to_string((*line->sessions + Sessions::perDay - 1) / Sessions::perDay) + " days, " +
+                         std::to_string(Sessions::perDay) + " x " + Number::ToText(*line->minutes) + " min a day");
+  const int code = line->sessions
+                       ? Sessions::Run(headless, *line->sessions, configuration, *store, shell, folder.StoreFile(), std::cout).exitCode
+                       : RunHeadless(headless, configuration, *store, shell, folder.StoreFile(), std::cout);
   if (line->report && !WriteProgression(progression, *line->report, line->plot, ArtIn(*content))) return 1;
   return code;
 }

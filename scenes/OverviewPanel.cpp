@@ -65,8 +65,8 @@ void BuildOverviewPanel(const PanelContext& context, GameObject& opener) {
   panel.itemSpacing = 92.0f / Layout::pixelsPerUnit;
   panel.overviewPopup = &popup;
   PanelParts::PanelFrame(scene, popup, {500.0f, 820.0f}, "Overview", [&panel] { panel.Close(); }, 32.0f);
-  PaperLabel(popup, "TotalCaption", At(-120, 320), 20.0f, "Kitchens");
-  panel.totalExtractionText = &PaperLabel(popup, "TotalExtraction", At(0, 320), 24.0f);
+  PaperLabel(popup, "TotalCaption", At(-150, 320), 20.0f, "Kitchens");
+  panel.totalExtractionText = &PaperLabel(popup, "TotalExtraction", At(-10, 320), 24.0f);
   GameObject& activateAll = Box(scene, popup, "ActivateAll", At(150, 320), {150.0f, 44.0f}, panel.disableSprite);
   PanelParts::Caption(activateAll, "Label", {}, 20.0f, "Boost all");
   activateAll.AddComponent<Button>().AddListener([&panel] { panel.ActiveAllManager(); });

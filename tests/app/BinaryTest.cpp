@@ -766,6 +766,29 @@ TEST_F(BinaryTest, AHeadlessRunWritesItsProgressionAndItsPlot) {
   EXPECT_EQ(ReadFile(plot).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// Two sessions of two minutes, eight hours apart: one report and one progression across both, the
+// second session's rows timed from the first start and its purchases counted on from the first's.
+TEST_F(BinaryTest, ASessionsRunReportsEachSessionAndOneProgression) {
+  const fs::path report = root / "sessions.csv";
+  const fs::path plot = root / "sessions.png";
+  const Outcome run = Tallorder(DataFlag() + " --headless --bot --seed 7 --minutes 2 --sessions 2 --report '" + report.string() +
+                                "' --plot '" + plot.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("session 1 (day 1, +0h): played 120 s, "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("session 2 (day 1, +8h): played 120 s, "), std::string::npos) << run.output;
+  const auto lines = Lines(ReadFile(report));
+  ASSERT_EQ(lines.size(), 5u) << ReadFile(report);
+  const char* starts[] = {"1,", "2,", "481,", "482,"};
+  size_t purchasesBefore = 0;
+  for (size_t row = 1; row < lines.size(); ++row) {
+    EXPECT_EQ(lines[row].rfind(starts[row - 1], 0), 0u) << lines[row];
+    const size_t purchases = std::stoul(lines[row].substr(lines[row].rfind(',') + 1));
+    EXPECT_GE(purchases, purchasesBefore) << lines[row];
+    purchasesBefore = purchases;
+  }
+  EXPECT_EQ(ReadFile(plot).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
 TEST_F(BinaryTest, AReportOrPlotThatCannotBeWrittenRefusesTheRunAndLeavesTheSave) {
   const fs::path store = data / "tallorder.db";
   const std::string nowhere = (root / "absent" / "run").string();

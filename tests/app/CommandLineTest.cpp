@@ -116,6 +116,12 @@ TEST(CommandLineTest, ReadsTheDesignerTools) {
   ASSERT_TRUE(plain) << error;
   EXPECT_FALSE(plain->plot);
   EXPECT_FALSE(Parse({"--headless", "--minutes", "1"}, error)->report);
+  EXPECT_FALSE(Parse({"--headless", "--minutes", "1"}, error)->sessions);
+  const auto sessions = Parse({"--headless", "--bot", "--minutes", "15", "--sessions", "63"}, error);
+  ASSERT_TRUE(sessions) << error;
+  EXPECT_EQ(sessions->sessions, 63);
+  EXPECT_EQ(sessions->minutes, 15.0);
+  EXPECT_EQ(Parse({"--headless", "--minutes", "479.9", "--sessions", "1095"}, error)->sessions, 1095);
 
   const struct {
     std::vector<std::string> arguments;
@@ -128,6 +134,15 @@ TEST(CommandLineTest, ReadsTheDesignerTools) {
       {{"--plot", "run.png"}, "--plot is for a --headless run"},
       {{"--headless", "--minutes", "1", "--plot", "run.png"}, "--plot draws the progression of --report FILE; give both"},
       {{"--headless", "--report"}, "--report needs a value"},
+      {{"--sessions", "3"}, "--sessions is for a --headless run"},
+      {{"--headless", "--minutes", "1", "--sessions"}, "--sessions needs a value"},
+      {{"--headless", "--minutes", "1", "--sessions", "0"}, "--sessions needs a whole number of sessions from 1 to 1095, not \"0\""},
+      {{"--headless", "--minutes", "1", "--sessions", "1096"},
+       "--sessions needs a whole number of sessions from 1 to 1095, not \"1096\""},
+      {{"--headless", "--minutes", "1", "--sessions", "2.5"},
+       "--sessions needs a whole number of sessions from 1 to 1095, not \"2.5\""},
+      {{"--headless", "--minutes", "480", "--sessions", "2"},
+       "--sessions starts the game every 480 minutes; --minutes must be shorter"},
   };
   for (const auto& c : refused) {
     EXPECT_FALSE(Parse(c.arguments, error)) << c.arguments[0];

@@ -17,7 +17,9 @@
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
+#include "game/data/GameUtilities.h"
 #include "game/data/RewardTables.h"
+#include "game/economy/GameProcess.h"
 #include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
 #include "tests/scenes/SavedGame.h"
@@ -146,7 +148,11 @@ TEST(HeadlessRunTest, TheBotScrollsToFloorsBelowTheCanvasAndSetsEveryFloorCookin
 // owned hero with the largest cash bonus.
 TEST(HeadlessRunTest, TheBotClearsTheFirstBarrierAndSelectsTheBestOwnedHero) {
   Database state = StateWithFloors(5, DateTimeText::FormatGeneral(FutureStart()));
-  state.cash = 500000;  // the barrier's 156K and the sixth floor's 312K
+  GameProcess rules;
+  rules.configuration = &Shipped();
+  const double floorPrice = rules.GetFloorPrice(5);
+  const double barrierPrice = floorPrice / Shipped().kitchen.unlockBarrierFactor;
+  state.cash = barrierPrice + floorPrice;  // the barrier and the sixth floor; the seventh is far off
   const auto store = KeyValueStore::OpenInMemory();
   ASSERT_TRUE(store->SetString(Shipped().general.dataName, DatabaseJson::Write(state)));
   ASSERT_TRUE(store->SetInt("MartaState", 1));  // +5 % cash
@@ -154,10 +160,12 @@ TEST(HeadlessRunTest, TheBotClearsTheFirstBarrierAndSelectsTheBestOwnedHero) {
   std::ostringstream out;
   ASSERT_EQ(RunHeadless({12.0, true, 3, {}}, Shipped(), *store, ShellSettings{}, "memory.db", out), 0);
   const std::string report = out.str();
-  for (const char* line : {" hero Bram 0\n", " barrier 1 started 156K\n", " barrier 1 video 0\n", " barrier 1 cleared 0\n",
-                           " barrier 1 opened 0\n", " floor 6 312K\n"})
+  for (const std::string& line : {std::string(" hero Bram 0\n"), " barrier 1 started " + GameUtilities::Currencies::Convert(barrierPrice) + "\n",
+                                  std::string(" barrier 1 video 0\n"), std::string(" barrier 1 cleared 0\n"),
+                                  std::string(" barrier 1 opened 0\n"), " floor 6 " + GameUtilities::Currencies::Convert(floorPrice) + "\n"})
     EXPECT_TRUE(Has(report, line)) << line << " in\n" << report;
-  EXPECT_TRUE(Has(report, "floors: 6\n")) << report;
+  // The taps' earnings may pay for the seventh floor too; the saved count agrees with what was bought.
+  EXPECT_TRUE(Has(report, Has(report, " floor 7 ") ? "floors: 7\n" : "floors: 6\n")) << report;
   EXPECT_EQ(store->GetInt("BramState", 0), 2);
   EXPECT_EQ(store->GetInt("MartaState", 0), 1);
   // Started right after the loading bar, the 10-minute barrier cleared minutes early thanks to the videos.
@@ -180,11 +188,13 @@ TEST(HeadlessRunTest, PurchaseLinesGiveTheSimulatedTimeWhatAndThePrice) {
 
 namespace {
 
-// Three hours away from now at 10 per second: the shipped cap pays two hours. Every station is at
-// its top level and managed, so the bot has nothing to spend the earnings on.
-Database AwayThreeHours() {
-  Database state = StateWithFloors(1, DateTimeText::FormatGeneral(SystemClock().Now() - std::chrono::hours(3)));
-  state.Current().idleCash = 10;
+// An hour longer away than the shipped cap pays for, at 10 per second. Every station is at its top
+// level and managed, so the bot has nothing to spend the earnings on.
+constexpr double awayRate = 10;
+Database AwayPastTheCap() {
+  const auto away = std::chrono::seconds(Shipped().general.maxOfflineTime) + std::chrono::hours(1);
+  Database state = StateWithFloors(1, DateTimeText::FormatGeneral(SystemClock().Now() - away));
+  state.Current().idleCash = awayRate;
   state.Current().restaurant.level = Shipped().restaurant.maxLevel;
   state.Current().elevator.level = Shipped().elevator.maxLevel;
   state.Current().kitchen[0]->level = Shipped().kitchen.maxLevel;
@@ -192,29 +202,33 @@ Database AwayThreeHours() {
   return state;
 }
 
+// What the capped absence pays, times `factor`.
+double PaidAway(int factor) { return awayRate * Shipped().general.maxOfflineTime * factor; }
+
 TEST(HeadlessRunTest, TheBotDoublesTheOfflineEarningsWhenAVideoIsReady) {
-  const Outcome run = Headless(AwayThreeHours(), {1.0, true, 7, {}}, true);
+  const Outcome run = Headless(AwayPastTheCap(), {1.0, true, 7, {}}, true);
   ASSERT_EQ(run.exitCode, 0) << run.report;
   ASSERT_TRUE(run.saved);
-  EXPECT_TRUE(Has(run.report, " offline earnings doubled 144K\n")) << run.report;
-  EXPECT_FALSE(Has(run.report, " offline earnings 72K\n")) << "paid once" << run.report;
-  EXPECT_GE(run.saved->cash, 144000);
+  EXPECT_TRUE(Has(run.report, " offline earnings doubled " + GameUtilities::Currencies::Convert(PaidAway(2)) + "\n")) << run.report;
+  EXPECT_FALSE(Has(run.report, " offline earnings " + GameUtilities::Currencies::Convert(PaidAway(1)) + "\n"))
+      << "paid once" << run.report;
+  EXPECT_GE(run.saved->cash, PaidAway(2));
   EXPECT_EQ(run.saved->Current().offlineCashGain, 0);
 }
 
 TEST(HeadlessRunTest, TheBotCollectsTheOfflineEarningsAndUsesTheBoostItemsItHolds) {
   // The game scene comes after the two seconds of the loading bar.
-  Database state = AwayThreeHours();
+  Database state = AwayPastTheCap();
   state.item.push_back(std::make_unique<Item>(Item{600, 2, 2}));
   state.item.push_back(std::make_unique<Item>(Item{300, 3, 1}));
   const Outcome run = Headless(state, {1.0, true, 7, {}});
   ASSERT_EQ(run.exitCode, 0) << run.report;
   ASSERT_TRUE(run.saved);
-  for (const char* line : {"bot: 00:02 offline earnings 72K\n", "bot: 00:02 boost item x2 10m 0\n",
-                           "bot: 00:02 boost item x3 5m 0\n"})
+  for (const std::string& line : {"bot: 00:02 offline earnings " + GameUtilities::Currencies::Convert(PaidAway(1)) + "\n",
+                                  std::string("bot: 00:02 boost item x2 10m 0\n"), std::string("bot: 00:02 boost item x3 5m 0\n")})
     EXPECT_TRUE(Has(run.report, line)) << line << " in\n" << run.report;
   EXPECT_EQ(run.saved->Current().offlineCashGain, 0);
-  EXPECT_GE(run.saved->cash, 72000);
+  EXPECT_GE(run.saved->cash, PaidAway(1));
   EXPECT_TRUE(run.saved->item.empty()) << "every item used";
   const auto& boosts = run.saved->Current().boost.boosts;
   ASSERT_EQ(boosts.size(), 2u);

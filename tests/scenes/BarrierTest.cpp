@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "game/data/GameUtilities.h"
+#include "game/economy/GameProcess.h"
 #include "scenes/GameScene.h"
 #include "scenes/Paths.h"
 #include "scenes/ShellObjects.h"
@@ -21,22 +23,28 @@ using std::chrono::seconds;
 
 class BarrierTest : public GrowthSceneTest {};
 
+// The cash price of floor `floor` (0-based) under the shipped tuning, and its text on a button.
+double FloorPrice(int32_t floor) { return GameProcess::Instance().GetFloorPrice(floor); }
+std::string Money(double cash) { return GameUtilities::Currencies::Convert(cash); }
+
 TEST_F(BarrierTest, AFloorBoughtWithCashSpendsStaminaAndIsSavedAtOnce) {
   NewSave();
   saved.tutorialCompleted = {};
   StartWithShell();
   ASSERT_TRUE(Active(buyCash));
   EXPECT_TRUE(Active(Paths::barrier / "tutorial_1"));
-  EXPECT_EQ(test.Label(Paths::buyFloor / "Price"), "50");
+  EXPECT_EQ(test.Label(Paths::buyFloor / "Price"), Money(FloorPrice(0)));
   const auto Look = [this] { return test.scene().Find(buyCash)->GetComponent<Image>()->sprite; };
   EXPECT_EQ(Look(), "UpgradeButton");
   ASSERT_TRUE(test.Tap(buyCash));
-  EXPECT_EQ(test.Label(Paths::buyFloor / "Price"), "250");
-  EXPECT_EQ(Look(), "UpgradeButtonDisabled") << "50 left for a floor of 250";
-  Hub().SetCash(200);
+  EXPECT_EQ(test.Label(Paths::buyFloor / "Price"), Money(FloorPrice(1)));
+  EXPECT_EQ(Live().cash, Shipped().general.startCash - FloorPrice(0));
+  ASSERT_LT(Live().cash, FloorPrice(1)) << "the starting wallet pays for the first floor only";
+  EXPECT_EQ(Look(), "UpgradeButtonDisabled");
+  Hub().SetCash(FloorPrice(1) - Live().cash);
   EXPECT_EQ(Look(), "UpgradeButton") << "the look follows the wallet";
   EXPECT_EQ(Hub().kitchenController.size(), 1u);
-  EXPECT_EQ(Live().cash, 250);
+  EXPECT_EQ(Live().cash, FloorPrice(1));
   EXPECT_EQ(Stamina().totalStamina, 5);
   EXPECT_EQ(test.Label(staminaLabel), "5/30");
   EXPECT_FALSE(Active(Paths::barrier / "tutorial_1"));
@@ -59,7 +67,7 @@ TEST_F(BarrierTest, TwoTapsInOneFrameBuyOneFloor) {
   ASSERT_TRUE(test.ScrollTo(buyCash));
   ASSERT_TRUE(test.Tap(buyCash));
   EXPECT_EQ(Hub().kitchenController.size(), 2u);
-  EXPECT_EQ(Live().cash, 700);
+  EXPECT_EQ(Live().cash, 1000 - FloorPrice(0) - FloorPrice(1));
   EXPECT_EQ(Stamina().totalStamina, 0);
 }
 
@@ -143,13 +151,15 @@ TEST_F(BarrierTest, TheFirstBarrierShowsItsPriceAndTimeAndStartsForCash) {
   StartWithShell();
   EXPECT_FALSE(Active(buyCash));
   ASSERT_TRUE(Active(startBarrier));
-  // 50 x 5^5 x 2 for the floor, halved for the barrier.
-  EXPECT_EQ(test.Label(Paths::barrierStart / "Price"), "156K");
+  // The sixth floor's price (one barrier factor in it already), divided by that factor once more.
+  const double price = FloorPrice(5) / Shipped().kitchen.unlockBarrierFactor;
+  ASSERT_LE(price, 200000.0);
+  EXPECT_EQ(test.Label(Paths::barrierStart / "Price"), Money(price));
   EXPECT_EQ(test.Label(Paths::barrierStart / "Time"), "10m");
   ASSERT_TRUE(test.ScrollTo(startBarrier));
   ASSERT_TRUE(test.Tap(startBarrier));
   EXPECT_EQ(Barrier().state, BarrierState::Process);
-  EXPECT_EQ(Live().cash, 200000 - 156250);
+  EXPECT_EQ(Live().cash, 200000 - price);
   EXPECT_EQ(test.Label(remaining), "10m");
   EXPECT_EQ(test.Label(skipPrice), "20");
   EXPECT_EQ(test.Label(Paths::barrierVideo / "ReduceTime"), "-2m");

@@ -68,7 +68,7 @@ TEST_F(ChainTest, TapsMoveOneLoadFromTheStoveToTheWallet) {
 // the chain) the wallet grows at the slowest stage's rate, each stage's rate taken from its
 // properties. What the frames explain: every walk, ride and wait ends on a frame boundary, so a
 // cycle may run a few frames long; and the window's two ends may each cut one load of the slowest
-// stage.
+// stage. What the properties explain: their per-worker rates are rounded to whole numbers.
 TEST_F(ChainTest, UnderManagersTheWalletGrowsAtTheSlowestStage) {
   const struct {
     const char* name;
@@ -109,20 +109,26 @@ TEST_F(ChainTest, UnderManagersTheWalletGrowsAtTheSlowestStage) {
     const double earned = (Live().cash - before) / multiplier;
 
     const double ideal = slowest * window;
-    // One cycle of the slowest stage moves `load` in `cycle` seconds.
+    // One cycle of the slowest stage moves `load` in `cycle` seconds. A worker's and a waiter's
+    // rate is a whole number, rounded half to even: each may be off by half a unit a second.
     double load = elevator.load;
+    double rounded = 0;  // rates summed into `slowest`
     if (slowest == kitchen) {
       load = 0;
-      for (const KitchenController* floor : hub.kitchenController)
+      for (const KitchenController* floor : hub.kitchenController) {
         load += floor->kitchenProperties.transporterCapacity * floor->kitchenProperties.transporter;
+        rounded += floor->kitchenProperties.transporter;
+      }
     } else if (slowest == waiters) {
       load = restaurant.loadPerWaiter * restaurant.waiter;
+      rounded = restaurant.waiter;
     }
+    const double rounding = 0.5 * rounded * window;
     const double cycle = load / slowest;
     // Each of a cycle's (at most six) walks, rides and waits may end up to one frame late.
     const double frameShare = 6 * test.delta / cycle;
-    EXPECT_LE(earned, ideal + 2 * load) << c.name;
-    EXPECT_GE(earned, ideal * (1 - frameShare) - 2 * load) << c.name;
+    EXPECT_LE(earned, ideal + rounding + 2 * load) << c.name;
+    EXPECT_GE(earned, ideal * (1 - frameShare) - rounding - 2 * load) << c.name;
     EXPECT_GT(earned, 0) << c.name;
   }
 }

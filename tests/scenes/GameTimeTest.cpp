@@ -4,6 +4,7 @@
 // and real time that passes is counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -43,7 +44,7 @@ struct Journey {
   const char* name;
   std::vector<Move> moves;
   seconds counted;     // the game time that passes from the first start to the last frame
-  seconds offlinePaid;  // the absences paid for, in all
+  seconds offlineAway;  // the absence counted for offline earnings, before the shipped cap
   const char* stamina;  // the meter at the end, from 0 with the first point due 2 minutes in
 };
 
@@ -98,7 +99,8 @@ TEST_P(GameTimeTest, EachRealSecondIsCountedOnceWhateverTheClockDid) {
   EXPECT_EQ(test.Label(staminaLabel), journey.stamina);
   const double rate = Live().Current().idleCash;
   ASSERT_GT(rate, 0);
-  EXPECT_DOUBLE_EQ(Live().Current().offlineCashGain, rate * static_cast<double>(journey.offlinePaid.count()));
+  const seconds paid = std::min(journey.offlineAway, seconds(SavedGame::Shipped().general.maxOfflineTime));
+  EXPECT_DOUBLE_EQ(Live().Current().offlineCashGain, rate * static_cast<double>(paid.count()));
 }
 
 // The frames count too: the first start's, and one after each move while running or each start.
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Journey{"BackThenClosedThenRightAgain", {Wall(-3h), close, Wall(3h), open}, 3s, 0s, "0/30"},
         Journey{"AheadWhileClosedCountsOnlyTheRealHour", {close, Real(1h), Wall(5h), open}, 3602s, 3601s, "30/30"},
         Journey{"ARealHourAwayIsCounted", {close, Real(1h), open}, 3602s, 3601s, "30/30"},
-        Journey{"ARealWaitOpensTheChest", {close, Real(23h), open}, 82802s, 7200s, "30/30"},
+        Journey{"ARealWaitOpensTheChest", {close, Real(23h), open}, 82802s, 82801s, "30/30"},
         Journey{"ARebootWithTheClockRightCountsTheHourAway", {close, Real(1h), reboot, open}, 3602s, 3601s, "30/30"},
         // Started on a clock five hours behind, the game goes on from where it was; the hour away is
         // counted once the clock is right again, after the next reboot.

@@ -198,7 +198,8 @@ TEST(ConfigurationLoaderTest, RefusesEachBrokenRuleWithItsMessage) {
       // General.
       {{Set("/general/dataName", "")}, "general.dataName must not be empty"},
       {{Set("/general/startCash", -1)}, "general.startCash must not be negative"},
-      {{Set("/general/minOfflineTime", 7201)}, "general.minOfflineTime must not exceed general.maxOfflineTime"},
+      {{Set("/general/maxOfflineTime", 7200), Set("/general/minOfflineTime", 7201)},
+       "general.minOfflineTime must not exceed general.maxOfflineTime"},
       // Boosts: no zero time, cap or factor, nothing negative.
       {{Set("/boost/boostIncomeDuration", 0)}, "boost.boostIncomeDuration must be greater than 0"},
       {{Set("/boost/boostIncomeMaxDuration", 0)}, "boost.boostIncomeMaxDuration must be greater than 0"},
@@ -323,7 +324,7 @@ TEST(ConfigurationLoaderTest, AcceptsValuesAtTheEdgeOfEachRule) {
       {Set("/general/startCash", 0)},
       {Set("/general/startDiamond", -2147483648LL)},
       {Set("/general/startDiamond", 2147483647)},
-      {Set("/general/minOfflineTime", 7200)},
+      {Set("/general/maxOfflineTime", 7200), Set("/general/minOfflineTime", 7200)},
       {Set("/kitchen/baseCookingTime", 3.4028234663852886e38)},
       {Set("/kitchen/upgradeBonusFactor", 0)},
       {Set("/kitchen/baseUnlockPrice", 1)},

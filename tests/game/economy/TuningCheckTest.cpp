@@ -89,7 +89,7 @@ TEST(TuningCheckTest, RefusesTuningsThatOverflowAPriceOrStopAStation) {
 // With the shipped factors a long enough level range overflows too; the level named is the first
 // whose price is no longer a number, and every level below it is priced.
 TEST(TuningCheckTest, NamesTheFirstLevelWhosePriceOverflows) {
-  const ChangedContent content({{"/elevator/maxLevel", 5000}});
+  const ChangedContent content({{"/elevator/maxLevel", 20000}});
   const ConfigurationResult loaded = content.Load();
   ASSERT_FALSE(loaded.configuration.has_value());
   const std::string prefix = content.Refusal("elevator.upgradePriceFactor makes the upgrade prices from level ");
@@ -99,12 +99,12 @@ TEST(TuningCheckTest, NamesTheFirstLevelWhosePriceOverflows) {
   const ConfigurationResult shipped = ChangedContent({}).Load();
   ASSERT_TRUE(shipped.configuration.has_value()) << shipped.error;
   Configuration tuning = *shipped.configuration;
-  tuning.elevator.maxLevel = 5000;
+  tuning.elevator.maxLevel = 20000;
   GameProcess rules;
   rules.configuration = &tuning;
   EXPECT_TRUE(std::isfinite(rules.GetUpgradePrice(level - 1, 1, 0, Location::Elevator, 0)));
   EXPECT_FALSE(std::isfinite(rules.GetUpgradePrice(level, 1, 0, Location::Elevator, 0)));
-  EXPECT_LT(level, 5000);
+  EXPECT_LT(level, 20000);
 }
 
 }  // namespace
