@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential make cmake ninja-build
-  libsqlite3-dev nlohmann-json3-dev locales
+  libsqlite3-dev nlohmann-json3-dev libfmt-dev locales
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev pkgconf
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
