@@ -1,6 +1,7 @@
 // The end of a frame-by-frame walk without stepping it: jumps along one axis, single steps elsewhere.
 #include "engine/RoutineWalk.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need, only when one is missing.
-# With --fuzz, also the compiler of the fuzz build (make fuzz).
+# With --fuzz, also the compiler of the fuzz build (make fuzz); with --web, the browser build's
+# compiler, Node.js for its npm packages, and Chromium for its test (make web, make test-web).
 set -euo pipefail
 
 PACKAGES=(
@@ -17,6 +18,14 @@ PACKAGES=(
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=("${FUZZ_PACKAGES[@]}")
+fi
+
+# The browser build: emscripten (with its clang), npm for SQLite's amalgamation and puppeteer-core,
+# Chromium for the test. Node.js itself may come from elsewhere; npm is installed only without it.
+WEB_PACKAGES=(emscripten chromium)
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES+=("${WEB_PACKAGES[@]}")
+  command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 fi
 
 missing=()

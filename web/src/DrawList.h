@@ -1,0 +1,19 @@
+// The scene as the browser draws it: a walk over the active objects in draw order (as the desktop
+// drawer walks them) that writes each image, label, figure, graph and list viewport as one JSON
+// command in canvas units. The page's script turns the commands into Canvas 2D calls.
+#pragma once
+
+#include <string>
+
+class Scene;
+
+// Commands, each an array whose first element names it:
+//   ["clip", x, y, w, h] ... ["unclip"]     a list's viewport around its rows
+//   ["fill", x, y, w, h, "rgba(...)"]       an image with no sprite
+//   ["sprite", name, x, y, w, h, sx, sy, sw, sh, r, g, b, a, flip]   the part (fractions) of a sprite
+//   ["text", markup, x, y, w, h, size, minSize, "colour", "outline", outlineWidth, align, fitted,
+//    singleLine, wrapWidth]                  align 0 left, 1 centre, 2 right
+//   ["figure", stem, x, y, w, h, frame, loop, flip]   frame counts from 0 since the animation began
+//   ["graph", x, y, w, h, lineWidth, "axis", "line", [x0, y0, x1, y1, ...]]  points as 0..1 fractions
+// `seconds` moves the figures' frame clocks.
+std::string DrawList(const Scene& scene, double seconds);
