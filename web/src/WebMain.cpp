@@ -3,10 +3,11 @@
 // store opened in /data, and the frames run on the browser's animation frames.
 #include <emscripten.h>
 
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
 #include "engine/FrontEnd.h"
 #include "engine/Host.h"
@@ -14,6 +15,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/data/Configuration.h"
+#include "engine/ui/TapTarget.h"
+#include "game/data/SaveStore.h"
 #include "game/economy/ContentLoader.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/Scenes.h"
@@ -21,7 +24,7 @@
 #include "web/src/WebFrontEnd.h"
 
 namespace {
-constexpr const char* storeFile = "/data/tallorder.db";
+constexpr const char* storeFile = "/data/tallorder.db";  // the page mounts /data on IndexedDB
 
 struct Game {
   Configuration configuration;
@@ -30,36 +33,33 @@ struct Game {
   Host host;
   WebFrontEnd frontEnd;
   PageWebOpener opener;
-  time_t storeWritten = 0;  // the store file's time at the last copy to IndexedDB
 };
 Game* game = nullptr;
 
 EM_JS(void, ShowProblem, (const char* text), { TallOrderPage.fail(UTF8ToString(text)); });
-EM_JS(void, CopySaveToBrowser, (), { TallOrderPage.syncSave(); });
+// After every frame: when a commit changed the save folder's files, the page copies them to
+// IndexedDB. That runs between frames, when no transaction is open, so the browser only ever keeps
+// whole commits; a tab killed during the copy keeps the copy before it (at most the last save is lost).
+EM_JS(void, SyncSaveIfChanged, (), { TallOrderPage.syncSaveIfChanged(); });
 
-// A commit changed the store file: its folder is copied to IndexedDB between frames, when no
-// transaction is open, so the browser only ever keeps a whole commit.
-void SyncWhenCommitted() {
-  struct stat written {};
-  if (stat(storeFile, &written) != 0 || written.st_mtime == game->storeWritten) return;
-  game->storeWritten = written.st_mtime;
-  CopySaveToBrowser();
-}
+}  // namespace
 
-void Frame() {
+// One frame: the browser's animation frame calls it, and the page once more when the tab is hidden
+// (a hidden tab gets no animation frames), so that the pause and its save happen at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void WebFrame() {
+  if (!game) return;
   const FrameInput input = game->frontEnd.NextFrame();
   if (!RunFrame(game->host, input)) {
     emscripten_cancel_main_loop();
-    CopySaveToBrowser();
+    SyncSaveIfChanged();
     return;
   }
-  SyncWhenCommitted();
+  SyncSaveIfChanged();
   if (Scene* scene = game->host.scene()) {
     scene->routines().PlaceWalkers();
     game->frontEnd.Present(*scene);
   }
 }
-}  // namespace
 
 int main() { return 0; }  // the page calls WebStart once the save folder is ready
 
@@ -80,5 +80,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void WebStart() {
   }
   RegisterScenes(game->host, game->configuration, *game->store, game->shell);
   game->host.LoadScene(loadingSceneName);
-  emscripten_set_main_loop(Frame, 0, false);
+  emscripten_set_main_loop(WebFrame, 0, false);
+}
+
+// The saved state's JSON text, as the desktop's export-save prints it; empty when nothing is saved.
+// The page offers it for a player's own backup, and the browser test reads the wallet from it.
+extern "C" EMSCRIPTEN_KEEPALIVE char* WebExportSave() {
+  const std::optional<std::string> text = game ? SaveStore(*game->store, game->configuration.general.dataName).Export() : std::nullopt;
+  return strdup(text.value_or("").c_str());
+}
+
+// Where the button at object `path` is drawn ("x,y" on the canvas), when a tap there reaches it;
+// empty when it cannot be tapped. The browser test taps there with touch events.
+extern "C" EMSCRIPTEN_KEEPALIVE char* WebAim(const char* path) {
+  Scene* scene = game ? game->host.scene() : nullptr;
+  const TapTarget target = scene ? AimTap(*scene, path) : TapTarget{};
+  return strdup(target.ready() ? (std::to_string(target.point.x) + "," + std::to_string(target.point.y)).c_str() : "");
 }

@@ -23,6 +23,21 @@ const TallOrderPage = {
   syncing: false,
   syncAgain: false,
 
+  // A C string the game allocated, read and freed.
+  take(pointer) {
+    const text = UTF8ToString(pointer);
+    Module._free(pointer);
+    return text;
+  },
+  exportSave() { return this.take(Module._WebExportSave()); },
+  // Where the button at `path` is drawn, in CSS pixels of the page; null when it cannot be tapped.
+  aim(path) {
+    const at = this.take(Module.ccall("WebAim", "number", ["string"], [path]));
+    if (!at) return null;
+    const [x, y] = at.split(",").map(Number);
+    return [this.offset[0] + x * this.cssScale, this.offset[1] + y * this.cssScale];
+  },
+
   // One clear message on the page, and nothing else.
   fail(text) {
     this.failed = true;
@@ -253,7 +268,17 @@ const TallOrderPage = {
     return text + "…";
   },
 
-  // The save folder, copied to IndexedDB after each commit; one copy at a time.
+  // Copies the save folder when a file in it changed since the last copy (MEMFS keeps times to the
+  // millisecond, and frames are further apart than that).
+  syncSaveIfChanged() {
+    let changed = 0;
+    for (const name of FS.readdir("/data")) if (name !== "." && name !== "..") changed = Math.max(changed, FS.stat(`/data/${name}`).mtime.getTime());
+    if (changed === this.savedUpTo) return;
+    this.savedUpTo = changed;
+    this.syncSave();
+  },
+
+  // The save folder, copied to IndexedDB; one copy at a time, and one more if asked meanwhile.
   syncSave() {
     if (this.syncing) {
       this.syncAgain = true;
@@ -367,7 +392,7 @@ function listen() {
   });
   document.addEventListener("visibilitychange", () => {
     Module._WebInputVisibility(document.hidden ? 1 : 0);
-    if (document.hidden) page.syncSave();
+    if (document.hidden) Module._WebFrame();  // no animation frame comes while hidden
   });
   window.addEventListener("resize", () => page.fit());
 }

@@ -1,0 +1,117 @@
+// The browser build played in Debian's Chromium (headless, driven by puppeteer-core; nothing downloads
+// a browser): a new game is started from a local server, its first kitchen bought and the floor, the
+// elevator and the restaurant tapped with touch events where they are drawn until the wallet grows;
+// the save survives a reload, a second tab on the same save is refused, and the frame shows pictures.
+import { test, after, before } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import puppeteer from "../../web/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js";
+import { Serve } from "../../web/serve.mjs";
+
+const buyKitchen = "World/KitchenContent/Barrier/NextKitchen/BuyCash";
+const stations = ["World/KitchenContent/KitchenFloor/Tap", "World/Elevator/Tap", "World/Restaurant/Tap"];
+const phone = { width: 412, height: 915, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+
+let server;
+let browser;
+let address;
+const profile = mkdtempSync(join(tmpdir(), "tallorder-web-"));
+
+before(async () => {
+  server = await Serve(0);
+  address = `http://127.0.0.1:${server.address().port}/`;
+  browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile,
+                                     args: ["--no-sandbox", "--disable-gpu"] });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  rmSync(profile, { recursive: true, force: true });
+});
+
+async function OpenGame() {
+  const page = await browser.newPage();
+  page.on("pageerror", (error) => console.error("page error:", error.message));
+  await page.setViewport(phone);
+  await page.goto(address);
+  await page.waitForFunction(() => TallOrderPage.sceneName === "Game" && TallOrderPage.framesDrawn > 30, { timeout: 60000 });
+  return page;
+}
+
+const Saved = async (page) => {
+  const text = await page.evaluate(() => TallOrderPage.exportSave());
+  return text ? JSON.parse(text) : null;
+};
+
+async function TapAt(page, path) {
+  const at = await page.evaluate((p) => TallOrderPage.aim(p), path);
+  if (!at) return false;
+  await page.touchscreen.tap(at[0], at[1]);
+  return true;
+}
+
+// Hidden and shown again, as the page's visibility handler does when a player switches tabs: the game
+// saves on the pause, and the page copies the save to IndexedDB; resolves once that copy is done.
+async function HideAndShow(page) {
+  const before = await page.evaluate(() => TallOrderPage.lastSync || 0);
+  await page.evaluate(() => {
+    Module._WebInputVisibility(1);
+    Module._WebFrame();
+  });
+  await page.waitForFunction((t) => (TallOrderPage.lastSync || 0) > t && !TallOrderPage.syncing, { timeout: 10000 }, before);
+  await page.evaluate(() => Module._WebInputVisibility(0));
+}
+
+test("a new game is played with touches, saved in the browser and goes on after a reload", { timeout: 240000 }, async () => {
+  const page = await OpenGame();
+  assert.ok(await TapAt(page, buyKitchen), "the first kitchen's price is drawn and can be tapped");
+  await page.waitForFunction((p) => TallOrderPage.aim(p) !== null, { timeout: 10000 }, stations[0]);
+  await HideAndShow(page);
+  const bought = await Saved(page);
+  assert.equal(bought.restaurant[0].kitchen.length, 1, "the kitchen bought is saved");
+  const cashAfterPurchase = bought.cash;
+
+  // Tapping the three stations in turn moves food down to cash; give it a minute of play at most.
+  let saved = bought;
+  for (let round = 0; round < 60 && saved.cash <= cashAfterPurchase; ++round) {
+    for (const station of stations) await TapAt(page, station);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    if (round % 5 === 4) {
+      await HideAndShow(page);
+      saved = await Saved(page);
+    }
+  }
+  assert.ok(saved.cash > cashAfterPurchase, `the wallet grew from ${cashAfterPurchase} (it holds ${saved.cash})`);
+
+  // A second tab on the same save is refused with the desktop's words, and shows nothing else.
+  const second = await browser.newPage();
+  await second.goto(address);
+  await second.waitForFunction(() => TallOrderPage.failed, { timeout: 10000 });
+  assert.match(await second.evaluate(() => document.getElementById("message").textContent), /another tallorder is running.*refused/);
+  await second.close();
+
+  await page.reload();
+  await page.waitForFunction(() => TallOrderPage.sceneName === "Game" && TallOrderPage.framesDrawn > 30, { timeout: 60000 });
+  const reloaded = await Saved(page);
+  assert.equal(reloaded.restaurant[0].kitchen.length, 1, "the kitchen is still there after the reload");
+  assert.ok(reloaded.cash >= saved.cash, `the wallet kept its ${saved.cash} (it holds ${reloaded.cash})`);
+
+  // The frame shows the game: many colours, every sprite it asked for found.
+  const shown = await page.evaluate(() => {
+    const c = TallOrderPage.canvas;
+    const pixels = TallOrderPage.context.getImageData(0, 0, c.width, c.height).data;
+    const colours = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 97) colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    const missing = [...TallOrderPage.sprites].filter(([, image]) => image.missing).map(([name]) => name);
+    return { colours: colours.size, missing, placeholders: TallOrderPage.placeholders || 0 };
+  });
+  const shot = process.env.TALLORDER_WEB_SHOT || join(tmpdir(), "tallorder-web.png");
+  writeFileSync(shot, await page.screenshot());
+  assert.deepEqual(shown.missing, [], "every sprite drawn was found");
+  assert.equal(shown.placeholders, 0);
+  assert.ok(shown.colours > 50, `the frame is not blank (${shown.colours} colours; screenshot ${shot})`);
+  await page.close();
+});
