@@ -62,7 +62,7 @@ serve-web: web
 	PORT=$(PORT) node web/serve.mjs
 
 test-web: web
-	node tests/web/play.test.mjs
+	node --test tests/web/
 
 bench-web: web
 	node bench/web/measure.mjs

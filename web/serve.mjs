@@ -30,6 +30,8 @@ export function Serve(port, host = "127.0.0.1") {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const server = await Serve(Number(process.env.PORT || 8026));
-  console.log(`Tall Order: http://127.0.0.1:${server.address().port}/ (any static server of build/web works too)`);
+  // HOST=0.0.0.0 serves the machine's network too (a phone on the same network); loopback by default.
+  const host = process.env.HOST || "127.0.0.1";
+  const server = await Serve(Number(process.env.PORT || 8026), host);
+  console.log(`Tall Order: http://${host}:${server.address().port}/ (any static server of build/web works too)`);
 }

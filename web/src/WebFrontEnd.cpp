@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,7 +62,13 @@ FrameInput WebFrontEnd::NextFrame() {
 
 void WebFrontEnd::Present(Scene& scene) {
   shown = &scene;
+  mixer.Sync(scene);
   if (hidden) return;
   const std::string commands = DrawList(scene, frameSeconds);
   DrawOnPage(commands.c_str(), scene.name().c_str());
+}
+
+void WebFrontEnd::Mix(float* out, size_t count) {
+  std::fill(out, out + count, 0.0f);
+  if (!hidden) mixer.Mix(out, count);
 }

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "game/data/Configuration.h"
 #include "engine/ui/TapTarget.h"
+#include "game/data/DataManager.h"
 #include "game/data/SaveStore.h"
 #include "game/economy/ContentLoader.h"
 #include "scenes/LoadingScene.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr const char* storeFile = "/data/tallorder.db";  // the page mounts /data on IndexedDB
 
 struct Game {
+  explicit Game(int audioRate) : frontEnd(audioRate) {}
   Configuration configuration;
   std::unique_ptr<KeyValueStore> store;
   ShellSettings shell;
@@ -63,10 +65,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void WebFrame() {
 
 int main() { return 0; }  // the page calls WebStart once the save folder is ready
 
-extern "C" EMSCRIPTEN_KEEPALIVE void WebStart() {
+// `audioRate`: the sample rate of the page's audio output.
+extern "C" EMSCRIPTEN_KEEPALIVE void WebStart(int audioRate) {
   ConfigurationResult loaded = ContentLoader::Load("/content");
   if (!loaded.configuration) return ShowProblem(loaded.error.c_str());
-  game = new Game;
+  game = new Game(audioRate);
   Web::SetOpener(&game->opener);
   game->configuration = std::move(*loaded.configuration);
   std::string error;
@@ -96,4 +99,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* WebAim(const char* path) {
   Scene* scene = game ? game->host.scene() : nullptr;
   const TapTarget target = scene ? AimTap(*scene, path) : TapTarget{};
   return strdup(target.ready() ? (std::to_string(target.point.x) + "," + std::to_string(target.point.y)).c_str() : "");
+}
+
+// The page could not copy the save to the browser's storage (private mode, a full quota): the player
+// is told as a failed save on the desktop is. The page calls it once per run of failures.
+extern "C" EMSCRIPTEN_KEEPALIVE void WebSaveFailed(const char* reason) {
+  if (DataManager* data = DataManager::Find()) data->saveProblem.Raise(std::string("Progress could not be saved: ") + reason);
+}
+
+// The page's audio node asks for the next `count` samples into `out` (the game's memory).
+extern "C" EMSCRIPTEN_KEEPALIVE void WebMix(float* out, int count) {
+  if (game) game->frontEnd.Mix(out, static_cast<size_t>(count));
+}
+
+// Puts a saved state's JSON text (as WebExportSave gives it) in the store before the game starts, as
+// the desktop's import-save does; the page calls it between mounting the save folder and WebStart.
+// Returns what became of it, for the page.
+extern "C" EMSCRIPTEN_KEEPALIVE char* WebImportSave(const char* text) {
+  ConfigurationResult loaded = ContentLoader::Load("/content");
+  std::string error;
+  std::unique_ptr<KeyValueStore> store = loaded.configuration ? KeyValueStore::Open(storeFile, error) : nullptr;
+  if (!store) return strdup((loaded.configuration ? error : loaded.error).c_str());
+  const SaveStore::ImportResult result = SaveStore(*store, loaded.configuration->general.dataName).Import(text, *loaded.configuration);
+  return strdup(result.message.c_str());
 }

@@ -23,6 +23,28 @@ const TallOrderPage = {
   syncing: false,
   syncAgain: false,
 
+  // Web Audio: a node that pulls the game's mixed samples. Browsers start it only after a gesture,
+  // so the first press resumes it. Returns the output's sample rate.
+  startAudio() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return 44100;
+    const audio = new Context();
+    const frames = 2048;
+    const node = audio.createScriptProcessor(frames, 0, 1);
+    const buffer = Module._malloc(frames * 4);
+    node.onaudioprocess = (event) => {
+      const out = event.outputBuffer.getChannelData(0);
+      Module._WebMix(buffer, out.length);
+      out.set(HEAPF32.subarray(buffer >> 2, (buffer >> 2) + out.length));
+    };
+    node.connect(audio.destination);
+    const resume = () => { if (audio.state !== "running") audio.resume(); };
+    window.addEventListener("pointerdown", resume);
+    window.addEventListener("keydown", resume);
+    document.addEventListener("visibilitychange", () => (document.hidden ? audio.suspend() : resume()));
+    return audio.sampleRate;
+  },
+
   // A C string the game allocated, read and freed.
   take(pointer) {
     const text = UTF8ToString(pointer);
@@ -84,6 +106,7 @@ const TallOrderPage = {
   draw(commandText, sceneName) {
     if (this.failed) return;
     this.sceneName = sceneName;
+    if (sceneName === "Game" && !this.firstGameFrameAt) this.firstGameFrameAt = performance.now();
     const c = this.context;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.fillStyle = "#29303d";
@@ -287,7 +310,12 @@ const TallOrderPage = {
     this.syncing = true;
     FS.syncfs(false, (error) => {
       this.syncing = false;
-      if (error) console.error("the save could not be copied to the browser's storage", error);
+      // The first failure after a good copy is told in the game; the game goes on in memory.
+      if (error && !this.storageFailing) {
+        const reason = error.name === "QuotaExceededError" ? "the browser's storage is full" : `the browser's storage refused it (${error.message || error})`;
+        Module.ccall("WebSaveFailed", null, ["string"], [reason]);
+      }
+      this.storageFailing = Boolean(error);
       this.lastSync = Date.now();
       if (this.syncAgain) {
         this.syncAgain = false;
@@ -401,33 +429,64 @@ function listen() {
 function start() {
   const page = TallOrderPage;
   if (typeof WebAssembly !== "object") return page.fail("Tall Order needs a browser with WebAssembly.");
-  if (!window.indexedDB || !navigator.locks) return page.fail("Tall Order needs a browser that can store a save (IndexedDB and Web Locks).");
+  if (!window.indexedDB) return page.fail("Tall Order needs a browser that can store a save (IndexedDB).");
   page.context = page.canvas.getContext("2d");
   page.fit();
   fetch("sprites.json").then((r) => r.json()).then((counts) => {
     for (const [stem, count] of Object.entries(counts)) page.frameCounts.set(stem, count);
   });
-  navigator.locks.request("tallorder-save", { ifAvailable: true }, (lock) => {
-    if (!lock) {
+  TakeSaveLock((held) => {
+    if (!held) {
       page.fail("another tallorder is running on this data folder; refused");
       return;
     }
+    const bench = window.TallOrderBench;  // set by bench/web/measure.mjs only
+    let frameStart = 0;
     window.Module = {
+      preMainLoop: bench && (() => { frameStart = performance.now(); }),
+      postMainLoop: bench && (() => {
+        if (page.sceneName === "Game" && bench.frames.length < bench.limit) bench.frames.push(performance.now() - frameStart);
+      }),
       onRuntimeInitialized() {
         FS.mkdir("/data");
         FS.mount(IDBFS, {}, "/data");
         FS.syncfs(true, (error) => {
           if (error) console.error("the browser's storage could not be read", error);
+          // A saved state handed over before the start (a player's backup, the benchmark's states).
+          if (window.TallOrderImport) console.info(page.take(Module.ccall("WebImportSave", "number", ["string"], [window.TallOrderImport])));
           listen();
-          Module._WebStart();
+          Module._WebStart(page.startAudio());
         });
       },
     };
     const script = document.createElement("script");
     script.src = "tallorder.js";
     document.body.appendChild(script);
-    return new Promise(() => {});  // held while the tab lives
   });
+}
+
+// Calls `then(true)` holding the save's lock for as long as the tab lives, or `then(false)` when
+// another tab holds it. A Web Lock where the page is a secure context (https, or localhost); on plain
+// http (a phone on the same network) the tabs ask each other over a BroadcastChannel instead, which
+// two tabs opened within the same moment can both pass.
+function TakeSaveLock(then) {
+  if (navigator.locks) {
+    navigator.locks.request("tallorder-save", { ifAvailable: true }, (lock) => {
+      then(Boolean(lock));
+      return lock ? new Promise(() => {}) : undefined;
+    });
+    return;
+  }
+  const channel = new BroadcastChannel("tallorder-save");
+  let refused = false;
+  channel.onmessage = (event) => {
+    if (event.data === "held") refused = true;
+  };
+  channel.postMessage("who");
+  setTimeout(() => {
+    if (!refused) channel.onmessage = (event) => event.data === "who" && channel.postMessage("held");
+    then(!refused);
+  }, 300);
 }
 
 if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("sw.js").catch(() => {});
