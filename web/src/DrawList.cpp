@@ -25,12 +25,22 @@ constexpr Vector2 defaultImageSize{48.0f, 48.0f};
 constexpr float defaultWrapWidth = 500.0f;
 constexpr Vector2 figureSize{64.0f, 96.0f};
 constexpr float figureFramesPerSecond = 6.0f;
+// High contrast, as the desktop draws it: a black canvas, an outline on every label in the colour
+// farthest from its letters, a bright frame round every button that shows a picture, darker dims.
+constexpr float contrastOutlineWidth = 2.0f;
+constexpr Color contrastFrame{1.0f, 0.85f, 0.0f, 1.0f};
+constexpr float contrastFrameWidth = 3.0f;
+constexpr float contrastDimAlpha = 0.85f;
+
+Color ContrastOutline(Color ink) {
+  return RelativeLuminance(ink) > 0.179f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f};
+}
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 class Writer {
  public:
-  explicit Writer(double seconds) : seconds(seconds) {}
+  Writer(double seconds, const Button* held) : seconds(seconds), held(held) {}
 
   void Object(const GameObject& object, const Placement* parent) {
     if (!object.activeInHierarchy() || object.destroyRequested()) return;
@@ -89,8 +99,11 @@ class Writer {
   }
 
   void Picture(const Image& image, const Button* button, bool hasRect, const CanvasRect& rect) {
+    const bool contrast = DisplayPreferences::current.highContrast;
     Color tint = image.color;
+    if (contrast && image.blocksInput && tint.a > 0.0f) tint.a = std::max(tint.a, contrastDimAlpha);
     if (button && button->enabled() && !button->interactable) tint = Times(tint, button->disabledTint);
+    else if (button && button->enabled() && button == held) tint = Times(tint, button->pressedTint);
     if (tint.a <= 0.0f || image.fillAmount() <= 0.0f) return;
     CanvasRect placed = rect;
     if (!hasRect) placed = {rect.x - defaultImageSize.x / 2, rect.y - defaultImageSize.y / 2, defaultImageSize.x, defaultImageSize.y};
@@ -115,16 +128,24 @@ class Writer {
     }
     Command("\"sprite\"," + Quoted(image.sprite) + "," + Numbers({placed.x, placed.y, placed.width, placed.height, sx, sy, sw, sh}) +
             "," + Numbers({tint.r, tint.g, tint.b, tint.a}) + ",0");
+    if (!contrast || !button || !button->enabled()) return;
+    const float w = contrastFrameWidth;
+    for (const CanvasRect edge : {CanvasRect{placed.x, placed.y, placed.width, w}, CanvasRect{placed.x, placed.y + placed.height - w, placed.width, w},
+                                  CanvasRect{placed.x, placed.y, w, placed.height}, CanvasRect{placed.x + placed.width - w, placed.y, w, placed.height}})
+      Command("\"fill\"," + Numbers({edge.x, edge.y, edge.width, edge.height}) + "," + Css(contrastFrame));
   }
 
   void Label(const Text& text, bool hasRect, const CanvasRect& rect) {
     if (text.GetText().empty() || text.color.a <= 0.0f) return;
-    const float ui = DisplayPreferences::current.uiScale;
+    const DisplayPreferences& display = DisplayPreferences::current;
+    const float ui = display.uiScale;
+    const Color outline = display.highContrast ? ContrastOutline(text.color) : text.outlineColor;
+    const float outlineWidth = display.highContrast ? std::max(text.outlineWidth, contrastOutlineWidth) : text.outlineWidth;
     const bool fitted = hasRect && !rect.Empty();
     const float wrap = hasRect && rect.width > 0.0f ? rect.width : defaultWrapWidth;
     const int align = text.alignment == Text::Alignment::Left ? 0 : text.alignment == Text::Alignment::Right ? 2 : 1;
     Command("\"text\"," + Quoted(text.GetText()) + "," + Numbers({rect.x, rect.y, rect.width, rect.height, text.fontSize * ui, text.minFontSize}) +
-            "," + Css(text.color) + "," + Css(text.outlineColor) + "," + Number(text.outlineWidth) + "," + std::to_string(align) + "," +
+            "," + Css(text.color) + "," + Css(outline) + "," + Number(outline.a > 0.0f ? outlineWidth : 0.0f) + "," + std::to_string(align) + "," +
             (fitted ? "1" : "0") + "," + (text.singleLine ? "1" : "0") + "," + Number(wrap));
   }
 
@@ -161,13 +182,14 @@ class Writer {
   static inline std::map<const SkeletonAnimation*, FigureClock> clocks;  // kept across frames
 
   double seconds;
+  const Button* held;
   std::string out = "[";
 };
 
 }  // namespace
 
-std::string DrawList(const Scene& scene, double seconds) {
-  Writer writer(seconds);
+std::string DrawList(const Scene& scene, double seconds, const Button* held) {
+  Writer writer(seconds, held);
   for (size_t i = 0; i < scene.rootCount(); ++i) writer.Object(scene.GetRoot(i), nullptr);
   return writer.Take();
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class Button;
 class Scene;
 
 // Commands, each an array whose first element names it:
@@ -15,5 +16,6 @@ class Scene;
 //    singleLine, wrapWidth]                  align 0 left, 1 centre, 2 right
 //   ["figure", stem, x, y, w, h, frame, loop, flip]   frame counts from 0 since the animation began
 //   ["graph", x, y, w, h, lineWidth, "axis", "line", [x0, y0, x1, y1, ...]]  points as 0..1 fractions
-// `seconds` moves the figures' frame clocks.
-std::string DrawList(const Scene& scene, double seconds);
+// `seconds` moves the figures' frame clocks; `held` (may be null) is the button a finger holds down,
+// drawn in its pressed tint.
+std::string DrawList(const Scene& scene, double seconds, const Button* held);

@@ -5,10 +5,12 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/DisplayPreferences.h"
 #include "engine/Scene.h"
 #include "engine/ui/HitTest.h"
 #include "web/src/DrawList.h"
@@ -17,10 +19,11 @@ namespace {
 FrameInput queued;  // what the page reported since the last frame
 bool hidden = false;
 std::vector<std::pair<Vector2, Vector2>> releases;  // press and release points of this frame's taps
+std::optional<Vector2> heldAt;                      // where a finger is down without dragging
 
 // The page's own drawing call (web/static/game.js).
-EM_JS(void, DrawOnPage, (const char* commands, const char* sceneName), {
-  TallOrderPage.draw(UTF8ToString(commands), UTF8ToString(sceneName));
+EM_JS(void, DrawOnPage, (const char* commands, const char* sceneName, bool highContrast), {
+  TallOrderPage.draw(UTF8ToString(commands), UTF8ToString(sceneName), highContrast);
 });
 }  // namespace
 
@@ -42,6 +45,8 @@ EMSCRIPTEN_KEEPALIVE void WebInputVisibility(int nowHidden) {
   hidden = nowHidden != 0;
 }
 EMSCRIPTEN_KEEPALIVE void WebInputQuit() { queued.quit = true; }
+// A finger went down at (x, y) (`down` 1), or it was lifted or began to drag (0).
+EMSCRIPTEN_KEEPALIVE void WebInputHold(float x, float y, int down) { heldAt = down ? std::optional<Vector2>(Vector2{x, y}) : std::nullopt; }
 }
 
 FrameInput WebFrontEnd::NextFrame() {
@@ -64,8 +69,9 @@ void WebFrontEnd::Present(Scene& scene) {
   shown = &scene;
   mixer.Sync(scene);
   if (hidden) return;
-  const std::string commands = DrawList(scene, frameSeconds);
-  DrawOnPage(commands.c_str(), scene.name().c_str());
+  const Button* held = heldAt ? HitTest(scene, *heldAt).button : nullptr;
+  const std::string commands = DrawList(scene, frameSeconds, held);
+  DrawOnPage(commands.c_str(), scene.name().c_str(), DisplayPreferences::current.highContrast);
 }
 
 void WebFrontEnd::Mix(float* out, size_t count) {

@@ -103,13 +103,13 @@ const TallOrderPage = {
     return this.frameCounts.get(stem) || 0;
   },
 
-  draw(commandText, sceneName) {
+  draw(commandText, sceneName, highContrast) {
     if (this.failed) return;
     this.sceneName = sceneName;
     if (sceneName === "Game" && !this.firstGameFrameAt) this.firstGameFrameAt = performance.now();
     const c = this.context;
     c.setTransform(1, 0, 0, 1, 0, 0);
-    c.fillStyle = "#29303d";
+    c.fillStyle = highContrast ? "#000000" : "#29303d";
     c.fillRect(0, 0, this.canvas.width, this.canvas.height);
     c.setTransform(this.scale, 0, 0, this.scale, 0, 0);
     for (const command of JSON.parse(commandText)) this[`draw_${command[0]}`](c, command);
@@ -379,11 +379,15 @@ function listen() {
     pressed = page.toCanvas(x, y);
     current = pressed;
     dragging = false;
+    Module._WebInputHold(pressed[0], pressed[1], 1);
   };
   const move = (x, y) => {
     if (!pressed) return;
     const point = page.toCanvas(x, y);
-    if (!dragging && Math.hypot(point[0] - pressed[0], point[1] - pressed[1]) > dragThreshold) dragging = true;
+    if (!dragging && Math.hypot(point[0] - pressed[0], point[1] - pressed[1]) > dragThreshold) {
+      dragging = true;
+      Module._WebInputHold(0, 0, 0);
+    }
     // The stack follows the finger: pulling it up moves the view down.
     if (dragging) Module._WebInputScroll(current[1] - point[1], pressed[0], pressed[1], 1);
     current = point;
@@ -392,13 +396,17 @@ function listen() {
     if (!pressed) return;
     move(x, y);
     if (!dragging) Module._WebInputTap(pressed[0], pressed[1], current[0], current[1]);
+    Module._WebInputHold(0, 0, 0);
     pressed = null;
   };
   const canvas = page.canvas;
   canvas.addEventListener("pointerdown", (event) => { canvas.setPointerCapture(event.pointerId); down(event.clientX, event.clientY); event.preventDefault(); });
   canvas.addEventListener("pointermove", (event) => move(event.clientX, event.clientY));
   canvas.addEventListener("pointerup", (event) => up(event.clientX, event.clientY));
-  canvas.addEventListener("pointercancel", () => { pressed = null; });
+  canvas.addEventListener("pointercancel", () => {
+    pressed = null;
+    Module._WebInputHold(0, 0, 0);
+  });
   canvas.addEventListener("wheel", (event) => {
     const at = page.toCanvas(event.clientX, event.clientY);
     const notches = -Math.sign(event.deltaY);
