@@ -4,7 +4,7 @@
 // the save survives a reload, a second tab on the same save is refused, and the frame shows pictures.
 import { test, after, before } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "../../web/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js";
@@ -32,10 +32,11 @@ after(async () => {
   rmSync(profile, { recursive: true, force: true });
 });
 
-async function OpenGame() {
+async function OpenGame(imported) {
   const page = await browser.newPage();
   page.on("pageerror", (error) => console.error("page error:", error.message));
   await page.setViewport(phone);
+  if (imported) await page.evaluateOnNewDocument((text) => { window.TallOrderImport = text; }, imported);
   await page.goto(address);
   await page.waitForFunction(() => TallOrderPage.sceneName === "Game" && TallOrderPage.framesDrawn > 30, { timeout: 60000 });
   return page;
@@ -113,5 +114,35 @@ test("a new game is played with touches, saved in the browser and goes on after 
   assert.deepEqual(shown.missing, [], "every sprite drawn was found");
   assert.equal(shown.placeholders, 0);
   assert.ok(shown.colours > 50, `the frame is not blank (${shown.colours} colours; screenshot ${shot})`);
+  await page.close();
+});
+
+test("a drag scrolls the floors without tapping what it began on, and the game starts with no network", { timeout: 120000 }, async () => {
+  const midGame = readFileSync(new URL("../../scripts/mid-game-save.json", import.meta.url), "utf8");
+  const page = await OpenGame(midGame);
+  const upgrade = "World/KitchenContent/KitchenFloor/UpgradeButton";
+  const before = await page.evaluate((p) => TallOrderPage.aim(p), upgrade);
+  assert.ok(before, "the first floor's upgrade button is drawn");
+  // A finger pulled up from the button moves the stack up with it, and opens nothing.
+  await page.touchscreen.touchStart(before[0], before[1]);
+  for (let step = 1; step <= 10; ++step) {
+    await page.touchscreen.touchMove(before[0], before[1] - step * 15);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  await page.touchscreen.touchEnd();
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const after = await page.evaluate((p) => TallOrderPage.aim(p), upgrade);
+  assert.ok(after === null || after[1] < before[1] - 50, `the floors moved up (from ${before[1]} to ${after && after[1]})`);
+  assert.equal(await page.evaluate(() => TallOrderPage.aim("Canvas/KitchenPopup/Popup/Close")), null, "the drag opened no panel");
+
+  // The service worker has every file: offline, a reload still reaches the game.
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+  });
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForFunction(() => TallOrderPage.sceneName === "Game" && TallOrderPage.framesDrawn > 30, { timeout: 60000 });
+  await page.setOfflineMode(false);
   await page.close();
 });
