@@ -146,3 +146,25 @@ test("a drag scrolls the floors without tapping what it began on, and the game s
   await page.setOfflineMode(false);
   await page.close();
 });
+
+test("a browser without WebAssembly or without storage gets one clear message and nothing else", { timeout: 60000 }, async () => {
+  const cases = [
+    { take: "WebAssembly", message: /needs a browser with WebAssembly/ },
+    { take: "indexedDB", message: /needs a browser that can store a save/ },
+  ];
+  for (const { take, message } of cases) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument((name) => { Object.defineProperty(window, name, { value: undefined }); }, take);
+    await page.goto(address);
+    await page.waitForFunction(() => TallOrderPage.failed, { timeout: 10000 });
+    const shown = await page.evaluate(() => ({
+      text: document.getElementById("message").textContent,
+      canvas: getComputedStyle(TallOrderPage.canvas).display,
+      game: typeof Module === "object" && typeof Module._WebStart === "function",
+    }));
+    assert.match(shown.text, message, `without ${take}`);
+    assert.equal(shown.canvas, "none", `without ${take}: no canvas`);
+    assert.equal(shown.game, false, `without ${take}: the game is not loaded`);
+    await page.close();
+  }
+});
