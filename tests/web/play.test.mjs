@@ -117,7 +117,7 @@ test("a new game is played with touches, saved in the browser and goes on after 
   await page.close();
 });
 
-test("a drag scrolls the floors without tapping what it began on, and the game starts with no network", { timeout: 120000 }, async () => {
+test("a drag scrolls the floors without tapping what it began on, the music sounds, and the game starts with no network", { timeout: 120000 }, async () => {
   const midGame = readFileSync(new URL("../../scripts/mid-game-save.json", import.meta.url), "utf8");
   const page = await OpenGame(midGame);
   const upgrade = "World/KitchenContent/KitchenFloor/UpgradeButton";
@@ -134,6 +134,18 @@ test("a drag scrolls the floors without tapping what it began on, and the game s
   const after = await page.evaluate((p) => TallOrderPage.aim(p), upgrade);
   assert.ok(after === null || after[1] < before[1] - 50, `the floors moved up (from ${before[1]} to ${after && after[1]})`);
   assert.equal(await page.evaluate(() => TallOrderPage.aim("Canvas/KitchenPopup/Popup/Close")), null, "the drag opened no panel");
+
+  // The mid game has its music on: what the page's audio node pulls from the mixer is not silence.
+  const peak = await page.evaluate(() => {
+    const count = 8192;
+    const buffer = Module._malloc(count * 4);
+    Module._WebMix(buffer, count);
+    const samples = HEAPF32.subarray(buffer >> 2, (buffer >> 2) + count);
+    const loudest = samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
+    Module._free(buffer);
+    return loudest;
+  });
+  assert.ok(peak > 0.01, `the music sounds (peak ${peak})`);
 
   // The service worker has every file: offline, a reload still reaches the game.
   await page.evaluate(async () => {
