@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 
 #include "engine/DisplayPreferences.h"
 #include "engine/GameObject.h"
@@ -20,6 +19,9 @@
 #include "engine/ui/Text.h"
 
 namespace {
+
+using FigureClock = DrawList::FigureClock;
+using FigureClocks = DrawList::FigureClocks;
 
 constexpr Vector2 defaultImageSize{48.0f, 48.0f};
 constexpr float defaultWrapWidth = 500.0f;
@@ -40,7 +42,7 @@ Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 class Writer {
  public:
-  Writer(double seconds, const Button* held) : seconds(seconds), held(held) {}
+  Writer(FigureClocks& clocks, double seconds, const Button* held) : clocks(clocks), seconds(seconds), held(held) {}
 
   void Object(const GameObject& object, const Placement* parent) {
     if (!object.activeInHierarchy() || object.destroyRequested()) return;
@@ -163,7 +165,8 @@ class Writer {
     const auto* track = figure.GetCurrent(0);
     if (!track) return;
     FigureClock& clock = clocks[&figure];
-    if (clock.animation != track->animation) clock = {track->animation, 0.0};
+    if (clock.animation != track->animation) clock = {track->animation, 0.0, true};
+    clock.seen = true;
     clock.elapsed += seconds * std::max(0.0f, figure.timeScale);
     const Vector3 scale = placement.world().scale;
     const Vector2 size{figureSize.x * std::abs(scale.x), figureSize.y * std::abs(scale.y)};
@@ -175,12 +178,7 @@ class Writer {
             std::to_string(frame) + (track->loop ? ",1" : ",0") + (scale.x < 0.0f ? ",1" : ",0"));
   }
 
-  struct FigureClock {
-    std::string animation;
-    double elapsed = 0.0;
-  };
-  static inline std::map<const SkeletonAnimation*, FigureClock> clocks;  // kept across frames
-
+  FigureClocks& clocks;
   double seconds;
   const Button* held;
   std::string out = "[";
@@ -188,8 +186,11 @@ class Writer {
 
 }  // namespace
 
-std::string DrawList(const Scene& scene, double seconds, const Button* held) {
-  Writer writer(seconds, held);
+std::string DrawList::Write(const Scene& scene, double seconds, const Button* held) {
+  for (auto& [figure, clock] : clocks) clock.seen = false;
+  Writer writer(clocks, seconds, held);
   for (size_t i = 0; i < scene.rootCount(); ++i) writer.Object(scene.GetRoot(i), nullptr);
+  // The clocks of figures no longer drawn go, so a new figure never takes an old one's time.
+  std::erase_if(clocks, [](const auto& item) { return !item.second.seen; });
   return writer.Take();
 }

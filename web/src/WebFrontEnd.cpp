@@ -70,7 +70,7 @@ void WebFrontEnd::Present(Scene& scene) {
   mixer.Sync(scene);
   if (hidden) return;
   const Button* held = heldAt ? HitTest(scene, *heldAt).button : nullptr;
-  const std::string commands = DrawList(scene, frameSeconds, held);
+  const std::string commands = drawList.Write(scene, frameSeconds, held);
   DrawOnPage(commands.c_str(), scene.name().c_str(), DisplayPreferences::current.highContrast);
 }
 
