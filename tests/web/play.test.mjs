@@ -159,6 +159,24 @@ test("a drag scrolls the floors without tapping what it began on, the music soun
   await page.close();
 });
 
+test("storage that refuses the save is told as on the desktop, and the game plays on", { timeout: 60000 }, async () => {
+  const page = await OpenGame();
+  await page.evaluate(() => {
+    const original = FS.syncfs;
+    FS.syncfs = (populate, done) => (populate ? original(populate, done) : done(new DOMException("no room", "QuotaExceededError")));
+  });
+  await page.evaluate(() => {
+    Module._WebInputVisibility(1);
+    Module._WebFrame();
+    Module._WebInputVisibility(0);
+  });
+  await page.waitForFunction(() => TallOrderPage.lastFrame.includes("Progress could not be saved: the browser's storage is full"),
+                             { timeout: 10000 });
+  const frames = await page.evaluate(() => TallOrderPage.framesDrawn);
+  await page.waitForFunction((n) => TallOrderPage.framesDrawn > n + 30, { timeout: 10000 }, frames);
+  await page.close();
+});
+
 test("a browser without WebAssembly or without storage gets one clear message and nothing else", { timeout: 60000 }, async () => {
   const cases = [
     { take: "WebAssembly", message: /needs a browser with WebAssembly/ },

@@ -106,6 +106,7 @@ const TallOrderPage = {
   draw(commandText, sceneName, highContrast) {
     if (this.failed) return;
     this.sceneName = sceneName;
+    this.lastFrame = commandText;  // what the frame drew, for a test to read
     if (sceneName === "Game" && !this.firstGameFrameAt) this.firstGameFrameAt = performance.now();
     const c = this.context;
     c.setTransform(1, 0, 0, 1, 0, 0);
