@@ -117,7 +117,7 @@ test("a new game is played with touches, saved in the browser and goes on after 
   await page.close();
 });
 
-test("a drag scrolls the floors without tapping what it began on, the music sounds, and the game starts with no network", { timeout: 120000 }, async () => {
+test("a drag scrolls the floors without tapping what it began on, the keys work, the music sounds, and the game starts with no network", { timeout: 120000 }, async () => {
   const midGame = readFileSync(new URL("../../scripts/mid-game-save.json", import.meta.url), "utf8");
   const page = await OpenGame(midGame);
   const upgrade = "World/KitchenContent/KitchenFloor/UpgradeButton";
@@ -134,6 +134,13 @@ test("a drag scrolls the floors without tapping what it began on, the music soun
   const after = await page.evaluate((p) => TallOrderPage.aim(p), upgrade);
   assert.ok(after === null || after[1] < before[1] - 50, `the floors moved up (from ${before[1]} to ${after && after[1]})`);
   assert.equal(await page.evaluate(() => TallOrderPage.aim("Canvas/KitchenPopup/Popup/Close")), null, "the drag opened no panel");
+
+  // The keys are the desktop's: P opens the settings, Escape closes them.
+  const settingsClose = "Shell/SafeArea/Settings/Close";
+  await page.keyboard.press("p");
+  await page.waitForFunction((p) => TallOrderPage.aim(p) !== null, { timeout: 5000 }, settingsClose);
+  await page.keyboard.press("Escape");
+  await page.waitForFunction((p) => TallOrderPage.aim(p) === null, { timeout: 5000 }, settingsClose);
 
   // The mid game has its music on: what the page's audio node pulls from the mixer is not silence.
   const peak = await page.evaluate(() => {
