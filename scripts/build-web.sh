@@ -5,11 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/web
 
-# SQLite's amalgamation and the browser test's driver, at the versions web/package-lock.json pins.
-if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
-  (cd web && npm ci --ignore-scripts --no-audit --no-fund)
-fi
-
+# Run after scripts/setup.sh --web, which installs emscripten and the npm packages (make web does).
 # Emscripten's tools need Debian's node-acorn, which a Node.js from outside Debian does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S web -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

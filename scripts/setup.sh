@@ -35,7 +35,19 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
+# The browser build's npm packages, at the versions web/package-lock.json pins: SQLite's
+# amalgamation and puppeteer-core (install scripts off: no native addon is built, no browser fetched).
+install_web_packages() {
+  [ "${1:-}" = "--web" ] || return 0
+  local here
+  here="$(cd "$(dirname "$0")/.." && pwd)"
+  if [ ! -f "$here/web/node_modules/.package-lock.json" ] || [ "$here/web/package-lock.json" -nt "$here/web/node_modules/.package-lock.json" ]; then
+    (cd "$here/web" && npm ci --ignore-scripts --no-audit --no-fund)
+  fi
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  install_web_packages "${1:-}"
   exit 0
 fi
 
@@ -58,3 +70,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${SUDO[@]}" apt-get update
 "${SUDO[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+install_web_packages "${1:-}"
