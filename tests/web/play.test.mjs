@@ -184,6 +184,18 @@ test("storage that refuses the save is told as on the desktop, and the game play
   await page.close();
 });
 
+test("the free diamonds ask the network time through the browser's client, which fails as the desktop's does", { timeout: 60000 }, async () => {
+  const page = await OpenGame();
+  const said = [];
+  page.on("console", (message) => said.push(message.text()));
+  assert.ok(await TapAt(page, "Canvas/FreeDiamondButton"), "the free diamonds' button is drawn");
+  // The shipped time server is a placeholder under .invalid, which is never looked up.
+  const expected = "Free diamonds: no network time (transport error: the host name ends in .invalid, which never resolves)";
+  for (let wait = 0; wait < 50 && !said.some((line) => line.includes(expected)); ++wait) await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.ok(said.some((line) => line.includes(expected)), `the page said: ${said.join(" | ")}`);
+  await page.close();
+});
+
 test("a browser without WebAssembly or without storage gets one clear message and nothing else", { timeout: 60000 }, async () => {
   const cases = [
     { take: "WebAssembly", message: /needs a browser with WebAssembly/ },

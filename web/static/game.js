@@ -342,6 +342,11 @@ const TallOrderPage = {
     return "only https and loopback http addresses are fetched";
   },
 
+  reservedHost(text) {
+    const host = new URL(text).hostname.toLowerCase().replace(/\.$/, "");
+    return host === "invalid" || host.endsWith(".invalid");
+  },
+
   fetch(id, address, totalMs, maxBytes) {
     const abort = new AbortController();
     this.fetches.set(id, abort);
