@@ -12,7 +12,9 @@ emcmake cmake -S web -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/
 cmake --build build/web-obj -j"${WEB_JOBS:-4}"
 
 mkdir -p "$out"
-cp web/static/index.html web/static/game.js web/static/sw.js web/static/manifest.webmanifest "$out/"
+# Only what this build writes: a file the page no longer has does not stay behind in the cache list.
+find "$out" -maxdepth 1 -type f ! -name 'tallorder.*' -delete
+cp web/static/*.html web/static/*.js web/static/manifest.webmanifest "$out/"
 cp dist/tallorder.svg "$out/icon.svg"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$out/"
 rm -rf "$out/sprites"

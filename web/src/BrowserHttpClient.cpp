@@ -21,7 +21,7 @@ struct FetchTransfer final : HttpTransfer {
 std::map<int, FetchTransfer*> running;  // by fetch number, while in flight
 int nextId = 1;
 
-// https only, and plain http for loopback hosts; no user name; no blanks (web/static/game.js).
+// https only, and plain http for loopback hosts; no user name; no blanks (web/static/network.js).
 EM_JS(char*, RefusalOnPage, (const char* address), {
   return allocateUTF8(TallOrderPage.refusal(UTF8ToString(address)));
 });

@@ -21,7 +21,7 @@ bool hidden = false;
 std::vector<std::pair<Vector2, Vector2>> releases;  // press and release points of this frame's taps
 std::optional<Vector2> heldAt;                      // where a finger is down without dragging
 
-// The page's own drawing call (web/static/game.js).
+// The page's own drawing call (web/static/draw.js).
 EM_JS(void, DrawOnPage, (const char* commands, const char* sceneName, bool highContrast), {
   TallOrderPage.draw(UTF8ToString(commands), UTF8ToString(sceneName), highContrast);
 });
