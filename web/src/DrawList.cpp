@@ -40,6 +40,12 @@ Color ContrastOutline(Color ink) {
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// Whether any of `rect`, grown by `reach` on every side, lies on the canvas: only that is drawn.
+bool OnCanvas(const CanvasRect& rect, float reach = 0.0f) {
+  return rect.x - reach < Space::canvasWidth && rect.x + rect.width + reach > 0.0f && rect.y - reach < Space::canvasHeight &&
+         rect.y + rect.height + reach > 0.0f;
+}
+
 class Writer {
  public:
   Writer(FigureClocks& clocks, double seconds, const Button* held) : clocks(clocks), seconds(seconds), held(held) {}
@@ -109,7 +115,7 @@ class Writer {
     if (tint.a <= 0.0f || image.fillAmount() <= 0.0f) return;
     CanvasRect placed = rect;
     if (!hasRect) placed = {rect.x - defaultImageSize.x / 2, rect.y - defaultImageSize.y / 2, defaultImageSize.x, defaultImageSize.y};
-    if (placed.width <= 0.0f || placed.height <= 0.0f) return;
+    if (placed.width <= 0.0f || placed.height <= 0.0f || !OnCanvas(placed)) return;
     // The part a fill amount shows, and the same part of the picture.
     const float fill = image.fillAmount();
     float sx = 0, sy = 0, sw = 1, sh = 1;
@@ -145,6 +151,11 @@ class Writer {
     const float outlineWidth = display.highContrast ? std::max(text.outlineWidth, contrastOutlineWidth) : text.outlineWidth;
     const bool fitted = hasRect && !rect.Empty();
     const float wrap = hasRect && rect.width > 0.0f ? rect.width : defaultWrapWidth;
+    // A fitted label stays in its rectangle; one on a point reaches at most its wrap width and a line
+    // of twice its letter size for each letter.
+    const float letter = text.fontSize * ui;
+    const float reach = outlineWidth + (fitted ? letter : std::max(wrap, 2.0f * letter * static_cast<float>(text.GetText().size() + 1)));
+    if (!OnCanvas(rect, reach)) return;
     const int align = text.alignment == Text::Alignment::Left ? 0 : text.alignment == Text::Alignment::Right ? 2 : 1;
     Command("\"text\"," + Quoted(text.GetText()) + "," + Numbers({rect.x, rect.y, rect.width, rect.height, text.fontSize * ui, text.minFontSize}) +
             "," + Css(text.color) + "," + Css(outline) + "," + Number(outline.a > 0.0f ? outlineWidth : 0.0f) + "," + std::to_string(align) + "," +
@@ -171,6 +182,7 @@ class Writer {
     const Vector3 scale = placement.world().scale;
     const Vector2 size{figureSize.x * std::abs(scale.x), figureSize.y * std::abs(scale.y)};
     const CanvasRect& feet = placement.rect();
+    if (!OnCanvas({feet.x - size.x / 2, feet.y - size.y, size.x, size.y})) return;
     // The page knows how many frames an animation ships: it wraps a looping one and holds the last.
     const int frame = static_cast<int>(clock.elapsed * figureFramesPerSecond);
     const std::string stem = "figures/" + (figure.skin.empty() ? std::string("default") : figure.skin) + "/" + track->animation + "_";
