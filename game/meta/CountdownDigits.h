@@ -3,10 +3,10 @@
 #pragma once
 
 #include <charconv>
-
-#include "engine/DecimalText.h"
 #include <cstddef>
 #include <string>
+
+#include "engine/DecimalText.h"
 
 namespace CountdownDigits {
 // Appends `value` in decimal as "%lld" writes it, or with `twoDigits` as "%02lld": a leading zero
