@@ -4,7 +4,11 @@
 # make fuzz: the clang fuzz build, each fuzzer run for FUZZ_SECONDS (default 120).
 # make install: build the game and install it under PREFIX (default /usr/local; sudo for that).
 # make package: build the Debian package build/release/tall-order_VERSION_ARCH.deb.
-.PHONY: setup build play test sanitize bench reliability fuzz install package clean
+# make web: the browser build in build/web/; make serve-web serves it on 127.0.0.1 (PORT, default
+# 8026); make test-web plays it in headless Chromium; make bench-web measures it.
+.PHONY: setup build play test sanitize bench reliability fuzz install package clean web serve-web test-web bench-web
+
+PORT ?= 8026
 
 PREFIX ?= /usr/local
 
@@ -49,6 +53,19 @@ fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	bash scripts/fuzz.sh
+
+web:
+	@bash scripts/setup.sh --web
+	bash scripts/build-web.sh
+
+serve-web: web
+	PORT=$(PORT) node web/serve.mjs
+
+test-web: web
+	node --test tests/web/
+
+bench-web: web
+	node bench/web/measure.mjs
 
 clean:
 	rm -rf build

@@ -1,8 +1,9 @@
 // Rounding, conversion and text of numbers; see Number.h for the rules.
 #include "engine/Number.h"
 
+#include "engine/DecimalText.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -43,47 +44,12 @@ std::string ToText(double value) {
   // Whole numbers below 10^15 (most money) are their plain digits.
   if (std::fabs(value) < 1e15 && std::trunc(value) == value) return ToText(static_cast<int64_t>(value));
 
-  // Shortest round-trip digits in scientific form: [-]d[.ddd]e[+-]XX.
-  char scientific[32];
-  char* const end = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
-  const bool negative = value < 0;
-  const char* const e = std::find(scientific, end, 'e');
-  char digits[20];
-  int count = 0;
-  for (const char* c = scientific + negative; c != e; ++c)
-    if (*c != '.') digits[count++] = *c;
-  int exponent = 0;
-  std::from_chars(e + 2, end, exponent);
-  if (e[1] == '-') exponent = -exponent;
-
   // Plain decimal for exponents -4..14, exponent form beyond, as the general format writes them.
-  char text[48];
-  char* out = text;
-  if (negative) *out++ = '-';
-  if (exponent >= -4 && exponent < 15) {
-    if (exponent < 0) {
-      out = std::fill_n(std::copy_n("0.", 2, out), -exponent - 1, '0');
-      out = std::copy_n(digits, count, out);
-    } else if (count <= exponent + 1) {
-      out = std::fill_n(std::copy_n(digits, count, out), exponent + 1 - count, '0');
-    } else {
-      out = std::copy_n(digits, exponent + 1, out);
-      *out++ = '.';
-      out = std::copy(digits + exponent + 1, digits + count, out);
-    }
-  } else {
-    *out++ = digits[0];
-    if (count > 1) {
-      *out++ = '.';
-      out = std::copy(digits + 1, digits + count, out);
-    }
-    *out++ = 'E';
-    *out++ = exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10) *out++ = '0';
-    out = std::to_chars(out, text + sizeof text, magnitude).ptr;
-  }
-  return std::string(text, out);
+  const DecimalText::Digits digits = DecimalText::Shortest(value);
+  std::string text = value < 0 ? "-" : "";
+  if (digits.exponent >= -4 && digits.exponent < 15) DecimalText::AppendPlain(text, digits);
+  else DecimalText::AppendScientific(text, digits, 'E');
+  return text;
 }
 
 std::string ToText(int64_t value) { return std::to_string(value); }

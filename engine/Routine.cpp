@@ -159,7 +159,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, const Component* owner) {
 }
 
 void RoutineRunner::Resume(RoutineTask& task) {
-  const std::coroutine_handle<> where = std::exchange(task.waiting, {});
+  std::coroutine_handle<> where = std::exchange(task.waiting, {});
   if (task.wait == RoutineTask::Wait::Condition) task.condition = nullptr;
   if (task.wait == RoutineTask::Wait::Move) *task.position = task.end;
   task.wait = RoutineTask::Wait::Nothing;

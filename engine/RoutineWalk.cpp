@@ -1,7 +1,7 @@
 // The end of a frame-by-frame walk without stepping it: jumps along one axis, single steps elsewhere.
 #include "engine/RoutineWalk.h"
 
-#include <bit>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -29,7 +29,7 @@ struct Jump {
 };
 
 // 2^exponent as a double, for the exponents of floats.
-double PowerOfTwo(int exponent) { return std::bit_cast<double>(static_cast<uint64_t>(exponent + 1023) << 52); }
+double PowerOfTwo(int exponent) { return std::ldexp(1.0, exponent); }
 
 // A step from s, alone on its axis, is the one float addition s ± step (the offset over its own length
 // is exactly ±1). While s and every sum stay inside one binade, whose floats are the multiples of one
@@ -37,7 +37,9 @@ double PowerOfTwo(int exponent) { return std::bit_cast<double>(static_cast<uint6
 // between two multiples rounds by the last bit of s, so it is left to single steps, and so are the
 // steps near a binade's edge and near the target (the last few, where the walk snaps or stops).
 Jump Jumpable(float s, float u, float step) {
-  const int biased = static_cast<int>((std::bit_cast<uint32_t>(s) >> 23) & 0xffu);
+  uint32_t bits = 0;
+  std::memcpy(&bits, &s, sizeof bits);
+  const int biased = static_cast<int>((bits >> 23) & 0xffu);
   if (biased <= 1 || biased == 0xff) return {};  // zero and the smallest floats: spacing differs
   const double low = PowerOfTwo(biased - 127);    // |s| in [low, 2 low)
   const double spacing = PowerOfTwo(biased - 127 - (FLT_MANT_DIG - 1));

@@ -65,7 +65,8 @@ void AudioMixer::SyncSource(const AudioSource& source, SourceVoices& state) {
 }
 
 void AudioMixer::Mix(float* out, size_t count) {
-  for (auto& [key, state] : sources) {
+  for (auto& entry : sources) {
+    SourceVoices& state = entry.second;  // a lambda captures a variable, not a structured binding
     for (auto* list : {&state.clip, &state.oneShots})
       std::erase_if(*list, [&](Voice& voice) {
         const double step = static_cast<double>(voice.clip->sampleRate) / deviceRate;

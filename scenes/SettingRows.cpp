@@ -29,7 +29,8 @@ constexpr float labelSize = 24.0f;
 
 void AddSettingRows(Scene& scene, GameObject& panel, PlayerSettings& settings, float top) {
   float y = top;
-  for (const auto& [choice, name] : rows) {
+  for (const auto& [rowChoice, name] : rows) {
+    const Choice choice = rowChoice;  // a lambda captures a variable, not a structured binding
     GameObject& row = scene.CreateObject(name, &panel);
     row.localPosition = {0.0f, y, 0.0f};
     row.AddComponent<RectTransform>().sizeDelta = rowSize;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an include points up a layer. The layers, from the bottom:
-#   engine < game < scenes < app, with frontend beside scenes (it draws engine widgets only);
+#   engine < game < scenes < app, with frontend beside scenes (it draws engine widgets only) and web
+#   (the browser build) beside app, taking frontend's parts that need no SDL;
 #   tests/support sits on the engine. Inside game/, the folders are ordered too, so that no two of
 #   them include each other; a file may include its own folder and the folders before it.
 set -euo pipefail
@@ -16,6 +17,7 @@ declare -A allowed=(
   [tests/support]="engine tests/support"
   [tools]="engine game scenes frontend app tools"
   [fuzz]="engine game fuzz"
+  [web]="engine game scenes frontend web"
 )
 game_order=(core data economy shell meta boosts production managers upgrades growth rewards shop)
 

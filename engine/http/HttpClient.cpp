@@ -8,66 +8,17 @@
 #include <cctype>
 #include <charconv>
 
-#include "engine/Host.h"
+#include "engine/http/HttpTransfer.h"
 
-struct HttpTransfer {
+namespace {
+// A transfer in libcurl's hands.
+struct CurlTransfer final : HttpTransfer {
   CURL* easy = nullptr;
-  HttpClient* client = nullptr;  // null once finished or the client is gone
   size_t maxBody = 0;
   bool overLong = false;
-  HttpResult result;
   char errorBuffer[CURL_ERROR_SIZE] = {};
-
-  bool done() const { return result.outcome != HttpOutcome::Pending; }
 };
-
-std::string_view HttpOutcomeName(HttpOutcome outcome) {
-  switch (outcome) {
-    case HttpOutcome::Success: return "success";
-    case HttpOutcome::TransportError: return "transport error";
-    case HttpOutcome::ErrorStatus: return "error status";
-    case HttpOutcome::TimedOut: return "timed out";
-    case HttpOutcome::BodyTooLong: return "body too long";
-    case HttpOutcome::AddressRefused: return "address refused";
-    case HttpOutcome::Cancelled: return "cancelled";
-    case HttpOutcome::Pending: return "pending";
-  }
-  return "unknown";
-}
-
-// --- HttpRequest -------------------------------------------------------------------------------
-
-HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
-  if (this != &other) {
-    Cancel();
-    transfer = std::move(other.transfer);
-  }
-  return *this;
-}
-
-HttpRequest::~HttpRequest() { Cancel(); }
-
-bool HttpRequest::done() const { return !transfer || transfer->done(); }
-
-const HttpResult& HttpRequest::result() const {
-  static const HttpResult none{HttpOutcome::Cancelled, 0, {}, "no request"};
-  return transfer ? transfer->result : none;
-}
-
-void HttpRequest::Cancel() {
-  if (transfer && transfer->client) transfer->client->Cancel(*transfer);
-}
-
-bool HttpRequest::Awaiter::await_ready() const noexcept { return !transfer || transfer->done(); }
-
-void HttpRequest::Awaiter::await_suspend(Routine::Handle routine) const {
-  WaitUntil{[transfer = transfer] { return transfer->done(); }}.await_suspend(routine);
-}
-
-HttpResult HttpRequest::Awaiter::await_resume() const {
-  if (!transfer) return HttpResult{HttpOutcome::Cancelled, 0, {}, "no request"};
-  return transfer->result;
-}
+}  // namespace
 
 // --- Addresses ---------------------------------------------------------------------------------
 
@@ -142,7 +93,7 @@ std::string HttpClient::RefusalOf(std::string_view address) {
 namespace {
 
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-  auto& transfer = *static_cast<HttpTransfer*>(user);
+  auto& transfer = *static_cast<CurlTransfer*>(user);
   const size_t bytes = size * count;
   if (transfer.result.body.size() + bytes > transfer.maxBody) {
     transfer.overLong = true;
@@ -161,18 +112,12 @@ HttpClient::~HttpClient() {
   if (multi) curl_multi_cleanup(static_cast<CURLM*>(multi));
 }
 
-HttpRequest HttpClient::Finished(HttpResult result) {
-  auto transfer = std::make_shared<HttpTransfer>();
-  transfer->result = std::move(result);
-  return HttpRequest(std::move(transfer));
-}
-
 HttpRequest HttpClient::Get(std::string_view address, const HttpSettings& settings) {
   if (std::string refusal = RefusalOf(address); !refusal.empty())
     return Finished({HttpOutcome::AddressRefused, 0, {}, std::move(refusal)});
   if (HasReservedHost(address))
     return Finished({HttpOutcome::TransportError, 0, {}, "the host name ends in .invalid, which never resolves"});
-  auto transfer = std::make_shared<HttpTransfer>();
+  auto transfer = std::make_shared<CurlTransfer>();
   EnsureCurl();
   if (!multi) multi = curl_multi_init();
   CURL* easy = curl_easy_init();
@@ -221,13 +166,14 @@ void HttpClient::Poll() {
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(handle, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
-    HttpTransfer* transfer = nullptr;
+    CurlTransfer* transfer = nullptr;
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
     if (transfer) Finish(*transfer, message->data.result);
   }
 }
 
-void HttpClient::Finish(HttpTransfer& transfer, int code) {
+void HttpClient::Finish(HttpTransfer& finished, int code) {
+  auto& transfer = static_cast<CurlTransfer&>(finished);  // every transfer this client runs is one
   HttpResult& result = transfer.result;
   const auto curlCode = static_cast<CURLcode>(code);
   long status = 0;
@@ -259,17 +205,11 @@ void HttpClient::Cancel(HttpTransfer& transfer) {
   Remove(transfer);
 }
 
-void HttpClient::Remove(HttpTransfer& transfer) {
+void HttpClient::Remove(HttpTransfer& removed) {
+  auto& transfer = static_cast<CurlTransfer&>(removed);  // every transfer this client runs is one
   curl_multi_remove_handle(static_cast<CURLM*>(multi), transfer.easy);
   curl_easy_cleanup(transfer.easy);
   transfer.easy = nullptr;
   transfer.client = nullptr;
   std::erase_if(transfers, [&](const auto& held) { return held.get() == &transfer; });
 }
-
-namespace Http {
-HttpRequest Get(std::string_view address, const HttpSettings& settings) {
-  if (Host* host = Host::Current()) return host->http().Get(address, settings);
-  return HttpClient::Finished({HttpOutcome::Cancelled, 0, {}, "no host is running"});
-}
-}  // namespace Http

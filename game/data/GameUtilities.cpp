@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/DateTimeText.h"
+#include "engine/DecimalText.h"
 #include "engine/GameClock.h"
 #include "engine/Number.h"
 #include "engine/ui/Text.h"
@@ -28,11 +29,7 @@ std::string PowerOfTen(double amount, int step) {
   double rounded = Number::RoundTo(mantissa, decimalsFor(mantissa));
   // 9.995 rounds to 10.00: the next power up ("1.00e5", not "10.00e4").
   if (rounded >= limit) rounded = 1, exponent += step;
-  char text[32];
-  char* end = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, decimalsFor(rounded)).ptr;
-  *end++ = 'e';
-  end = std::to_chars(end, text + sizeof text, exponent).ptr;
-  return std::string(text, end);
+  return DecimalText::Fixed(rounded, decimalsFor(rounded)) + 'e' + std::to_string(exponent);
 }
 
 // The divisors of the suffixes, 1000^(i+1), worked out once with the same std::pow as ever, so

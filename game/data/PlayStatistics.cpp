@@ -6,10 +6,10 @@
 #include "game/data/PlayStatistics.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
+#include "engine/DecimalText.h"
 #include "engine/Number.h"
 
 namespace {
@@ -29,9 +29,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::optional<double> ReadNumber(std::string_view text) {
-  double value = 0.0;
-  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (fault != std::errc() || end != text.data() + text.size() || !Usable(value)) return std::nullopt;
+  const std::optional<double> value = DecimalText::Read(text);
+  if (!value || !Usable(*value)) return std::nullopt;
   return value;
 }
 

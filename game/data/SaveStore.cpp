@@ -107,7 +107,7 @@ std::optional<std::string> SaveStore::Export() const { return StoredText(); }
 DatabaseReadResult SaveStore::ReadForImport(std::string_view text, const Configuration& configuration) {
   DatabaseReadResult read = DatabaseJson::Read(text, configuration);
   for (const char* core : {"cash", "restaurant"})
-    if (std::ranges::find(read.filled, core) != read.filled.end()) return {nullptr, std::string(core) + " is missing", {}, {}};
+    if (std::find(read.filled.begin(), read.filled.end(), core) != read.filled.end()) return {nullptr, std::string(core) + " is missing", {}, {}};
   return read;
 }
 

@@ -37,7 +37,7 @@ constexpr int32_t unbounded = INT32_MAX;
 int32_t LargestBoost(const Configuration& configuration) {
   const auto& offers = configuration.shop.boostProduct;
   if (offers.empty()) return unbounded;
-  return std::ranges::max(offers, {}, &BoostProduct::value).value;
+  return std::max_element(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.value < b.value; })->value;
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include "game/growth/GetFreeCoin.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "engine/DateTimeText.h"
+#include "engine/DecimalText.h"
 #include "engine/GameClock.h"
 #include "engine/GameObject.h"
 #include "engine/Number.h"
@@ -39,13 +39,13 @@ std::optional<LocalTime> GetFreeCoin::ReadNetworkTime(std::string_view body, std
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (!body.empty() && blank(body.front())) body.remove_prefix(1);
   while (!body.empty() && blank(body.back())) body.remove_suffix(1);
-  double seconds = 0;
-  const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), seconds, std::chars_format::fixed);
-  if (body.empty() || error != std::errc() || end != body.data() + body.size()) {
+  const std::optional<double> read = DecimalText::Read(body, DecimalText::Form::FixedPoint);
+  if (!read) {
     why = "the body \"" + std::string(body.substr(0, 40)) + "\" is not a decimal number of seconds";
     return std::nullopt;
   }
-  if (!std::isfinite(seconds) || seconds < earliestNetworkSeconds || seconds > latestNetworkSeconds) {
+  const double seconds = *read;
+  if (seconds < earliestNetworkSeconds || seconds > latestNetworkSeconds) {
     why = "the time " + std::string(body.substr(0, 40)) + " lies outside 2020 to 2100";
     return std::nullopt;
   }

@@ -57,7 +57,7 @@ void ManagerPopup::ShowPrice() {
 }
 
 void ManagerPopup::CreateProfileItem(GameObject& parent, ManagerProfile& shown) {
-  const auto hidden = std::ranges::find_if(profileItem, [](const ManagerItem* item) { return !item->gameObject().activeSelf(); });
+  const auto hidden = std::find_if(profileItem.begin(), profileItem.end(), [](const ManagerItem* item) { return !item->gameObject().activeSelf(); });
   ManagerItem* item = nullptr;
   if (hidden != profileItem.end()) {
     item = *hidden;
@@ -189,7 +189,7 @@ void ManagerPopup::SellConfirm(ManagerProfile& targetProfile, GameObject& tag) {
 }
 
 void ManagerPopup::SellFor(ManagerProfile& targetProfile, GameObject& tag, double amount) {
-  const auto listed = std::ranges::find_if(*profile, [&](const auto& entry) { return entry.get() == &targetProfile; });
+  const auto listed = std::find_if(profile->begin(), profile->end(), [&](const auto& entry) { return entry.get() == &targetProfile; });
   if (listed == profile->end()) return;  // sold already
   GameManager& hub = GameManager::Instance();
   if (targetProfile.assign) {

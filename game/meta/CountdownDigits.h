@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/DecimalText.h"
+
 namespace CountdownDigits {
 // Appends `value` in decimal as "%lld" writes it, or with `twoDigits` as "%02lld": a leading zero
 // from 0 to 9.
@@ -21,9 +23,7 @@ inline void Append(std::string& text, long long value, bool twoDigits) {
 inline void Append(std::string& text, double value, bool twoDigits) {
   // Every countdown fits a whole number many times over; the general route is the slow one.
   if (value < 9e18) return Append(text, static_cast<long long>(value), twoDigits);
-  char digits[320];  // the largest double has 309 digits
-  const char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 0).ptr;
   if (twoDigits && value < 10.0) text += '0';
-  text.append(digits, static_cast<size_t>(end - digits));
+  text += DecimalText::Fixed(value, 0);
 }
 }  // namespace CountdownDigits

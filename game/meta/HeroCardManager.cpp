@@ -2,9 +2,9 @@
 #include "game/meta/HeroCardManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "engine/DecimalText.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Number.h"
@@ -27,11 +27,7 @@ std::string LevelKey(std::string_view name) { return std::string(name) + "Level"
 std::string CardKey(int32_t id) { return "TotalCard" + std::to_string(id) + "iHave"; }
 
 // A percentage as a plain number: "5", "2.5".
-std::string PlainNumber(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
+std::string PlainNumber(float value) { return DecimalText::ShortestText(value); }
 
 void Show(Text* label, std::string_view text) {
   if (label) label->SetText(text);

@@ -189,7 +189,7 @@ void GameManager::UnlockKitchen() {
 }
 
 bool GameManager::IsDoneTutorial(int32_t index) const {
-  return std::ranges::find(database->tutorialCompleted, index) != database->tutorialCompleted.end();
+  return std::find(database->tutorialCompleted.begin(), database->tutorialCompleted.end(), index) != database->tutorialCompleted.end();
 }
 
 void GameManager::TutorialDone(int32_t index) {

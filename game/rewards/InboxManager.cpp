@@ -75,7 +75,7 @@ std::optional<Record> Parse(const std::string& text, std::string& error, bool op
 
 void AddOffered(std::vector<std::string>& offered, const std::vector<std::string>& more) {
   for (const std::string& id : more)
-    if (std::ranges::find(offered, id) == offered.end()) offered.push_back(id);
+    if (std::find(offered.begin(), offered.end(), id) == offered.end()) offered.push_back(id);
 }
 
 // A stored item no claim can have posted (the file was changed from outside): a negative one pays
@@ -170,7 +170,7 @@ void InboxManager::Load() {
     else SavedEntries::SetAside(store, offeredKey, given, "the inbox's offered entries", error, "those the entries name are kept");
   }
   for (const InboxStartEntry& start : tables.inbox) {
-    if (std::ranges::find(offered, start.id) != offered.end()) continue;
+    if (std::find(offered.begin(), offered.end(), start.id) != offered.end()) continue;
     entries.push_back({start.rewardName, start.rewardSp, start.reward, nextSerial++});
     offered.push_back(start.id);
   }
@@ -192,7 +192,7 @@ void InboxManager::AddRewardInList(std::string_view title, std::string_view pict
 }
 
 void InboxManager::CollectThisReward(InboxRewardCollector& row) {
-  const auto entry = std::ranges::find(entries, row.serial, &IBReward::serial);
+  const auto entry = std::find_if(entries.begin(), entries.end(), [&](const IBReward& candidate) { return candidate.serial == row.serial; });
   if (entry == entries.end()) return;  // collected already (two taps in one frame)
   const IBReward collected = std::move(*entry);
   entries.erase(entry);
@@ -211,7 +211,7 @@ void InboxManager::Show(bool value) {
   for (size_t i = 0; i < listParent->childCount(); ++i) {
     InboxRewardCollector* shown = listParent->GetChild(i).GetComponent<InboxRewardCollector>();
     if (!shown) continue;
-    const auto entry = std::ranges::find(entries, shown->serial, &IBReward::serial);
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const IBReward& candidate) { return candidate.serial == shown->serial; });
     if (entry != entries.end()) shown->Show(*entry);
   }
 }

@@ -75,7 +75,7 @@ void PlayerSettings::Read(Choice choice) {
   const KeyValueStore::Lookup found = store.Find(entry.key);
   if (found.status == KeyValueStore::Lookup::Status::Absent) return;
   if (found.status == KeyValueStore::Lookup::Status::Text) {
-    const auto known = std::ranges::find(entry.names, found.textValue);
+    const auto known = std::find(entry.names.begin(), entry.names.end(), found.textValue);
     if (known != entry.names.end()) {
       value = static_cast<size_t>(known - entry.names.begin());
       return;
