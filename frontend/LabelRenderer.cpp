@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "frontend/DrawList.h"
 #include "frontend/Markup.h"
 
 namespace {
@@ -251,11 +252,11 @@ RenderedLabel LabelRenderer::Render(const LabelLook& look) {
         int outlineWidth = 0;
         int outlineHeight = 0;
         if (auto texture = Rasterise(renderer, outlineFont, segment.text, look.outlineColor, outlineWidth, outlineHeight))
-          label.pieces.push_back({std::move(texture), x - static_cast<float>(outline), y - static_cast<float>(outline),
+          label.pieces.push_back({std::move(texture), NewTextureId(), x - static_cast<float>(outline), y - static_cast<float>(outline),
                                   static_cast<float>(outlineWidth), static_cast<float>(outlineHeight)});
       }
       if (auto texture = Rasterise(renderer, font, segment.text, segment.color, width, height))
-        label.pieces.push_back({std::move(texture), x, y, static_cast<float>(width), static_cast<float>(height)});
+        label.pieces.push_back({std::move(texture), NewTextureId(), x, y, static_cast<float>(width), static_cast<float>(height)});
       x += static_cast<float>(TextWidth(font, segment.text));
     }
   }

@@ -6,6 +6,7 @@
 // is logged once, naming the file, and its labels come out empty (the caller draws a placeholder).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@ typedef struct _TTF_Font TTF_Font;
 struct RenderedLabel {
   struct Piece {
     std::shared_ptr<SDL_Texture> texture;
+    uint64_t id = 0;  // the texture's NewTextureId
     float x = 0.0f;
     float y = 0.0f;
     float width = 0.0f;

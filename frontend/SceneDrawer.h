@@ -39,6 +39,7 @@
 #include "engine/Color.h"
 #include "engine/Vector.h"
 #include "engine/ui/Space.h"
+#include "frontend/DrawList.h"
 #include "frontend/LabelCache.h"
 #include "frontend/LabelRenderer.h"
 #include "frontend/Letterbox.h"
@@ -85,6 +86,9 @@ class SceneDrawer {
   // Clears the output and draws `scene` on it (without presenting). `seconds` moves the figures on;
   // `held` is where the pointer is held down, for the pressed look of the button under it.
   void Draw(const Scene& scene, const Letterbox& letterbox, double seconds, std::optional<Vector2> held);
+  // Works out the same frame as Draw but only records its drawing calls, for a RetainedCanvas to draw
+  // where they changed. The textures they name live until the next Record or Draw.
+  DrawList& Record(const Scene& scene, const Letterbox& letterbox, double seconds, std::optional<Vector2> held);
 
   // Placeholders drawn in all, for sprites, frames and labels that had nothing to show.
   uint64_t placeholderCount() const { return placeholders; }
@@ -144,6 +148,7 @@ class SceneDrawer {
   int FrameCount(const std::string& stem);
 
   SDL_Renderer* renderer;
+  DrawList list;
   SpriteCache spriteCache;
   LabelRenderer labelRenderer;
   LabelCache<RenderedLabel> labelCache;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "frontend/DrawList.h"
 
 namespace {
 // A sprite name is a relative path of plain parts: no "..", no root, no empty part.
@@ -102,9 +103,10 @@ SpriteCache::Sprite SpriteCache::Get(std::string_view name, int width, int heigh
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const int64_t size = static_cast<int64_t>(width) * height;
-  textures.emplace(key, Entry{{texture, opaque}, frame, size});
+  const Sprite sprite{texture, opaque, NewTextureId()};
+  textures.emplace(key, Entry{sprite, frame, size});
   pixels += size;
-  return {texture, opaque};
+  return sprite;
 }
 
 void SpriteCache::EndFrame() {

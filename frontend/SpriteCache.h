@@ -28,6 +28,7 @@ class SpriteCache {
   struct Sprite {
     SDL_Texture* texture = nullptr;  // nullptr when the sprite cannot be drawn
     bool opaque = false;             // every pixel fully opaque: it needs no blending where drawn untinted
+    uint64_t id = 0;                 // the texture's NewTextureId
   };
   // The texture of `name` at `width` x `height` pixels.
   Sprite Get(std::string_view name, int width, int height);
