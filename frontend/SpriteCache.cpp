@@ -58,8 +58,8 @@ bool Opaque(SDL_Surface& surface) {
 }
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path directory)
-    : renderer(renderer), directory(std::move(directory)) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path directory, int64_t maxPixels)
+    : renderer(renderer), directory(std::move(directory)), maxPixels(maxPixels) {}
 
 SpriteCache::~SpriteCache() {
   for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.sprite.texture);
@@ -110,11 +110,19 @@ SpriteCache::Sprite SpriteCache::Get(std::string_view name, int width, int heigh
 }
 
 void SpriteCache::EndFrame() {
+  const auto drop = [this](auto item) {
+    SDL_DestroyTexture(item->second.sprite.texture);
+    pixels -= item->second.pixels;
+    return textures.erase(item);
+  };
+  for (auto item = textures.begin(); item != textures.end();)
+    item = frame - item->second.lastUsed >= keepFrames ? drop(item) : std::next(item);
+  while (pixels > maxPixels) {
+    const auto oldest = std::min_element(textures.begin(), textures.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUsed < b.second.lastUsed;
+    });
+    if (oldest == textures.end() || oldest->second.lastUsed == frame) break;
+    drop(oldest);
+  }
   ++frame;
-  std::erase_if(textures, [this](auto& item) {
-    if (frame - item.second.lastUsed <= keepFrames) return false;
-    SDL_DestroyTexture(item.second.sprite.texture);
-    pixels -= item.second.pixels;
-    return true;
-  });
 }
