@@ -148,12 +148,6 @@ bool DrawList::Same(size_t a, const DrawList& other, size_t b) const {
          x.keepTint == y.keepTint && x.blend == y.blend && x.ex == y.ex && x.mirrored == y.mirrored;
 }
 
-int64_t DrawList::pixelsDrawn() const {
-  int64_t pixels = 0;
-  for (const Call& call : list) pixels += int64_t{call.bounds.w} * call.bounds.h;
-  return pixels;
-}
-
 void DrawList::PlayCall(SDL_Renderer* renderer, const Call& call) const {
   switch (call.kind) {
     case Kind::Fill:

@@ -57,11 +57,8 @@ class DrawList {
   int outputHeight() const { return height; }
   SDL_Color background() const { return under; }
   const SDL_FRect& canvas() const { return canvasArea; }
-  const SDL_Rect& canvasClip() const { return canvasPixels; }
   // Whether call `a` of this list draws what call `b` of `other` draws.
   bool Same(size_t a, const DrawList& other, size_t b) const;
-  // The pixels drawn in all by the calls (overlaps counted as often as they are drawn).
-  int64_t pixelsDrawn() const;
 
   enum class Kind : uint8_t { Fill, Copy, Lines };
   struct Call {

@@ -39,7 +39,6 @@ class RetainedCanvas {
   // What the last Update did: whether the picture changed, and how many of its pixels were drawn again.
   bool changed() const { return redrawn > 0; }
   int64_t redrawnPixels() const { return redrawn; }
-  const std::vector<SDL_Rect>& redrawnAreas() const { return areas; }
 
  private:
   void AddArea(SDL_Rect area);

@@ -20,6 +20,8 @@
 // picture or label is looked up or rendered (a figure's clock still runs, so it shows the same frame
 // when it comes back); every object's rectangle is worked out once a frame, from the root down, and
 // the components drawn are looked up once and kept while the object's component list stays the same.
+// Drawing goes through a DrawList: Draw plays the frame's calls at once, Record hands them to a
+// RetainedCanvas that draws only where they changed.
 // The player's DisplayPreferences apply as it draws: labels grow by the interface scale, and high
 // contrast darkens the canvas and the dims, outlines every label and frames every button's picture.
 #pragma once
