@@ -27,17 +27,24 @@ bool SafeName(std::string_view name) {
 }
 
 // The text of an SVG file; empty, with `why` set, when it cannot be read or is plainly no SVG (SDL_image
-// leaks a little on text it cannot parse at all, so that never reaches it).
+// leaks a little on text it cannot parse at all, so that never reaches it). The text is read at the
+// file's size: a buffer of the largest size allowed would touch 16 MiB for every picture, pages the
+// allocator then keeps.
 std::string ReadSvg(const std::filesystem::path& file, std::string& why) {
   constexpr std::streamsize largest = 16 << 20;
-  std::ifstream in(file, std::ios::binary);
-  std::string text;
-  if (in) {
-    text.resize(static_cast<size_t>(largest) + 1);
-    in.read(text.data(), largest + 1);
-    text.resize(static_cast<size_t>(in.gcount()));
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) {
+    why = "no such file";
+    return {};
   }
-  if (!in.eof() || in.bad()) why = in.is_open() ? "larger than 16 MiB, or unreadable" : "no such file";
+  const std::streamsize size = in.tellg();
+  std::string text;
+  if (size >= 0 && size <= largest) {
+    text.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(text.data(), size);
+  }
+  if (size < 0 || size > largest || in.gcount() != size) why = "larger than 16 MiB, or unreadable";
   else if (text.find("<svg") == std::string::npos) why = "not an SVG file";
   else return text;
   return {};
