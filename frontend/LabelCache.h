@@ -1,6 +1,7 @@
 // Rendered labels kept between frames: one entry per label, rendered again only when what it shows
 // changes (its text, size, colours, outline, wrapping width or the rectangle it must fit), and let go once its label is no longer
-// drawn. Generic in what a rendering is, so it can be checked without a renderer.
+// drawn: it holds no more than the labels of the last frame. Generic in what a rendering is, so it can
+// be checked without a renderer.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "frontend/DrawList.h"
 #include "frontend/Markup.h"
 
 namespace {
@@ -165,14 +166,17 @@ LabelRenderer::LabelRenderer(SDL_Renderer* renderer, std::filesystem::path fontF
 }
 
 LabelRenderer::~LabelRenderer() {
-  for (auto& [key, font] : fonts) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts) TTF_CloseFont(open.font);
   TTF_Quit();
 }
 
 TTF_Font* LabelRenderer::Font(int pixelSize, int outline) {
   if (fontFailed) return nullptr;
   const auto key = std::make_pair(pixelSize, outline);
-  if (auto found = fonts.find(key); found != fonts.end()) return found->second;
+  if (auto found = fonts.find(key); found != fonts.end()) {
+    found->second.lastUsed = renders;
+    return found->second.font;
+  }
   TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixelSize);
   if (!font) {
     Log::Error("labels are drawn as placeholders: the font " + fontFile.string() + " could not be opened (" +
@@ -181,11 +185,29 @@ TTF_Font* LabelRenderer::Font(int pixelSize, int outline) {
     return nullptr;
   }
   TTF_SetFontOutline(font, outline);
-  fonts.emplace(key, font);
+  fonts.emplace(key, OpenFont{font, renders});
   return font;
 }
 
+// Closes the fonts used longest ago while more than maxFonts are open; never one the last Render used.
+void LabelRenderer::CloseUnused() {
+  while (fonts.size() > maxFonts) {
+    auto oldest = std::min_element(fonts.begin(), fonts.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    if (oldest->second.lastUsed == renders) return;
+    TTF_CloseFont(oldest->second.font);
+    fonts.erase(oldest);
+  }
+}
+
 RenderedLabel LabelRenderer::Render(const LabelLook& look) {
+  ++renders;
+  RenderedLabel label = Lay(look);
+  CloseUnused();
+  return label;
+}
+
+RenderedLabel LabelRenderer::Lay(const LabelLook& look) {
   RenderedLabel label;
   int size = std::clamp(look.pixelSize, 1, 512);
   TTF_Font* font = Font(size, 0);
@@ -251,11 +273,11 @@ RenderedLabel LabelRenderer::Render(const LabelLook& look) {
         int outlineWidth = 0;
         int outlineHeight = 0;
         if (auto texture = Rasterise(renderer, outlineFont, segment.text, look.outlineColor, outlineWidth, outlineHeight))
-          label.pieces.push_back({std::move(texture), x - static_cast<float>(outline), y - static_cast<float>(outline),
+          label.pieces.push_back({std::move(texture), NewTextureId(), x - static_cast<float>(outline), y - static_cast<float>(outline),
                                   static_cast<float>(outlineWidth), static_cast<float>(outlineHeight)});
       }
       if (auto texture = Rasterise(renderer, font, segment.text, segment.color, width, height))
-        label.pieces.push_back({std::move(texture), x, y, static_cast<float>(width), static_cast<float>(height)});
+        label.pieces.push_back({std::move(texture), NewTextureId(), x, y, static_cast<float>(width), static_cast<float>(height)});
       x += static_cast<float>(TextWidth(font, segment.text));
     }
   }

@@ -4,8 +4,11 @@
 // taller than the rectangle it is made smaller, down to its smallest size, and what still does not
 // fit is cut with an ellipsis (the lines that do not fit dropped, the last one kept ending in "…"). A font that cannot be opened
 // is logged once, naming the file, and its labels come out empty (the caller draws a placeholder).
+// The font is kept open at the sizes last used, `maxFonts` of them at most (each holds its own
+// glyph cache, about a quarter of a MiB); the one used longest ago is closed first.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,6 +26,7 @@ typedef struct _TTF_Font TTF_Font;
 struct RenderedLabel {
   struct Piece {
     std::shared_ptr<SDL_Texture> texture;
+    uint64_t id = 0;  // the texture's NewTextureId
     float x = 0.0f;
     float y = 0.0f;
     float width = 0.0f;
@@ -39,6 +43,8 @@ struct RenderedLabel {
 
 class LabelRenderer {
  public:
+  static constexpr size_t maxFonts = 8;
+
   LabelRenderer(SDL_Renderer* renderer, std::filesystem::path fontFile);
   ~LabelRenderer();
   LabelRenderer(const LabelRenderer&) = delete;
@@ -47,12 +53,21 @@ class LabelRenderer {
   // `look.alignment` is a Text::Alignment; `look.wrapPixels` 0 wraps only at line breaks (it counts
   // only for a label without a rectangle to fit).
   RenderedLabel Render(const LabelLook& look);
+  size_t fontCount() const { return fonts.size(); }  // open now
 
  private:
+  // The font at a size and outline, open until a Render after the one that asked for it.
   TTF_Font* Font(int pixelSize, int outline);
+  RenderedLabel Lay(const LabelLook& look);
+  void CloseUnused();
 
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    uint64_t lastUsed = 0;
+  };
   SDL_Renderer* renderer;
   std::filesystem::path fontFile;
-  std::map<std::pair<int, int>, TTF_Font*> fonts;
+  std::map<std::pair<int, int>, OpenFont> fonts;
+  uint64_t renders = 0;
   bool fontFailed = false;
 };

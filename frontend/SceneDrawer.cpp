@@ -41,9 +41,7 @@ Color ContrastOutline(Color ink) {
   return RelativeLuminance(ink) > 0.179f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f};
 }
 
-void SetDrawColor(SDL_Renderer* renderer, Color color) {
-  SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-}
+SDL_Color ToSdl(Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
 
 SDL_FRect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
@@ -79,37 +77,26 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Files files)
     : renderer(renderer), spriteCache(renderer, files.sprites), labelRenderer(renderer, files.font) {}
 
 void SceneDrawer::Draw(const Scene& scene, const Letterbox& letterbox, double seconds, std::optional<Vector2> held) {
+  Record(scene, letterbox, seconds, held).Play(renderer);
+}
+
+DrawList& SceneDrawer::Record(const Scene& scene, const Letterbox& letterbox, double seconds, std::optional<Vector2> held) {
   box = letterbox;
   frameSeconds = seconds;
   heldButton = held ? HeldButton(scene, *held) : nullptr;
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderSetClipRect(renderer, nullptr);
-  if (!box.drawable()) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    return;
-  }
-  // One clear in the canvas's colour, then black bars on the sides that are left over: every pixel is
-  // filled once (a software renderer pays for each).
-  SetDrawColor(renderer, DisplayPreferences::current.highContrast ? contrastBackground : background);
-  SDL_RenderClear(renderer);
-  const PixelRect canvas = box.canvas();
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-  const float right = canvas.x + canvas.width;
-  const float bottom = canvas.y + canvas.height;
-  const SDL_FRect bars[] = {{0.0f, 0.0f, canvas.x, static_cast<float>(outputHeight)},
-                            {right, 0.0f, static_cast<float>(outputWidth) - right, static_cast<float>(outputHeight)},
-                            {0.0f, 0.0f, static_cast<float>(outputWidth), canvas.y},
-                            {0.0f, bottom, static_cast<float>(outputWidth), static_cast<float>(outputHeight) - bottom}};
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  for (const SDL_FRect& bar : bars)
-    if (bar.w > 0.0f && bar.h > 0.0f) SDL_RenderFillRectF(renderer, &bar);
-  clip = Enclosing(canvas);
-  SDL_RenderSetClipRect(renderer, &clip);
-
   drawn.clear();
+  if (!box.drawable()) {
+    list.Begin(outputWidth, outputHeight, {0, 0, 0, 255}, {});
+    return list;
+  }
+  const PixelRect canvas = box.canvas();
+  list.Begin(outputWidth, outputHeight, ToSdl(DisplayPreferences::current.highContrast ? contrastBackground : background),
+             ToSdl(canvas));
+  clip = list.clip();
+
   ++frameNumber;
   counts = {};
   for (auto& [key, clock] : figureClocks) clock.seen = false;
@@ -118,6 +105,7 @@ void SceneDrawer::Draw(const Scene& scene, const Letterbox& letterbox, double se
   ForgetUnwalked();
   labelCache.Sweep();
   spriteCache.EndFrame();
+  return list;
 }
 
 const SceneDrawer::Parts& SceneDrawer::PartsOf(const GameObject& object) {
@@ -181,10 +169,10 @@ void SceneDrawer::DrawObject(const GameObject& object, const Placement* parent) 
     clip = outer;
     return;
   }
-  SDL_RenderSetClipRect(renderer, &clip);
+  list.Clip(clip);
   drawChildren();
   clip = outer;
-  SDL_RenderSetClipRect(renderer, &clip);
+  list.Clip(clip);
 }
 
 void SceneDrawer::DrawImage(const Parts& parts, const CanvasRect& rect) {
@@ -209,25 +197,19 @@ void SceneDrawer::DrawImage(const Parts& parts, const CanvasRect& rect) {
   ++counts.drawn;
   SDL_FRect part{};
   const SDL_FRect target = ToSdl(Filled(image, whole, part));
-  if (image.sprite.empty()) {
-    SetDrawColor(renderer, tint);
-    SDL_RenderFillRectF(renderer, &target);
-    return;
-  }
+  if (image.sprite.empty()) return list.Fill(target, ToSdl(tint));
   const int width = static_cast<int>(std::lround(whole.width));
   const int height = static_cast<int>(std::lround(whole.height));
   const SpriteCache::Sprite sprite = spriteCache.Get(image.sprite, std::max(width, 1), std::max(height, 1));
-  SDL_Texture* texture = sprite.texture;
-  if (!texture) return DrawPlaceholder(whole);
-  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-  // A picture with no see-through pixel, drawn untinted in alpha, covers what lies under it: copying it
-  // without blending gives the same pixels for less work.
-  SDL_SetTextureBlendMode(texture, sprite.opaque && Channel(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!sprite.texture) return DrawPlaceholder(whole);
   const SDL_Rect source{static_cast<int>(std::lround(part.x * width)), static_cast<int>(std::lround(part.y * height)),
                         std::max(1, static_cast<int>(std::lround(part.w * width))),
                         std::max(1, static_cast<int>(std::lround(part.h * height)))};
-  SDL_RenderCopyF(renderer, texture, &source, &target);
+  DrawList::Copy copy{.texture = sprite.texture, .id = sprite.id, .source = &source, .target = target, .tint = ToSdl(tint)};
+  // A picture with no see-through pixel, drawn untinted in alpha, covers what lies under it: copying it
+  // without blending gives the same pixels for less work.
+  if (sprite.opaque && copy.tint.a == 255) copy.blend = SDL_BLENDMODE_NONE;
+  list.CopyTexture(copy);
   if (contrast && button && button->enabled()) DrawFrame(whole);
 }
 
@@ -237,8 +219,7 @@ void SceneDrawer::DrawFrame(const PixelRect& rect) {
                              {rect.x, rect.y + rect.height - width, rect.width, width},
                              {rect.x, rect.y, width, rect.height},
                              {rect.x + rect.width - width, rect.y, width, rect.height}};
-  SetDrawColor(renderer, contrastFrame);
-  SDL_RenderFillRectsF(renderer, edges, 4);
+  list.Fill(edges, 4, ToSdl(contrastFrame));
 }
 
 void SceneDrawer::DrawText(const GameObject& object, const Parts& parts, const CanvasRect& rect) {
@@ -299,7 +280,7 @@ void SceneDrawer::DrawText(const GameObject& object, const Parts& parts, const C
   if (!labelsShown) return;
   for (const auto& piece : label.pieces) {
     const SDL_FRect target{left + piece.x, top + piece.y, piece.width, piece.height};
-    SDL_RenderCopyF(renderer, piece.texture.get(), nullptr, &target);
+    list.CopyTexture({.texture = piece.texture.get(), .id = piece.id, .target = target, .keepTint = true});
   }
 }
 
@@ -312,19 +293,18 @@ void SceneDrawer::DrawGraph(const Graph& graph, const CanvasRect& rect) {
   ++counts.drawn;
   // A thick line is the thin one drawn again, shifted by whole pixels up and down (for the flat parts)
   // and left and right (for the steep parts).
-  const auto thick = [&](const std::vector<SDL_FPoint>& line) {
+  const auto thick = [&](const std::vector<SDL_FPoint>& line, SDL_Color color) {
     const int passes = std::max(1, static_cast<int>(std::lround(width)));
     std::vector<SDL_FPoint> moved(line.size());
     for (int pass = 0; pass < passes; ++pass) {
       const float shift = static_cast<float>(pass) - static_cast<float>(passes - 1) / 2.0f;
       for (const SDL_FPoint across : {SDL_FPoint{0.0f, shift}, SDL_FPoint{shift, 0.0f}}) {
         for (size_t i = 0; i < line.size(); ++i) moved[i] = {line[i].x + across.x, line[i].y + across.y};
-        SDL_RenderDrawLinesF(renderer, moved.data(), static_cast<int>(moved.size()));
+        list.Lines(moved.data(), static_cast<int>(moved.size()), color);
       }
     }
   };
-  SetDrawColor(renderer, graph.axisColor);
-  thick({{area.x, area.y}, {area.x, bottom}, {area.x + area.width, bottom}});
+  thick({{area.x, area.y}, {area.x, bottom}, {area.x + area.width, bottom}}, ToSdl(graph.axisColor));
   std::vector<SDL_FPoint> line;
   line.reserve(graph.points().size());
   for (const Graph::Point& point : graph.points()) {
@@ -333,8 +313,7 @@ void SceneDrawer::DrawGraph(const Graph& graph, const CanvasRect& rect) {
   }
   if (line.size() == 1) line.push_back({line.front().x + 1.0f, line.front().y});  // a lone point shows as a dot
   if (line.empty()) return;
-  SetDrawColor(renderer, graph.lineColor);
-  thick(line);
+  thick(line, ToSdl(graph.lineColor));
 }
 
 int SceneDrawer::FrameCount(const std::string& stem) {
@@ -364,22 +343,18 @@ void SceneDrawer::DrawFigure(const SkeletonAnimation& figure, const Placement& p
   const int frames = FrameCount(stem);
   int frame = static_cast<int>(clock.elapsed * figureFramesPerSecond);
   frame = frames == 0 ? 0 : track->loop ? frame % frames : std::min(frame, frames - 1);
-  SDL_Texture* texture = spriteCache.Get(stem + std::to_string(frame + 1), static_cast<int>(std::lround(rect.width)),
-                                         static_cast<int>(std::lround(rect.height))).texture;
-  if (!texture) return DrawPlaceholder(rect);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  const SDL_FRect target = ToSdl(rect);
-  SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0.0, nullptr, scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const SpriteCache::Sprite sprite = spriteCache.Get(stem + std::to_string(frame + 1), static_cast<int>(std::lround(rect.width)),
+                                                     static_cast<int>(std::lround(rect.height)));
+  if (!sprite.texture) return DrawPlaceholder(rect);
+  list.CopyTexture({.texture = sprite.texture, .id = sprite.id, .target = ToSdl(rect), .ex = true, .mirrored = scale.x < 0.0f});
 }
 
 void SceneDrawer::DrawPlaceholder(const PixelRect& rect) {
   ++placeholders;
   const SDL_FRect target = ToSdl(rect);
-  SetDrawColor(renderer, placeholderColor);
-  SDL_RenderFillRectF(renderer, &target);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderDrawLineF(renderer, target.x, target.y, target.x + target.w, target.y + target.h);
-  SDL_RenderDrawLineF(renderer, target.x + target.w, target.y, target.x, target.y + target.h);
+  list.Fill(target, ToSdl(placeholderColor));
+  const SDL_FPoint down[] = {{target.x, target.y}, {target.x + target.w, target.y + target.h}};
+  const SDL_FPoint up[] = {{target.x + target.w, target.y}, {target.x, target.y + target.h}};
+  list.Lines(down, 2, {0, 0, 0, 255});
+  list.Lines(up, 2, {0, 0, 0, 255});
 }

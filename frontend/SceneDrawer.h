@@ -20,6 +20,8 @@
 // picture or label is looked up or rendered (a figure's clock still runs, so it shows the same frame
 // when it comes back); every object's rectangle is worked out once a frame, from the root down, and
 // the components drawn are looked up once and kept while the object's component list stays the same.
+// Drawing goes through a DrawList: Draw plays the frame's calls at once, Record hands them to a
+// RetainedCanvas that draws only where they changed.
 // The player's DisplayPreferences apply as it draws: labels grow by the interface scale, and high
 // contrast darkens the canvas and the dims, outlines every label and frames every button's picture.
 #pragma once
@@ -39,6 +41,7 @@
 #include "engine/Color.h"
 #include "engine/Vector.h"
 #include "engine/ui/Space.h"
+#include "frontend/DrawList.h"
 #include "frontend/LabelCache.h"
 #include "frontend/LabelRenderer.h"
 #include "frontend/Letterbox.h"
@@ -85,6 +88,9 @@ class SceneDrawer {
   // Clears the output and draws `scene` on it (without presenting). `seconds` moves the figures on;
   // `held` is where the pointer is held down, for the pressed look of the button under it.
   void Draw(const Scene& scene, const Letterbox& letterbox, double seconds, std::optional<Vector2> held);
+  // Works out the same frame as Draw but only records its drawing calls, for a RetainedCanvas to draw
+  // where they changed. The textures they name live until the next Record or Draw.
+  DrawList& Record(const Scene& scene, const Letterbox& letterbox, double seconds, std::optional<Vector2> held);
 
   // Placeholders drawn in all, for sprites, frames and labels that had nothing to show.
   uint64_t placeholderCount() const { return placeholders; }
@@ -144,6 +150,7 @@ class SceneDrawer {
   int FrameCount(const std::string& stem);
 
   SDL_Renderer* renderer;
+  DrawList list;
   SpriteCache spriteCache;
   LabelRenderer labelRenderer;
   LabelCache<RenderedLabel> labelCache;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "frontend/DrawList.h"
 
 namespace {
 // A sprite name is a relative path of plain parts: no "..", no root, no empty part.
@@ -26,17 +27,24 @@ bool SafeName(std::string_view name) {
 }
 
 // The text of an SVG file; empty, with `why` set, when it cannot be read or is plainly no SVG (SDL_image
-// leaks a little on text it cannot parse at all, so that never reaches it).
+// leaks a little on text it cannot parse at all, so that never reaches it). The text is read at the
+// file's size: a buffer of the largest size allowed would touch 16 MiB for every picture, pages the
+// allocator then keeps.
 std::string ReadSvg(const std::filesystem::path& file, std::string& why) {
   constexpr std::streamsize largest = 16 << 20;
-  std::ifstream in(file, std::ios::binary);
-  std::string text;
-  if (in) {
-    text.resize(static_cast<size_t>(largest) + 1);
-    in.read(text.data(), largest + 1);
-    text.resize(static_cast<size_t>(in.gcount()));
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) {
+    why = "no such file";
+    return {};
   }
-  if (!in.eof() || in.bad()) why = in.is_open() ? "larger than 16 MiB, or unreadable" : "no such file";
+  const std::streamsize size = in.tellg();
+  std::string text;
+  if (size >= 0 && size <= largest) {
+    text.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(text.data(), size);
+  }
+  if (size < 0 || size > largest || in.gcount() != size) why = "larger than 16 MiB, or unreadable";
   else if (text.find("<svg") == std::string::npos) why = "not an SVG file";
   else return text;
   return {};
@@ -57,8 +65,8 @@ bool Opaque(SDL_Surface& surface) {
 }
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path directory)
-    : renderer(renderer), directory(std::move(directory)) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path directory, int64_t maxPixels)
+    : renderer(renderer), directory(std::move(directory)), maxPixels(maxPixels) {}
 
 SpriteCache::~SpriteCache() {
   for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.sprite.texture);
@@ -102,17 +110,26 @@ SpriteCache::Sprite SpriteCache::Get(std::string_view name, int width, int heigh
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const int64_t size = static_cast<int64_t>(width) * height;
-  textures.emplace(key, Entry{{texture, opaque}, frame, size});
+  const Sprite sprite{texture, opaque, NewTextureId()};
+  textures.emplace(key, Entry{sprite, frame, size});
   pixels += size;
-  return {texture, opaque};
+  return sprite;
 }
 
 void SpriteCache::EndFrame() {
+  const auto drop = [this](auto item) {
+    SDL_DestroyTexture(item->second.sprite.texture);
+    pixels -= item->second.pixels;
+    return textures.erase(item);
+  };
+  for (auto item = textures.begin(); item != textures.end();)
+    item = frame - item->second.lastUsed >= keepFrames ? drop(item) : std::next(item);
+  while (pixels > maxPixels) {
+    const auto oldest = std::min_element(textures.begin(), textures.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUsed < b.second.lastUsed;
+    });
+    if (oldest == textures.end() || oldest->second.lastUsed == frame) break;
+    drop(oldest);
+  }
   ++frame;
-  std::erase_if(textures, [this](auto& item) {
-    if (frame - item.second.lastUsed <= keepFrames) return false;
-    SDL_DestroyTexture(item.second.sprite.texture);
-    pixels -= item.second.pixels;
-    return true;
-  });
 }

@@ -73,7 +73,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const SceneDrawer::Files& f
 }
 
 WindowFrontEnd::WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const SceneDrawer::Files& files, bool vsync)
-    : window(window), renderer(renderer), drawer(renderer, files), audio(AudioDevice::Open()), sleeping(!vsync) {
+    : window(window), renderer(renderer), drawer(renderer, files), canvas(renderer), audio(AudioDevice::Open()), sleeping(!vsync) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -107,6 +107,11 @@ void WindowFrontEnd::Handle(const SDL_Event& event, FrameInput& input) {
     case SDL_QUIT:
       input.quit = true;
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      canvas.Forget();
+      mustPresent = true;
+      break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -117,12 +122,17 @@ void WindowFrontEnd::Handle(const SDL_Event& event, FrameInput& input) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
           minimised = false;
+          mustPresent = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          mustPresent = true;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           int width = 0;
           int height = 0;
           SDL_GetRendererOutputSize(renderer, &width, &height);
           box = Letterbox(width, height);
+          mustPresent = true;
           break;
         }
         case SDL_WINDOWEVENT_CLOSE:
@@ -171,7 +181,8 @@ void WindowFrontEnd::WaitForFrame() {
   }
   const auto interval = std::chrono::duration<double>(1.0 / std::max(1, Application::targetFrameRate));
   const auto due = lastFrame + std::chrono::duration_cast<Clock::duration>(interval);
-  if (sleeping) {
+  // Vsync holds back only a frame that is presented.
+  if (sleeping || !presented) {
     std::this_thread::sleep_until(due);
     return;
   }
@@ -221,8 +232,16 @@ void WindowFrontEnd::Present(Scene& scene) {
   shown = &scene;
   if (audio) audio->Sync(scene);
   if (paused) return;
-  drawer.Draw(scene, box, frameSeconds, pointer.heldAt());
-  SDL_RenderPresent(renderer);
+  DrawList& frame = drawer.Record(scene, box, frameSeconds, pointer.heldAt());
+  if (canvas.Update(frame)) {
+    presented = canvas.changed() || mustPresent;
+    if (presented) canvas.Show();
+  } else {
+    frame.Play(renderer);  // no texture to keep the picture in: drawn whole
+    presented = true;
+  }
+  mustPresent = false;
+  if (presented) SDL_RenderPresent(renderer);
   if (scene.name() != shownName) {
     shownName = scene.name();
     const auto since = std::chrono::duration<double, std::milli>(Clock::now() - started).count();

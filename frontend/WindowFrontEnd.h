@@ -2,8 +2,11 @@
 // HiDPI screens), turns the mouse, touch and keyboard into taps, scrolling and the game's keys, and plays the sources'
 // voices. Minimising the window (or shrinking it below a drawable size) pauses the game and waits for
 // events without using the processor; closing it, SIGINT and SIGTERM (SDL turns both into a quit
-// event) quit. Frames follow vsync; where the renderer has none, or its vsync does not hold a frame
-// back, the loop sleeps to Application::targetFrameRate. The player's battery saver
+// event) quit. The picture is kept between frames and drawn again only where it changed; a frame that
+// changes nothing is not presented (the window goes on showing the last one) unless the window was
+// uncovered, resized or shown again. Frames follow vsync; where the renderer has none, or its vsync
+// does not hold a frame back, and after a frame that was not presented, the loop sleeps to
+// Application::targetFrameRate. The player's battery saver
 // (DisplayPreferences::windowFrameRate) keeps the window to its lower rate by sleeping, vsync or not.
 #pragma once
 
@@ -15,6 +18,7 @@
 #include "engine/FrontEnd.h"
 #include "frontend/KeyInput.h"
 #include "frontend/PointerInput.h"
+#include "frontend/RetainedCanvas.h"
 #include "frontend/SceneDrawer.h"
 
 class AudioDevice;
@@ -44,6 +48,9 @@ class WindowFrontEnd final : public FrontEnd {
   SDL_Window* window;
   SDL_Renderer* renderer;
   SceneDrawer drawer;
+  RetainedCanvas canvas;
+  bool mustPresent = true;  // the window's picture was lost (uncovered, resized, shown again)
+  bool presented = false;   // the last frame was presented
   std::unique_ptr<AudioDevice> audio;
   PointerInput pointer;
   KeyInput keys;

@@ -3,8 +3,8 @@
 # empty SDL window presenting at the same rate, both running at once on one virtual display, for each of
 # a table of games (a new one, the mid game, a game the bot played for an hour, towers of 9 and 100
 # floors, and the 9-floor tower with the overview open); the time from start to the first drawn frame of
-# each scene; resident memory after a minute of the mid game. Mesa's rasteriser is held to two threads
-# (LP_NUM_THREADS, as on a two-core machine) unless the caller sets it.
+# each scene; resident memory of both after a minute from the start, for every game. Mesa's rasteriser is
+# held to two threads (LP_NUM_THREADS, as on a two-core machine) unless the caller sets it.
 # Usage: scripts/bench-window.sh [BUILD_DIR] [SECONDS_MEASURED] [GAMES...]
 #   (default build/release, 20, all of: new mid bot60 tower9 tower100 overview9)
 set -euo pipefail
@@ -56,8 +56,8 @@ open_overview() {
     "$(awk -v s="$scale" -v h="$HEIGHT" 'BEGIN { print int((h - 960 * s) / 2 + 87 * s) }')" click 1
 }
 
-# Runs game $1 beside the empty window and prints their processor time per second; with $2 = memory it
-# also waits for a minute from the start and prints both resident sizes.
+# Runs game $1 beside the empty window and prints their processor time per second, then waits for a
+# minute from the start and prints both resident sizes.
 measure() {
   local data=$work/$1
   mkdir -p "$data"
@@ -87,14 +87,13 @@ measure() {
     printf "%s: processor time per second: game %.3f s, empty window %.3f s, ratio %.2f\n", name, g / t / s, e / t / s,
       (e > 0 ? g / e : 0)
   }'
-  if [ "${2:-}" = memory ]; then
-    local now left
-    now=$(date +%s.%N)
-    left=$(awk -v a="$started" -v b="$now" 'BEGIN { d = 60 - (b - a); print (d > 0 ? d : 0) }')
-    sleep "$left"
-    echo "$1: resident memory after 60 s: $(( $(rss_kib $game_pid) / 1024 )) MiB" \
-      "(empty window: $(( $(rss_kib $empty_pid) / 1024 )) MiB)"
-  fi
+  local now left game_mib empty_mib
+  now=$(date +%s.%N)
+  left=$(awk -v a="$started" -v b="$now" 'BEGIN { d = 60 - (b - a); print (d > 0 ? d : 0) }')
+  sleep "$left"
+  game_mib=$(( $(rss_kib $game_pid) / 1024 ))
+  empty_mib=$(( $(rss_kib $empty_pid) / 1024 ))
+  echo "$1: resident memory after 60 s: game $game_mib MiB, empty window $empty_mib MiB, over it $(( game_mib - empty_mib )) MiB"
   kill -TERM $game_pid $empty_pid
   wait $game_pid $empty_pid 2>/dev/null || true
   game_pid=
@@ -102,6 +101,4 @@ measure() {
 }
 
 echo "LP_NUM_THREADS=$LP_NUM_THREADS, $measured s measured per game"
-for name in "${games[@]}"; do
-  if [ "$name" = mid ]; then measure "$name" memory; else measure "$name"; fi
-done
+for name in "${games[@]}"; do measure "$name"; done
