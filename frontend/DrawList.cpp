@@ -175,14 +175,10 @@ void DrawList::PlayCall(SDL_Renderer* renderer, const Call& call) const {
   }
 }
 
-void DrawList::Play(SDL_Renderer* renderer) const {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SetColor(renderer, under);
-  SDL_RenderClear(renderer);
-  if (canvasPixels.w <= 0 || canvasPixels.h <= 0) return;
-  // Black bars on the sides the canvas leaves over: every pixel is filled once (a software renderer
-  // pays for each).
+// Black bars on the sides the canvas leaves over: every pixel is filled once (a software renderer pays
+// for each). A software renderer fills a bar thinner than a pixel on the pixel it lies in, which the
+// canvas shares.
+void DrawList::PlayBars(SDL_Renderer* renderer) const {
   const float right = canvasArea.x + canvasArea.w;
   const float bottom = canvasArea.y + canvasArea.h;
   const auto w = static_cast<float>(width);
@@ -194,6 +190,15 @@ void DrawList::Play(SDL_Renderer* renderer) const {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   for (const SDL_FRect& bar : bars)
     if (bar.w > 0.0f && bar.h > 0.0f) SDL_RenderFillRectF(renderer, &bar);
+}
+
+void DrawList::Play(SDL_Renderer* renderer) const {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SetColor(renderer, under);
+  SDL_RenderClear(renderer);
+  if (canvasPixels.w <= 0 || canvasPixels.h <= 0) return;
+  PlayBars(renderer);
   const SDL_Rect* clip = nullptr;
   for (const Call& call : list) {
     if (!clip || !SameRect(*clip, call.clip)) {
@@ -212,6 +217,8 @@ void DrawList::PlayWithin(SDL_Renderer* renderer, const SDL_Rect& area) const {
                         static_cast<float>(area.h)};
   SDL_RenderFillRectF(renderer, &whole);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  if (canvasPixels.w <= 0 || canvasPixels.h <= 0) return;
+  PlayBars(renderer);
   for (const Call& call : list) {
     if (!SDL_HasIntersection(&call.bounds, &area)) continue;
     const SDL_Rect clip = Inside(call.clip, area);

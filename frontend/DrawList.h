@@ -84,6 +84,7 @@ class DrawList {
  private:
   void Add(Call call, const SDL_FRect* rects, const SDL_FPoint* points);
   void PlayCall(SDL_Renderer* renderer, const Call& call) const;
+  void PlayBars(SDL_Renderer* renderer) const;
 
   int width = 0;
   int height = 0;
