@@ -83,7 +83,8 @@ class DrawList {
 
  private:
   void Add(Call call, const SDL_FRect* rects, const SDL_FPoint* points);
-  void PlayCall(SDL_Renderer* renderer, const Call& call) const;
+  // `rounded`: the rectangles rounded to whole pixels at both edges, for SDL's software renderer.
+  void PlayCall(SDL_Renderer* renderer, const Call& call, bool rounded) const;
   void PlayBars(SDL_Renderer* renderer) const;
 
   int width = 0;
