@@ -1,7 +1,8 @@
 // The last frame kept, in a texture of the output's size or on the output itself (a window's surface
-// that keeps its pixels between frames), so that a frame is drawn again only where it changed. A new frame's calls are matched with the last frame's in order; where a call was added or
-// has gone, or is drawn in another order among the others, the texture is cleared and every call that
-// touches the place is played again there. Everywhere else the same calls would draw over the same
+// that keeps its pixels between frames), so that a frame is drawn again only where it changed. A new
+// frame's calls are matched with the last frame's in order; where a call was added or has gone, or is
+// drawn in another order among the others, the picture is cleared and every call that touches the
+// place is played again there. Everywhere else the same calls would draw over the same
 // picture, so the pixels kept are the pixels they would draw. A frame that changes nothing draws nothing.
 #pragma once
 
