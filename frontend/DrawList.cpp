@@ -23,6 +23,20 @@ SDL_Rect Inside(const SDL_Rect& a, const SDL_Rect& b) {
   return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
 }
 
+// SDL's software renderer cuts a rectangle's corner and size to whole pixels each on its own, so two
+// stretched pictures that meet at a fraction of a pixel leave a row of what lies under them between
+// them. Rounded at both edges, rectangles that meet share their edge, as on a GPU renderer.
+bool CutsToPixels(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Rect Rounded(const SDL_FRect& rect) {
+  const auto x = static_cast<int>(std::lround(rect.x));
+  const auto y = static_cast<int>(std::lround(rect.y));
+  return {x, y, static_cast<int>(std::lround(rect.x + rect.w)) - x, static_cast<int>(std::lround(rect.y + rect.h)) - y};
+}
+
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
   return hash;
@@ -148,11 +162,16 @@ bool DrawList::Same(size_t a, const DrawList& other, size_t b) const {
          x.keepTint == y.keepTint && x.blend == y.blend && x.ex == y.ex && x.mirrored == y.mirrored;
 }
 
-void DrawList::PlayCall(SDL_Renderer* renderer, const Call& call) const {
+void DrawList::PlayCall(SDL_Renderer* renderer, const Call& call, bool rounded) const {
   switch (call.kind) {
     case Kind::Fill:
       SetColor(renderer, call.color);
-      SDL_RenderFillRectsF(renderer, &rectPool[call.first], static_cast<int>(call.count));
+      if (!rounded) {
+        SDL_RenderFillRectsF(renderer, &rectPool[call.first], static_cast<int>(call.count));
+        return;
+      }
+      for (uint32_t i = 0; i < call.count; ++i)
+        if (const SDL_Rect rect = Rounded(rectPool[call.first + i]); rect.w > 0 && rect.h > 0) SDL_RenderFillRect(renderer, &rect);
       return;
     case Kind::Lines:
       SetColor(renderer, call.color);
@@ -165,24 +184,29 @@ void DrawList::PlayCall(SDL_Renderer* renderer, const Call& call) const {
         SDL_SetTextureBlendMode(call.texture, call.blend);
       }
       const SDL_Rect* source = call.wholeSource ? nullptr : &call.source;
+      const SDL_RendererFlip flip = call.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+      if (!rounded) {
+        if (call.ex)
+          SDL_RenderCopyExF(renderer, call.texture, source, &rectPool[call.first], 0.0, nullptr, flip);
+        else
+          SDL_RenderCopyF(renderer, call.texture, source, &rectPool[call.first]);
+        return;
+      }
+      const SDL_Rect target = Rounded(rectPool[call.first]);
+      if (target.w <= 0 || target.h <= 0) return;
       if (call.ex)
-        SDL_RenderCopyExF(renderer, call.texture, source, &rectPool[call.first], 0.0, nullptr,
-                          call.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyEx(renderer, call.texture, source, &target, 0.0, nullptr, flip);
       else
-        SDL_RenderCopyF(renderer, call.texture, source, &rectPool[call.first]);
+        SDL_RenderCopy(renderer, call.texture, source, &target);
       return;
     }
   }
 }
 
-void DrawList::Play(SDL_Renderer* renderer) const {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SetColor(renderer, under);
-  SDL_RenderClear(renderer);
-  if (canvasPixels.w <= 0 || canvasPixels.h <= 0) return;
-  // Black bars on the sides the canvas leaves over: every pixel is filled once (a software renderer
-  // pays for each).
+// Black bars on the sides the canvas leaves over: every pixel is filled once (a software renderer pays
+// for each). A software renderer fills a bar thinner than a pixel on the pixel it lies in, which the
+// canvas shares.
+void DrawList::PlayBars(SDL_Renderer* renderer) const {
   const float right = canvasArea.x + canvasArea.w;
   const float bottom = canvasArea.y + canvasArea.h;
   const auto w = static_cast<float>(width);
@@ -194,13 +218,23 @@ void DrawList::Play(SDL_Renderer* renderer) const {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   for (const SDL_FRect& bar : bars)
     if (bar.w > 0.0f && bar.h > 0.0f) SDL_RenderFillRectF(renderer, &bar);
+}
+
+void DrawList::Play(SDL_Renderer* renderer) const {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SetColor(renderer, under);
+  SDL_RenderClear(renderer);
+  if (canvasPixels.w <= 0 || canvasPixels.h <= 0) return;
+  PlayBars(renderer);
+  const bool rounded = CutsToPixels(renderer);
   const SDL_Rect* clip = nullptr;
   for (const Call& call : list) {
     if (!clip || !SameRect(*clip, call.clip)) {
       clip = &call.clip;
       SDL_RenderSetClipRect(renderer, clip);
     }
-    PlayCall(renderer, call);
+    PlayCall(renderer, call, rounded);
   }
 }
 
@@ -212,10 +246,13 @@ void DrawList::PlayWithin(SDL_Renderer* renderer, const SDL_Rect& area) const {
                         static_cast<float>(area.h)};
   SDL_RenderFillRectF(renderer, &whole);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  if (canvasPixels.w <= 0 || canvasPixels.h <= 0) return;
+  PlayBars(renderer);
+  const bool rounded = CutsToPixels(renderer);
   for (const Call& call : list) {
     if (!SDL_HasIntersection(&call.bounds, &area)) continue;
     const SDL_Rect clip = Inside(call.clip, area);
     SDL_RenderSetClipRect(renderer, &clip);
-    PlayCall(renderer, call);
+    PlayCall(renderer, call, rounded);
   }
 }

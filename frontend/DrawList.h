@@ -46,9 +46,11 @@ class DrawList {
   // Lines joining `points` in order.
   void Lines(const SDL_FPoint* points, int count, SDL_Color color);
 
-  // Plays every call back onto `renderer`'s current target, the clear and the bars first.
+  // Plays every call back onto `renderer`'s current target, the clear and the bars first. On SDL's
+  // software renderer the rectangles are rounded to whole pixels at both edges, so that pictures that
+  // meet leave no gap.
   void Play(SDL_Renderer* renderer) const;
-  // Clears `area` to the background and plays back, inside it, the calls that touch it.
+  // Clears `area` to the background and plays back, inside it, the bars and the calls that touch it.
   void PlayWithin(SDL_Renderer* renderer, const SDL_Rect& area) const;
 
   struct Call;
@@ -83,7 +85,9 @@ class DrawList {
 
  private:
   void Add(Call call, const SDL_FRect* rects, const SDL_FPoint* points);
-  void PlayCall(SDL_Renderer* renderer, const Call& call) const;
+  // `rounded`: the rectangles rounded to whole pixels at both edges, for SDL's software renderer.
+  void PlayCall(SDL_Renderer* renderer, const Call& call, bool rounded) const;
+  void PlayBars(SDL_Renderer* renderer) const;
 
   int width = 0;
   int height = 0;

@@ -16,7 +16,7 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 }
 }  // namespace
 
-RetainedCanvas::RetainedCanvas(SDL_Renderer* renderer) : renderer(renderer) {
+RetainedCanvas::RetainedCanvas(SDL_Renderer* renderer, Keep where) : renderer(renderer), where(where) {
   SDL_RendererInfo info{};
   software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -107,25 +107,31 @@ void RetainedCanvas::FindChanges(const DrawList& frame) {
   if (byHash.size() > 2 * before.size() + 64) std::erase_if(byHash, [](const auto& item) { return item.second.calls.empty(); });
 }
 
+bool RetainedCanvas::Target(const DrawList& frame) {
+  if (where == Keep::OnOutput) return true;
+  if (picture && (keptWidth != frame.outputWidth() || keptHeight != frame.outputHeight())) {
+    SDL_DestroyTexture(picture);
+    picture = nullptr;
+  }
+  if (!picture && frame.outputWidth() > 0 && frame.outputHeight() > 0) {
+    picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.outputWidth(),
+                                frame.outputHeight());
+    keptWidth = frame.outputWidth();
+    keptHeight = frame.outputHeight();
+  }
+  return picture && SDL_SetRenderTarget(renderer, picture) == 0;
+}
+
 bool RetainedCanvas::Update(DrawList& frame) {
   areas.clear();
   redrawn = 0;
-  int width = 0;
-  int height = 0;
-  if (picture) SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
-  const bool sameGround = kept && width == frame.outputWidth() && height == frame.outputHeight() &&
+  if (where == Keep::OnOutput) SDL_GetRendererOutputSize(renderer, &keptWidth, &keptHeight);
+  const bool sameGround = kept && keptWidth == frame.outputWidth() && keptHeight == frame.outputHeight() &&
                           SDL_memcmp(&last.canvas(), &frame.canvas(), sizeof(SDL_FRect)) == 0 &&
                           last.background().r == frame.background().r && last.background().g == frame.background().g &&
                           last.background().b == frame.background().b && last.background().a == frame.background().a;
   if (!sameGround) {
-    if (picture && (width != frame.outputWidth() || height != frame.outputHeight())) {
-      SDL_DestroyTexture(picture);
-      picture = nullptr;
-    }
-    if (!picture && frame.outputWidth() > 0 && frame.outputHeight() > 0)
-      picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.outputWidth(),
-                                  frame.outputHeight());
-    if (!picture || SDL_SetRenderTarget(renderer, picture) != 0) {
+    if (!Target(frame)) {
       kept = false;
       return false;
     }
@@ -133,13 +139,13 @@ bool RetainedCanvas::Update(DrawList& frame) {
     areas.push_back({0, 0, frame.outputWidth(), frame.outputHeight()});
   } else {
     FindChanges(frame);
-    if (!areas.empty() && SDL_SetRenderTarget(renderer, picture) != 0) {
+    if (!areas.empty() && !Target(frame)) {
       kept = false;
       return false;
     }
     for (const SDL_Rect& area : areas) frame.PlayWithin(renderer, area);
   }
-  SDL_SetRenderTarget(renderer, nullptr);
+  if (where == Keep::InTexture) SDL_SetRenderTarget(renderer, nullptr);
   for (const SDL_Rect& area : areas) redrawn += Area(area);
   kept = true;
   std::swap(last, frame);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "engine/DisplayPreferences.h"
 #include "engine/Log.h"
@@ -56,8 +57,12 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const SceneDrawer::Files& f
     SDL_Quit();
     return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // The window's own surface, not one SDL would make of a GPU texture, or a GPU renderer where the
+  // window system has none.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  const bool onSurface = renderer != nullptr;
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) {
     error = std::string("nothing can draw in the window (") + SDL_GetError() + ")";
     SDL_DestroyWindow(window);
@@ -69,11 +74,18 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const SceneDrawer::Files& f
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   return std::unique_ptr<WindowFrontEnd>(
-      new WindowFrontEnd(window, renderer, files, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
+      new WindowFrontEnd(window, renderer, files, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0, onSurface));
 }
 
-WindowFrontEnd::WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const SceneDrawer::Files& files, bool vsync)
-    : window(window), renderer(renderer), drawer(renderer, files), canvas(renderer), audio(AudioDevice::Open()), sleeping(!vsync) {
+WindowFrontEnd::WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, const SceneDrawer::Files& files, bool vsync,
+                               bool onSurface)
+    : window(window),
+      renderer(renderer),
+      onSurface(onSurface),
+      drawer(renderer, files),
+      canvas(renderer, onSurface ? RetainedCanvas::Keep::OnOutput : RetainedCanvas::Keep::InTexture),
+      audio(AudioDevice::Open()),
+      sleeping(!vsync) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -132,6 +144,7 @@ void WindowFrontEnd::Handle(const SDL_Event& event, FrameInput& input) {
           int height = 0;
           SDL_GetRendererOutputSize(renderer, &width, &height);
           box = Letterbox(width, height);
+          if (onSurface) canvas.Forget();  // the window's surface is made anew at its new size
           mustPresent = true;
           break;
         }
@@ -228,6 +241,20 @@ FrameInput WindowFrontEnd::NextFrame() {
   return input;
 }
 
+void WindowFrontEnd::Show(bool whole) {
+  if (!onSurface) {
+    canvas.Show();
+    SDL_RenderPresent(renderer);
+    return;
+  }
+  SDL_RenderFlush(renderer);
+  const std::vector<SDL_Rect>& areas = canvas.redrawnAreas();
+  if (whole || areas.empty())
+    SDL_UpdateWindowSurface(window);
+  else
+    SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
+}
+
 void WindowFrontEnd::Present(Scene& scene) {
   shown = &scene;
   if (audio) audio->Sync(scene);
@@ -235,13 +262,13 @@ void WindowFrontEnd::Present(Scene& scene) {
   DrawList& frame = drawer.Record(scene, box, frameSeconds, pointer.heldAt());
   if (canvas.Update(frame)) {
     presented = canvas.changed() || mustPresent;
-    if (presented) canvas.Show();
+    if (presented) Show(mustPresent);
   } else {
     frame.Play(renderer);  // no texture to keep the picture in: drawn whole
+    SDL_RenderPresent(renderer);
     presented = true;
   }
   mustPresent = false;
-  if (presented) SDL_RenderPresent(renderer);
   if (scene.name() != shownName) {
     shownName = scene.name();
     const auto since = std::chrono::duration<double, std::milli>(Clock::now() - started).count();

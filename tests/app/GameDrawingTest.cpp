@@ -1,7 +1,7 @@
 // The real game scene drawn in memory by three drawers over the same frames: one skipping what lands
-// off the canvas, one drawing everything, and one keeping its picture and drawing it again only where
-// the frame changed: a new game, a tower of nine floors scrolled through and then left to play, and
-// the overview open over it. Every frame is the same picture.
+// off the canvas, one drawing everything, and one keeping its picture on its surface (as the window
+// does) and drawing it again only where the frame changed: a new game, a tower of nine floors scrolled
+// through and then left to play, and the overview open over it. Every frame is the same picture.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -80,7 +80,7 @@ TEST_P(GameDrawingTest, SkippingWhatIsOffTheCanvasChangesNoPixel) {
   Canvas everything;
   everything.drawer.SkipUnseen(false);
   Canvas keeping;
-  keeping.kept = std::make_unique<RetainedCanvas>(keeping.renderer);
+  keeping.kept = std::make_unique<RetainedCanvas>(keeping.renderer, RetainedCanvas::Keep::OnOutput);
   uint64_t skipped = 0;
   int64_t redrawnStill = 0;  // in the frames that do not scroll
   constexpr int frames = 100;

@@ -1,11 +1,13 @@
 // A kept picture is drawn again only where a frame's calls differ from the last frame's, and it is then
 // the picture the frame draws whole: a frame like the last draws nothing, a moved rectangle redraws
-// its old and new places only, two rectangles drawn in the other order are redrawn where they overlap.
+// its old and new places only, two rectangles drawn in the other order are redrawn where they overlap;
+// alike whether the picture is kept in a texture or on the output itself.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "frontend/DrawList.h"
@@ -23,14 +25,14 @@ struct Square {
   SDL_Color color;
 };
 
-class RetainedCanvasTest : public testing::Test {
+class RetainedCanvasTest : public testing::TestWithParam<RetainedCanvas::Keep> {
  protected:
   RetainedCanvasTest()
       : kept(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888)),
         whole(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888)),
         keptRenderer(SDL_CreateSoftwareRenderer(kept)),
         wholeRenderer(SDL_CreateSoftwareRenderer(whole)),
-        canvas(keptRenderer) {}
+        canvas(keptRenderer, GetParam()) {}
   ~RetainedCanvasTest() override {
     SDL_DestroyRenderer(keptRenderer);
     SDL_DestroyRenderer(wholeRenderer);
@@ -57,7 +59,7 @@ class RetainedCanvasTest : public testing::Test {
   RetainedCanvas canvas;
 };
 
-TEST_F(RetainedCanvasTest, AFrameLikeTheLastDrawsNothing) {
+TEST_P(RetainedCanvasTest, AFrameLikeTheLastDrawsNothing) {
   ASSERT_TRUE(Draw({{10, 10, red}, {20, 20, blue}}));
   EXPECT_EQ(canvas.redrawnPixels(), size * size) << "the first frame is drawn whole";
   ASSERT_TRUE(Draw({{10, 10, red}, {20, 20, blue}}));
@@ -65,7 +67,7 @@ TEST_F(RetainedCanvasTest, AFrameLikeTheLastDrawsNothing) {
   EXPECT_EQ(canvas.redrawnPixels(), 0);
 }
 
-TEST_F(RetainedCanvasTest, AMovedSquareRedrawsItsOldAndNewPlacesOnly) {
+TEST_P(RetainedCanvasTest, AMovedSquareRedrawsItsOldAndNewPlacesOnly) {
   ASSERT_TRUE(Draw({{10, 10, red}, {20, 20, blue}, {70, 70, red}}));
   ASSERT_TRUE(Draw({{10, 10, red}, {25.5f, 20, blue}, {70, 70, red}}));
   EXPECT_TRUE(canvas.changed());
@@ -76,14 +78,14 @@ TEST_F(RetainedCanvasTest, AMovedSquareRedrawsItsOldAndNewPlacesOnly) {
   EXPECT_FALSE(canvas.changed());
 }
 
-TEST_F(RetainedCanvasTest, SquaresDrawnInTheOtherOrderAreRedrawnAndComeOutAsDrawnWhole) {
+TEST_P(RetainedCanvasTest, SquaresDrawnInTheOtherOrderAreRedrawnAndComeOutAsDrawnWhole) {
   ASSERT_TRUE(Draw({{10, 10, red}, {20, 20, blue}, {70, 70, red}}));
   ASSERT_TRUE(Draw({{20, 20, blue}, {10, 10, red}, {70, 70, red}}));
   EXPECT_TRUE(canvas.changed());
   EXPECT_LT(canvas.redrawnPixels(), size * size / 2) << "the far square is kept";
 }
 
-TEST_F(RetainedCanvasTest, SquaresComingAndGoingInManyPlacesComeOutAsDrawnWhole) {
+TEST_P(RetainedCanvasTest, SquaresComingAndGoingInManyPlacesComeOutAsDrawnWhole) {
   std::vector<Square> squares;
   for (int frame = 0; frame < 30; ++frame) {
     if (frame % 3 == 0 && !squares.empty()) squares.erase(squares.begin() + frame % static_cast<int>(squares.size()));
@@ -92,5 +94,11 @@ TEST_F(RetainedCanvasTest, SquaresComingAndGoingInManyPlacesComeOutAsDrawnWhole)
     ASSERT_TRUE(Draw(squares)) << "frame " << frame;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kept, RetainedCanvasTest,
+                         testing::Values(RetainedCanvas::Keep::InTexture, RetainedCanvas::Keep::OnOutput),
+                         [](const auto& info) {
+                           return std::string(info.param == RetainedCanvas::Keep::InTexture ? "InTexture" : "OnOutput");
+                         });
 
 }  // namespace
