@@ -1,5 +1,6 @@
 // The yardstick for the window benchmark: an SDL window of the game's size that only clears and
-// presents, with the game window's renderer choice and frame pacing (vsync, else sleeping to 60 fps).
+// presents, as a plain SDL program does (SDL's default, accelerated renderer with vsync, else the
+// software one; sleeping to 60 fps without vsync). The game draws on its window's surface instead.
 #include <SDL.h>
 
 #include <chrono>
