@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Space.h"
@@ -23,18 +24,37 @@
 #include "tests/scenes/SavedGame.h"
 #include "tests/support/TestHost.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// SDL's D-Bus connection and the GL driver keep allocations to the end of the process, which
+// LeakSanitizer would report as the test's: what SDL allocates while the window and a software
+// renderer are made, and what is allocated while a GPU renderer lives (its driver allocates as it
+// draws), is not counted. The drawer's own allocations are checked by the frontend tests.
+#if defined(__SANITIZE_ADDRESS__)
+using LibraryAllocations = __lsan::ScopedDisabler;
+#else
+struct LibraryAllocations {
+  LibraryAllocations() {}  // user-provided, so a scope holding one reads as used
+};
+#endif
 
 constexpr const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 class KeptPictureTest : public testing::Test {
  protected:
   void SetUp() override {
+    const LibraryAllocations uncounted;
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     window = SDL_CreateWindow("Kept picture", 0, 0, 518, 921, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
   }
   void Open(Uint32 flags) {
+    const LibraryAllocations uncounted;
+    if (flags & SDL_RENDERER_ACCELERATED) gpuDriver.emplace();
     renderer = SDL_CreateRenderer(window, -1, flags);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -60,6 +80,7 @@ class KeptPictureTest : public testing::Test {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
+    gpuDriver.reset();
   }
   std::vector<uint32_t> Pixels() {
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
@@ -68,6 +89,7 @@ class KeptPictureTest : public testing::Test {
   }
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  std::optional<LibraryAllocations> gpuDriver;
   int width = 0;
   int height = 0;
 };
