@@ -31,12 +31,6 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 
-// The saved state as the store holds it; null when there is none or it cannot be read.
-std::unique_ptr<Database> StoredState(KeyValueStore& store, const Configuration& configuration) {
-  const auto text = SaveStore(store, configuration.general.dataName).Export();
-  return text ? DatabaseJson::Read(*text).database : nullptr;
-}
-
 // The barriers the saved state has opened already, so the bot numbers the next one as the game does.
 int BarriersOpened(KeyValueStore& store, const Configuration& configuration) {
   const auto saved = StoredState(store, configuration);
@@ -111,6 +105,11 @@ void ReportState(const Database& database, std::ostream& report) {
          << Number::ToText(current.idleCash) << ")\n";
 }
 }  // namespace
+
+std::unique_ptr<Database> StoredState(KeyValueStore& store, const Configuration& configuration) {
+  const auto text = SaveStore(store, configuration.general.dataName).Export();
+  return text ? DatabaseJson::Read(*text).database : nullptr;
+}
 
 LocalTime StartTime(KeyValueStore& store, const Configuration& configuration) {
   const LocalTime now = SystemClock().Now();

@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/Bot.h"
 #include "engine/Clock.h"
 
+class Database;
 class KeyValueStore;
 class Progression;
 struct Configuration;
@@ -41,6 +43,8 @@ struct HeadlessSession {
 HeadlessSession PlaySession(const HeadlessOptions& options, LocalTime start, const Configuration& configuration,
                             KeyValueStore& store, const ShellSettings& shell);
 
+// The saved state as the store holds it; null when there is none or it cannot be read.
+std::unique_ptr<Database> StoredState(KeyValueStore& store, const Configuration& configuration);
 // The later of the real time and the stamp of the last save, so that no run starts before the
 // last one ended (which would count as time going backwards).
 LocalTime StartTime(KeyValueStore& store, const Configuration& configuration);

@@ -11,19 +11,13 @@
 #include "engine/Number.h"
 #include "engine/Random.h"
 #include "game/data/Configuration.h"
-#include "game/data/DatabaseJson.h"
+#include "game/data/Database.h"
 #include "game/data/GameUtilities.h"
-#include "game/data/SaveStore.h"
 
 namespace {
 size_t SavedFloors(KeyValueStore& store, const Configuration& configuration) {
-  const auto text = SaveStore(store, configuration.general.dataName).Export();
-  const auto saved = text ? DatabaseJson::Read(*text).database : nullptr;
+  const auto saved = StoredState(store, configuration);
   return saved ? saved->Current().kitchen.size() : 0;
-}
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // "session 4 (day 2, +0h): played 900 s, 7 floors, 23 bought, offline earnings 1.5K"
@@ -43,7 +37,7 @@ void ReportSession(const Sessions::Played& session, std::ostream& report) {
 bool Sessions::SpendsCash(const Bot::Purchase& purchase) {
   const std::string& what = purchase.what;
   return what.rfind("floor ", 0) == 0 || what.rfind("manager for ", 0) == 0 || what.find(" to level ") != std::string::npos ||
-         (what.rfind("barrier ", 0) == 0 && EndsWith(what, " started"));
+         (what.starts_with("barrier ") && what.ends_with(" started"));
 }
 
 Sessions::Outcome Sessions::Run(const HeadlessOptions& options, int count, const Configuration& configuration,
