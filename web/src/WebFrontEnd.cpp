@@ -13,7 +13,7 @@
 #include "engine/DisplayPreferences.h"
 #include "engine/Scene.h"
 #include "engine/ui/HitTest.h"
-#include "web/src/DrawList.h"
+#include "web/src/PageCommands.h"
 
 namespace {
 FrameInput queued;  // what the page reported since the last frame
@@ -70,7 +70,7 @@ void WebFrontEnd::Present(Scene& scene) {
   mixer.Sync(scene);
   if (hidden) return;
   const Button* held = heldAt ? HitTest(scene, *heldAt).button : nullptr;
-  const std::string commands = drawList.Write(scene, frameSeconds, held);
+  const std::string commands = page.Write(scene, frameSeconds, held);
   DrawOnPage(commands.c_str(), scene.name().c_str(), DisplayPreferences::current.highContrast);
 }
 

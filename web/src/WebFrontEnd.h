@@ -8,7 +8,7 @@
 
 #include "engine/FrontEnd.h"
 #include "frontend/AudioMixer.h"
-#include "web/src/DrawList.h"
+#include "web/src/PageCommands.h"
 
 class WebFrontEnd final : public FrontEnd {
  public:
@@ -24,6 +24,6 @@ class WebFrontEnd final : public FrontEnd {
   double lastFrame = 0.0;  // milliseconds on the page's clock; 0 before the first frame
   double frameSeconds = 0.0;
   AudioMixer mixer;
-  DrawList drawList;
+  PageCommands page;
   const Scene* shown = nullptr;  // the scene last presented, which the taps are tested against
 };

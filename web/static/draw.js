@@ -1,4 +1,4 @@
-// Drawing a frame's command list (web/src/DrawList.h) on the Canvas 2D: fills, sprites (the game's
+// Drawing a frame's command list (web/src/PageCommands.h) on the Canvas 2D: fills, sprites (the game's
 // SVG files, drawn by the browser at the size they are shown), figures and graphs; labels are text.js.
 "use strict";
 

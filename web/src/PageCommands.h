@@ -18,7 +18,7 @@ class SkeletonAnimation;
 //    singleLine, wrapWidth]                  align 0 left, 1 centre, 2 right
 //   ["figure", stem, x, y, w, h, frame, loop, flip]   frame counts from 0 since the animation began
 //   ["graph", x, y, w, h, lineWidth, "axis", "line", [x0, y0, x1, y1, ...]]  points as 0..1 fractions
-class DrawList {
+class PageCommands {
  public:
   // The commands of one frame. `seconds` moves the figures' frame clocks; `held` (may be null) is
   // the button a finger holds down, drawn in its pressed tint.

@@ -1,6 +1,6 @@
 // The walk of the scene for the browser's drawing, with the same placement, fill, tint and figure
 // rules as the desktop drawer.
-#include "web/src/DrawList.h"
+#include "web/src/PageCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,8 @@
 
 namespace {
 
-using FigureClock = DrawList::FigureClock;
-using FigureClocks = DrawList::FigureClocks;
+using FigureClock = PageCommands::FigureClock;
+using FigureClocks = PageCommands::FigureClocks;
 
 constexpr Vector2 defaultImageSize{48.0f, 48.0f};
 constexpr float defaultWrapWidth = 500.0f;
@@ -198,7 +198,7 @@ class Writer {
 
 }  // namespace
 
-std::string DrawList::Write(const Scene& scene, double seconds, const Button* held) {
+std::string PageCommands::Write(const Scene& scene, double seconds, const Button* held) {
   for (auto& [figure, clock] : clocks) clock.seen = false;
   Writer writer(clocks, seconds, held);
   for (size_t i = 0; i < scene.rootCount(); ++i) writer.Object(scene.GetRoot(i), nullptr);
