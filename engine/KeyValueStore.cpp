@@ -63,34 +63,62 @@ bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullpt
 // Applies the durability settings and creates the table; the first statement is also where SQLite
 // finds out that an existing file is not a database.
 bool Prepare(sqlite3* db) {
-  // A rollback journal, kept beside the file and cut to nothing when a write commits, with a sync of
-  // the journal and one of the file per write. The journal is synced before a page of the file
-  // changes, and its records carry checksums, so a power cut mid-write rolls back to the last write;
-  // the file is synced before the journal is cut, so once the journal is empty the file alone holds
-  // every write (a copied file is a whole save). The cut itself is not synced (nor is a deleted
-  // journal's removal, SQLite's default): a power cut just after a write may bring the journal back,
-  // which rolls the file back to the write before, never to half of one. A write needs room for about one copy of the
-  // pages it changes, never for a growing log.
+  // A rollback journal, kept beside the file and emptied when a write commits, with a sync of the
+  // journal and one of the file per write. The journal is synced before a page of the file changes,
+  // and its records carry checksums, so a power cut mid-write rolls back to the last write; the file is
+  // synced before the journal is emptied, so once it is empty the file alone holds every write (a
+  // copied file is a whole save). Emptying it is not synced (nor is a deleted journal's removal,
+  // SQLite's default): a power cut just after a write may bring the journal back, which rolls the file
+  // back to the write before, never to half of one. A write needs room for about one copy of the pages
+  // it changes, never for a growing log.
   return Execute(db, "PRAGMA journal_mode = TRUNCATE") && Execute(db, "PRAGMA synchronous = NORMAL") &&
          Execute(db, createTable);
 }
 
-// SQLite's own file layer, except that it opens a rollback journal that is already there without
-// asking to create it. Asked to create a journal, SQLite syncs the folder at its first sync so that
-// the new name survives a power cut, once for every write; the name of a kept journal was synced when
-// it was created, or by SyncFolder as the store opened. Gives the name to open stores with: this
-// layer's, or none (SQLite's default) when it could not be registered.
+// The header SQLite writes at the start of a rollback journal (magic, record count, checksum seed,
+// page count); a journal whose first byte is zero is one SQLite never plays back.
+constexpr int journalHeaderBytes = 28;
+
+// SQLite's own file layer, with two changes to the rollback journal, both to keep the folder and the
+// file system's own log out of each write:
+// - A journal that is already there is opened without asking to create it. Asked to create one, SQLite
+//   syncs the folder at its first sync so that the new name survives a power cut, once for every
+//   write; the name of a kept journal was synced when it was created, or by SyncFolder as the store
+//   opened.
+// - Cutting the journal to nothing, as each write commits, zeroes its header instead: the file keeps
+//   its blocks, so the next write overwrites them in place and its sync carries only data, where a
+//   journal grown anew each time costs the file system a metadata commit per sync. SQLite takes such
+//   a journal for an empty one (PERSIST mode leaves the same), and before it syncs a journal it marks
+//   any old header lying past the new records so that a playback stops at them.
+// Gives the name to open stores with: this layer's, or none (SQLite's default) when it could not be
+// registered.
 const char* KeptJournalFiles() {
   static sqlite3_vfs* const standard = sqlite3_vfs_find(nullptr);
+  // The standard layer's methods for a journal, and those same methods with the cut replaced; both are
+  // set at the first journal opened, and a journal opened with other methods is left as it is.
+  static const sqlite3_io_methods* standardJournal = nullptr;
+  static sqlite3_io_methods keptJournal;
   static sqlite3_vfs files = [] {
     sqlite3_vfs copy = *standard;
     copy.zName = "tallorder-kept-journal";
     copy.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+      const bool journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
       const int existing = flags & ~SQLITE_OPEN_CREATE;
-      if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && existing != flags &&
-          standard->xOpen(standard, name, file, existing, outFlags) == SQLITE_OK)
-        return SQLITE_OK;
-      return standard->xOpen(standard, name, file, flags, outFlags);
+      int status = SQLITE_CANTOPEN;
+      if (journal && existing != flags) status = standard->xOpen(standard, name, file, existing, outFlags);
+      if (status != SQLITE_OK) status = standard->xOpen(standard, name, file, flags, outFlags);
+      if (status != SQLITE_OK || !journal || !file->pMethods) return status;
+      if (!standardJournal) {
+        standardJournal = file->pMethods;
+        keptJournal = *standardJournal;
+        keptJournal.xTruncate = [](sqlite3_file* kept, sqlite3_int64 size) {
+          if (size != 0) return standardJournal->xTruncate(kept, size);
+          static const char zeroes[journalHeaderBytes] = {};
+          return standardJournal->xWrite(kept, zeroes, journalHeaderBytes, 0);
+        };
+      }
+      if (file->pMethods == standardJournal) file->pMethods = &keptJournal;
+      return status;
     };
     return copy;
   }();

@@ -89,7 +89,9 @@ class DiskFaultTest : public testing::Test {
   std::optional<TestHost> host;
 };
 
-TEST_F(DiskFaultTest, AFullDiskIsToldKeepsTheLastGoodSaveAndTheNextSaveLands) {
+// The store keeps the room its saves took (the journal is emptied, not cut), so a full disk still
+// takes a save that needs no more; one that grows past that room is refused and told.
+TEST_F(DiskFaultTest, AFullDiskTakesASaveThatFitsAndTellsOneThatGrowsKeepingTheLastGoodSave) {
   Start();
   Live().cash = 1000;
   SaveNow();
@@ -98,14 +100,21 @@ TEST_F(DiskFaultTest, AFullDiskIsToldKeepsTheLastGoodSaveAndTheNextSaveLands) {
   Fill();
   Live().cash = 1001;
   SaveNow();
+  EXPECT_EQ(StoredCash(), 1001) << "a save as large as the last one fits the room the store kept";
+  EXPECT_FALSE(NoticeShown());
+
+  // A state some pages larger needs room the disk no longer has.
+  for (int32_t i = 0; i < 2000; ++i) Live().item.push_back(std::make_unique<Item>(Item{600, 2, i}));
+  Live().cash = 1002;
+  SaveNow();
   EXPECT_TRUE(NoticeShown());
   EXPECT_EQ(host->Label(noticeText), "Progress could not be saved: database or disk is full");
-  EXPECT_EQ(StoredCash(), 1000) << "the last good save survives";
+  EXPECT_EQ(StoredCash(), 1001) << "the last good save survives";
   host->StepSeconds(noticeSeconds + 1);  // the notice closes; the game runs on
 
   fs::remove(disk / "filler");
   SaveNow();
-  EXPECT_EQ(StoredCash(), 1001);
+  EXPECT_EQ(StoredCash(), 1002);
   EXPECT_FALSE(NoticeShown());
 }
 
@@ -140,6 +149,8 @@ TEST_F(DiskFaultTest, AReadOnlyFolderIsToldKeepsTheLastGoodSaveAndAWritableOneSa
 TEST_F(DiskFaultTest, AHeadlessRunWhoseLastSaveFailedSaysSoAndFails) {
   const std::string run = std::string(TALLORDER_BINARY) + " --data-dir '" + disk.string() + "' --headless --minutes ";
   ASSERT_EQ(std::system((run + "0.1 >/dev/null 2>&1").c_str()), 0);
+  // Without the journal the first run kept, every save needs room anew.
+  ASSERT_TRUE(fs::remove(disk / "tallorder.db-journal"));
   Fill();
   FILE* pipe = popen((run + "1 2>&1").c_str(), "r");
   ASSERT_NE(pipe, nullptr);
