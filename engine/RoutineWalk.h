@@ -3,9 +3,14 @@
 // The walk it reproduces takes, in every frame from its first on, one step
 //   position = MoveTowards(position, target, step)
 // and ends in the first later frame at which it stands at the target (position == target, before that
-// frame's step). A walk along one axis (the two other coordinates equal) jumps over the steps that
-// cannot end it, in closed form: inside one binade of the moving coordinate each float addition of
-// the step adds the same rounded amount. Any other walk counts its steps one by one.
+// frame's step). A walk along one axis (the two other coordinates equal) is worked out in closed
+// form: there the step's offset over its length is exactly ±1 (the root of a float square that is a
+// normal float is the float), so each frame adds the step to the moving coordinate in one float
+// addition, and inside one binade of that coordinate every such addition adds the same amount. Each
+// run of such steps is one jump, which ends at the first step that reaches the target (found by exact
+// checks near an estimate); only the steps across a binade's edge, and those of a step exactly half
+// way between two spacings, are made one by one, as one addition each. Any other walk counts its
+// steps one by one.
 #pragma once
 
 #include <cstdint>
