@@ -131,6 +131,43 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
   EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
 }
 
+// Stops its own owner's routines, then begins the wait `wait` names: seconds, a walk, or a frame.
+Routine StopsItselfBefore(int wait, Owner& owner, Vector3& position, Journal& journal, bool& destroyed) {
+  DestroyedFlag guard{destroyed};
+  co_await NextFrame{};
+  owner.StopAllCoroutines();
+  if (wait == 0) co_await WaitForSeconds{0.05f};
+  if (wait == 1) co_await MoveTo{position, Vector3{1.0f, 0.0f, 0.0f}, 2.0f};
+  if (wait == 2) co_await NextFrame{};
+  journal.push_back("never");
+}
+
+Routine NoteEvery(float seconds, int times, Journal& journal) {
+  for (int i = 0; i < times; ++i) {
+    co_await WaitForSeconds{seconds};
+    journal.push_back("note");
+  }
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfBeforeASleepEndsThereWhileTheSleepersAroundItGoOn) {
+  for (int wait = 0; wait < 3; ++wait) {
+    SCOPED_TRACE(testing::Message() << "wait " << wait);
+    Journal journal;
+    bool destroyed = false;
+    Vector3 position;
+    Owner& sleepers = object().AddComponent<Owner>();
+    for (int i = 1; i <= 3; ++i) sleepers.StartCoroutine(NoteEvery(0.02f * static_cast<float>(i), 20, journal));
+    owner->StartCoroutine(StopsItselfBefore(wait, *owner, position, journal, destroyed));
+    test.Step(2);
+    EXPECT_TRUE(destroyed);
+    test.Step(120);  // two seconds: past every wait, with the sleepers' queue turning over
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "never"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "note"), 60);
+    EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
+    EXPECT_EQ(position.x, 0.0f);  // the walk never began
+  }
+}
+
 TEST_F(RoutineTest, DeactivatingAnAncestorEndsRoutinesAndReactivatingDoesNotRestartThem) {
   GameObject& child = owner->scene().CreateObject("Child", &object());
   Owner& childOwner = child.AddComponent<Owner>();
