@@ -132,7 +132,7 @@ void MoveTo::await_suspend(Routine::Handle routine) const {
   task.firstDelta = Time::deltaTime() > 0.0f ? Time::deltaTime() : 1.0f / static_cast<float>(Application::targetFrameRate);
   // The walk ends in its `frames`-th frame after this one: half a frame short of that many frames of
   // this delta decides it, in the seconds wait's rule. A walk that never ends sleeps for ever.
-  const std::optional<WalkEnd> end = PlanWalk(position, target, task.firstDelta * speed);
+  const std::optional<WalkEnd> end = task.runner->walkPlanner.Plan(position, target, task.firstDelta * speed);
   task.end = end ? end->position : position;
   task.seconds = end ? (static_cast<double>(end->frames) - 0.5) * task.firstDelta + kWaitAllowanceSeconds
                      : std::numeric_limits<double>::infinity();

@@ -41,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/RoutineWalk.h"
 #include "engine/Vector.h"
 
 class Component;
@@ -152,6 +153,7 @@ struct RoutineHandle {
 // sleepers wait in a queue ordered by wake moment: a frame looks at its front only, and a wake, a sleep
 // or an end of a sleeper costs the logarithm of their number. Ended routines are freed in batches of
 // a quarter of all the routines, so that freeing costs a few visits per routine however many run.
+// A walk's end is planned once per distinct walk the runner has seen lately (see WalkPlanner).
 class RoutineRunner {
  public:
   RoutineRunner();
@@ -207,4 +209,5 @@ class RoutineRunner {
   uint64_t nextId = 1;
   uint64_t nextOrder = 1;
   size_t endedCount = 0;                            // ended routines in `tasks`, not yet freed
+  WalkPlanner walkPlanner;                          // plans every walk (see MoveTo)
 };

@@ -167,3 +167,25 @@ std::optional<WalkEnd> PlanWalk(Vector3 from, Vector3 target, float step) {
   if (axis < 0 || !Finite(from) || !Finite(target)) return StepByStep(from, target, step);
   return WalkAlong(from, target, axis, step);
 }
+
+namespace {
+constexpr int kKnownBits = 8;  // 256 places: more than the distinct walks of a large tower
+}  // namespace
+
+WalkPlanner::WalkPlanner() : known(size_t{1} << kKnownBits) {}
+
+std::optional<WalkEnd> WalkPlanner::Plan(Vector3 from, Vector3 target, float step) {
+  uint32_t key[7];
+  std::memcpy(key, &from, sizeof from);
+  std::memcpy(key + 3, &target, sizeof target);
+  std::memcpy(key + 6, &step, sizeof step);
+  uint64_t hash = 0;
+  for (const uint32_t word : key) hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+  Known& place = known[hash >> (64 - kKnownBits)];
+  if (!place.filled || std::memcmp(place.key, key, sizeof key) != 0) {
+    place.filled = true;
+    std::memcpy(place.key, key, sizeof key);
+    place.end = PlanWalk(from, target, step);
+  }
+  return place.end;
+}

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/Vector.h"
 
@@ -27,3 +28,20 @@ struct WalkEnd {
 // (no step, a step that goes nowhere, a step too short to change a coordinate). `from` is not at
 // the target (a walk that starts there takes no frame).
 std::optional<WalkEnd> PlanWalk(Vector3 from, Vector3 target, float step);
+
+// PlanWalk for a runner whose walkers repeat the same few walks (between the same places at the same
+// speed): remembers the plans of the walks it was asked for lately, keyed on the exact bits of the
+// start, the target and the step, and gives the same plan as PlanWalk.
+class WalkPlanner {
+ public:
+  WalkPlanner();
+  std::optional<WalkEnd> Plan(Vector3 from, Vector3 target, float step);
+
+ private:
+  struct Known {
+    bool filled = false;
+    uint32_t key[7] = {};  // the bits of from, target and step
+    std::optional<WalkEnd> end;
+  };
+  std::vector<Known> known;  // one place per hash of the key; a newer walk takes over a place
+};

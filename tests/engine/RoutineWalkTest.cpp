@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -136,6 +137,43 @@ TEST(RoutineWalkTest, AgreesWithTheFrameByFrameWalkOnWalksOfEveryScale) {
     if (HasFailure()) return;
     ++compared;
   }
+}
+
+// Walks drawn again and again from a pool larger than the planner's memory, among them walks that
+// differ only in the step, and pairs whose targets differ only in the sign of a zero (whose plans end
+// on different bits).
+TEST(RoutineWalkTest, APlannerGivesThePlanOfPlanWalkForWalksItHasSeenAndNot) {
+  struct Walk {
+    Vector3 from;
+    Vector3 target;
+    float step;
+  };
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> place(-6.0f, 6.0f);
+  std::uniform_real_distribution<float> speed(0.2f, 6.0f);
+  std::vector<Walk> pool;
+  while (pool.size() < 1200) {
+    const Vector3 from{place(random), 0.0f, 0.0f};
+    const Walk walk{from, {place(random), -0.0f, 0.0f}, speed(random) / 60.0f};
+    pool.push_back(walk);
+    pool.push_back({walk.from, {walk.target.x, 0.0f, 0.0f}, walk.step});
+    pool.push_back({walk.from, walk.target, walk.step * 1.5f});
+  }
+  WalkPlanner planner;
+  std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+  int differentTwins = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const Walk& walk = pool[i < 1200 ? static_cast<size_t>(i) : pick(random)];
+    const std::optional<WalkEnd> planned = planner.Plan(walk.from, walk.target, walk.step);
+    const std::optional<WalkEnd> expected = PlanWalk(walk.from, walk.target, walk.step);
+    ASSERT_EQ(planned.has_value(), expected.has_value()) << "walk " << i;
+    if (!expected) continue;
+    ASSERT_EQ(planned->frames, expected->frames) << "walk " << i;
+    ASSERT_TRUE(SameBits(planned->position, expected->position)) << "walk " << i;
+    if (i < 1200 && i % 3 == 1 && !SameBits(planned->position, planner.Plan(pool[i - 1].from, pool[i - 1].target, pool[i - 1].step)->position))
+      ++differentTwins;
+  }
+  EXPECT_GT(differentTwins, 0);  // the pairs do test the sign of the zero
 }
 
 }  // namespace
