@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -508,6 +509,38 @@ TEST_F(RoutineTest, SecondsWaitsResumeAsIfEveryRoutineWereCheckedEveryFrameInSta
   }
   Time::SetTimeScale(1.0f);
   EXPECT_GT(model.journal.size(), 80u) << "the scripts resume often enough to compare";
+  EXPECT_EQ(journal, model.journal);
+  EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
+}
+
+// The same with many routines sleeping at once, which stop one another at random while asleep, so
+// that sleepers leave the runner's queue of wake moments from anywhere in it.
+TEST_F(RoutineTest, ManySleepersStoppingOneAnotherResumeAsIfEveryRoutineWereCheckedEveryFrame) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> length(0.0f, 0.4f);
+  std::uniform_int_distribution<size_t> anyRoutine(0, 299);
+  std::vector<Script> scripts(300);
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    scripts[i].tag = std::to_string(i);
+    for (int w = 0; w < 12; ++w)
+      scripts[i].waits.push_back(w % 5 == 4 ? ScriptWait{ScriptWait::Frame} : ScriptWait{ScriptWait::Seconds, length(random)});
+    if (i % 3 == 0) scripts[i].actions.push_back({static_cast<size_t>(i % 12), ScriptAction::Stop, anyRoutine(random)});
+  }
+  Journal journal;
+  ScriptModel model;
+  std::vector<RoutineHandle> handles;
+  std::function<void(const ScriptAction&)> act = [&](const ScriptAction& action) {
+    owner->StopCoroutine(handles.at(action.target));
+  };
+  for (const Script& script : scripts) {
+    model.Start(script);
+    handles.push_back(owner->StartCoroutine(RunScript(script, journal, act)));
+  }
+  for (int i = 0; i < 300; ++i) {
+    test.Step();
+    model.Frame();
+  }
+  EXPECT_GT(model.journal.size(), 1000u) << "the scripts resume often enough to compare";
   EXPECT_EQ(journal, model.journal);
   EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
 }
