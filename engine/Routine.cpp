@@ -41,6 +41,7 @@ struct RoutineTask {
   uint64_t id = 0;
   uint64_t order = 0;  // start order within its runner
   double wakeAt = 0.0;
+  size_t sleepSlot = 0;  // its place in the runner's sleepers while asleep
   std::coroutine_handle<> waiting;  // the innermost routine, suspended at the wait
   std::function<bool()> condition;
   // A walk (Wait::Move): where it moves, from where, to where and at what speed since the start of the
@@ -131,7 +132,7 @@ void MoveTo::await_suspend(Routine::Handle routine) const {
   task.firstDelta = Time::deltaTime() > 0.0f ? Time::deltaTime() : 1.0f / static_cast<float>(Application::targetFrameRate);
   // The walk ends in its `frames`-th frame after this one: half a frame short of that many frames of
   // this delta decides it, in the seconds wait's rule. A walk that never ends sleeps for ever.
-  const std::optional<WalkEnd> end = PlanWalk(position, target, task.firstDelta * speed);
+  const std::optional<WalkEnd> end = task.runner->walkPlanner.Plan(position, target, task.firstDelta * speed);
   task.end = end ? end->position : position;
   task.seconds = end ? (static_cast<double>(end->frames) - 0.5) * task.firstDelta + kWaitAllowanceSeconds
                      : std::numeric_limits<double>::infinity();
@@ -173,7 +174,7 @@ void RoutineRunner::Resume(RoutineTask& task) {
   }
   if (!task.routine.done()) return;
   task.ended = true;
-  sweepDue = true;
+  ++endedCount;
   if (const std::exception_ptr failure = task.routine.handle.promise().failure) {
     try {
       std::rethrow_exception(failure);
@@ -189,9 +190,13 @@ void RoutineRunner::Resume(RoutineTask& task) {
 void RoutineRunner::End(RoutineTask& task) {
   if (task.ended) return;
   task.ended = true;
+  ++endedCount;
   // A walk stopped half way leaves its walker where it stands.
   if (task.wait == RoutineTask::Wait::Move) *task.position = task.WalkedTo(Time::time());
-  sweepDue = true;
+  if (task.asleep) {
+    RemoveSleeper(task.sleepSlot);
+    task.asleep = false;
+  }
   // A running routine is destroyed once it suspends (see Resume).
   if (!task.running) task.routine = Routine{};
 }
@@ -214,27 +219,56 @@ size_t RoutineRunner::runningCount() const {
   return static_cast<size_t>(std::count_if(tasks.begin(), tasks.end(), [](const auto& task) { return !task->ended; }));
 }
 
-namespace {
-// The heap order of sleepers: the earliest wake moment on top.
-bool WakesLater(const RoutineTask* a, const RoutineTask* b) { return a->wakeAt > b->wakeAt; }
-
-void PushSleeper(std::vector<RoutineTask*>& sleepers, RoutineTask& task) {
-  sleepers.push_back(&task);
-  std::push_heap(sleepers.begin(), sleepers.end(), WakesLater);
+void RoutineRunner::Seat(size_t slot, Sleeper sleeper) {
+  sleepers[slot] = sleeper;
+  sleeper.task->sleepSlot = slot;
 }
 
-template <class Predicate>
-void EraseSleepers(std::vector<RoutineTask*>& sleepers, Predicate erased) {
-  if (std::erase_if(sleepers, erased) > 0) std::make_heap(sleepers.begin(), sleepers.end(), WakesLater);
+void RoutineRunner::Rise(size_t slot, Sleeper sleeper) {
+  while (slot > 0) {
+    const size_t parent = (slot - 1) / 2;
+    if (!(sleeper.wakeAt < sleepers[parent].wakeAt)) break;
+    Seat(slot, sleepers[parent]);
+    slot = parent;
+  }
+  Seat(slot, sleeper);
 }
-}  // namespace
+
+void RoutineRunner::Sink(size_t slot, Sleeper sleeper) {
+  const size_t count = sleepers.size();
+  while (true) {
+    size_t child = 2 * slot + 1;
+    if (child >= count) break;
+    if (child + 1 < count && sleepers[child + 1].wakeAt < sleepers[child].wakeAt) ++child;
+    if (!(sleepers[child].wakeAt < sleeper.wakeAt)) break;
+    Seat(slot, sleepers[child]);
+    slot = child;
+  }
+  Seat(slot, sleeper);
+}
+
+void RoutineRunner::PushSleeper(RoutineTask& task) {
+  sleepers.push_back({task.wakeAt, &task});
+  Rise(sleepers.size() - 1, sleepers.back());
+}
+
+void RoutineRunner::RemoveSleeper(size_t slot) {
+  const Sleeper last = sleepers.back();
+  sleepers.pop_back();
+  if (slot == sleepers.size()) return;
+  if (slot > 0 && last.wakeAt < sleepers[(slot - 1) / 2].wakeAt)
+    Rise(slot, last);
+  else
+    Sink(slot, last);
+}
 
 void RoutineRunner::Sleep(RoutineTask& task) {
+  if (task.ended) return;  // stopped from inside itself: it is destroyed at this wait
   const double wakeAt = task.sinceTime + (task.seconds - kWaitAllowanceSeconds) - kWakeEarlySeconds;
   if (std::isnan(wakeAt)) return;  // never due: it stays checked, as the rule has it
   task.asleep = true;
   task.wakeAt = wakeAt;
-  PushSleeper(sleepers, task);
+  PushSleeper(task);
 }
 
 void RoutineRunner::List(RoutineTask& task) {
@@ -245,12 +279,11 @@ void RoutineRunner::List(RoutineTask& task) {
 }
 
 void RoutineRunner::Wake(double time) {
-  while (!sleepers.empty() && sleepers.front()->wakeAt <= time) {
-    std::pop_heap(sleepers.begin(), sleepers.end(), WakesLater);
-    RoutineTask& task = *sleepers.back();
-    sleepers.pop_back();
+  while (!sleepers.empty() && sleepers.front().wakeAt <= time) {
+    RoutineTask& task = *sleepers.front().task;  // never ended: an ended sleeper leaves at once
+    RemoveSleeper(0);
     task.asleep = false;
-    if (!task.ended) List(task);
+    List(task);
   }
 }
 
@@ -294,21 +327,20 @@ void RoutineRunner::ResumeDue() {
 void RoutineRunner::PlaceWalkers() const {
   const double time = Time::time();
   // A walk is among the sleepers, or checked in the frames just before it ends.
-  for (const auto* list : {&sleepers, &checked})
-    for (const RoutineTask* task : *list)
-      if (task->wait == RoutineTask::Wait::Move && !task->ended) *task->position = task->WalkedTo(time);
+  const auto place = [time](const RoutineTask& task) {
+    if (task.wait == RoutineTask::Wait::Move && !task.ended) *task.position = task.WalkedTo(time);
+  };
+  for (const Sleeper& sleeper : sleepers) place(*sleeper.task);
+  for (const RoutineTask* task : checked) place(*task);
 }
 
 void RoutineRunner::Sweep() {
-  if (!sweepDue) return;
-  sweepDue = false;
-  const auto freed = [](const RoutineTask* task) { return task->ended && !task->running; };
-  std::erase_if(checked, freed);
-  EraseSleepers(sleepers, freed);
+  if (endedCount == 0 || endedCount * 4 < tasks.size()) return;
   std::erase_if(tasks, [this](const auto& task) {
-    if (!task->ended) return false;
-    sweepDue = sweepDue || task->running;  // goes at a later sweep, once it has suspended
-    return !task->running;
+    // One still running goes once it has suspended, one still listed once the step has dropped it.
+    if (!task->ended || task->running || task->listed) return false;
+    --endedCount;
+    return true;
   });
 }
 
@@ -318,14 +350,14 @@ void RoutineRunner::TakeFrom(RoutineRunner& other, const std::function<bool(cons
     task->runner = this;
     task->order = nextOrder++;
     task->listed = false;
-    if (task->asleep)
-      PushSleeper(sleepers, *task);
-    else
+    if (task->asleep) {
+      other.RemoveSleeper(task->sleepSlot);
+      PushSleeper(*task);
+    } else
       List(*task);
     tasks.push_back(std::move(task));
   }
   std::erase(other.tasks, nullptr);
   const auto moved = [&other](const RoutineTask* task) { return task->runner != &other; };
   std::erase_if(other.checked, moved);
-  EraseSleepers(other.sleepers, moved);
 }

@@ -41,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/RoutineWalk.h"
 #include "engine/Vector.h"
 
 class Component;
@@ -148,7 +149,11 @@ struct RoutineHandle {
 
 // The started routines of one scene, in start order. Components reach it through their scene.
 // A routine waiting for seconds sleeps out of the step's way until shortly before its wait can end, so
-// that a frame costs nothing for it until then; the rule above decides its frame as for any wait.
+// that a frame costs nothing for it until then; the rule above decides its frame as for any wait. The
+// sleepers wait in a queue ordered by wake moment: a frame looks at its front only, and a wake, a sleep
+// or an end of a sleeper costs the logarithm of their number. Ended routines are freed in batches of
+// a quarter of all the routines, so that freeing costs a few visits per routine however many run.
+// A walk's end is planned once per distinct walk the runner has seen lately (see WalkPlanner).
 class RoutineRunner {
  public:
   RoutineRunner();
@@ -176,20 +181,33 @@ class RoutineRunner {
  private:
   friend struct WaitForSeconds;
   friend struct MoveTo;
+  // A sleeping routine at its place in the sleepers' heap, with its wake moment at hand for the order.
+  struct Sleeper {
+    double wakeAt;
+    RoutineTask* task;
+  };
   void Resume(RoutineTask& task);
   void End(RoutineTask& task);
   // Takes a routine that has begun a seconds wait off the checked list until its wake moment.
   void Sleep(RoutineTask& task);
   // Puts the sleepers whose wake moment has come back on the checked list, in start order.
   void Wake(double time);
+  // The sleepers' heap: adds one, takes out the one at `slot`, and puts one down at `slot` (Seat) or on
+  // the way from there to the top (Rise) or to the bottom (Sink), where the order wants it.
+  void PushSleeper(RoutineTask& task);
+  void RemoveSleeper(size_t slot);
+  void Seat(size_t slot, Sleeper sleeper);
+  void Rise(size_t slot, Sleeper sleeper);
+  void Sink(size_t slot, Sleeper sleeper);
   // Lists a routine for the step's checks (at its place in start order).
   void List(RoutineTask& task);
-  // Frees the ended routines, when any ended since the last sweep.
+  // Frees the ended routines that nothing points to any more, once they are a quarter of all.
   void Sweep();
   std::vector<std::unique_ptr<RoutineTask>> tasks;  // every started routine, in start order
   std::vector<RoutineTask*> checked;                // those the step looks at, in start order
-  std::vector<RoutineTask*> sleepers;               // a heap: the earliest wake moment first
+  std::vector<Sleeper> sleepers;                    // a heap: the earliest wake moment first
   uint64_t nextId = 1;
   uint64_t nextOrder = 1;
-  bool sweepDue = false;
+  size_t endedCount = 0;                            // ended routines in `tasks`, not yet freed
+  WalkPlanner walkPlanner;                          // plans every walk (see MoveTo)
 };

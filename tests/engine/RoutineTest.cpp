@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -129,6 +130,43 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
   test.Step(3);
   EXPECT_EQ(journal, (Journal{"before", "same step"}));
   EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
+}
+
+// Stops its own owner's routines, then begins the wait `wait` names: seconds, a walk, or a frame.
+Routine StopsItselfBefore(int wait, Owner& owner, Vector3& position, Journal& journal, bool& destroyed) {
+  DestroyedFlag guard{destroyed};
+  co_await NextFrame{};
+  owner.StopAllCoroutines();
+  if (wait == 0) co_await WaitForSeconds{0.05f};
+  if (wait == 1) co_await MoveTo{position, Vector3{1.0f, 0.0f, 0.0f}, 2.0f};
+  if (wait == 2) co_await NextFrame{};
+  journal.push_back("never");
+}
+
+Routine NoteEvery(float seconds, int times, Journal& journal) {
+  for (int i = 0; i < times; ++i) {
+    co_await WaitForSeconds{seconds};
+    journal.push_back("note");
+  }
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfBeforeASleepEndsThereWhileTheSleepersAroundItGoOn) {
+  for (int wait = 0; wait < 3; ++wait) {
+    SCOPED_TRACE(testing::Message() << "wait " << wait);
+    Journal journal;
+    bool destroyed = false;
+    Vector3 position;
+    Owner& sleepers = object().AddComponent<Owner>();
+    for (int i = 1; i <= 3; ++i) sleepers.StartCoroutine(NoteEvery(0.02f * static_cast<float>(i), 20, journal));
+    owner->StartCoroutine(StopsItselfBefore(wait, *owner, position, journal, destroyed));
+    test.Step(2);
+    EXPECT_TRUE(destroyed);
+    test.Step(120);  // two seconds: past every wait, with the sleepers' queue turning over
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "never"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "note"), 60);
+    EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
+    EXPECT_EQ(position.x, 0.0f);  // the walk never began
+  }
 }
 
 TEST_F(RoutineTest, DeactivatingAnAncestorEndsRoutinesAndReactivatingDoesNotRestartThem) {
@@ -471,6 +509,38 @@ TEST_F(RoutineTest, SecondsWaitsResumeAsIfEveryRoutineWereCheckedEveryFrameInSta
   }
   Time::SetTimeScale(1.0f);
   EXPECT_GT(model.journal.size(), 80u) << "the scripts resume often enough to compare";
+  EXPECT_EQ(journal, model.journal);
+  EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
+}
+
+// The same with many routines sleeping at once, which stop one another at random while asleep, so
+// that sleepers leave the runner's queue of wake moments from anywhere in it.
+TEST_F(RoutineTest, ManySleepersStoppingOneAnotherResumeAsIfEveryRoutineWereCheckedEveryFrame) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> length(0.0f, 0.4f);
+  std::uniform_int_distribution<size_t> anyRoutine(0, 299);
+  std::vector<Script> scripts(300);
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    scripts[i].tag = std::to_string(i);
+    for (int w = 0; w < 12; ++w)
+      scripts[i].waits.push_back(w % 5 == 4 ? ScriptWait{ScriptWait::Frame} : ScriptWait{ScriptWait::Seconds, length(random)});
+    if (i % 3 == 0) scripts[i].actions.push_back({static_cast<size_t>(i % 12), ScriptAction::Stop, anyRoutine(random)});
+  }
+  Journal journal;
+  ScriptModel model;
+  std::vector<RoutineHandle> handles;
+  std::function<void(const ScriptAction&)> act = [&](const ScriptAction& action) {
+    owner->StopCoroutine(handles.at(action.target));
+  };
+  for (const Script& script : scripts) {
+    model.Start(script);
+    handles.push_back(owner->StartCoroutine(RunScript(script, journal, act)));
+  }
+  for (int i = 0; i < 300; ++i) {
+    test.Step();
+    model.Frame();
+  }
+  EXPECT_GT(model.journal.size(), 1000u) << "the scripts resume often enough to compare";
   EXPECT_EQ(journal, model.journal);
   EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
 }
