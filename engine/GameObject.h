@@ -112,6 +112,9 @@ class GameObject {
   void RefreshActivity();
   // True when a component here or below catches points (Component::CatchesPoints).
   bool HoldsCatchers() const;
+  // True when a component here or below has a place in the scene's Start or Update list
+  // (Component::inFrameLists), so that moving the subtree can change those lists' order.
+  bool HoldsFrameListed() const;
   // Appends this object's subtree in hierarchy order.
   void CollectSubtree(std::vector<GameObject*>& out);
 
