@@ -112,8 +112,8 @@ double Wallet() { return DataManager::Instance().database->cash; }
 }  // namespace
 
 const std::vector<Bot::Station>& Bot::Stations(const Scene& scene) {
-  if (stationsVersion == scene.structureVersion()) return stations;
-  stationsVersion = scene.structureVersion();
+  if (stationsVersion == scene.catchersVersion()) return stations;
+  stationsVersion = scene.catchersVersion();
   stations.clear();
   const auto add = [this](GameObject* object) {
     StationController* controller = object ? object->GetComponent<StationController>() : nullptr;
