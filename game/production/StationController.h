@@ -75,6 +75,15 @@ class StationController : public Component {
 
  private:
   void ShowLevel();
+  // The price of the next level, worked out again only when the level, the reduction or the floor
+  // changed (the location is the station's kind): the wallet changes at every delivery.
+  double NextLevelPrice();
 
   int32_t* levelRecord = nullptr;
+  struct {
+    int32_t level = -1;
+    int32_t reduce = 0;
+    int32_t floor = 0;
+    double price = 0.0;
+  } priced;
 };
