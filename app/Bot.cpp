@@ -255,9 +255,9 @@ bool Bot::PlanHire(Scene& scene) {
 
 bool Bot::PlanUpgrade(Scene& scene) {
   const GameProcess& rules = GameProcess::Instance();
-  const auto [cheapest, best] = Cheapest(scene, [this, &rules](const StationController& station) -> std::optional<double> {
+  const auto [cheapest, best] = Cheapest(scene, [&rules](const StationController& station) -> std::optional<double> {
     if (station.level() >= rules.GetMaxLevel(station.location())) return std::nullopt;
-    return NextLevelPrice(station);
+    return station.NextLevelPrice();
   });
   if (!cheapest) return false;
   StationController* station = cheapest->controller;
@@ -270,16 +270,6 @@ bool Bot::PlanUpgrade(Scene& scene) {
       bought.push_back({at, NameOf(*station) + " to level " + std::to_string(station->level()), best});
   };
   return true;
-}
-
-double Bot::NextLevelPrice(const StationController& station) {
-  LevelPrice& known = levelPrices[&station];
-  const LevelPrice now{station.level(), station.boostController->upgradeCostReduced, station.location(), station.floor()};
-  if (known.level != now.level || known.reduce != now.reduce || known.location != now.location || known.floor != now.floor) {
-    known = now;
-    known.price = GameProcess::Instance().GetUpgradePrice(now.level, 1, now.reduce, now.location, now.floor);
-  }
-  return known.price;
 }
 
 bool Bot::TapIfReady(const Scene& scene, const GameObject* button, std::vector<Vector2>& taps) {

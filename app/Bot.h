@@ -35,12 +35,10 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/Vector.h"
-#include "game/data/SavedEnums.h"
 
 class GameObject;
 class Scene;
@@ -143,18 +141,6 @@ class Bot {
   // waits for the next look; one that cannot take a tap now (an open panel covers it) sits the round out.
   void TapStations(Scene& scene, double seconds, std::vector<Vector2>& taps);
 
-  // The price of a station's next level as last worked out, with what it was worked out from: the
-  // price depends on nothing else, and the level changes far less often than the bot looks.
-  struct LevelPrice {
-    int32_t level = -1;
-    int32_t reduce = 0;
-    Location location{};
-    int32_t floor = 0;
-    double price = 0.0;
-  };
-  double NextLevelPrice(const StationController& station);
-
-  std::unordered_map<const StationController*, LevelPrice> levelPrices;
   double nextLook = 0.0;
   double nextRound = 0.0;
   double nextDecision = 0.0;

@@ -52,7 +52,7 @@ void StationController::OnCashChange(double cash) {
   levelUp[2]->SetActive(levels > 49);
 }
 
-double StationController::NextLevelPrice() {
+double StationController::NextLevelPrice() const {
   const int32_t reduce = boostController->upgradeCostReduced;
   const int32_t at = floor();
   if (priced.level != level() || priced.reduce != reduce || priced.floor != at)
