@@ -112,8 +112,8 @@ double Wallet() { return DataManager::Instance().database->cash; }
 }  // namespace
 
 const std::vector<Bot::Station>& Bot::Stations(const Scene& scene) {
-  if (stationsVersion == scene.structureVersion()) return stations;
-  stationsVersion = scene.structureVersion();
+  if (stationsVersion == scene.catchersVersion()) return stations;
+  stationsVersion = scene.catchersVersion();
   stations.clear();
   const auto add = [this](GameObject* object) {
     StationController* controller = object ? object->GetComponent<StationController>() : nullptr;
@@ -257,8 +257,7 @@ bool Bot::PlanUpgrade(Scene& scene) {
   const GameProcess& rules = GameProcess::Instance();
   const auto [cheapest, best] = Cheapest(scene, [&rules](const StationController& station) -> std::optional<double> {
     if (station.level() >= rules.GetMaxLevel(station.location())) return std::nullopt;
-    return rules.GetUpgradePrice(station.level(), 1, station.boostController->upgradeCostReduced, station.location(),
-                                 station.floor());
+    return station.NextLevelPrice();
   });
   if (!cheapest) return false;
   StationController* station = cheapest->controller;

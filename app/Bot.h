@@ -86,7 +86,8 @@ class Bot {
     GameObject* tap = nullptr;       // its "Tap" button
     GameObject* activate = nullptr;  // its manager's skill button
   };
-  // The stations, top of the stack first, found again only when the scene's structure changed.
+  // The stations, top of the stack first, found again only when something that catches taps came,
+  // went or moved (every station holds its buttons): a floating label leaves them as they are.
   const std::vector<Station>& Stations(const Scene& scene);
   // The station, of those `priceOf` offers something for, whose price is lowest and within the
   // wallet; nullptr when the wallet covers none.
@@ -147,7 +148,7 @@ class Bot {
   Plan plan;
   size_t planStep = 0;
   std::vector<Station> stations;
-  uint64_t stationsVersion = 0;  // the structure `stations` was found in
+  uint64_t stationsVersion = 0;  // the catchers' version `stations` was found in
   std::vector<size_t> stationsDue;  // of `stations`, those still to tap in the current round
   std::vector<Purchase> bought;
   bool videoAsked = false;  // the offline amount's video was asked for; collect plain if it fails

@@ -32,14 +32,19 @@ void Component::StopCoroutine(RoutineHandle handle) { scene().routines().Stop(ha
 void Component::StopAllCoroutines() { scene().routines().StopAll(this); }
 
 namespace {
+// Out of line, so that the guarded call itself keeps a small frame: it runs for every Update.
+[[gnu::noinline, gnu::cold]] void ReportThrow(const GameObject& object, std::string_view call, const char* what) {
+  Log::Error("'" + object.name + "' " + std::string(call) + " threw" + (what ? std::string(": ") + what : std::string()));
+}
+
 template <class F>
 void Guarded(const GameObject& object, std::string_view call, F&& body) {
   try {
     body();
   } catch (const std::exception& error) {
-    Log::Error("'" + object.name + "' " + std::string(call) + " threw: " + error.what());
+    ReportThrow(object, call, error.what());
   } catch (...) {
-    Log::Error("'" + object.name + "' " + std::string(call) + " threw");
+    ReportThrow(object, call, nullptr);
   }
 }
 }  // namespace

@@ -71,6 +71,14 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
   return parentObject ? parentObject->children : owner->roots;
 }
 
+bool GameObject::HoldsFrameListed() const {
+  for (const auto& component : components)
+    if (component->inFrameLists()) return true;
+  for (const auto& child : children)
+    if (child->HoldsFrameListed()) return true;
+  return false;
+}
+
 bool GameObject::HoldsCatchers() const {
   for (const auto& component : components)
     if (component->CatchesPoints()) return true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -74,11 +75,19 @@ class GameObject {
     Attach(std::move(component));
     return added;
   }
-  // The first component of class T (or derived from it) on this object.
+  // The first component of class T (or derived from it) on this object. A final class has no
+  // derived ones, so comparing the exact type finds the same component without a cast's walk up the
+  // class tree (the drawn-rectangle walks look for a RectTransform on every object they pass).
   template <class T>
   T* GetComponent() const {
-    for (const auto& component : components)
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    for (const auto& owned : components) {
+      Component& component = *owned;
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(component) == typeid(T)) return static_cast<T*>(&component);
+      } else if (auto* found = dynamic_cast<T*>(&component)) {
+        return found;
+      }
+    }
     return nullptr;
   }
   // The first T on this object or a descendant, in hierarchy order, among objects active in the hierarchy.
@@ -112,6 +121,9 @@ class GameObject {
   void RefreshActivity();
   // True when a component here or below catches points (Component::CatchesPoints).
   bool HoldsCatchers() const;
+  // True when a component here or below has a place in the scene's Start or Update list
+  // (Component::inFrameLists), so that moving the subtree can change those lists' order.
+  bool HoldsFrameListed() const;
   // Appends this object's subtree in hierarchy order.
   void CollectSubtree(std::vector<GameObject*>& out);
 

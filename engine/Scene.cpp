@@ -91,7 +91,9 @@ void Scene::KeepAcrossLoads(GameObject& root) {
 }
 
 void Scene::MarkStructureChanged(const GameObject& object) {
-  MarkTreeChanged();
+  // A subtree none of whose components the lists hold (a pooled label moved under its anchor)
+  // changes nothing they walk.
+  if (object.HoldsFrameListed()) MarkTreeChanged();
   NewStructure(object.HoldsCatchers());
 }
 

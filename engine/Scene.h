@@ -90,8 +90,9 @@ class Scene {
   // Called by every change that can add, remove or reorder entries of the frame lists: new components,
   // activity, parents, sibling order, destroys, adoption. (A new object has no components yet.)
   void MarkTreeChanged() { treeChanged = true; }
-  // The same, for a change of the tree's shape or its components (see structureVersion), and of
-  // catchersVersion when `object`'s subtree holds a component that catches points.
+  // The same, for a move of `object` in the tree or among its siblings (see structureVersion; the
+  // frame lists only when its subtree holds a component they list), and of catchersVersion when
+  // `object`'s subtree holds a component that catches points.
   void MarkStructureChanged(const GameObject& object);
   // Only the versions, for a change that leaves the frame lists as they are.
   void NewStructure(bool catchersMoved);

@@ -23,7 +23,9 @@ class SkeletonAnimation : public Component {
   // Starts `animation` from its beginning on `track`, replacing what played there.
   void SetAnimation(size_t track, std::string_view animation, bool loop) {
     if (track >= tracks.size()) tracks.resize(track + 1);
-    tracks[track] = TrackEntry{std::string(animation), loop};
+    // In place: a figure that starts its clips over and over reuses the name's storage.
+    tracks[track].animation.assign(animation);
+    tracks[track].loop = loop;
   }
   // What plays on `track`; nullptr when nothing was ever started there.
   const TrackEntry* GetCurrent(size_t track) const {

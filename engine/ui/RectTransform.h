@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Vector.h"
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vector2 anchorMin{0.5f, 0.5f};  // fractions of the parent rectangle
   Vector2 anchorMax{0.5f, 0.5f};

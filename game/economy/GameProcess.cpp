@@ -142,18 +142,23 @@ RestaurantProperties GameProcess::GetRestaurantProperties(float distance, int32_
   return properties;
 }
 
-GameProcess::UpgradeCurve GameProcess::CurveOf(Location location, int32_t floor) const {
+GameProcess::UpgradeCurve GameProcess::CurveOf(Location location) const {
   const StationKind* kind = FindStationKind(location);
   if (!kind) return {};
-  const Configuration& config = Config();
-  const Configuration::StationTuning& tuning = kind->tuning(config);
-  const double base = kind->PricedByFloor() ? GetFloorPrice(floor) : kind->baseUpgradePrice(config);
-  return {true, base, tuning.upgradePriceFactor, tuning.maxLevel};
+  const Configuration::StationTuning& tuning = kind->tuning(Config());
+  return {true, tuning.upgradePriceFactor, tuning.maxLevel};
+}
+
+double GameProcess::BaseOf(Location location, int32_t floor) const {
+  const StationKind* kind = FindStationKind(location);
+  if (!kind) return 0;
+  return kind->PricedByFloor() ? GetFloorPrice(floor) : kind->baseUpgradePrice(Config());
 }
 
 double GameProcess::GetUpgradePrice(int32_t level, int32_t step, int32_t reduce, Location location,
                                     int32_t floor) const {
-  const UpgradeCurve curve = CurveOf(location, floor);
+  const UpgradeCurve curve = CurveOf(location);
+  const double base = BaseOf(location, floor);
   // A reduction is a share of the price: outside 0..100 it would make a price negative (a payment
   // that adds cash) or larger than the list price.
   reduce = std::clamp(reduce, 0, 100);
@@ -161,7 +166,7 @@ double GameProcess::GetUpgradePrice(int32_t level, int32_t step, int32_t reduce,
   const double rd = r;
   // The sum of r^k for k = level .. level + step - 1.
   const double series = (std::pow(rd, static_cast<double>(level) + step) - std::pow(rd, level)) / (r - 1.0f);
-  const double price = Number::RoundHalfEven(curve.base * series);
+  const double price = Number::RoundHalfEven(base * series);
   // A sum too large for a double (infinity, or infinity less infinity) is never affordable: taking
   // the reduction off it would give NaN, which the clamp below turns into a free level.
   if (!std::isfinite(price)) return std::numeric_limits<double>::infinity();
@@ -171,8 +176,12 @@ double GameProcess::GetUpgradePrice(int32_t level, int32_t step, int32_t reduce,
 
 int32_t GameProcess::GetMaxUpgradeLevel(double cash, int32_t reduce, int32_t level, Location location,
                                         int32_t floor) const {
-  const UpgradeCurve curve = CurveOf(location, floor);
-  const double single = curve.station ? GetUpgradePrice(level, 1, reduce, location, floor) : 0.0;
+  const double single = CurveOf(location).station ? GetUpgradePrice(level, 1, reduce, location, floor) : 0.0;
+  return GetMaxUpgradeLevelFromPrice(cash, single, level, location);
+}
+
+int32_t GameProcess::GetMaxUpgradeLevelFromPrice(double cash, double single, int32_t level, Location location) const {
+  const UpgradeCurve curve = CurveOf(location);
   const float r = PercentFactor(curve.upgradePriceFactor);
   // Never fewer than none nor more than the levels left (none for a station at or above its
   // maximum). A free price (a whole reduction) leaves every level in reach of any wallet; the

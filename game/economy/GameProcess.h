@@ -64,6 +64,9 @@ class GameProcess : public Singleton<GameProcess> {
   // level off what summing GetUpgradePrice gives (see the tests).
   int32_t GetMaxUpgradeLevel(double cash, int32_t reduce, int32_t level, Location location,
                              int32_t floor) const;
+  // The same from the single price already worked out: `single` is GetUpgradePrice(level, 1, reduce,
+  // location, floor) for a station's location (0 for an unknown one).
+  int32_t GetMaxUpgradeLevelFromPrice(double cash, double single, int32_t level, Location location) const;
   int32_t GetMaxLevel(Location location) const;
 
   // Bonus levels. The configuration check refuses an empty bonus table; should one get through
@@ -104,14 +107,16 @@ class GameProcess : public Singleton<GameProcess> {
   // Upgrade price curve of a location; all zero (station false) for an unknown one.
   struct UpgradeCurve {
     bool station = false;
-    double base = 0;               // price of the first step of the series
     float upgradePriceFactor = 0;  // percent growth per level
     int32_t maxLevel = 0;
   };
 
   const Configuration& Config() const;
   RandomSource& Source() const;
-  UpgradeCurve CurveOf(Location location, int32_t floor) const;
+  UpgradeCurve CurveOf(Location location) const;
+  // Price of the first step of the location's series (the floor's price for a kitchen); 0 for an
+  // unknown location.
+  double BaseOf(Location location, int32_t floor) const;
   const std::vector<Configuration::NextBonusLevel>* BonusOf(Location location) const;
   const Configuration::SkillEffective* SkillEntry(Experience experience, ManagerSkill skill) const;
   const Configuration::ExperienceRate* GradeEntry(Experience experience) const;

@@ -71,7 +71,14 @@ const Configuration::Barrier* BarrierController::Entry() const {
   return &config->barrier[static_cast<size_t>(index)];
 }
 
-double BarrierController::FloorCashPrice() const { return GameProcess::Instance().GetFloorPrice(Floors()); }
+double BarrierController::FloorCashPrice() const {
+  const int32_t floors = Floors();
+  if (floors != pricedFloors) {
+    pricedFloors = floors;
+    floorCashPrice = GameProcess::Instance().GetFloorPrice(floors);
+  }
+  return floorCashPrice;
+}
 
 int32_t BarrierController::FloorDiamondPrice(double idleCash) const {
   return GameProcess::Instance().GetFloorPrice(Floors(), idleCash);

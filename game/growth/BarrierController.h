@@ -119,6 +119,10 @@ class BarrierController : public StackEnd {
   RoutineHandle processing;
   int64_t lastPurchaseFrame = -1;
   bool missingEntryLogged = false;
+  // The next floor's cash price and the floor count it is for: asked for at every wallet change and
+  // at every look of the bot, it changes only with a new floor.
+  mutable int32_t pricedFloors = -1;
+  mutable double floorCashPrice = 0.0;
   // Reward actions and confirmations outlive a tap; they act only while this is alive.
   std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
 };

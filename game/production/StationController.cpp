@@ -46,11 +46,18 @@ void StationController::ShowManagerProfile() {
 void StationController::OnCashChange(double cash) {
   // No arrow where the wallet may not be spent (no floor yet), so none points at a refused press.
   const double spendable = gameManager->CanSpend(0) ? cash : 0;
-  const int32_t levels =
-      GameProcess::Instance().GetMaxUpgradeLevel(spendable, boostController->upgradeCostReduced, level(), location(), floor());
+  const int32_t levels = GameProcess::Instance().GetMaxUpgradeLevelFromPrice(spendable, NextLevelPrice(), level(), location());
   levelUp[0]->SetActive(levels > 0);
   levelUp[1]->SetActive(levels > 9);
   levelUp[2]->SetActive(levels > 49);
+}
+
+double StationController::NextLevelPrice() const {
+  const int32_t reduce = boostController->upgradeCostReduced;
+  const int32_t at = floor();
+  if (priced.level != level() || priced.reduce != reduce || priced.floor != at)
+    priced = {level(), reduce, at, GameProcess::Instance().GetUpgradePrice(level(), 1, reduce, location(), at)};
+  return priced.price;
 }
 
 void StationController::ShowLevel() { GameUtilities::String::ToText(*levelText, "Level " + std::to_string(level())); }

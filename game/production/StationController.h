@@ -59,6 +59,10 @@ class StationController : public Component {
   void ShowManagerProfile();
   // Shows how many levels the wallet can buy.
   void OnCashChange(double cash);
+  // The price of one level from the present one, less the station's reduction: GetUpgradePrice's,
+  // worked out again only when the level, the reduction or the floor changed (the wallet changes at
+  // every delivery, and the bot looks ten times a second).
+  double NextLevelPrice() const;
 
  protected:
   // The first steps of every station's Initialize: remembers the saved level, installs StartWork as
@@ -75,6 +79,11 @@ class StationController : public Component {
 
  private:
   void ShowLevel();
-
   int32_t* levelRecord = nullptr;
+  mutable struct {
+    int32_t level = -1;
+    int32_t reduce = 0;
+    int32_t floor = 0;
+    double price = 0.0;
+  } priced;
 };

@@ -195,4 +195,24 @@ TEST(FrameListUpdateTest, AnObjectKeptAcrossALoadGoesOnGettingUpdates) {
   EXPECT_EQ(kept->updates, 5);
 }
 
+// A moved object whose own components need no call carries the Updates below it along; one with
+// none listed anywhere below it leaves the order as it was.
+TEST_F(FrameListTest, AMovedObjectCarriesTheUpdatesBelowItWhateverItsOwnComponents) {
+  GameObject& holder = test.scene().CreateObject("Holder");
+  const Starter& starter = holder.AddComponent<Starter>();
+  GameObject& empty = test.scene().CreateObject("Empty");
+  empty.AddComponent<Starter>();
+  Object(child).SetParent(&holder);
+  EXPECT_EQ(Frame(), (Journal{"parent:Start", "sibling:Start", "child:Start", "parent:Update", "sibling:Update",
+                              "child:Update"}));
+  ASSERT_EQ(starter.starts, 1);
+  holder.SetAsFirstSibling();
+  EXPECT_EQ(Frame(), (Journal{"child:Update", "parent:Update", "sibling:Update"}));
+  empty.SetAsFirstSibling();
+  empty.SetParent(&Object(sibling));
+  EXPECT_EQ(Frame(), (Journal{"child:Update", "parent:Update", "sibling:Update"}));
+  holder.SetParent(&Object(sibling));
+  EXPECT_EQ(Frame(), (Journal{"parent:Update", "sibling:Update", "child:Update"}));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/Recorder.h"
 
@@ -253,6 +254,27 @@ TEST(GameObjectTest, ComponentLookupsSkipInactiveAndDestroyedObjects) {
   scene.Destroy(second);
   EXPECT_EQ(scene.FindObjectOfType<Text>(), nullptr);
   EXPECT_EQ(scene.FindObjectOfType<Image>(), nullptr);
+}
+
+// A lookup finds the first component of the class or of one derived from it; for a class that
+// allows no derived ones (RectTransform) the first of exactly that class, past the others.
+TEST(GameObjectTest, GetComponentFindsTheFirstOfTheClassOrOfADerivedOne) {
+  class Base : public Component {};
+  class Derived : public Base {};
+  Scene scene;
+  GameObject& object = scene.CreateObject("Object");
+  EXPECT_EQ(object.GetComponent<RectTransform>(), nullptr);
+  object.AddComponent<Text>();
+  Derived& derived = object.AddComponent<Derived>();
+  RectTransform& rect = object.AddComponent<RectTransform>();
+  object.AddComponent<RectTransform>();
+  Base& base = object.AddComponent<Base>();
+  EXPECT_EQ(object.GetComponent<RectTransform>(), &rect);
+  EXPECT_EQ(object.GetComponent<Base>(), &derived);
+  EXPECT_EQ(object.GetComponent<Derived>(), &derived);
+  EXPECT_EQ(scene.CreateObject("Other").AddComponent<Base>().gameObject().GetComponent<Derived>(), nullptr);
+  EXPECT_NE(&base, object.GetComponent<Base>());
+  EXPECT_EQ(object.GetComponent<Image>(), nullptr);
 }
 
 TEST(GameObjectTest, InstantiateRunsTheNamedBuilderUnderTheParent) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -79,6 +80,26 @@ TEST_F(HostTest, AnExceptionFromUpdateIsLoggedAndTheFrameGoesOn) {
   EXPECT_NE(test.log.lines[0].text.find("Parent"), std::string::npos);
   EXPECT_NE(test.log.lines[0].text.find("no stock"), std::string::npos);
   EXPECT_EQ(journal.back(), "sibling:Update");
+}
+
+// The line names the object and the call, and what was thrown when it says.
+TEST_F(HostTest, AThrownUpdateIsLoggedWithTheObjectTheCallAndWhatWasThrown) {
+  struct Case {
+    std::function<void()> update;
+    const char* line;
+  };
+  const Case cases[] = {
+      {[] { throw std::runtime_error("no stock"); }, "'Parent' Update threw: no stock"},
+      {[] { throw 7; }, "'Parent' Update threw"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    test.log.lines.clear();
+    parent->onUpdate = c.update;
+    test.Step();
+    ASSERT_EQ(test.log.lines.size(), 1u);
+    EXPECT_EQ(test.log.lines[0].text, c.line);
+  }
 }
 
 TEST_F(HostTest, PauseStopsUpdatesAndGameTimeUntilResumed) {

@@ -12,6 +12,7 @@
 #include "game/data/GameUtilities.h"
 #include "game/data/StationKinds.h"
 #include "game/economy/GameProcess.h"
+#include "game/production/BoostController.h"
 #include "game/production/StationController.h"
 #include "game/upgrades/UpgradePopup.h"
 #include "scenes/GameScene.h"
@@ -228,6 +229,36 @@ TEST_F(UpgradePanelTest, AnOpenPanelFollowsTheWalletAndAClosedOneDoesNot) {
   EXPECT_EQ(Text(kitchenPanel, "Upgrade/LevelNumber"), "Level Up x3");
   ASSERT_TRUE(test.Tap(kitchenButton));
   EXPECT_EQ(Text(kitchenPanel, "Upgrade/LevelNumber"), "Level Up x7") << "the step survives closing";
+}
+
+// The station's 1 and 10 level markers count what the wallet buys at the level and the reduction
+// the station has when the wallet next changes.
+TEST_F(UpgradePanelTest, TheLevelMarkersFollowTheWalletTheLevelAndTheReduction) {
+  const std::string one = Paths::floor / "LevelUp1";
+  const std::string ten = Paths::floor / "LevelUp10";
+  const auto affordable = [&](int32_t reduce) {
+    return GameProcess::Instance().GetMaxUpgradeLevel(Live().cash, reduce, Floor().level(), Location::Kitchen, 0);
+  };
+  AddFloor();
+  saved.cash = 0;
+  Start();
+  EXPECT_FALSE(test.Shown(one));
+  Hub().SetCash(WalletFor(1, 10));
+  ASSERT_EQ(affordable(0), 10);
+  EXPECT_TRUE(test.Shown(one));
+  EXPECT_TRUE(test.Shown(ten));
+
+  Floor().RaiseLevel(40);
+  Hub().SetCash(1);
+  ASSERT_EQ(affordable(0), 0) << "forty levels up, the same wallet buys none";
+  EXPECT_FALSE(test.Shown(one));
+  EXPECT_FALSE(test.Shown(ten));
+
+  Floor().boostController->upgradeCostReduced = 99;
+  Hub().SetCash(1);
+  ASSERT_GT(affordable(99), 0);
+  EXPECT_TRUE(test.Shown(one)) << "a reduction makes the next level affordable";
+  EXPECT_EQ(test.Shown(ten), affordable(99) > 9);
 }
 
 }  // namespace
