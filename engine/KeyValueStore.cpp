@@ -9,6 +9,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/KeptJournalFiles.h"
+
 namespace {
 
 // What an entry holds; stored in the `kind` column so that a key of one kind never reads as the other.
@@ -73,57 +75,6 @@ bool Prepare(sqlite3* db) {
   // it changes, never for a growing log.
   return Execute(db, "PRAGMA journal_mode = TRUNCATE") && Execute(db, "PRAGMA synchronous = NORMAL") &&
          Execute(db, createTable);
-}
-
-// The header SQLite writes at the start of a rollback journal (magic, record count, checksum seed,
-// page count); a journal whose first byte is zero is one SQLite never plays back.
-constexpr int journalHeaderBytes = 28;
-
-// SQLite's own file layer, with two changes to the rollback journal, both to keep the folder and the
-// file system's own log out of each write:
-// - A journal that is already there is opened without asking to create it. Asked to create one, SQLite
-//   syncs the folder at its first sync so that the new name survives a power cut, once for every
-//   write; the name of a kept journal was synced when it was created, or by SyncFolder as the store
-//   opened.
-// - Cutting the journal to nothing, as each write commits, zeroes its header instead: the file keeps
-//   its blocks, so the next write overwrites them in place and its sync carries only data, where a
-//   journal grown anew each time costs the file system a metadata commit per sync. SQLite takes such
-//   a journal for an empty one (PERSIST mode leaves the same), and before it syncs a journal it marks
-//   any old header lying past the new records so that a playback stops at them.
-// Gives the name to open stores with: this layer's, or none (SQLite's default) when it could not be
-// registered.
-const char* KeptJournalFiles() {
-  static sqlite3_vfs* const standard = sqlite3_vfs_find(nullptr);
-  // The standard layer's methods for a journal, and those same methods with the cut replaced; both are
-  // set at the first journal opened, and a journal opened with other methods is left as it is.
-  static const sqlite3_io_methods* standardJournal = nullptr;
-  static sqlite3_io_methods keptJournal;
-  static sqlite3_vfs files = [] {
-    sqlite3_vfs copy = *standard;
-    copy.zName = "tallorder-kept-journal";
-    copy.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-      const bool journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
-      const int existing = flags & ~SQLITE_OPEN_CREATE;
-      int status = SQLITE_CANTOPEN;
-      if (journal && existing != flags) status = standard->xOpen(standard, name, file, existing, outFlags);
-      if (status != SQLITE_OK) status = standard->xOpen(standard, name, file, flags, outFlags);
-      if (status != SQLITE_OK || !journal || !file->pMethods) return status;
-      if (!standardJournal) {
-        standardJournal = file->pMethods;
-        keptJournal = *standardJournal;
-        keptJournal.xTruncate = [](sqlite3_file* kept, sqlite3_int64 size) {
-          if (size != 0) return standardJournal->xTruncate(kept, size);
-          static const char zeroes[journalHeaderBytes] = {};
-          return standardJournal->xWrite(kept, zeroes, journalHeaderBytes, 0);
-        };
-      }
-      if (file->pMethods == standardJournal) file->pMethods = &keptJournal;
-      return status;
-    };
-    return copy;
-  }();
-  static const bool registered = sqlite3_vfs_register(&files, 0) == SQLITE_OK;
-  return registered ? files.zName : nullptr;
 }
 
 // Makes the names in the folder of `file` survive a power cut, the kept journal's among them, whoever
