@@ -66,9 +66,11 @@ BENCHMARK_F(SaveFile, SerialiseAndCommit)(benchmark::State& state) {
   SaveStore saves(*store, "BenchSave");
   // The text changes every time, as in play, so each iteration commits new pages and syncs them (the
   // store writes nothing for a text equal to the stored one, and the date moves once a second only).
+  // The wallet moves too, so the text's length changes as it does between two saves of a game.
   int32_t& level = database->Current().kitchen.front()->level;
   for (auto _ : state) {
     ++level;
+    database->cash *= 1.000123;
     if (!saves.Save(*database)) state.SkipWithError("the store refused the save");
   }
   state.counters["bytes"] = static_cast<double>(DatabaseJson::Write(*database).size());
