@@ -71,19 +71,11 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
   return parentObject ? parentObject->children : owner->roots;
 }
 
-bool GameObject::HoldsFrameListed() const {
+bool GameObject::Holds(bool (Component::*has)() const) const {
   for (const auto& component : components)
-    if (component->inFrameLists()) return true;
+    if (((*component).*has)()) return true;
   for (const auto& child : children)
-    if (child->HoldsFrameListed()) return true;
-  return false;
-}
-
-bool GameObject::HoldsCatchers() const {
-  for (const auto& component : components)
-    if (component->CatchesPoints()) return true;
-  for (const auto& child : children)
-    if (child->HoldsCatchers()) return true;
+    if (child->Holds(has)) return true;
   return false;
 }
 

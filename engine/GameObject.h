@@ -119,11 +119,10 @@ class GameObject {
   static GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& level, std::string_view path);
   // Recomputes activity below and including this object and sends what changed.
   void RefreshActivity();
-  // True when a component here or below catches points (Component::CatchesPoints).
-  bool HoldsCatchers() const;
-  // True when a component here or below has a place in the scene's Start or Update list
-  // (Component::inFrameLists), so that moving the subtree can change those lists' order.
-  bool HoldsFrameListed() const;
+  // True when a component here or below answers `has` with true: Component::CatchesPoints, say, or
+  // Component::inFrameLists (a place in the scene's Start or Update list, whose order moving the
+  // subtree can change).
+  bool Holds(bool (Component::*has)() const) const;
   // Appends this object's subtree in hierarchy order.
   void CollectSubtree(std::vector<GameObject*>& out);
 

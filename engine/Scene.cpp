@@ -49,7 +49,7 @@ void Scene::Destroy(GameObject& object) {
   if (object.destroyPending) return;
   object.destroyPending = true;
   pendingDestroy.push_back(&object);
-  NewStructure(object.HoldsCatchers());  // the hit-test stops reaching it now
+  NewStructure(object.Holds(&Component::CatchesPoints));  // the hit-test stops reaching it now
 }
 
 GameObject& Scene::GetRoot(size_t index) const {
@@ -93,8 +93,8 @@ void Scene::KeepAcrossLoads(GameObject& root) {
 void Scene::MarkStructureChanged(const GameObject& object) {
   // A subtree none of whose components the lists hold (a pooled label moved under its anchor)
   // changes nothing they walk.
-  if (object.HoldsFrameListed()) MarkTreeChanged();
-  NewStructure(object.HoldsCatchers());
+  if (object.Holds(&Component::inFrameLists)) MarkTreeChanged();
+  NewStructure(object.Holds(&Component::CatchesPoints));
 }
 
 void Scene::NewStructure(bool catchersMoved) {
@@ -165,7 +165,7 @@ void Scene::Clear() {
 
 void Scene::DestroyNow(const std::vector<GameObject*>& tops) {
   MarkTreeChanged();
-  for (GameObject* top : tops) NewStructure(top->HoldsCatchers());
+  for (GameObject* top : tops) NewStructure(top->Holds(&Component::CatchesPoints));
   std::vector<GameObject*> going;
   for (GameObject* top : tops) top->CollectSubtree(going);
   for (GameObject* object : going) {
