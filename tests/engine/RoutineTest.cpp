@@ -545,6 +545,46 @@ TEST_F(RoutineTest, ManySleepersStoppingOneAnotherResumeAsIfEveryRoutineWereChec
   EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
 }
 
+// The same with waits far longer than the few seconds ahead that the runner keeps its sleepers close
+// for, waits that end just either side of that reach, and frames long enough to leap past all of it,
+// with sleepers stopped while they wait far ahead.
+TEST_F(RoutineTest, LongWaitsAndLongFramesResumeAsIfEveryRoutineWereCheckedEveryFrame) {
+  const auto seconds = [](float s) { return ScriptWait{ScriptWait::Seconds, s}; };
+  const ScriptWait frame{ScriptWait::Frame};
+  std::vector<Script> scripts = {
+      {"long", {seconds(40.0f), seconds(0.5f), seconds(90.0f)}, {}},
+      {"edge", {seconds(15.99f), seconds(16.0f), seconds(16.02f), seconds(16.0f - 1.0f / 64.0f)}, {}},
+      {"hour", {seconds(3600.0f), frame}, {}},
+      {"short", std::vector<ScriptWait>(40, seconds(0.3f)), {}},
+      {"mixed", {seconds(20.0f), seconds(0.01f), frame, seconds(33.0f), seconds(2.0f)}, {}},
+      {"stopper", {seconds(5.0f), seconds(30.0f)}, {{0, ScriptAction::Stop, 2}, {1, ScriptAction::Stop, 4}}},
+  };
+  Journal journal;
+  ScriptModel model;
+  std::vector<RoutineHandle> handles;
+  std::function<void(const ScriptAction&)> act = [&](const ScriptAction& action) {
+    owner->StopCoroutine(handles.at(action.target));
+  };
+  for (const Script& script : scripts) {
+    model.Start(script);
+    handles.push_back(owner->StartCoroutine(RunScript(script, journal, act)));
+  }
+  const struct {
+    int frames;
+    double delta;
+  } stretches[] = {{1200, 1.0 / 60.0}, {3, 7.0}, {2, 25.0}, {600, 1.0 / 60.0}, {4, 0.9}, {1, 200.0}, {300, 0.05}};
+  for (const auto& stretch : stretches) {
+    test.delta = stretch.delta;
+    for (int i = 0; i < stretch.frames; ++i) {
+      test.Step();
+      model.Frame();
+    }
+  }
+  EXPECT_GT(model.journal.size(), 40u) << "the scripts resume often enough to compare";
+  EXPECT_EQ(journal, model.journal);
+  EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
+}
+
 Routine NoteEverySeconds(Journal& journal, std::string tag, float seconds, bool& destroyed) {
   DestroyedFlag guard{destroyed};
   while (true) {
