@@ -63,6 +63,7 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class RoutineRunner;
 
   // Private, so that no override can call it: when this body runs, no class on the way down from
   // Component overrides Update, and the scene stops sending it to this component.
@@ -81,4 +82,7 @@ class Component {
   bool started = false;
   bool enableSent = false;  // OnEnable sent and no OnDisable since
   bool updateInherited = false;  // the default Update ran: the class does not override it
+  // Its routines that have not ended, kept by the routine runners so that stopping the routines of a
+  // component that has none costs nothing.
+  mutable size_t runningRoutines = 0;
 };

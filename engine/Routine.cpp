@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/RoutineWalk.h"
 #include "engine/Time.h"
@@ -159,6 +160,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, const Component* owner) {
   task->routine.handle.promise().task = task.get();
   RoutineTask& started = *task;
   tasks.push_back(std::move(task));
+  if (owner) ++owner->runningRoutines;
   List(started);
   started.waiting = started.routine.handle;
   Resume(started);
@@ -179,8 +181,7 @@ void RoutineRunner::Resume(RoutineTask& task) {
     return;
   }
   if (!task.routine.done()) return;
-  task.ended = true;
-  ++endedCount;
+  MarkEnded(task);
   if (const std::exception_ptr failure = task.routine.handle.promise().failure) {
     try {
       std::rethrow_exception(failure);
@@ -193,10 +194,15 @@ void RoutineRunner::Resume(RoutineTask& task) {
   task.routine = Routine{};
 }
 
-void RoutineRunner::End(RoutineTask& task) {
-  if (task.ended) return;
+void RoutineRunner::MarkEnded(RoutineTask& task) {
   task.ended = true;
   ++endedCount;
+  if (task.owner) --task.owner->runningRoutines;
+}
+
+void RoutineRunner::End(RoutineTask& task) {
+  if (task.ended) return;
+  MarkEnded(task);
   // A walk stopped half way leaves its walker where it stands.
   if (task.wait == RoutineTask::Wait::Move) *task.position = task.WalkedTo(Time::time());
   if (task.asleep) {
@@ -208,11 +214,13 @@ void RoutineRunner::End(RoutineTask& task) {
 }
 
 void RoutineRunner::Stop(RoutineHandle handle, const Component* owner) {
+  if (owner && owner->runningRoutines == 0) return;
   for (auto& task : tasks)
     if (task->id == handle.id && task->owner == owner) End(*task);
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
+  if (owner && owner->runningRoutines == 0) return;
   for (auto& task : tasks)
     if (task->owner == owner) End(*task);
 }

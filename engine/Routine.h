@@ -190,6 +190,8 @@ class RoutineRunner {
   };
   void Resume(RoutineTask& task);
   void End(RoutineTask& task);
+  // Marks a routine ended, for the sweep and for its owner's count.
+  void MarkEnded(RoutineTask& task);
   // Takes a routine that has begun a seconds wait off the checked list until its wake moment.
   void Sleep(RoutineTask& task);
   // Puts the sleepers whose wake moment has come back on the checked list, in start order.

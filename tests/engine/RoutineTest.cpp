@@ -132,6 +132,58 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
   EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
 }
 
+Routine EndsAtOnce(Journal& journal) {
+  journal.push_back("at once");
+  co_return;
+}
+
+// However a component's earlier routines ended (at once, by themselves after a wait, stopped by
+// handle, stopped by themselves, all stopped, or by a deactivation), stopping its routines still ends
+// the ones it runs now; another component's stopping is its own.
+TEST_F(RoutineTest, StoppingEndsTheRunningRoutinesAfterEveryWayTheEarlierOnesEnded) {
+  Owner& other = owner->scene().CreateObject("Other").AddComponent<Owner>();
+  bool otherDestroyed = false;
+  other.StartCoroutine(Forever(otherDestroyed));
+  bool earlier = false;  // the flag of an earlier routine that a way stops
+  const struct {
+    const char* name;
+    std::function<void(Journal&)> endEarlier;
+  } ways[] = {
+      {"ended at once", [this](Journal& journal) { owner->StartCoroutine(EndsAtOnce(journal)); }},
+      {"ended after frames", [this](Journal& journal) { owner->StartCoroutine(Mark(journal, "m", 2)); test.Step(3); }},
+      {"stopped by handle", [&](Journal&) { owner->StopCoroutine(owner->StartCoroutine(Forever(earlier))); }},
+      {"stopped itself", [this](Journal& journal) { owner->StartCoroutine(StopsItself(*owner, journal)); test.Step(2); }},
+      {"all stopped", [&](Journal&) {
+         owner->StartCoroutine(Forever(earlier));
+         owner->StopAllCoroutines();
+       }},
+      {"deactivated", [&](Journal&) {
+         owner->StartCoroutine(Forever(earlier));
+         object().SetActive(false);
+         object().SetActive(true);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    Journal journal;
+    way.endEarlier(journal);
+    EXPECT_EQ(owner->scene().routines().runningCount(), 1u) << "only the other component's routine runs";
+    bool byAll = false, byHandle = false;
+    owner->StartCoroutine(Forever(byAll));
+    const RoutineHandle handle = owner->StartCoroutine(Forever(byHandle));
+    owner->StopCoroutine(handle);
+    EXPECT_TRUE(byHandle);
+    EXPECT_FALSE(byAll);
+    owner->StopAllCoroutines();
+    EXPECT_TRUE(byAll);
+    test.Step();
+  }
+  EXPECT_FALSE(otherDestroyed);
+  other.StopAllCoroutines();
+  EXPECT_TRUE(otherDestroyed);
+  EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
+}
+
 // Stops its own owner's routines, then begins the wait `wait` names: seconds, a walk, or a frame.
 Routine StopsItselfBefore(int wait, Owner& owner, Vector3& position, Journal& journal, bool& destroyed) {
   DestroyedFlag guard{destroyed};
