@@ -71,6 +71,11 @@ class Component {
 
   // Calls one lifecycle function, logging what escapes it.
   void Send(void (Component::*call)(), std::string_view name);
+  // Runs `body`, logging what escapes it as thrown by `call`.
+  template <class F>
+  void Guarded(std::string_view call, F&& body);
+  // Logs that `call` threw (with the exception's text when it has one).
+  [[gnu::noinline, gnu::cold]] void ReportThrow(std::string_view call, const char* what) const;
   void SendApplicationPause(bool paused);
   // Sends OnEnable or OnDisable when isActiveAndEnabled() differs from what was last sent.
   void SyncEnabled();
