@@ -31,30 +31,28 @@ void Component::StopCoroutine(RoutineHandle handle) { scene().routines().Stop(ha
 
 void Component::StopAllCoroutines() { scene().routines().StopAll(this); }
 
-namespace {
-// Out of line, so that the guarded call itself keeps a small frame: it runs for every Update.
-[[gnu::noinline, gnu::cold]] void ReportThrow(const GameObject& object, std::string_view call, const char* what) {
-  Log::Error("'" + object.name + "' " + std::string(call) + " threw" + (what ? std::string(": ") + what : std::string()));
+// Out of line, so that the guarded calls themselves keep a small frame.
+void Component::ReportThrow(std::string_view call, const char* what) const {
+  Log::Error("'" + owner->name + "' " + std::string(call) + " threw" + (what ? std::string(": ") + what : std::string()));
 }
 
 template <class F>
-void Guarded(const GameObject& object, std::string_view call, F&& body) {
+void Component::Guarded(std::string_view call, F&& body) {
   try {
     body();
   } catch (const std::exception& error) {
-    ReportThrow(object, call, error.what());
+    ReportThrow(call, error.what());
   } catch (...) {
-    ReportThrow(object, call, nullptr);
+    ReportThrow(call, nullptr);
   }
 }
-}  // namespace
 
 void Component::Send(void (Component::*call)(), std::string_view name) {
-  Guarded(*owner, name, [&] { (this->*call)(); });
+  Guarded(name, [&] { (this->*call)(); });
 }
 
 void Component::SendApplicationPause(bool paused) {
-  Guarded(*owner, "OnApplicationPause", [&] { OnApplicationPause(paused); });
+  Guarded("OnApplicationPause", [&] { OnApplicationPause(paused); });
 }
 
 void Component::SyncEnabled() {

@@ -63,6 +63,7 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class RoutineRunner;
 
   // Private, so that no override can call it: when this body runs, no class on the way down from
   // Component overrides Update, and the scene stops sending it to this component.
@@ -70,6 +71,11 @@ class Component {
 
   // Calls one lifecycle function, logging what escapes it.
   void Send(void (Component::*call)(), std::string_view name);
+  // Runs `body`, logging what escapes it as thrown by `call`.
+  template <class F>
+  void Guarded(std::string_view call, F&& body);
+  // Logs that `call` threw (with the exception's text when it has one).
+  [[gnu::noinline, gnu::cold]] void ReportThrow(std::string_view call, const char* what) const;
   void SendApplicationPause(bool paused);
   // Sends OnEnable or OnDisable when isActiveAndEnabled() differs from what was last sent.
   void SyncEnabled();
@@ -81,4 +87,7 @@ class Component {
   bool started = false;
   bool enableSent = false;  // OnEnable sent and no OnDisable since
   bool updateInherited = false;  // the default Update ran: the class does not override it
+  // Its routines that have not ended, kept by the routine runners so that stopping the routines of a
+  // component that has none costs nothing.
+  mutable size_t runningRoutines = 0;
 };

@@ -179,12 +179,15 @@ Vector3 GameObject::position() const { return WorldOf(this).position; }
 
 float GameObject::rotation() const { return WorldOf(this).rotation; }
 
-void GameObject::SetPosition(Vector3 world) {
+void GameObject::SetPosition(Vector3 world) { SetPositionUnder(ParentWorld(), world); }
+
+WorldTransform GameObject::ParentWorld() const { return WorldOf(parentObject); }
+
+void GameObject::SetPositionUnder(const WorldTransform& up, Vector3 world) {
   if (!parentObject) {
     localPosition = world;
     return;
   }
-  const WorldTransform up = WorldOf(parentObject);
   const Vector3 offset = RotateZ(world - up.position, -up.rotation);
   localPosition = {Divide(offset.x, up.scale.x), Divide(offset.y, up.scale.y), Divide(offset.z, up.scale.z)};
 }

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +14,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
+#include "engine/WorldTransform.h"
 
 class Scene;
 
@@ -64,6 +66,17 @@ class GameObject {
   Vector3 position() const;
   void SetPosition(Vector3 world);
   float rotation() const;     // degrees about z
+  // One step of a move in the world: `step` is given the world position and returns where the object
+  // goes, or nothing to leave it; true when it moved. The same as position() then SetPosition, with
+  // one walk up the parents for both, for a move made every frame.
+  template <class Step>
+  bool StepInWorld(Step&& step) {
+    const WorldTransform up = ParentWorld();
+    const std::optional<Vector3> to = step(up.Child(localPosition, localRotation, localScale).position);
+    if (!to) return false;
+    SetPositionUnder(up, *to);
+    return true;
+  }
 
   // --- Components. AddComponent constructs T from `args`, attaches it and sends Awake (and OnEnable
   // when active) before returning.
@@ -113,6 +126,9 @@ class GameObject {
   GameObject(Scene& scene, std::string objectName);
 
   void Attach(std::unique_ptr<Component> component);
+  // The parent's world transform (the identity for a root), and SetPosition under it.
+  WorldTransform ParentWorld() const;
+  void SetPositionUnder(const WorldTransform& up, Vector3 world);
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
   // The object at `path` (steps as in Find) whose first step is one of `level` (a child list, or the
   // scene's roots); nullptr when absent or when the path is empty.

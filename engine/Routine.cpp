@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/RoutineWalk.h"
 #include "engine/Time.h"
@@ -19,6 +20,10 @@ constexpr double kWaitAllowanceSeconds = 10e-6;
 // in the wait's rule (so it never wakes late), far less than a frame (so it is checked for a frame or
 // two at most before it resumes).
 constexpr double kWakeEarlySeconds = 1e-3;
+// The sleepers' wheel: slots of 1/64 s (a power of two, so that a slot's bounds are exact in double),
+// 16 s of them, past every usual wait.
+constexpr double kSlotsPerSecond = 64.0;
+constexpr size_t kWheelSlots = 1024;
 }  // namespace
 
 // One started routine: its outermost frame, what it waits for, and where to resume it.
@@ -41,7 +46,9 @@ struct RoutineTask {
   uint64_t id = 0;
   uint64_t order = 0;  // start order within its runner
   double wakeAt = 0.0;
-  size_t sleepSlot = 0;  // its place in the runner's sleepers while asleep
+  // Its place among the runner's sleepers while asleep: the slot (or the later ones) and the index there.
+  std::vector<RoutineRunner::Sleeper>* sleepList = nullptr;
+  size_t sleepIndex = 0;
   std::coroutine_handle<> waiting;  // the innermost routine, suspended at the wait
   std::function<bool()> condition;
   // A walk (Wait::Move): where it moves, from where, to where and at what speed since the start of the
@@ -139,7 +146,7 @@ void MoveTo::await_suspend(Routine::Handle routine) const {
   task.runner->Sleep(task);
 }
 
-RoutineRunner::RoutineRunner() = default;
+RoutineRunner::RoutineRunner() : wheel(kWheelSlots), laterSoonest(std::numeric_limits<double>::infinity()) {}
 RoutineRunner::~RoutineRunner() = default;
 
 RoutineHandle RoutineRunner::Start(Routine routine, const Component* owner) {
@@ -153,6 +160,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, const Component* owner) {
   task->routine.handle.promise().task = task.get();
   RoutineTask& started = *task;
   tasks.push_back(std::move(task));
+  if (owner) ++owner->runningRoutines;
   List(started);
   started.waiting = started.routine.handle;
   Resume(started);
@@ -173,8 +181,7 @@ void RoutineRunner::Resume(RoutineTask& task) {
     return;
   }
   if (!task.routine.done()) return;
-  task.ended = true;
-  ++endedCount;
+  MarkEnded(task);
   if (const std::exception_ptr failure = task.routine.handle.promise().failure) {
     try {
       std::rethrow_exception(failure);
@@ -187,14 +194,19 @@ void RoutineRunner::Resume(RoutineTask& task) {
   task.routine = Routine{};
 }
 
-void RoutineRunner::End(RoutineTask& task) {
-  if (task.ended) return;
+void RoutineRunner::MarkEnded(RoutineTask& task) {
   task.ended = true;
   ++endedCount;
+  if (task.owner) --task.owner->runningRoutines;
+}
+
+void RoutineRunner::End(RoutineTask& task) {
+  if (task.ended) return;
+  MarkEnded(task);
   // A walk stopped half way leaves its walker where it stands.
   if (task.wait == RoutineTask::Wait::Move) *task.position = task.WalkedTo(Time::time());
   if (task.asleep) {
-    RemoveSleeper(task.sleepSlot);
+    RemoveSleeper(task);
     task.asleep = false;
   }
   // A running routine is destroyed once it suspends (see Resume).
@@ -202,11 +214,13 @@ void RoutineRunner::End(RoutineTask& task) {
 }
 
 void RoutineRunner::Stop(RoutineHandle handle, const Component* owner) {
+  if (owner && owner->runningRoutines == 0) return;
   for (auto& task : tasks)
     if (task->id == handle.id && task->owner == owner) End(*task);
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
+  if (owner && owner->runningRoutines == 0) return;
   for (auto& task : tasks)
     if (task->owner == owner) End(*task);
 }
@@ -219,47 +233,26 @@ size_t RoutineRunner::runningCount() const {
   return static_cast<size_t>(std::count_if(tasks.begin(), tasks.end(), [](const auto& task) { return !task->ended; }));
 }
 
-void RoutineRunner::Seat(size_t slot, Sleeper sleeper) {
-  sleepers[slot] = sleeper;
-  sleeper.task->sleepSlot = slot;
-}
-
-void RoutineRunner::Rise(size_t slot, Sleeper sleeper) {
-  while (slot > 0) {
-    const size_t parent = (slot - 1) / 2;
-    if (!(sleeper.wakeAt < sleepers[parent].wakeAt)) break;
-    Seat(slot, sleepers[parent]);
-    slot = parent;
-  }
-  Seat(slot, sleeper);
-}
-
-void RoutineRunner::Sink(size_t slot, Sleeper sleeper) {
-  const size_t count = sleepers.size();
-  while (true) {
-    size_t child = 2 * slot + 1;
-    if (child >= count) break;
-    if (child + 1 < count && sleepers[child + 1].wakeAt < sleepers[child].wakeAt) ++child;
-    if (!(sleepers[child].wakeAt < sleeper.wakeAt)) break;
-    Seat(slot, sleepers[child]);
-    slot = child;
-  }
-  Seat(slot, sleeper);
-}
-
 void RoutineRunner::PushSleeper(RoutineTask& task) {
-  sleepers.push_back({task.wakeAt, &task});
-  Rise(sleepers.size() - 1, sleepers.back());
+  const double slot = std::floor(task.wakeAt * kSlotsPerSecond);
+  std::vector<Sleeper>* list = &later;
+  if (slot < static_cast<double>(wheelNow + static_cast<int64_t>(kWheelSlots))) {
+    const int64_t at = slot > static_cast<double>(wheelNow) ? static_cast<int64_t>(slot) : wheelNow;
+    list = &wheel[static_cast<size_t>(at) % kWheelSlots];
+  } else
+    laterSoonest = std::min(laterSoonest, task.wakeAt);
+  task.sleepList = list;
+  task.sleepIndex = list->size();
+  list->push_back({task.wakeAt, &task});
 }
 
-void RoutineRunner::RemoveSleeper(size_t slot) {
-  const Sleeper last = sleepers.back();
-  sleepers.pop_back();
-  if (slot == sleepers.size()) return;
-  if (slot > 0 && last.wakeAt < sleepers[(slot - 1) / 2].wakeAt)
-    Rise(slot, last);
-  else
-    Sink(slot, last);
+void RoutineRunner::RemoveSleeper(RoutineTask& task) {
+  std::vector<Sleeper>& list = *task.sleepList;
+  const Sleeper last = list.back();
+  list.pop_back();
+  if (last.task == &task) return;
+  list[task.sleepIndex] = last;
+  last.task->sleepIndex = task.sleepIndex;
 }
 
 void RoutineRunner::Sleep(RoutineTask& task) {
@@ -278,13 +271,40 @@ void RoutineRunner::List(RoutineTask& task) {
   checked.insert(std::upper_bound(checked.begin(), checked.end(), task.order, later), &task);
 }
 
-void RoutineRunner::Wake(double time) {
-  while (!sleepers.empty() && sleepers.front().wakeAt <= time) {
-    RoutineTask& task = *sleepers.front().task;  // never ended: an ended sleeper leaves at once
-    RemoveSleeper(0);
+void RoutineRunner::WakeDue(std::vector<Sleeper>& slot, double time) {
+  for (size_t i = 0; i < slot.size();) {
+    if (!(slot[i].wakeAt <= time)) {
+      ++i;
+      continue;
+    }
+    RoutineTask& task = *slot[i].task;  // never ended: an ended sleeper leaves at once
+    RemoveSleeper(task);
     task.asleep = false;
     List(task);
   }
+}
+
+void RoutineRunner::Wake(double time) {
+  // Every sleeper of a slot before the one `time` falls in is due; those of that slot may be.
+  const double reached = std::floor(time * kSlotsPerSecond);
+  for (size_t passed = 0; passed < kWheelSlots && static_cast<double>(wheelNow) < reached; ++passed, ++wheelNow) {
+    std::vector<Sleeper>& slot = wheel[static_cast<size_t>(wheelNow) % kWheelSlots];
+    for (const Sleeper& sleeper : slot) {
+      sleeper.task->asleep = false;
+      List(*sleeper.task);
+    }
+    slot.clear();
+  }
+  // A leap past the whole wheel has emptied it.
+  if (static_cast<double>(wheelNow) < reached) wheelNow = static_cast<int64_t>(reached);
+  if (std::floor(laterSoonest * kSlotsPerSecond) < static_cast<double>(wheelNow + static_cast<int64_t>(kWheelSlots))) BringLaterIn();
+  WakeDue(wheel[static_cast<size_t>(wheelNow) % kWheelSlots], time);
+}
+
+void RoutineRunner::BringLaterIn() {
+  const std::vector<Sleeper> waiting = std::exchange(later, {});
+  laterSoonest = std::numeric_limits<double>::infinity();
+  for (const Sleeper& sleeper : waiting) PushSleeper(*sleeper.task);
 }
 
 void RoutineRunner::ResumeDue() {
@@ -326,12 +346,8 @@ void RoutineRunner::ResumeDue() {
 
 void RoutineRunner::PlaceWalkers() const {
   const double time = Time::time();
-  // A walk is among the sleepers, or checked in the frames just before it ends.
-  const auto place = [time](const RoutineTask& task) {
-    if (task.wait == RoutineTask::Wait::Move && !task.ended) *task.position = task.WalkedTo(time);
-  };
-  for (const Sleeper& sleeper : sleepers) place(*sleeper.task);
-  for (const RoutineTask* task : checked) place(*task);
+  for (const auto& task : tasks)
+    if (task->wait == RoutineTask::Wait::Move && !task->ended) *task->position = task->WalkedTo(time);
 }
 
 void RoutineRunner::Sweep() {
@@ -351,7 +367,7 @@ void RoutineRunner::TakeFrom(RoutineRunner& other, const std::function<bool(cons
     task->order = nextOrder++;
     task->listed = false;
     if (task->asleep) {
-      other.RemoveSleeper(task->sleepSlot);
+      other.RemoveSleeper(*task);
       PushSleeper(*task);
     } else
       List(*task);

@@ -150,9 +150,10 @@ struct RoutineHandle {
 // The started routines of one scene, in start order. Components reach it through their scene.
 // A routine waiting for seconds sleeps out of the step's way until shortly before its wait can end, so
 // that a frame costs nothing for it until then; the rule above decides its frame as for any wait. The
-// sleepers wait in a queue ordered by wake moment: a frame looks at its front only, and a wake, a sleep
-// or an end of a sleeper costs the logarithm of their number. Ended routines are freed in batches of
-// a quarter of all the routines, so that freeing costs a few visits per routine however many run.
+// sleepers wait on a wheel of slots, one per 1/64 s of game time ahead: a sleep or an end of a sleeper
+// costs a few steps, and a frame looks only at the slots its time has reached, however many sleep.
+// Ended routines are freed in batches of a quarter of all the routines, so that freeing costs a few
+// visits per routine however many run.
 // A walk's end is planned once per distinct walk the runner has seen lately (see WalkPlanner).
 class RoutineRunner {
  public:
@@ -181,31 +182,40 @@ class RoutineRunner {
  private:
   friend struct WaitForSeconds;
   friend struct MoveTo;
-  // A sleeping routine at its place in the sleepers' heap, with its wake moment at hand for the order.
+  friend struct RoutineTask;
+  // A sleeping routine, with its wake moment at hand for the frames that look at its slot.
   struct Sleeper {
     double wakeAt;
     RoutineTask* task;
   };
   void Resume(RoutineTask& task);
   void End(RoutineTask& task);
+  // Marks a routine ended, for the sweep and for its owner's count.
+  void MarkEnded(RoutineTask& task);
   // Takes a routine that has begun a seconds wait off the checked list until its wake moment.
   void Sleep(RoutineTask& task);
   // Puts the sleepers whose wake moment has come back on the checked list, in start order.
   void Wake(double time);
-  // The sleepers' heap: adds one, takes out the one at `slot`, and puts one down at `slot` (Seat) or on
-  // the way from there to the top (Rise) or to the bottom (Sink), where the order wants it.
+  // Puts a sleeper in the slot of its wake moment (the current slot when that has passed), or among
+  // the later ones when the wheel does not reach it; takes one out of wherever it is.
   void PushSleeper(RoutineTask& task);
-  void RemoveSleeper(size_t slot);
-  void Seat(size_t slot, Sleeper sleeper);
-  void Rise(size_t slot, Sleeper sleeper);
-  void Sink(size_t slot, Sleeper sleeper);
+  void RemoveSleeper(RoutineTask& task);
+  // Wakes the sleepers of `slot` whose moment is at or before `time`.
+  void WakeDue(std::vector<Sleeper>& slot, double time);
+  // Moves the later sleepers that the wheel now reaches onto it.
+  void BringLaterIn();
   // Lists a routine for the step's checks (at its place in start order).
   void List(RoutineTask& task);
   // Frees the ended routines that nothing points to any more, once they are a quarter of all.
   void Sweep();
   std::vector<std::unique_ptr<RoutineTask>> tasks;  // every started routine, in start order
   std::vector<RoutineTask*> checked;                // those the step looks at, in start order
-  std::vector<Sleeper> sleepers;                    // a heap: the earliest wake moment first
+  // Slot n % wheel.size() holds the sleepers whose wake moment times 64 floors to n, for n from
+  // `wheelNow` (the slot the game time was last seen in) up to the wheel's size ahead.
+  std::vector<std::vector<Sleeper>> wheel;
+  int64_t wheelNow = 0;
+  std::vector<Sleeper> later;   // those due past the wheel's reach, or never
+  double laterSoonest;          // the earliest wake moment among them
   uint64_t nextId = 1;
   uint64_t nextOrder = 1;
   size_t endedCount = 0;                            // ended routines in `tasks`, not yet freed

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <exception>
 
 namespace {
 Scene* activeScene = nullptr;
@@ -131,11 +132,27 @@ void Scene::StartPending() {
 void Scene::UpdateAll() {
   RefreshFrameLists();
   bool inheritedFound = false;
-  for (size_t i = 0; i < toUpdate.size(); ++i) {
-    Component& component = *toUpdate[i];
-    if (!component.started || !IsLive(component)) continue;
-    component.Send(&Component::Update, "Update");
-    inheritedFound = inheritedFound || component.updateInherited;
+  // As Component::Send would for each, with one guard around the walk rather than one a component:
+  // what escapes an Update is logged, and the walk goes on with the next component.
+  size_t i = 0;
+  const auto passed = [&] { inheritedFound = inheritedFound || toUpdate[i]->updateInherited; };
+  while (i < toUpdate.size()) {
+    try {
+      for (; i < toUpdate.size(); ++i) {
+        Component& component = *toUpdate[i];
+        if (!component.started || !IsLive(component)) continue;
+        component.Update();
+        passed();
+      }
+    } catch (const std::exception& error) {
+      toUpdate[i]->ReportThrow("Update", error.what());
+      passed();
+      ++i;
+    } catch (...) {
+      toUpdate[i]->ReportThrow("Update", nullptr);
+      passed();
+      ++i;
+    }
   }
   if (inheritedFound) std::erase_if(toUpdate, [](const Component* component) { return component->updateInherited; });
 }

@@ -7,7 +7,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 
-class Button : public Component {
+class Button final : public Component {
  public:
   bool CatchesPoints() const override { return true; }
   bool interactable = true;

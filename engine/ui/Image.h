@@ -8,7 +8,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 
-class Image : public Component {
+class Image final : public Component {
  public:
   Image() = default;
   explicit Image(std::string spriteName) : sprite(std::move(spriteName)) {}

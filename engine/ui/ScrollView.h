@@ -14,7 +14,7 @@
 #include "engine/Vector.h"
 #include "engine/ui/Space.h"
 
-class ScrollView : public Component {
+class ScrollView final : public Component {
  public:
   bool CatchesPoints() const override { return true; }
   // `content` (a child of this object) scrolls; where it stands now is its place at offset 0.

@@ -73,36 +73,40 @@ Placement Placement::Child(const GameObject& object, Parts parts) const {
   placed.framed = framed || hasRect;
   placed.frame = hasRect ? drawn : frame;
   placed.offset = hasRect ? object.localPosition : object.localPosition + offset;
+  // A frame's rectangle places its children; a plain object's is worked out only when asked for.
+  if (placed.hasRect) placed.drawn = placed.Drawn(parts.rect);
+  return placed;
+}
 
+CanvasRect Placement::rect() const { return hasRect ? drawn : Drawn(nullptr); }
+
+CanvasRect Placement::Drawn(const RectTransform* rect) const {
   // A plain object (a label, a group) is a point: anchored at the middle of its frame.
-  const RectTransform* rect = parts.rect;
   const Vector2 anchorMin = rect ? rect->anchorMin : Vector2{0.5f, 0.5f};
   const Vector2 anchorMax = rect ? rect->anchorMax : Vector2{0.5f, 0.5f};
   const Vector2 pivot = rect ? rect->pivot : Vector2{0.5f, 0.5f};
-  const float width = rect ? rect->sizeDelta.x * placed.scale.x : 0.0f;
-  const float height = rect ? rect->sizeDelta.y * placed.scale.y : 0.0f;
-  if (!placed.framed && anchorMin == anchorMax) {
-    const Vector3 position = placed.transform.position;
+  const float width = rect ? rect->sizeDelta.x * scale.x : 0.0f;
+  const float height = rect ? rect->sizeDelta.y * scale.y : 0.0f;
+  if (!framed && anchorMin == anchorMax) {
+    const Vector3 position = transform.position;
     const Vector2 at = space ? space->ToCanvas(position) : Vector2{position.x, -position.y};
-    placed.drawn = Snapped(at.x - pivot.x * width, at.y - (1.0f - pivot.y) * height, width, height);
-    return placed;
+    return Snapped(at.x - pivot.x * width, at.y - (1.0f - pivot.y) * height, width, height);
   }
   // Inside the frame's rectangle (or the whole canvas, for a stretched root): the anchors pick a
   // point or a part of it (anchor y runs upwards), the size grows that and the position moves it.
-  const CanvasRect outer = placed.framed ? placed.frame : CanvasRect{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
+  const CanvasRect outer = framed ? frame : CanvasRect{0.0f, 0.0f, Space::canvasWidth, Space::canvasHeight};
   const float ppu = space ? space->pixelsPerUnit : 1.0f;
   const float left = outer.x + anchorMin.x * outer.width;
   const float right = outer.x + anchorMax.x * outer.width;
   const float top = outer.y + (1.0f - anchorMax.y) * outer.height;
   const float bottom = outer.y + (1.0f - anchorMin.y) * outer.height;
-  const Vector2 shift{placed.offset.x * ppu, -placed.offset.y * ppu};
+  const Vector2 shift{offset.x * ppu, -offset.y * ppu};
   const float spanWidth = right - left + width;
   const float spanHeight = bottom - top + height;
   // The pivot sits at the anchors' point (or the middle of their span) plus the offset.
   const float pivotX = left + pivot.x * (right - left) + shift.x;
   const float pivotY = bottom - pivot.y * (bottom - top) + shift.y;
-  placed.drawn = Snapped(pivotX - pivot.x * spanWidth, pivotY - (1.0f - pivot.y) * spanHeight, spanWidth, spanHeight);
-  return placed;
+  return Snapped(pivotX - pivot.x * spanWidth, pivotY - (1.0f - pivot.y) * spanHeight, spanWidth, spanHeight);
 }
 
 namespace {

@@ -88,7 +88,7 @@ class Placement {
   Placement Child(const GameObject& child, Parts parts) const;
 
   // The object's rectangle, as DrawnRect gives it.
-  const CanvasRect& rect() const { return drawn; }
+  CanvasRect rect() const;
   // Its transform in its root's space.
   const WorldTransform& world() const { return transform; }
 
@@ -104,7 +104,10 @@ class Placement {
   bool framed = false;
   CanvasRect frame;
   Vector3 offset;
-  CanvasRect drawn;
+  CanvasRect drawn;  // with a rectangle of its own (a plain object's is worked out when asked for)
+
+  // Its rectangle, from its RectTransform (nullptr for a plain object) and what is carried above.
+  CanvasRect Drawn(const RectTransform* rect) const;
 };
 
 // The rectangles of several objects asked for in turn while nothing moves (one walk of the

@@ -6,6 +6,8 @@
 #include "game/data/PlayStatistics.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -88,9 +90,14 @@ std::optional<double> PlayStatistics::RunningRate() const {
 }
 
 std::string PlayStatistics::IncomeText() const {
-  std::string text = std::string(version) + ";" + Number::ToText(runningSeconds) + ";" + Number::ToText(runningEarned) + ";";
-  for (size_t i = 0; i < points.size(); ++i) text += (i ? "," : "") + Number::ToText(points[i]);
-  return text;
+  // The same bits write the same text.
+  const auto same = [](double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+  if (!std::equal(points.begin(), points.end(), pointsWritten.begin(), pointsWritten.end(), same)) {
+    pointsWritten.assign(points.begin(), points.end());
+    pointsText.clear();
+    for (size_t i = 0; i < points.size(); ++i) pointsText += (i ? "," : "") + Number::ToText(points[i]);
+  }
+  return std::string(version) + ";" + Number::ToText(runningSeconds) + ";" + Number::ToText(runningEarned) + ";" + pointsText;
 }
 
 std::string PlayStatistics::TotalsText() const {

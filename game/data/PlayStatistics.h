@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct PlayStatistics {
   static constexpr double pointSeconds = 300.0;      // seconds of play per point
@@ -39,4 +40,10 @@ struct PlayStatistics {
   // text does not read whole or holds a value no play produces (negative, not finite).
   bool ReadIncome(std::string_view text, std::string& error);
   bool ReadTotals(std::string_view text, std::string& error);
+
+ private:
+  // The points' part of IncomeText and the points it was written from: a save comes every few
+  // seconds, a new point every five minutes, so most saves reuse the text.
+  mutable std::vector<double> pointsWritten;
+  mutable std::string pointsText;
 };

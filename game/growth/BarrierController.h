@@ -27,7 +27,7 @@ class Text;
 class TutorialGuide;
 struct BarrierData;
 
-class BarrierController : public StackEnd {
+class BarrierController final : public StackEnd {
  public:
   struct GeneralParts {
     GameObject* barrierEnabled = nullptr;  // the next-kitchen block

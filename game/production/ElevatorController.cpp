@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -108,13 +109,12 @@ Routine ElevatorController::Transporting() {
     KitchenController& floor = *(*kitchenController)[i];
     // The cabin stops at the floor's exact height; the shaft is vertical, so x and z stay. Each step
     // looks up both world positions once: each look walks the object's parents.
-    while (true) {
-      const Vector3 cabin = targetCabin->position();
+    while (targetCabin->StepInWorld([&](Vector3 cabin) -> std::optional<Vector3> {
       const float stopHeight = floor.gameObject().position().y;
-      if (cabin.y == stopHeight) break;
-      targetCabin->SetPosition(MoveTowards(cabin, {cabin.x, stopHeight, cabin.z}, Time::deltaTime() * movementSpeed));
+      if (cabin.y == stopHeight) return std::nullopt;
+      return MoveTowards(cabin, {cabin.x, stopHeight, cabin.z}, Time::deltaTime() * movementSpeed);
+    }))
       co_await NextFrame{};
-    }
 
     const double cashBeforeTransfer = floor.kitchenData->cash;
     if (cashBeforeTransfer == 0) continue;
@@ -131,13 +131,12 @@ Routine ElevatorController::Transporting() {
   }
 
   movementSpeed = elevatorProperties.movementSpeed * boost.movementSpeedBoost;
-  while (true) {
-    const Vector3 cabin = targetCabin->position();
+  while (targetCabin->StepInWorld([&](Vector3 cabin) -> std::optional<Vector3> {
     const Vector3 point = cabinPoint->position();
-    if (cabin == point) break;
-    targetCabin->SetPosition(MoveTowards(cabin, point, Time::deltaTime() * movementSpeed));
+    if (cabin == point) return std::nullopt;
+    return MoveTowards(cabin, point, Time::deltaTime() * movementSpeed);
+  }))
     co_await NextFrame{};
-  }
 
   if (totalCashTransport > 0) {
     co_await Transfer(

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -104,6 +107,43 @@ TEST(GameObjectTest, WorldPositionAppliesScaleThenRotationThenPositionUpTheChain
 
   hand.SetPosition({0.0f, 0.0f, 0.0f});
   EXPECT_TRUE(hand.position() == (Vector3{0.0f, 0.0f, 0.0f}));
+}
+
+// A step in the world sees the position that position() gives and lands on the local values that
+// SetPosition leaves, bit for bit, under a moved, turned and scaled chain and at a root; a step that
+// gives nothing leaves the object alone.
+TEST(GameObjectTest, AStepInTheWorldReadsAndSetsThePositionAsPositionAndSetPositionDo) {
+  Scene scene;
+  GameObject& root = scene.CreateObject("Root");
+  root.localPosition = {10.3f, -20.7f, 0.1f};
+  root.localScale = {1.7f, 0.3f, 1.0f};
+  GameObject& arm = scene.CreateObject("Arm", &root);
+  arm.localPosition = {1.1f, 1.9f, 0.0f};
+  arm.localRotation = 33.0f;
+  GameObject& stepped = scene.CreateObject("Stepped", &arm);
+  GameObject& set = scene.CreateObject("Set", &arm);
+  GameObject& loose = scene.CreateObject("Loose");
+  GameObject& looseSet = scene.CreateObject("LooseSet");
+  const Vector3 target{-3.3f, 7.1f, 0.5f};
+  for (auto [a, b] : {std::pair{&stepped, &set}, std::pair{&loose, &looseSet}}) {
+    a->localPosition = b->localPosition = {0.37f, -1.13f, 0.0f};
+    for (int step = 0; step < 5; ++step) {
+      Vector3 seen;
+      const bool moved = a->StepInWorld([&](Vector3 now) -> std::optional<Vector3> {
+        seen = now;
+        return MoveTowards(now, target, 0.9f);
+      });
+      EXPECT_TRUE(moved);
+      const Vector3 expected = b->position();
+      EXPECT_EQ(std::memcmp(&seen, &expected, sizeof(Vector3)), 0) << a->name << step;
+      b->SetPosition(MoveTowards(expected, target, 0.9f));
+      EXPECT_EQ(std::memcmp(&a->localPosition, &b->localPosition, sizeof(Vector3)), 0) << a->name << step;
+    }
+    EXPECT_FALSE(a->localPosition == (Vector3{0.37f, -1.13f, 0.0f})) << "the steps moved it";
+  }
+  const Vector3 before = stepped.localPosition;
+  EXPECT_FALSE(stepped.StepInWorld([](Vector3) { return std::optional<Vector3>{}; }));
+  EXPECT_TRUE(stepped.localPosition == before);
 }
 
 TEST(GameObjectTest, AwakeAndOnEnableRunInsideAddComponentOnlyEnableWaitsForActivity) {

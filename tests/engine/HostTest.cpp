@@ -102,6 +102,24 @@ TEST_F(HostTest, AThrownUpdateIsLoggedWithTheObjectTheCallAndWhatWasThrown) {
   }
 }
 
+// Throws from several components in one frame, the first and the last among them: each is logged in
+// turn, every other component still gets its Update, and the throwers get theirs again next frame.
+TEST_F(HostTest, SeveralThrowingUpdatesInAFrameAreEachLoggedAndEveryComponentStillUpdates) {
+  test.Step();
+  parent->onUpdate = [] { throw std::runtime_error("first"); };
+  sibling->onUpdate = [] { throw 7; };
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    journal.clear();
+    test.log.lines.clear();
+    test.Step();
+    EXPECT_EQ(journal, (Journal{"parent:Update", "child:Update", "sibling:Update"}));
+    ASSERT_EQ(test.log.lines.size(), 2u);
+    EXPECT_EQ(test.log.lines[0].text, "'Parent' Update threw: first");
+    EXPECT_EQ(test.log.lines[1].text, "'Sibling' Update threw");
+  }
+}
+
 TEST_F(HostTest, PauseStopsUpdatesAndGameTimeUntilResumed) {
   test.Step();
   const double time = Time::time();

@@ -132,6 +132,58 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
   EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
 }
 
+Routine EndsAtOnce(Journal& journal) {
+  journal.push_back("at once");
+  co_return;
+}
+
+// However a component's earlier routines ended (at once, by themselves after a wait, stopped by
+// handle, stopped by themselves, all stopped, or by a deactivation), stopping its routines still ends
+// the ones it runs now; another component's stopping is its own.
+TEST_F(RoutineTest, StoppingEndsTheRunningRoutinesAfterEveryWayTheEarlierOnesEnded) {
+  Owner& other = owner->scene().CreateObject("Other").AddComponent<Owner>();
+  bool otherDestroyed = false;
+  other.StartCoroutine(Forever(otherDestroyed));
+  bool earlier = false;  // the flag of an earlier routine that a way stops
+  const struct {
+    const char* name;
+    std::function<void(Journal&)> endEarlier;
+  } ways[] = {
+      {"ended at once", [this](Journal& journal) { owner->StartCoroutine(EndsAtOnce(journal)); }},
+      {"ended after frames", [this](Journal& journal) { owner->StartCoroutine(Mark(journal, "m", 2)); test.Step(3); }},
+      {"stopped by handle", [&](Journal&) { owner->StopCoroutine(owner->StartCoroutine(Forever(earlier))); }},
+      {"stopped itself", [this](Journal& journal) { owner->StartCoroutine(StopsItself(*owner, journal)); test.Step(2); }},
+      {"all stopped", [&](Journal&) {
+         owner->StartCoroutine(Forever(earlier));
+         owner->StopAllCoroutines();
+       }},
+      {"deactivated", [&](Journal&) {
+         owner->StartCoroutine(Forever(earlier));
+         object().SetActive(false);
+         object().SetActive(true);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    Journal journal;
+    way.endEarlier(journal);
+    EXPECT_EQ(owner->scene().routines().runningCount(), 1u) << "only the other component's routine runs";
+    bool byAll = false, byHandle = false;
+    owner->StartCoroutine(Forever(byAll));
+    const RoutineHandle handle = owner->StartCoroutine(Forever(byHandle));
+    owner->StopCoroutine(handle);
+    EXPECT_TRUE(byHandle);
+    EXPECT_FALSE(byAll);
+    owner->StopAllCoroutines();
+    EXPECT_TRUE(byAll);
+    test.Step();
+  }
+  EXPECT_FALSE(otherDestroyed);
+  other.StopAllCoroutines();
+  EXPECT_TRUE(otherDestroyed);
+  EXPECT_EQ(owner->scene().routines().runningCount(), 0u);
+}
+
 // Stops its own owner's routines, then begins the wait `wait` names: seconds, a walk, or a frame.
 Routine StopsItselfBefore(int wait, Owner& owner, Vector3& position, Journal& journal, bool& destroyed) {
   DestroyedFlag guard{destroyed};
@@ -541,6 +593,46 @@ TEST_F(RoutineTest, ManySleepersStoppingOneAnotherResumeAsIfEveryRoutineWereChec
     model.Frame();
   }
   EXPECT_GT(model.journal.size(), 1000u) << "the scripts resume often enough to compare";
+  EXPECT_EQ(journal, model.journal);
+  EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
+}
+
+// The same with waits far longer than the few seconds ahead that the runner keeps its sleepers close
+// for, waits that end just either side of that reach, and frames long enough to leap past all of it,
+// with sleepers stopped while they wait far ahead.
+TEST_F(RoutineTest, LongWaitsAndLongFramesResumeAsIfEveryRoutineWereCheckedEveryFrame) {
+  const auto seconds = [](float s) { return ScriptWait{ScriptWait::Seconds, s}; };
+  const ScriptWait frame{ScriptWait::Frame};
+  std::vector<Script> scripts = {
+      {"long", {seconds(40.0f), seconds(0.5f), seconds(90.0f)}, {}},
+      {"edge", {seconds(15.99f), seconds(16.0f), seconds(16.02f), seconds(16.0f - 1.0f / 64.0f)}, {}},
+      {"hour", {seconds(3600.0f), frame}, {}},
+      {"short", std::vector<ScriptWait>(40, seconds(0.3f)), {}},
+      {"mixed", {seconds(20.0f), seconds(0.01f), frame, seconds(33.0f), seconds(2.0f)}, {}},
+      {"stopper", {seconds(5.0f), seconds(30.0f)}, {{0, ScriptAction::Stop, 2}, {1, ScriptAction::Stop, 4}}},
+  };
+  Journal journal;
+  ScriptModel model;
+  std::vector<RoutineHandle> handles;
+  std::function<void(const ScriptAction&)> act = [&](const ScriptAction& action) {
+    owner->StopCoroutine(handles.at(action.target));
+  };
+  for (const Script& script : scripts) {
+    model.Start(script);
+    handles.push_back(owner->StartCoroutine(RunScript(script, journal, act)));
+  }
+  const struct {
+    int frames;
+    double delta;
+  } stretches[] = {{1200, 1.0 / 60.0}, {3, 7.0}, {2, 25.0}, {600, 1.0 / 60.0}, {4, 0.9}, {1, 200.0}, {300, 0.05}};
+  for (const auto& stretch : stretches) {
+    test.delta = stretch.delta;
+    for (int i = 0; i < stretch.frames; ++i) {
+      test.Step();
+      model.Frame();
+    }
+  }
+  EXPECT_GT(model.journal.size(), 40u) << "the scripts resume often enough to compare";
   EXPECT_EQ(journal, model.journal);
   EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
 }

@@ -57,6 +57,39 @@ TEST(PlayStatisticsTest, KeepsADayOfFiveMinutePointsOfIncomePerMinute) {
   EXPECT_DOUBLE_EQ(read.bestIdleRate, 12.0);
 }
 
+// The income text follows the points however they change between two writes: a new point, the oldest
+// dropped, a point read from a save, one set by hand.
+TEST(PlayStatisticsTest, TheIncomeTextFollowsEveryChangeOfThePointsBetweenWrites) {
+  PlayStatistics statistics;
+  const auto writtenAfresh = [&statistics] {
+    PlayStatistics fresh;
+    fresh.points = statistics.points;
+    fresh.runningSeconds = statistics.runningSeconds;
+    fresh.runningEarned = statistics.runningEarned;
+    return fresh.IncomeText();
+  };
+  const auto fivePlayedMinutes = [&statistics](double earned) {
+    statistics.Earn(earned);
+    for (int second = 0; second < 300; ++second) statistics.Play(1.0);
+  };
+  EXPECT_EQ(statistics.IncomeText(), writtenAfresh());
+  fivePlayedMinutes(0.0);
+  const std::string onePoint = statistics.IncomeText();
+  EXPECT_EQ(onePoint, writtenAfresh());
+  statistics.points.front() = 2.5;
+  EXPECT_EQ(statistics.IncomeText(), writtenAfresh());
+  EXPECT_NE(statistics.IncomeText(), onePoint);
+  for (size_t point = 0; point <= PlayStatistics::maxPoints; ++point) {
+    fivePlayedMinutes(static_cast<double>(point % 7) * 5.0);
+    if (point % 50 == 0 || point >= PlayStatistics::maxPoints - 2) {
+      EXPECT_EQ(statistics.IncomeText(), writtenAfresh()) << point;
+    }
+  }
+  std::string error;
+  ASSERT_TRUE(statistics.ReadIncome(onePoint, error)) << error;
+  EXPECT_EQ(statistics.IncomeText(), onePoint);
+}
+
 TEST(PlayStatisticsTest, RefusesATextThatDoesNotReadWholeAndKeepsWhatItHad) {
   std::string day = "1;0;0;";
   for (size_t i = 0; i <= PlayStatistics::maxPoints; ++i) day += i ? ",1" : "1";
