@@ -2,10 +2,11 @@
 // form, single steps elsewhere.
 #include "engine/RoutineWalk.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include "engine/BitCast.h"
 
 namespace {
 float& Coordinate(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
@@ -28,7 +29,7 @@ const double kSamePointDistance = std::sqrt(static_cast<double>(kSamePointSqrDis
 bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // 2^exponent as a double, for the exponents of floats.
-double PowerOfTwo(int exponent) { return std::bit_cast<double>(static_cast<uint64_t>(1023 + exponent) << 52); }
+double PowerOfTwo(int exponent) { return BitCast<double>(static_cast<uint64_t>(1023 + exponent) << 52); }
 
 // The frame-by-frame walk itself: for walks off the axes.
 std::optional<WalkEnd> StepByStep(Vector3 at, Vector3 target, float step) {
@@ -67,7 +68,7 @@ struct AxisWalk {
     double by = 0.0;  // signed: toward u
   };
   Run RunFrom(float s) const {
-    const uint32_t bits = std::bit_cast<uint32_t>(s);
+    const uint32_t bits = BitCast<uint32_t>(s);
     const int biased = static_cast<int>((bits >> 23) & 0xffu);
     if (biased <= 1 || biased == 0xff) return {};  // zero and the smallest floats: spacing differs
     // In units of the spacing 2^(biased - 150): |s| is the whole number m in [2^23, 2^24), the step
@@ -154,7 +155,7 @@ std::optional<WalkEnd> WalkAlong(Vector3 from, Vector3 target, int axis, float s
     } else {
       next = Coordinate(MoveTowards(standing(), target, step), axis);  // no exact root: the frame's own step
     }
-    if (std::bit_cast<uint32_t>(next) == std::bit_cast<uint32_t>(s)) return std::nullopt;  // never moves
+    if (BitCast<uint32_t>(next) == BitCast<uint32_t>(s)) return std::nullopt;  // never moves
     s = next;
     ++frames;
   }

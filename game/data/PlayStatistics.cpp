@@ -6,11 +6,11 @@
 #include "game/data/PlayStatistics.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <vector>
 
+#include "engine/BitCast.h"
 #include "engine/DecimalText.h"
 #include "engine/Number.h"
 
@@ -91,7 +91,7 @@ std::optional<double> PlayStatistics::RunningRate() const {
 
 std::string PlayStatistics::IncomeText() const {
   // The same bits write the same text.
-  const auto same = [](double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+  const auto same = [](double a, double b) { return BitCast<uint64_t>(a) == BitCast<uint64_t>(b); };
   if (!std::equal(points.begin(), points.end(), pointsWritten.begin(), pointsWritten.end(), same)) {
     pointsWritten.assign(points.begin(), points.end());
     pointsText.clear();
