@@ -503,11 +503,48 @@ struct ScriptModel {
   }
 };
 
+// Scripts run as routines beside their model: a Stop action stops the routine it names, a StartLate
+// starts the `late` script it names; the runner's journal must come out as the model's.
+class ModelledRoutineTest : public RoutineTest {
+ protected:
+  void Start(const std::vector<Script>& scripts, const std::vector<Script>* late = nullptr) {
+    model.late = late;
+    act = [this, late](const ScriptAction& action) {
+      if (action.kind == ScriptAction::Stop)
+        owner->StopCoroutine(handles.at(action.target));
+      else
+        handles.push_back(owner->StartCoroutine(RunScript((*late)[action.target], journal, act)));
+    };
+    for (const Script& script : scripts) {
+      model.Start(script);
+      handles.push_back(owner->StartCoroutine(RunScript(script, journal, act)));
+    }
+  }
+  // `frames` frames of `delta` seconds, for the runner and the model alike.
+  void Play(int frames, double delta) {
+    test.delta = delta;
+    for (int i = 0; i < frames; ++i) {
+      test.Step();
+      model.Frame();
+    }
+  }
+  void ExpectAsModelled(size_t atLeast) {
+    EXPECT_GT(model.journal.size(), atLeast) << "the scripts resume often enough to compare";
+    EXPECT_EQ(journal, model.journal);
+    EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
+  }
+
+  Journal journal;
+  ScriptModel model;
+  std::vector<RoutineHandle> handles;
+  std::function<void(const ScriptAction&)> act;
+};
+
 // Whatever the runner does to spare itself the checks of routines waiting for seconds, they resume in
 // the frames, and in the order, that checking every routine in every frame in start order gives: with
 // waits of zero, negative, endless and undefined lengths, nested waits, frames of frozen time, routines
 // stopping earlier and later ones (and themselves) in the step, and routines started in the step.
-TEST_F(RoutineTest, SecondsWaitsResumeAsIfEveryRoutineWereCheckedEveryFrameInStartOrder) {
+TEST_F(ModelledRoutineTest, SecondsWaitsResumeAsIfEveryRoutineWereCheckedEveryFrameInStartOrder) {
   const float inf = std::numeric_limits<float>::infinity();
   const auto seconds = [](float s) { return ScriptWait{ScriptWait::Seconds, s}; };
   const auto inner = [](float s) { return ScriptWait{ScriptWait::InnerSeconds, s}; };
@@ -530,20 +567,7 @@ TEST_F(RoutineTest, SecondsWaitsResumeAsIfEveryRoutineWereCheckedEveryFrameInSta
       {"starter", {seconds(0.1f), seconds(0.2f), frame}, {{0, ScriptAction::StartLate, 0}, {1, ScriptAction::StartLate, 1}}},
       {"ticks", std::vector<ScriptWait>(60, seconds(1.0f / 60.0f)), {}},
   };
-  Journal journal;
-  ScriptModel model;
-  model.late = &late;
-  std::vector<RoutineHandle> handles;
-  std::function<void(const ScriptAction&)> act = [&](const ScriptAction& action) {
-    if (action.kind == ScriptAction::Stop)
-      owner->StopCoroutine(handles.at(action.target));
-    else
-      handles.push_back(owner->StartCoroutine(RunScript(late[action.target], journal, act)));
-  };
-  for (const Script& script : scripts) {
-    model.Start(script);
-    handles.push_back(owner->StartCoroutine(RunScript(script, journal, act)));
-  }
+  Start(scripts, &late);
   // Frames of the usual length, of frozen time, long ones, short ones, and some that run time backwards.
   const struct {
     int frames;
@@ -552,22 +576,16 @@ TEST_F(RoutineTest, SecondsWaitsResumeAsIfEveryRoutineWereCheckedEveryFrameInSta
   } stretches[] = {{10, 1.0 / 60.0, 1.0f}, {5, 1.0 / 60.0, 0.0f}, {5, 0.1, 1.0f},        {40, 0.005, 1.0f},
                    {4, 0.05, -1.0f},       {3, 0.0, 1.0f},         {20, 0.05, 0.5f},      {60, 1.0 / 60.0, 1.0f}};
   for (const auto& stretch : stretches) {
-    test.delta = stretch.delta;
     Time::SetTimeScale(stretch.timeScale);
-    for (int i = 0; i < stretch.frames; ++i) {
-      test.Step();
-      model.Frame();
-    }
+    Play(stretch.frames, stretch.delta);
   }
   Time::SetTimeScale(1.0f);
-  EXPECT_GT(model.journal.size(), 80u) << "the scripts resume often enough to compare";
-  EXPECT_EQ(journal, model.journal);
-  EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
+  ExpectAsModelled(80);
 }
 
 // The same with many routines sleeping at once, which stop one another at random while asleep, so
 // that sleepers leave the runner's queue of wake moments from anywhere in it.
-TEST_F(RoutineTest, ManySleepersStoppingOneAnotherResumeAsIfEveryRoutineWereCheckedEveryFrame) {
+TEST_F(ModelledRoutineTest, ManySleepersStoppingOneAnotherResumeAsIfEveryRoutineWereCheckedEveryFrame) {
   std::mt19937 random(5);
   std::uniform_real_distribution<float> length(0.0f, 0.4f);
   std::uniform_int_distribution<size_t> anyRoutine(0, 299);
@@ -578,29 +596,15 @@ TEST_F(RoutineTest, ManySleepersStoppingOneAnotherResumeAsIfEveryRoutineWereChec
       scripts[i].waits.push_back(w % 5 == 4 ? ScriptWait{ScriptWait::Frame} : ScriptWait{ScriptWait::Seconds, length(random)});
     if (i % 3 == 0) scripts[i].actions.push_back({static_cast<size_t>(i % 12), ScriptAction::Stop, anyRoutine(random)});
   }
-  Journal journal;
-  ScriptModel model;
-  std::vector<RoutineHandle> handles;
-  std::function<void(const ScriptAction&)> act = [&](const ScriptAction& action) {
-    owner->StopCoroutine(handles.at(action.target));
-  };
-  for (const Script& script : scripts) {
-    model.Start(script);
-    handles.push_back(owner->StartCoroutine(RunScript(script, journal, act)));
-  }
-  for (int i = 0; i < 300; ++i) {
-    test.Step();
-    model.Frame();
-  }
-  EXPECT_GT(model.journal.size(), 1000u) << "the scripts resume often enough to compare";
-  EXPECT_EQ(journal, model.journal);
-  EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
+  Start(scripts);
+  Play(300, test.delta);
+  ExpectAsModelled(1000);
 }
 
 // The same with waits far longer than the few seconds ahead that the runner keeps its sleepers close
 // for, waits that end just either side of that reach, and frames long enough to leap past all of it,
 // with sleepers stopped while they wait far ahead.
-TEST_F(RoutineTest, LongWaitsAndLongFramesResumeAsIfEveryRoutineWereCheckedEveryFrame) {
+TEST_F(ModelledRoutineTest, LongWaitsAndLongFramesResumeAsIfEveryRoutineWereCheckedEveryFrame) {
   const auto seconds = [](float s) { return ScriptWait{ScriptWait::Seconds, s}; };
   const ScriptWait frame{ScriptWait::Frame};
   std::vector<Script> scripts = {
@@ -611,30 +615,13 @@ TEST_F(RoutineTest, LongWaitsAndLongFramesResumeAsIfEveryRoutineWereCheckedEvery
       {"mixed", {seconds(20.0f), seconds(0.01f), frame, seconds(33.0f), seconds(2.0f)}, {}},
       {"stopper", {seconds(5.0f), seconds(30.0f)}, {{0, ScriptAction::Stop, 2}, {1, ScriptAction::Stop, 4}}},
   };
-  Journal journal;
-  ScriptModel model;
-  std::vector<RoutineHandle> handles;
-  std::function<void(const ScriptAction&)> act = [&](const ScriptAction& action) {
-    owner->StopCoroutine(handles.at(action.target));
-  };
-  for (const Script& script : scripts) {
-    model.Start(script);
-    handles.push_back(owner->StartCoroutine(RunScript(script, journal, act)));
-  }
+  Start(scripts);
   const struct {
     int frames;
     double delta;
   } stretches[] = {{1200, 1.0 / 60.0}, {3, 7.0}, {2, 25.0}, {600, 1.0 / 60.0}, {4, 0.9}, {1, 200.0}, {300, 0.05}};
-  for (const auto& stretch : stretches) {
-    test.delta = stretch.delta;
-    for (int i = 0; i < stretch.frames; ++i) {
-      test.Step();
-      model.Frame();
-    }
-  }
-  EXPECT_GT(model.journal.size(), 40u) << "the scripts resume often enough to compare";
-  EXPECT_EQ(journal, model.journal);
-  EXPECT_EQ(owner->scene().routines().runningCount(), model.unfinished());
+  for (const auto& stretch : stretches) Play(stretch.frames, stretch.delta);
+  ExpectAsModelled(40);
 }
 
 Routine NoteEverySeconds(Journal& journal, std::string tag, float seconds, bool& destroyed) {
