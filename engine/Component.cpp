@@ -32,18 +32,23 @@ void Component::StopCoroutine(RoutineHandle handle) { scene().routines().Stop(ha
 void Component::StopAllCoroutines() { scene().routines().StopAll(this); }
 
 // Out of line, so that the guarded calls themselves keep a small frame.
-void Component::ReportThrow(std::string_view call, const char* what) const {
-  Log::Error("'" + owner->name + "' " + std::string(call) + " threw" + (what ? std::string(": ") + what : std::string()));
+void Component::ReportThrow(std::string_view call) const {
+  const std::string thrown = "'" + owner->name + "' " + std::string(call) + " threw";
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    Log::Error(thrown + ": " + error.what());
+  } catch (...) {
+    Log::Error(thrown);
+  }
 }
 
 template <class F>
 void Component::Guarded(std::string_view call, F&& body) {
   try {
     body();
-  } catch (const std::exception& error) {
-    ReportThrow(call, error.what());
   } catch (...) {
-    ReportThrow(call, nullptr);
+    ReportThrow(call);
   }
 }
 

@@ -74,8 +74,9 @@ class Component {
   // Runs `body`, logging what escapes it as thrown by `call`.
   template <class F>
   void Guarded(std::string_view call, F&& body);
-  // Logs that `call` threw (with the exception's text when it has one).
-  [[gnu::noinline, gnu::cold]] void ReportThrow(std::string_view call, const char* what) const;
+  // Logs that `call` threw, with the exception's text when it has one; called only while an exception
+  // is being handled, the one it reports.
+  [[gnu::noinline, gnu::cold]] void ReportThrow(std::string_view call) const;
   void SendApplicationPause(bool paused);
   // Sends OnEnable or OnDisable when isActiveAndEnabled() differs from what was last sent.
   void SyncEnabled();

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <exception>
 
 namespace {
 Scene* activeScene = nullptr;
@@ -144,12 +143,8 @@ void Scene::UpdateAll() {
         component.Update();
         passed();
       }
-    } catch (const std::exception& error) {
-      toUpdate[i]->ReportThrow("Update", error.what());
-      passed();
-      ++i;
     } catch (...) {
-      toUpdate[i]->ReportThrow("Update", nullptr);
+      toUpdate[i]->ReportThrow("Update");
       passed();
       ++i;
     }
