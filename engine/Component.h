@@ -17,6 +17,8 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/Routine.h"
 
@@ -92,3 +94,13 @@ class Component {
   // component that has none costs nothing.
   mutable size_t runningRoutines = 0;
 };
+
+// `component` as a T, or nullptr when it is none. A final class has no derived ones, so for it the
+// exact type tells, without a cast's walk up the class tree (lookups run on every object of a walk).
+template <class T>
+T* ComponentAs(Component& component) {
+  if constexpr (std::is_final_v<T>)
+    return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+  else
+    return dynamic_cast<T*>(&component);
+}

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -88,19 +87,11 @@ class GameObject {
     Attach(std::move(component));
     return added;
   }
-  // The first component of class T (or derived from it) on this object. A final class has no
-  // derived ones, so comparing the exact type finds the same component without a cast's walk up the
-  // class tree (the drawn-rectangle walks look for a RectTransform on every object they pass).
+  // The first component of class T (or derived from it) on this object.
   template <class T>
   T* GetComponent() const {
-    for (const auto& owned : components) {
-      Component& component = *owned;
-      if constexpr (std::is_final_v<T>) {
-        if (typeid(component) == typeid(T)) return static_cast<T*>(&component);
-      } else if (auto* found = dynamic_cast<T*>(&component)) {
-        return found;
-      }
-    }
+    for (const auto& component : components)
+      if (T* found = ComponentAs<T>(*component)) return found;
     return nullptr;
   }
   // The first T on this object or a descendant, in hierarchy order, among objects active in the hierarchy.

@@ -1,9 +1,6 @@
 // Collecting the hit-test's candidates from the tree, and the scroll views that clip them.
 #include "engine/ui/HitIndex.h"
 
-#include <type_traits>
-#include <typeinfo>
-
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -18,22 +15,15 @@ struct Index {
   std::vector<HitCandidate> candidates;
 };
 
-// The component as a T when it is one. The catchers' classes are final, so the exact type tells.
-template <class T>
-T* As(Component& component) {
-  static_assert(std::is_final_v<T>);
-  return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
-}
-
 void Collect(GameObject& object, int32_t clip, std::vector<HitCandidate>& out) {
   if (object.destroyRequested()) return;
   HitCandidate candidate{&object};
   for (size_t i = 0; i < object.componentCount(); ++i) {
     Component& component = object.GetComponentAt(i);
     if (!component.CatchesPoints()) continue;  // one virtual call spares the three looks below
-    if (!candidate.button) candidate.button = As<Button>(component);
-    if (!candidate.image) candidate.image = As<Image>(component);
-    if (!candidate.view) candidate.view = As<ScrollView>(component);
+    if (!candidate.button) candidate.button = ComponentAs<Button>(component);
+    if (!candidate.image) candidate.image = ComponentAs<Image>(component);
+    if (!candidate.view) candidate.view = ComponentAs<ScrollView>(component);
   }
   candidate.clip = clip;
   if (candidate.button || candidate.image || candidate.view) {
